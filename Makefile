@@ -1,0 +1,40 @@
+# The two commands a fresh machine needs: `make run` and `make test`.
+# Both install whatever Debian packages are missing first.
+
+JOBS      ?= $(shell nproc)
+BUILD     ?= build
+ASAN      ?= build-asan
+ARGS      ?=
+
+.PHONY: run test deps build build-asan bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -G "$$( command -v ninja >/dev/null 2>&1 && echo Ninja || echo 'Unix Makefiles')" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(ASAN)/CMakeCache.txt:
+	cmake -S . -B $(ASAN) -G "$$( command -v ninja >/dev/null 2>&1 && echo Ninja || echo 'Unix Makefiles')" -DCMAKE_BUILD_TYPE=Debug -DMW_SANITIZE=ON -DMW_UNIT_TESTS_ONLY=ON
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps $(ASAN)/CMakeCache.txt
+	cmake --build $(ASAN) -j $(JOBS)
+
+# Build and start the program (extra flags: make run ARGS="--size 480x800").
+run: build
+	./$(BUILD)/mirthwick $(ARGS)
+
+# Build everything and run every test: unit tests under the sanitizers,
+# integration tests (the program, the tools, journeys) on the normal build.
+test: build build-asan
+	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(ASAN) -L unit --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) -LE unit --output-on-failure -j $(JOBS) --no-tests=ignore
+
+bench: build
+	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN)
