@@ -1,0 +1,200 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace runtime::display {
+class Container;
+class Clip;
+}  // namespace runtime::display
+namespace runtime::events {
+class Event;
+}
+namespace customerGame::data {
+class UserData;
+class ClothingData;
+class GameData;
+class RecordObject;
+}  // namespace customerGame::data
+namespace customerGame::managers {
+class TaviManager;
+class SceneManager;
+class TrovecardManager;
+class BookmarkManager;
+class SoundManager;
+}  // namespace customerGame::managers
+namespace customerGame::utils {
+class APIHelper;
+}
+namespace customerGame::events {
+class AdOffsetEvent;
+}
+namespace customerGame::screens {
+class SplashScreen;
+class CharacterSelectScreen;
+class CharacterEditorScreen;
+class SceneSelectScreen;
+class ScenePreviewScreen;
+class SceneEditorScreen;
+class TrovecardPreviewScreen;
+class TrovecardEditorScreen;
+class TrovecardTextEditorScreen;
+class SettingsScreen;
+class PopupScreen;
+class PopupWindow;
+class SaveWarningPopup;
+class GameTransition;
+}  // namespace customerGame::screens
+
+namespace customerGame::core {
+
+// The hub of the running application. It owns every catalogue, store and
+// manager, the event bus and platform facade, the display layers and at most
+// one instance of each screen kind, and it lays the 320 by 480 design frame
+// out on the device.
+//
+// Ownership convention for everything that keeps the hub: stores, managers,
+// screens and dialogs take the game module as a raw, non-owning
+// `GameModule*` first constructor argument and keep it as `gameObj`. The
+// module outlives all of them (it owns them), so the pointer never dangles
+// while its holder is alive; a screen's `destroy()` sets it to nullptr.
+//
+// Construction has no side effects: a bare GameModule holds only the default
+// values below and no services, so a unit test can make one and set just the
+// fields it needs. `initGame()` builds the running application.
+class GameModule {
+public:
+    using Callback = std::function<void()>;
+
+    GameModule();
+    ~GameModule();
+    GameModule(const GameModule&) = delete;
+    GameModule& operator=(const GameModule&) = delete;
+
+    // --- start-up and life cycle ---------------------------------------
+    // Builds the whole application; `main` is the main object (unused later).
+    void initGame(void* main = nullptr);
+    void setupLogging();
+    static std::string getLoggingPrefix();
+    void handleAppActivate(const runtime::events::Event* event = nullptr);
+    void handleAppDeactivate(const runtime::events::Event* event = nullptr);
+
+    // --- layout ---------------------------------------------------------
+    // Runs the layout for the stage size, or for width/height when both > -1.
+    void handleResize(const runtime::events::Event* event = nullptr, double width = -1,
+                      double height = -1);
+    bool isTablet();
+    double adjustAdHeight(double height, bool isDefaultAd);
+    void adjustTopPadding(const events::AdOffsetEvent& event);
+
+    // --- screens and dialogs (show/remove pairs) ------------------------
+    void showSplashScreen();
+    void removeSplashScreen();
+    void showCharacterSelectScreen(double selectWhichWorkerID = -1);
+    void removeCharacterSelectScreen();
+    // Object forms are passed by pointer; nullptr means none (a new record).
+    void showCharacterEditorScreen(const data::RecordObject* taviData = nullptr);
+    void removeCharacterEditorScreen();
+    void showSceneSelectScreen(double selectWhichSceneID = -1);
+    void removeSceneSelectScreen();
+    void showScenePreviewScreen(double sceneID, bool showCopyMessage = false);
+    void removeScenePreviewScreen();
+    void showSceneEditorScreen(const data::RecordObject* sceneData = nullptr);
+    void removeSceneEditorScreen();
+    void showTrovecardPreviewScreen(const data::RecordObject* taviData = nullptr);
+    void removeTrovecardPreviewScreen();
+    void showTrovecardEditorScreen(const data::RecordObject& cardData);
+    void removeTrovecardEditorScreen();
+    void showTrovecardTextEditorScreen(const data::RecordObject* cardData = nullptr);
+    void removeTrovecardTextEditorScreen();
+    void showSettingsScreen();
+    void removeSettingsScreen();
+    void showPopupScreen(const std::string& message, Callback confirmFunction = nullptr,
+                         Callback cancelFunction = nullptr, bool useTall = false,
+                         bool showAdsPolicy = false);
+    void removePopupScreen();
+    void showPopupWindow(const std::string& title, const std::string& path, bool isVideo = false,
+                         const std::vector<std::string>& otherPaths = {},
+                         const std::vector<std::string>& otherTitles = {},
+                         const std::vector<bool>& otherIsVideo = {}, bool isOnSplash = false);
+    void removePopupWindow();
+    void showSaveWarningPopup();
+    void removeSaveWarningPopup();
+    void showTransitionScreen(std::shared_ptr<runtime::display::Container> container,
+                              bool startAtCenter = false, Callback readyFunction = nullptr,
+                              bool shouldCheckForAds = false);
+    void removeTransitionScreen();
+
+    void showHelp(bool isOnSplash = false);
+    void showMessageBar(const std::string& text);
+    void removeMessageBar(const runtime::events::Event* event = nullptr);
+    void showBannerPlaceholder(bool forceLogo = false);
+    void updateBannerPlaceholder(double height);
+    bool removeBannerPlaceholder();
+    void forceGarbageCollection();
+
+    // --- fields -----------------------------------------------------------
+    std::string gameVersion = "2.0.2";
+
+    std::shared_ptr<runtime::display::Container> resizerClip;
+    std::shared_ptr<runtime::display::Container> gameStage;
+    std::shared_ptr<runtime::display::Container> gameOverlay;
+    std::shared_ptr<runtime::display::Clip> blackBorder;
+
+    double originalScreenWidth = 320;
+    double originalScreenHeight = 480;
+    double screenWidth = 320;
+    double screenHeight = 480;
+    bool shouldUpscale = true;
+    double upscaleAmount = 1.6;
+    double appTopOffset = 0;
+    double appLeftOffset = 0;
+    double maxScreenOffset = 110;
+    double maxScreenWidthOffset = 20;
+    double offsetNavAmount = 45;
+    double OFFSCREEN_TOP = 0;
+    double OFFSCREEN_BOTTOM = 640;
+    double OFFSCREEN_LEFT = 0;
+    double OFFSCREEN_RIGHT = 320;
+    double screenPaddingTop = 0;
+    double screenPaddingBottom = 0;
+    double resizeScreenPaddingTop = 0;
+    double adY = 0;
+    double adAreaHeight = 50;
+    double standardHUDHeight = 145;
+    bool isMultiTouch = false;
+    bool isIOS = false;
+    bool isDebugging = false;
+
+    std::shared_ptr<runtime::display::Clip> messageClip;
+    std::shared_ptr<runtime::display::Clip> bannerPlaceholder;
+
+    std::shared_ptr<screens::SplashScreen> splashScreen;
+    std::shared_ptr<screens::CharacterSelectScreen> characterSelectScreen;
+    std::shared_ptr<screens::CharacterEditorScreen> characterEditorScreen;
+    std::shared_ptr<screens::SceneSelectScreen> sceneSelectScreen;
+    std::shared_ptr<screens::ScenePreviewScreen> scenePreviewScreen;
+    std::shared_ptr<screens::SceneEditorScreen> sceneEditorScreen;
+    std::shared_ptr<screens::TrovecardPreviewScreen> trovecardPreviewScreen;
+    std::shared_ptr<screens::TrovecardEditorScreen> trovecardEditorScreen;
+    std::shared_ptr<screens::TrovecardTextEditorScreen> trovecardTextEditorScreen;
+    std::shared_ptr<screens::SettingsScreen> settingsScreen;
+    std::shared_ptr<screens::PopupScreen> popupScreen;
+    std::shared_ptr<screens::PopupWindow> popupWindow;
+    std::shared_ptr<screens::SaveWarningPopup> saveWarningPopup;
+    std::shared_ptr<screens::GameTransition> gameTransition;
+
+    std::shared_ptr<data::UserData> userData;
+    std::shared_ptr<data::ClothingData> clothingData;
+    std::shared_ptr<data::GameData> gameData;
+    std::shared_ptr<managers::TaviManager> taviManager;
+    std::shared_ptr<managers::SceneManager> sceneManager;
+    std::shared_ptr<managers::TrovecardManager> trovecardManager;
+    std::shared_ptr<managers::BookmarkManager> bookmarkManager;
+    std::shared_ptr<managers::SoundManager> soundManager;
+    std::shared_ptr<utils::APIHelper> apiHelper;
+};
+
+}  // namespace customerGame::core
