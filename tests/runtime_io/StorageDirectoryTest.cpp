@@ -1,0 +1,95 @@
+#include "runtime/io/StorageDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TempDir.h"
+
+using runtime::io::StorageDirectory;
+using Step = StorageDirectory::WriteStep;
+
+namespace {
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(StorageDirectoryTest, WriteReadListExistsDelete) {
+    TempDir dir;
+    StorageDirectory storage(dir / "storage");
+    ASSERT_TRUE(storage.write("scenes/1.png", "first").ok());  // folders made on the way
+    ASSERT_TRUE(storage.write("scenes/1_b.png", "thumb"));
+    ASSERT_TRUE(storage.write("scenes/1.png", "second"));
+    EXPECT_EQ(readText(dir / "storage/scenes/1.png"), "second");
+    EXPECT_TRUE(storage.exists("scenes/1.png"));
+    EXPECT_EQ(storage.list("scenes"), (std::vector<std::string>{"1.png", "1_b.png"}));
+    const auto bytes = storage.read("scenes/1_b.png");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "thumb");
+
+    EXPECT_TRUE(storage.remove("scenes/1.png"));
+    EXPECT_FALSE(storage.exists("scenes/1.png"));
+    EXPECT_TRUE(storage.remove("scenes/1.png")) << "deleting what is gone is not an error";
+    EXPECT_TRUE(storage.list("nothing-here").empty());
+    EXPECT_FALSE(storage.read("scenes/none.png"));
+    EXPECT_TRUE(storage.createDirectory("a/b"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "storage/a/b"));
+}
+
+TEST(StorageDirectoryTest, NamesOutsideTheRootAreRefused) {
+    TempDir dir;
+    StorageDirectory storage(dir / "storage");
+    for (const char* name : {"../escape.txt", "/etc/passwd", "scenes/../../x", ".."}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(storage.resolve(name));
+        EXPECT_FALSE(storage.write(name, "x").ok());
+        EXPECT_FALSE(storage.remove(name).ok());
+        EXPECT_FALSE(storage.exists(name));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "escape.txt"));
+}
+
+TEST(StorageDirectoryTest, StepsRunInDurableOrder) {
+    TempDir dir;
+    StorageDirectory storage(dir.path());
+    std::vector<Step> steps;
+    std::vector<std::filesystem::path> files;
+    storage.setWriteObserver([&](Step step, const std::filesystem::path& file) {
+        steps.push_back(step);
+        files.push_back(file);
+        return true;
+    });
+    ASSERT_TRUE(storage.write("a.txt", "x"));
+    EXPECT_EQ(steps, (std::vector<Step>{Step::CreateTemporary, Step::WriteBytes, Step::SyncFile, Step::Rename,
+                                        Step::SyncFolder}));
+    EXPECT_EQ(files[0].parent_path(), dir.path()) << "temporary file must sit beside the target";
+    EXPECT_NE(files[0], dir / "a.txt");
+    EXPECT_EQ(files[3], dir / "a.txt");
+    EXPECT_EQ(files[4], dir.path());
+}
+
+TEST(StorageDirectoryTest, WriteFailingHalfWayKeepsTheOldFileAndLeavesNoTemporary) {
+    for (Step failing : {Step::CreateTemporary, Step::WriteBytes, Step::SyncFile, Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        TempDir dir;
+        StorageDirectory storage(dir.path());
+        ASSERT_TRUE(storage.write("record.txt", "old contents"));
+        storage.setWriteObserver([&](Step step, const std::filesystem::path&) { return step != failing; });
+        const auto result = storage.write("record.txt", "new contents that never land");
+        EXPECT_FALSE(result.ok());
+        EXPECT_FALSE(result.message().empty());
+        EXPECT_EQ(readText(dir / "record.txt"), "old contents");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    }
+}
+
+TEST(StorageDirectoryTest, WriteIntoMissingFolderReportsTheFailure) {
+    TempDir dir;
+    const auto result = StorageDirectory::writeAtomically(dir / "missing/x.txt", {});
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.message().find("missing"), std::string::npos);
+}
