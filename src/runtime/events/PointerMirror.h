@@ -33,6 +33,8 @@ public:
 
     bool buttonDown() const { return pressed; }
     bool mirrorDown() const { return mirrored; }
+    double mouseX() const { return lastX; }
+    double mouseY() const { return lastY; }
     double mirrorX() const { return 2 * pressX - lastX; }
     double mirrorY() const { return 2 * pressY - lastY; }
 

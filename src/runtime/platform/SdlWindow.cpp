@@ -1,0 +1,294 @@
+#include "runtime/platform/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace runtime::platform {
+
+namespace {
+
+bool ctrlHeld() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
+
+}  // namespace
+
+SdlWindow::SdlWindow(int width, int height, const std::string& title)
+    : mirror([this](Phase phase, int id, double x, double y) {
+          if (current && current->pointer) current->pointer(phase, id, x, y);
+      }) {
+    // Fingers arrive as finger events only; the mouse never becomes a finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("Could not start the video system: ") + SDL_GetError());
+    }
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
+                              std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::string message = std::string("Could not open the window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(message);
+    }
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        std::string message = std::string("Could not draw into the window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(message);
+    }
+    SDL_StopTextInput();  // SDL starts with text input on; fields turn it on when focused
+    refreshSize(nullptr);
+}
+
+SdlWindow::~SdlWindow() {
+    if (textInputOn) SDL_StopTextInput();
+    SDL_CaptureMouse(SDL_FALSE);
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double SdlWindow::pixelRatio() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return w > 0 ? static_cast<double>(drawableWidth) / w : 1.0;
+}
+
+void SdlWindow::refreshSize(Handlers* handlers) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(window, &w, &h);
+    if (w == drawableWidth && h == drawableHeight) return;
+    drawableWidth = w;
+    drawableHeight = h;
+    if (handlers && handlers->resized) handlers->resized(w, h);
+}
+
+void SdlWindow::setSmoothScaling(bool on) {
+    smooth = on;
+    if (texture) SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+void SdlWindow::present(const std::uint8_t* pixels, int width, int height, int stride) {
+    if (!pixels || width <= 0 || height <= 0) return;
+    if (!texture || textureWidth != width || textureHeight != height) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!texture) return;  // the frame is dropped; the next one tries again
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        textureWidth = width;
+        textureHeight = height;
+    }
+    void* target = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &target, &pitch) == 0) {
+        const int rowBytes = width * 4;
+        for (int row = 0; row < height; ++row) {
+            std::copy_n(pixels + static_cast<std::size_t>(row) * stride, rowBytes,
+                        static_cast<std::uint8_t*>(target) + static_cast<std::size_t>(row) * pitch);
+        }
+        SDL_UnlockTexture(texture);
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+bool SdlWindow::pumpEvents(Handlers& handlers, int timeoutMs) {
+    current = &handlers;
+    SDL_Event event;
+    bool first = timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) == 1 : SDL_PollEvent(&event) == 1;
+    while (first) {
+        handle(event, handlers);
+        first = SDL_PollEvent(&event) == 1;
+    }
+    current = nullptr;
+    return !quitRequested;
+}
+
+void SdlWindow::startTextInput(double x, double y, double width, double height) {
+    const double ratio = pixelRatio();
+    SDL_Rect rect{static_cast<int>(x / ratio), static_cast<int>(y / ratio), static_cast<int>(width / ratio),
+                  static_cast<int>(height / ratio)};
+    SDL_SetTextInputRect(&rect);
+    if (!textInputOn) SDL_StartTextInput();
+    textInputOn = true;
+}
+
+void SdlWindow::stopTextInput() {
+    if (textInputOn) SDL_StopTextInput();
+    textInputOn = false;
+}
+
+void SdlWindow::setActive(bool on, Handlers& handlers) {
+    if (on == active) return;
+    active = on;
+    if (handlers.activation) handlers.activation(on);
+}
+
+int SdlWindow::fingerIdOf(std::int64_t fingerId, bool landing) {
+    auto found = fingers.find(fingerId);
+    if (found != fingers.end()) return found->second;
+    if (!landing) return -1;
+    int id = FIRST_FINGER_ID;
+    for (bool taken = true; taken; ++id) {
+        taken = std::any_of(fingers.begin(), fingers.end(), [id](const auto& f) { return f.second == id; });
+        if (!taken) break;
+    }
+    fingers[fingerId] = id;
+    return id;
+}
+
+void SdlWindow::handle(const SDL_Event& event, Handlers& handlers) {
+    const double ratio = pixelRatio();
+    switch (event.type) {
+        case SDL_QUIT:
+            quitRequested = true;
+            if (handlers.quit) handlers.quit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    refreshSize(&handlers);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A release that will never come (the window lost the
+                    // pointer mid-drag) must still end the drag.
+                    if (mirror.buttonDown()) {
+                        SDL_CaptureMouse(SDL_FALSE);
+                        mirror.mouseUp(mirror.mouseX(), mirror.mouseY());
+                    }
+                    setActive(false, handlers);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    setActive(false, handlers);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    setActive(true, handlers);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            SDL_CaptureMouse(SDL_TRUE);
+            mirror.mouseDown(event.button.x * ratio, event.button.y * ratio, ctrlHeld());
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            mirror.mouseMove(event.motion.x * ratio, event.motion.y * ratio, ctrlHeld());
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            SDL_CaptureMouse(SDL_FALSE);
+            mirror.mouseUp(event.button.x * ratio, event.button.y * ratio);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const bool landing = event.type == SDL_FINGERDOWN;
+            const int id = fingerIdOf(event.tfinger.fingerId, landing);
+            if (id < 0) break;
+            const double x = event.tfinger.x * drawableWidth;
+            const double y = event.tfinger.y * drawableHeight;
+            const Phase phase = landing ? Phase::DOWN : event.type == SDL_FINGERUP ? Phase::UP : Phase::MOVE;
+            if (event.type == SDL_FINGERUP) fingers.erase(event.tfinger.fingerId);
+            if (handlers.pointer) handlers.pointer(phase, id, x, y);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Keycode sym = event.key.keysym.sym;
+            if (sym == SDLK_LCTRL || sym == SDLK_RCTRL) mirror.ctrlChanged(event.type == SDL_KEYDOWN);
+            const bool down = event.type == SDL_KEYDOWN;
+            if (down && textInputOn && handlers.paste) {
+                const Uint16 mod = event.key.keysym.mod;
+                const bool pasteKeys = (sym == SDLK_v && (mod & KMOD_CTRL)) || (sym == SDLK_INSERT && (mod & KMOD_SHIFT));
+                if (pasteKeys) {
+                    if (char* clip = SDL_GetClipboardText()) {
+                        std::string text = clip;
+                        SDL_free(clip);
+                        if (!text.empty()) handlers.paste(text);
+                    }
+                    break;
+                }
+            }
+            const int code = keyCodeOf(sym);
+            if (code != 0 && handlers.key) handlers.key(code, down);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            if (handlers.textInput) handlers.textInput(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            if (handlers.textEditing) handlers.textEditing(event.edit.text);
+            break;
+        default:
+            break;
+    }
+}
+
+int SdlWindow::keyCodeOf(std::int32_t sdlKey) {
+    if (sdlKey >= SDLK_a && sdlKey <= SDLK_z) return 'A' + (sdlKey - SDLK_a);
+    if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9) return '0' + (sdlKey - SDLK_0);
+    if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12) return 112 + (sdlKey - SDLK_F1);
+    if (sdlKey >= SDLK_KP_1 && sdlKey <= SDLK_KP_9) return 97 + (sdlKey - SDLK_KP_1);
+    switch (sdlKey) {
+        case SDLK_BACKSPACE: return 8;
+        case SDLK_TAB: return 9;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER: return 13;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return 16;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return 17;
+        case SDLK_LALT:
+        case SDLK_RALT: return 18;
+        case SDLK_CAPSLOCK: return 20;
+        case SDLK_ESCAPE: return 27;
+        case SDLK_SPACE: return 32;
+        case SDLK_PAGEUP: return 33;
+        case SDLK_PAGEDOWN: return 34;
+        case SDLK_END: return 35;
+        case SDLK_HOME: return 36;
+        case SDLK_LEFT: return 37;
+        case SDLK_UP: return 38;
+        case SDLK_RIGHT: return 39;
+        case SDLK_DOWN: return 40;
+        case SDLK_INSERT: return 45;
+        case SDLK_DELETE: return 46;
+        case SDLK_KP_0: return 96;
+        case SDLK_KP_MULTIPLY: return 106;
+        case SDLK_KP_PLUS: return 107;
+        case SDLK_KP_MINUS: return 109;
+        case SDLK_KP_PERIOD: return 110;
+        case SDLK_KP_DIVIDE: return 111;
+        case SDLK_SEMICOLON: return 186;
+        case SDLK_EQUALS: return 187;
+        case SDLK_COMMA: return 188;
+        case SDLK_MINUS: return 189;
+        case SDLK_PERIOD: return 190;
+        case SDLK_SLASH: return 191;
+        case SDLK_BACKQUOTE: return 192;
+        case SDLK_LEFTBRACKET: return 219;
+        case SDLK_BACKSLASH: return 220;
+        case SDLK_RIGHTBRACKET: return 221;
+        case SDLK_QUOTE: return 222;
+        default: return 0;
+    }
+}
+
+}  // namespace runtime::platform
