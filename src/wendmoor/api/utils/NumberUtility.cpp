@@ -1,0 +1,49 @@
+#include "wendmoor/api/utils/NumberUtility.h"
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace wendmoor::api::utils {
+
+namespace {
+std::mt19937& randomSource() {
+    static std::mt19937 engine{std::random_device{}()};
+    return engine;
+}
+}  // namespace
+
+double NumberUtility::radsToDegrees(double radians) { return radians * 180 / std::numbers::pi; }
+
+double NumberUtility::degreesToRads(double degrees) { return degrees * std::numbers::pi / 180; }
+
+double NumberUtility::getDist(double x1, double x2, double y1, double y2) {
+    return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+}
+
+double NumberUtility::normalizeAngle(double degrees) {
+    double a = std::fmod(degrees, 360.0);
+    if (a < 0) a += 360;
+    return a;
+}
+
+double NumberUtility::getAngularDistance(double from, double to) {
+    double d = normalizeAngle(to) - normalizeAngle(from);
+    if (std::abs(d) >= 180) d += d < 0 ? 360 : -360;
+    return d;
+}
+
+bool NumberUtility::isAngleWithinRange(double angle, double start, double end) {
+    angle = normalizeAngle(angle);
+    start = normalizeAngle(start);
+    end = normalizeAngle(end);
+    if (start <= angle && angle <= end) return true;
+    if (end < start) return (start <= angle && angle <= 360) || (0 <= angle && angle <= end);
+    return false;
+}
+
+double NumberUtility::getRandom(double n) {
+    return std::floor(std::uniform_real_distribution<double>(0, 1)(randomSource()) * n);
+}
+
+}  // namespace wendmoor::api::utils

@@ -1,0 +1,102 @@
+#include "wendmoor/api/utils/StringUtility.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "wendmoor/api/utils/ValueText.h"
+
+namespace wendmoor::api::utils {
+
+namespace {
+
+std::string twoDigits(double value) {
+    const std::string text = ValueText::of(value);
+    return value < 10 ? "0" + text : text;
+}
+
+void replaceFirst(std::string& text, const std::string& token, const std::string& with) {
+    if (token.empty()) return;
+    const auto at = text.find(token);
+    if (at != std::string::npos) text.replace(at, token.size(), with);
+}
+
+std::string firstTokenIn(const std::string& format, std::initializer_list<const char*> tokens) {
+    for (const char* token : tokens) {
+        if (format.find(token) != std::string::npos) return token;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string StringUtility::addCommasToNumber(double n) {
+    const std::string digits = ValueText::of(n);
+    std::string out;
+    const std::size_t start = (!digits.empty() && digits[0] == '-') ? 1 : 0;
+    int counted = 0;
+    for (std::size_t i = digits.size(); i > start; --i) {
+        if (counted > 0 && counted % 3 == 0) out.insert(out.begin(), ',');
+        out.insert(out.begin(), digits[i - 1]);
+        ++counted;
+    }
+    return digits.substr(0, start) + out;
+}
+
+std::string StringUtility::convertCentsToDollarString(double cents) {
+    const double dollars = std::floor(cents / 100);
+    const double rest = std::fmod(cents, 100.0);
+    const std::string restText = ValueText::of(rest);
+    return "$" + ValueText::of(dollars) + "." + (restText.size() == 1 ? "0" + restText : restText);
+}
+
+std::string StringUtility::convertFramesToTimecode(double frames, bool showFrames, bool showHours) {
+    const double totalSeconds = std::floor(frames / 30);
+    const double leftover = frames - totalSeconds * 30;
+    const double seconds = std::fmod(totalSeconds, 60.0);
+    double minutes = std::floor(totalSeconds / 60);
+    std::string out;
+    if (showHours) {
+        out = twoDigits(std::floor(minutes / 60)) + ":";
+        minutes = std::fmod(minutes, 60.0);
+    }
+    out += twoDigits(minutes) + ":" + twoDigits(seconds);
+    if (showFrames) out += ":" + twoDigits(std::round(leftover / 30 * 100));
+    return out;
+}
+
+std::string StringUtility::convertTimestampToDate(double milliseconds, const std::string& format,
+                                                  bool useUTC) {
+    static const char* const monthNames[] = {"January", "February", "March",     "April",
+                                             "May",     "June",     "July",      "August",
+                                             "September", "October", "November", "December"};
+    const auto seconds = static_cast<std::time_t>(std::floor(milliseconds / 1000));
+    std::tm parts{};
+    if (useUTC) {
+        gmtime_r(&seconds, &parts);
+    } else {
+        localtime_r(&seconds, &parts);
+    }
+    const int month = parts.tm_mon + 1;
+    const int day = parts.tm_mday;
+    const std::string year = std::to_string(parts.tm_year + 1900);
+
+    const std::string monthToken = firstTokenIn(format, {"MM", "mm", "M", "m"});
+    const std::string dayToken = firstTokenIn(format, {"DD", "dd"});
+    const std::string yearToken = firstTokenIn(format, {"YYYY", "YY"});
+
+    std::string monthText;
+    if (monthToken == "MM") monthText = twoDigits(month);
+    if (monthToken == "mm") monthText = std::to_string(month);
+    if (monthToken == "M") monthText = monthNames[month - 1];
+    if (monthToken == "m") monthText = std::string(monthNames[month - 1]).substr(0, 3);
+    const std::string dayText = dayToken == "DD" ? twoDigits(day) : std::to_string(day);
+    const std::string yearText = yearToken == "YY" ? year.substr(2) : year;
+
+    std::string out = format;
+    replaceFirst(out, monthToken, monthText);
+    replaceFirst(out, dayToken, dayText);
+    replaceFirst(out, yearToken, yearText);
+    return out;
+}
+
+}  // namespace wendmoor::api::utils
