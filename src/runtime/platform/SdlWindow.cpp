@@ -169,12 +169,10 @@ void SdlWindow::handle(const SDL_Event& event, Handlers& handlers) {
                     setActive(false, handlers);
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
                     setActive(false, handlers);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
                     setActive(true, handlers);
                     break;
                 default:
