@@ -6,7 +6,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "customerGame/core/GameModule.h"
 #include "customerGame/data/RecordText.h"
+#include "customerGame/data/UserData.h"
+#include "customerGame/managers/TrovecardManager.h"
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/managers/IdentifierClock.h"
 #include "wendmoor/api/utils/Tracer.h"
@@ -210,8 +213,12 @@ std::optional<TaviManager::RecordObject> TaviManager::dataStringToObject(std::st
     return record;
 }
 
-void TaviManager::persist() const {}
+void TaviManager::persist() const {
+    if (gameObj && gameObj->userData) gameObj->userData->saveData();
+}
 
-void TaviManager::deleteCard(double) const {}
+void TaviManager::deleteCard(double id) const {
+    if (gameObj && gameObj->trovecardManager) gameObj->trovecardManager->deleteTrovecard(id);
+}
 
 }  // namespace customerGame::managers

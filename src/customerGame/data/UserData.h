@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace customerGame::core {
+class GameModule;
+}
+namespace runtime::io {
+class SaveDatabase;
+}
+
+namespace customerGame::data {
+
+// Keeps the four stores' lists, the settings and the help-shown keys
+// between runs in the save database, and answers the advertisement pacing
+// questions.
+//
+// Save database layout: lists "tavis", "scenes", "trovecards", "bookmarks"
+// and "trainedKeys"; Boolean settings "isMute", "isMusicMute",
+// "hasShownAdsPolicy", "hasConfirmedAdsPolicy", "shouldOffsetForNav",
+// "sortClothingByPacks", "sortPropsByPacks". Every save is one transaction.
+//
+// Pacing (kept for the run only, so a restart starts a fresh count):
+//  - an interstitial is due on an ad-checked screen change once at least
+//    INTERSTITIAL_MIN_CHANGES such changes have been asked about since the
+//    last one finished (or since start) and INTERSTITIAL_MIN_SECONDS have
+//    passed;
+//  - the failsafe (show even without a reported ad) holds once twice that
+//    many changes and twice that time have gone by;
+//  - a banner is refreshed at most every BANNER_REFRESH_SECONDS.
+class UserData {
+public:
+    static constexpr int INTERSTITIAL_MIN_CHANGES = 3;
+    static constexpr double INTERSTITIAL_MIN_SECONDS = 120;
+    static constexpr double BANNER_REFRESH_SECONDS = 30;
+
+    // gameObj: the game module, not owned. database: where the data lives
+    // (nothing is kept between runs without one). Touches no store.
+    explicit UserData(core::GameModule* gameObj, std::shared_ptr<runtime::io::SaveDatabase> database = nullptr);
+
+    // Opens the save data (unreadable data is moved aside and kept, and the
+    // run starts empty) and fills the stores, the sound manager's mute flags
+    // and the flags below. A first run leaves the stores empty.
+    void loadData();
+    // Every store's list and the help-shown keys, in one transaction. Does
+    // nothing before loadData, so a save can never replace unread data.
+    bool saveData();
+    // The mute flags and the five flags, in one transaction.
+    bool saveMuteData();
+    // Empties the Tavi, card and scene stores (scene pictures too) and
+    // persists; saved outfits and settings are kept.
+    void deleteAllData();
+
+    bool hasTrained(const std::string& key) const { return trainedKeys.contains(key); }
+    void setTrained(const std::string& key) { trainedKeys.insert(key); }
+
+    bool timeToShowInterstitial();
+    bool timeToShowInterstitialFailsafe();
+    void recordWatchedInterstitial();
+    bool timeToRefreshBanner();
+    void recordRefreshedBanner();
+
+    // Milliseconds on a steady clock; tests replace it.
+    void setClock(std::function<double()> clock);
+
+    bool hasShownAdsPolicy = false;
+    bool hasConfirmedAdsPolicy = false;
+    bool shouldOffsetForNav = false;
+    bool sortClothingByPacks = true;
+    bool sortPropsByPacks = true;
+
+private:
+    core::GameModule* gameObj;
+    std::shared_ptr<runtime::io::SaveDatabase> database;
+    bool loaded = false;
+    std::set<std::string> trainedKeys;
+    std::function<double()> clock;
+    double lastInterstitialTime = 0;
+    int changesSinceInterstitial = 0;
+    double lastBannerTime = -1;
+};
+
+}  // namespace customerGame::data

@@ -1,0 +1,286 @@
+#include "customerGame/managers/SceneManager.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include "customerGame/core/GameModule.h"
+#include "customerGame/data/GameData.h"
+#include "customerGame/data/RecordText.h"
+#include "customerGame/data/UserData.h"
+#include "customerGame/managers/IdentifierClock.h"
+#include "runtime/io/PngCodec.h"
+#include "runtime/io/StorageDirectory.h"
+#include "wendmoor/api/utils/Tracer.h"
+
+namespace customerGame::managers {
+
+using data::RecordObject;
+using data::RecordText;
+using data::RecordValue;
+using wendmoor::api::utils::Tracer;
+
+namespace {
+
+constexpr std::size_t kSceneTokens = 10;
+constexpr std::size_t kFigureTokens = 15;
+constexpr std::size_t kBubbleTokens = 11;
+
+constexpr std::array<const char*, 14> kFigureNames = {"workerID", "customerType", "x",         "y",
+                                                      "scale",    "rotation",     "pose",      "eyeEmote",
+                                                      "mouthEmote", "prop",       "clothingData", "flipped",
+                                                      "depth",    "sitting"};
+constexpr std::array<const char*, 10> kBubbleNames = {"bubbleID", "text",     "type", "x",        "y",
+                                                      "scale",    "rotation", "font", "position", "depth"};
+
+// The whole-millisecond time since a start point.
+long long elapsed(std::chrono::steady_clock::time_point since) {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now() - since).count();
+}
+
+std::string joinEntries(const RecordValue* list, std::string (*write)(const RecordObject&)) {
+    std::string out;
+    if (!list) return out;
+    bool first = true;
+    for (const RecordObject& entry : list->list()) {
+        if (!first) out += '^';
+        out += write(entry);
+        first = false;
+    }
+    return out;
+}
+
+std::string bubbleEntryToString(const RecordObject& entry) {
+    std::string out;
+    for (const char* name : kBubbleNames) out += entry.text(name) + "*";
+    return out + "end";
+}
+
+RecordObject bubbleStringToEntry(std::string_view text, bool& damaged) {
+    std::vector<std::string> tokens = RecordText::split(text, '*');
+    if (tokens.size() < kBubbleTokens - 1) damaged = true;
+    tokens.resize(std::max(tokens.size(), kBubbleTokens));
+    RecordObject entry;
+    for (std::size_t i = 0; i < kBubbleNames.size(); ++i) {
+        bool isText = i == 1 || i == 7;
+        entry.set(kBubbleNames[i], isText ? RecordValue(tokens[i]) : RecordValue(RecordText::toNumber(tokens[i])));
+    }
+    return entry;
+}
+
+}  // namespace
+
+SceneManager::SceneManager(core::GameModule* gameObj, std::shared_ptr<runtime::io::StorageDirectory> storage)
+    : gameObj(gameObj), storage(std::move(storage)) {}
+
+void SceneManager::loadAllScenes(const std::vector<std::string>& list) {
+    scenes.insert(scenes.end(), list.begin(), list.end());
+}
+
+std::optional<SceneManager::RecordObject> SceneManager::getDataForIndex(int index) const {
+    if (index < 0 || index >= getTotalScenes()) return std::nullopt;
+    return sceneStringToObject(scenes[static_cast<std::size_t>(index)]);
+}
+
+std::optional<SceneManager::RecordObject> SceneManager::getDataForID(double sceneID) const {
+    Tracer::log("---Trying to get data for ID: " + RecordText::numberText(sceneID));
+    int index = getIndexForID(sceneID);
+    if (index < 0) return std::nullopt;
+    return sceneStringToObject(scenes[static_cast<std::size_t>(index)]);
+}
+
+int SceneManager::getIndexForID(double sceneID) const {
+    std::string prefix = RecordText::numberText(sceneID);
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        if (scenes[i].starts_with(prefix)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+double SceneManager::getSceneIDForIndex(int index) const {
+    auto scene = getDataForIndex(index);
+    return scene ? scene->number("sceneID") : -999;
+}
+
+bool SceneManager::saveScene(RecordObject& obj, const Picture& image, const Picture& thumb) {
+    double sceneID = obj.number("sceneID");
+    if (sceneID == -1) {
+        sceneID = IdentifierClock::newIdentifier();
+        obj.set("sceneID", sceneID);
+        scenes.insert(scenes.begin(), sceneDataObjectToString(obj));
+    } else {
+        int index = getIndexForID(sceneID);
+        if (index >= 0) {
+            scenes[static_cast<std::size_t>(index)] = sceneDataObjectToString(obj);
+        } else {
+            Tracer::error("Couldn't find existing Scene for sceneID " + RecordText::numberText(sceneID) +
+                          ".  Create a new one instead...");
+            scenes.insert(scenes.begin(), sceneDataObjectToString(obj));
+        }
+    }
+
+    bool picturesWritten = true;
+    auto start = std::chrono::steady_clock::now();
+    if (image) picturesWritten = saveImage(*image, sceneID) && picturesWritten;
+    long long imageTime = elapsed(start);
+    start = std::chrono::steady_clock::now();
+    if (thumb) picturesWritten = saveImage(*thumb, sceneID, true) && picturesWritten;
+    long long thumbTime = elapsed(start);
+    std::string timing =
+        "Save Image: " + std::to_string(imageTime) + " ms. Thumb: " + std::to_string(thumbTime) + " ms.";
+    Tracer::log(timing);
+    if (gameObj && gameObj->isDebugging) gameObj->showMessageBar(timing);
+
+    if (gameObj && gameObj->userData) gameObj->userData->saveData();
+    return picturesWritten;
+}
+
+bool SceneManager::deleteScene(double sceneID) {
+    int index = getIndexForID(sceneID);
+    if (index >= 0) {
+        scenes.erase(scenes.begin() + index);
+        removeImage(sceneID);
+    }
+    if (gameObj && gameObj->userData) gameObj->userData->saveData();
+    return index >= 0;
+}
+
+std::optional<std::string> SceneManager::picturePath(double sceneID, bool isThumb) const {
+    // Paths come only from the identifier as a number: never from record
+    // text, and a NaN or negative identifier names no file at all.
+    if (!std::isfinite(sceneID) || sceneID < 0 || std::floor(sceneID) != sceneID) return std::nullopt;
+    std::string folder = gameObj && gameObj->gameData ? gameObj->gameData->pathToSceneImages : "scenes/";
+    return folder + RecordText::numberText(sceneID) + (isThumb ? "_b" : "") + ".png";
+}
+
+bool SceneManager::saveImage(const runtime::io::RasterView& img, double sceneID, bool isThumb) {
+    auto start = std::chrono::steady_clock::now();
+    std::optional<std::string> path = picturePath(sceneID, isThumb);
+    if (!path || !storage) {
+        Tracer::error("Error saving image: no picture file for scene " + RecordText::numberText(sceneID));
+        return false;
+    }
+    long long resolveTime = elapsed(start);
+    std::vector<std::uint8_t> bytes;
+    start = std::chrono::steady_clock::now();
+    try {
+        bytes = runtime::io::PngCodec::encode(img, true, runtime::io::PngCodec::Compression::Fast);
+    } catch (const std::exception& error) {
+        Tracer::error("Error saving image: " + std::string(error.what()));
+        return false;
+    }
+    long long encodeTime = elapsed(start);
+    start = std::chrono::steady_clock::now();
+    runtime::io::IoResult written = storage->write(*path, bytes);
+    long long writeTime = elapsed(start);
+    if (!written) {
+        Tracer::error("Error saving image: " + written.message());
+        return false;
+    }
+    Tracer::log("Time for Storage: (" + std::to_string(img.width) + " x " + std::to_string(img.height) +
+                " px): " + std::to_string(resolveTime) + " ms, Encode: " + std::to_string(encodeTime) +
+                " ms, Write: " + std::to_string(writeTime) + " ms.");
+    return true;
+}
+
+void SceneManager::removeImage(double sceneID) {
+    if (!storage) return;
+    std::string id = RecordText::numberText(sceneID);
+    if (auto path = picturePath(sceneID, false); path && storage->exists(*path)) {
+        if (auto result = storage->remove(*path)) {
+            Tracer::log("Successfully deleted file for " + id);
+        } else {
+            Tracer::error("Error deleting existing image: " + result.message());
+        }
+    }
+    if (auto path = picturePath(sceneID, true); path && storage->exists(*path)) {
+        if (auto result = storage->remove(*path)) {
+            Tracer::log("Successfully deleted thumb file for " + id);
+        } else {
+            Tracer::error("Error deleting thumb image: " + result.message());
+        }
+    }
+}
+
+void SceneManager::clearAllData(bool removeImages) {
+    while (!scenes.empty()) {
+        if (removeImages) {
+            const std::string& last = scenes.back();
+            removeImage(RecordText::toNumber(std::string_view(last).substr(0, last.find('{'))));
+        }
+        scenes.pop_back();
+    }
+}
+
+std::string SceneManager::taviEntryToString(const RecordObject& entry) {
+    std::string out;
+    for (const char* name : kFigureNames) out += entry.text(name) + "*";
+    return out + "end";
+}
+
+SceneManager::RecordObject SceneManager::taviStringToEntry(std::string_view text, bool& damaged) {
+    std::vector<std::string> tokens = RecordText::split(text, '*');
+    std::size_t count = tokens.size();
+    // Fourteen tokens is the older form without the sitting token.
+    if (count < kFigureTokens - 1) damaged = true;
+    tokens.resize(std::max(count, kFigureTokens));
+    RecordObject entry;
+    for (std::size_t i = 0; i < kFigureNames.size(); ++i) {
+        const std::string& token = tokens[i];
+        RecordValue value;
+        if (i == 1) {
+            value = token.empty() ? RecordValue(nullptr) : RecordValue(token);
+        } else if (i == 9 || i == 10) {
+            value = token;
+        } else if (i == 13) {
+            value = count > 13 ? RecordText::toNumber(token) : 0.0;
+        } else {
+            value = RecordText::toNumber(token);
+        }
+        entry.set(kFigureNames[i], std::move(value));
+    }
+    return entry;
+}
+
+std::string SceneManager::sceneDataObjectToString(const RecordObject& obj) {
+    std::string out;
+    for (const char* name : {"sceneID", "sceneTitle", "sceneVersion", "background", "bgX", "bgY", "bgScale"}) {
+        out += obj.text(name) + "{";
+    }
+    out += joinEntries(obj.find("tavis"), &taviEntryToString) + "{";
+    out += joinEntries(obj.find("bubbles"), &bubbleEntryToString) + "{";
+    return out + "end";
+}
+
+SceneManager::RecordObject SceneManager::sceneStringToObject(std::string_view text) {
+    std::vector<std::string> tokens = RecordText::split(text, '{');
+    std::size_t count = tokens.size();
+    bool damaged = count < kSceneTokens;
+    tokens.resize(std::max(count, kSceneTokens));
+    RecordObject scene;
+    scene.set("sceneID", RecordText::toNumber(tokens[0]));
+    scene.set("sceneTitle", tokens[1]);
+    scene.set("sceneVersion", RecordText::toNumber(tokens[2]));
+    scene.set("background", tokens[3]);
+    scene.set("bgX", RecordText::toNumber(tokens[4]));
+    scene.set("bgY", RecordText::toNumber(tokens[5]));
+    scene.set("bgScale", RecordText::toNumber(tokens[6]));
+    RecordValue::List figures;
+    for (const std::string& piece : RecordText::split(tokens[7], '^')) {
+        if (!piece.empty()) figures.push_back(taviStringToEntry(piece, damaged));
+    }
+    RecordValue::List bubbles;
+    for (const std::string& piece : RecordText::split(tokens[8], '^')) {
+        if (!piece.empty()) bubbles.push_back(bubbleStringToEntry(piece, damaged));
+    }
+    scene.set("tavis", std::move(figures));
+    scene.set("bubbles", std::move(bubbles));
+    if (damaged) {
+        Tracer::error("Error reading scene string: missing tokens, read as empty (scene of " +
+                      std::to_string(count) + " tokens)");
+    }
+    return scene;
+}
+
+}  // namespace customerGame::managers

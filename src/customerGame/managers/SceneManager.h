@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "customerGame/data/RecordObject.h"
+#include "runtime/io/RasterImage.h"
+
+namespace customerGame::core {
+class GameModule;
+}
+namespace runtime::io {
+class StorageDirectory;
+}
+
+namespace customerGame::managers {
+
+// Keeps every saved scene as one scene string, newest first, and writes and
+// deletes the two PNG pictures of each scene in the storage directory.
+class SceneManager {
+public:
+    using RecordObject = data::RecordObject;
+    using Picture = std::optional<runtime::io::RasterView>;
+
+    // gameObj: the game module, not owned; it outlives the store. storage:
+    // the application storage directory (pictures are skipped without one).
+    explicit SceneManager(core::GameModule* gameObj, std::shared_ptr<runtime::io::StorageDirectory> storage = nullptr);
+
+    void loadAllScenes(const std::vector<std::string>& list);
+    std::vector<std::string> getDataToSave() const { return scenes; }
+    int getTotalScenes() const { return static_cast<int>(scenes.size()); }
+
+    std::optional<RecordObject> getDataForIndex(int index) const;
+    std::optional<RecordObject> getDataForID(double sceneID) const;
+    int getIndexForID(double sceneID) const;
+    double getSceneIDForIndex(int index) const;
+
+    // Stores the scene (a new one, sceneID -1, gets its identifier written
+    // into obj) and writes the given pictures, then persists. The record is
+    // saved in any case; false tells the caller that a picture could not be
+    // written (the old picture file is kept).
+    bool saveScene(RecordObject& obj, const Picture& image, const Picture& thumb = std::nullopt);
+    bool deleteScene(double sceneID);
+
+    // Encodes first, then replaces the file atomically; on any failure the
+    // old file stays and false is returned.
+    bool saveImage(const runtime::io::RasterView& img, double sceneID, bool isThumb = false);
+    void removeImage(double sceneID);
+    void clearAllData(bool removeImages = false);
+
+    // Relative path of a scene picture, or nothing for an identifier that is
+    // not a whole, non-negative number.
+    std::optional<std::string> picturePath(double sceneID, bool isThumb) const;
+
+    static std::string sceneDataObjectToString(const RecordObject& obj);
+    static RecordObject sceneStringToObject(std::string_view text);
+    // The figure entry shared with the card string. `damaged` is set when
+    // the entry lacks tokens (they read as empty).
+    static std::string taviEntryToString(const RecordObject& entry);
+    static RecordObject taviStringToEntry(std::string_view text, bool& damaged);
+
+private:
+    core::GameModule* gameObj;
+    std::shared_ptr<runtime::io::StorageDirectory> storage;
+    std::vector<std::string> scenes;
+};
+
+}  // namespace customerGame::managers
