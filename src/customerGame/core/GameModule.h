@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,9 @@ class Clip;
 }  // namespace runtime::display
 namespace runtime::events {
 class Event;
+}
+namespace runtime::media {
+class SoundService;
 }
 namespace customerGame::data {
 class UserData;
@@ -195,6 +199,12 @@ public:
     std::shared_ptr<managers::BookmarkManager> bookmarkManager;
     std::shared_ptr<managers::SoundManager> soundManager;
     std::shared_ptr<utils::APIHelper> apiHelper;
+
+    // --- runtime services the program hands in before initGame ----------
+    // Sound effects and music tracks; none plays nothing.
+    std::shared_ptr<runtime::media::SoundService> soundService;
+    // The packaged files ("assets/..." paths resolve here).
+    std::filesystem::path assetsDirectory;
 };
 
 }  // namespace customerGame::core
