@@ -1,6 +1,20 @@
 #include "customerGame/core/GameModule.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "customerGame/data/UserData.h"
+#include "wendmoor/api/utils/Tracer.h"
+#include "wendmoor/api/utils/ValueText.h"
+
+using wendmoor::api::utils::Tracer;
+using wendmoor::api::utils::ValueText;
+
 namespace customerGame::core {
+
+namespace {
+std::string text(double value) { return ValueText::of(value); }
+}  // namespace
 
 GameModule::GameModule() = default;
 GameModule::~GameModule() = default;
@@ -11,7 +25,98 @@ std::string GameModule::getLoggingPrefix() { return ""; }
 void GameModule::handleAppActivate(const runtime::events::Event*) {}
 void GameModule::handleAppDeactivate(const runtime::events::Event*) {}
 
-void GameModule::handleResize(const runtime::events::Event*, double, double) {}
+void GameModule::handleResize(const runtime::events::Event*, double width, double height) {
+    double w = 0;
+    double h = 0;
+    if (width > -1 && height > -1) {
+        w = width;
+        h = height;
+    } else {
+        const auto size = stagePixelSize();
+        w = size.first;
+        h = size.second;
+    }
+    const double shortSide = std::min(w, h);
+    double longSide = std::max(w, h);
+
+    upscaleAmount = shortSide / originalScreenWidth;
+    if (longSide / shortSide < originalScreenHeight / originalScreenWidth) {
+        Tracer::log("[[ SQUARE DEVICE ]] Change the upscale amount from " + text(upscaleAmount) +
+                    " to " + text(longSide / originalScreenHeight));
+        upscaleAmount = longSide / originalScreenHeight;
+    }
+
+    appTopOffset = (longSide - originalScreenHeight * upscaleAmount) / 2;
+    Tracer::log("W/H: " + text(shortSide) + "/" + text(longSide) + ".  Upscale = " +
+                text(upscaleAmount) + ", Offset = " + text(appTopOffset));
+
+    OFFSCREEN_TOP = std::floor(-appTopOffset / upscaleAmount);
+    OFFSCREEN_BOTTOM = std::ceil(originalScreenHeight + appTopOffset / upscaleAmount);
+    Tracer::log("OFFSCREEN TOP: " + text(OFFSCREEN_TOP) + ", BOTTOM: " + text(OFFSCREEN_BOTTOM));
+    if (OFFSCREEN_TOP < -maxScreenOffset) {
+        OFFSCREEN_TOP = -maxScreenOffset;
+        OFFSCREEN_BOTTOM = originalScreenHeight + maxScreenOffset;
+        Tracer::log("TOO TALL! SET TO MAX: " + text(OFFSCREEN_TOP) + ", " + text(OFFSCREEN_BOTTOM));
+    }
+
+    appLeftOffset = (shortSide - originalScreenWidth * upscaleAmount) / 2;
+    OFFSCREEN_LEFT = std::floor(-appLeftOffset / upscaleAmount);
+    OFFSCREEN_RIGHT = std::ceil(originalScreenWidth + appLeftOffset / upscaleAmount);
+    if (OFFSCREEN_LEFT < -maxScreenWidthOffset) {
+        OFFSCREEN_LEFT = -maxScreenWidthOffset;
+        OFFSCREEN_RIGHT = originalScreenWidth + maxScreenWidthOffset;
+        Tracer::log("TOO WIDE! SET TO MAX: " + text(OFFSCREEN_LEFT) + ", " + text(OFFSCREEN_RIGHT));
+    }
+    Tracer::log("Also do Left/Right in case of square devices = LEFT: " + text(OFFSCREEN_LEFT) +
+                ", RIGHT: " + text(OFFSCREEN_RIGHT));
+
+    if (shouldUpscale && resizerClip) {
+        placeRootContainer();
+        Tracer::log(" --- Resizer scaled to " + text(upscaleAmount) + ", Positioned at " +
+                    text(appLeftOffset) + ", " + text(appTopOffset));
+        Tracer::log(" --- Top/Bottom: " + text(OFFSCREEN_TOP) + " / " + text(OFFSCREEN_BOTTOM) +
+                    ".  Left/Right: " + text(OFFSCREEN_LEFT) + " / " + text(OFFSCREEN_RIGHT));
+    }
+
+    const bool navOffset = isNavOffsetOn();
+    if (navOffset) {
+        longSide -= offsetNavAmount * upscaleAmount;
+        OFFSCREEN_BOTTOM -= offsetNavAmount;
+    }
+
+    if (longSide / shortSide >= 2) {
+        screenPaddingTop = std::ceil(std::max(OFFSCREEN_BOTTOM - OFFSCREEN_TOP,
+                                              OFFSCREEN_RIGHT - OFFSCREEN_LEFT) *
+                                     0.0542);
+        resizeScreenPaddingTop = screenPaddingTop;
+        if (adY > screenPaddingTop) screenPaddingTop = adY;
+        screenPaddingBottom = 38;
+        Tracer::log("NOTCHED.  Pad Top: " + text(screenPaddingTop) +
+                    ", Pad Bottom: " + text(screenPaddingBottom));
+    }
+
+    screenWidth = shortSide;
+    screenHeight = longSide;
+
+    useDefaultQuality();
+
+    placeNavCover(navOffset);
+
+    // The bus joins here once it exists.
+
+    try {
+        updateBannerPlaceholder(adAreaHeight);
+    } catch (...) {
+        // The placeholder is cosmetic; a failure to re-lay it must not stop the layout.
+    }
+}
+
+bool GameModule::isNavOffsetOn() const { return userData && userData->shouldOffsetForNav; }
+
+std::pair<double, double> GameModule::stagePixelSize() const { return {screenWidth, screenHeight}; }
+void GameModule::placeRootContainer() {}
+void GameModule::placeNavCover(bool) {}
+void GameModule::useDefaultQuality() {}
 bool GameModule::isTablet() { return false; }
 double GameModule::adjustAdHeight(double height, bool) { return height; }
 void GameModule::adjustTopPadding(const events::AdOffsetEvent&) {}

@@ -16,6 +16,10 @@ class Event;
 namespace runtime::media {
 class SoundService;
 }
+namespace runtime::io {
+class SaveDatabase;
+class StorageDirectory;
+}  // namespace runtime::io
 namespace customerGame::data {
 class UserData;
 class ClothingData;
@@ -205,6 +209,17 @@ public:
     std::shared_ptr<runtime::media::SoundService> soundService;
     // The packaged files ("assets/..." paths resolve here).
     std::filesystem::path assetsDirectory;
+    // Where the save data lives; none keeps nothing between runs.
+    std::shared_ptr<runtime::io::SaveDatabase> saveDatabase;
+    // The application storage directory (scene pictures).
+    std::shared_ptr<runtime::io::StorageDirectory> storageDirectory;
+
+private:
+    std::pair<double, double> stagePixelSize() const;
+    void placeRootContainer();
+    void placeNavCover(bool navOffsetOn);
+    bool isNavOffsetOn() const;
+    void useDefaultQuality();
 };
 
 }  // namespace customerGame::core
