@@ -70,6 +70,12 @@ TEST(NumberUtilityTest, AnglesAndDistances) {
             << c.angle << " in " << c.start << ".." << c.end;
     }
     EXPECT_EQ(NumberUtility::getDist(0, 3, 0, 4), 5);
+    const auto turned = NumberUtility::rotatePoint(10, 0, 0, 0, 90);
+    EXPECT_NEAR(turned.x, 0, 1e-12);
+    EXPECT_NEAR(turned.y, 10, 1e-12);
+    const auto aboutCentre = NumberUtility::rotatePoint(6, 5, 5, 5, -90);
+    EXPECT_NEAR(aboutCentre.x, 5, 1e-12);
+    EXPECT_NEAR(aboutCentre.y, 4, 1e-12);
     EXPECT_DOUBLE_EQ(NumberUtility::radsToDegrees(NumberUtility::degreesToRads(33)), 33);
     for (int i = 0; i < 200; ++i) {
         const double r = NumberUtility::getRandom(6);

@@ -21,6 +21,14 @@ double NumberUtility::getDist(double x1, double x2, double y1, double y2) {
     return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
 }
 
+runtime::geom::Point NumberUtility::rotatePoint(double x, double y, double centreX, double centreY,
+                                               double degrees) {
+    const double a = degreesToRads(degrees);
+    const double dx = x - centreX;
+    const double dy = y - centreY;
+    return {dx * std::cos(a) - dy * std::sin(a) + centreX, dx * std::sin(a) + dy * std::cos(a) + centreY};
+}
+
 double NumberUtility::normalizeAngle(double degrees) {
     double a = std::fmod(degrees, 360.0);
     if (a < 0) a += 360;
