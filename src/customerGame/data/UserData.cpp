@@ -87,6 +87,7 @@ bool UserData::saveData() {
         Tracer::error("Error saving data: the save data has not been loaded yet; nothing written");
         return false;
     }
+    ++saveCount;
     if (!database) return false;
     SaveDatabase::Snapshot snapshot;
     if (gameObj) {

@@ -63,6 +63,9 @@ public:
     bool timeToRefreshBanner();
     void recordRefreshedBanner();
 
+    // How many times saveData ran after loading, in this run.
+    int savesWritten() const { return saveCount; }
+
     // Milliseconds on a steady clock; tests replace it.
     void setClock(std::function<double()> clock);
 
@@ -76,6 +79,7 @@ private:
     core::GameModule* gameObj;
     std::shared_ptr<runtime::io::SaveDatabase> database;
     bool loaded = false;
+    int saveCount = 0;
     std::set<std::string> trainedKeys;
     std::function<double()> clock;
     double lastInterstitialTime = 0;

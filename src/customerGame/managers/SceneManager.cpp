@@ -213,6 +213,16 @@ void SceneManager::clearAllData(bool removeImages) {
     }
 }
 
+std::string SceneManager::copyTitle(const std::string& title) {
+    std::string copy = "Copy of " + title;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < copy.size(); ++i) {
+        bool startsCharacter = (static_cast<unsigned char>(copy[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > 24) return copy.substr(0, i);
+    }
+    return copy;
+}
+
 std::string SceneManager::taviEntryToString(const RecordObject& entry) {
     std::string out;
     for (const char* name : kFigureNames) out += entry.text(name) + "*";

@@ -55,6 +55,10 @@ public:
     // not a whole, non-negative number.
     std::optional<std::string> picturePath(double sceneID, bool isThumb) const;
 
+    // The title of a copy: "Copy of " and the old title, cut to its first
+    // 24 characters (whole UTF-8 characters, never half of one).
+    static std::string copyTitle(const std::string& title);
+
     static std::string sceneDataObjectToString(const RecordObject& obj);
     static RecordObject sceneStringToObject(std::string_view text);
     // The figure entry shared with the card string. `damaged` is set when
