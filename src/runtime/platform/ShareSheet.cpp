@@ -1,0 +1,45 @@
+#include "runtime/platform/ShareSheet.h"
+
+#include <chrono>
+
+#include "runtime/io/CodecError.h"
+#include "runtime/io/PngCodec.h"
+#include "runtime/io/StorageDirectory.h"
+#include "runtime/platform/PhotoLibrary.h"
+
+namespace runtime::platform {
+
+ShareSheet::ShareSheet(std::filesystem::path folder, io::TaskPoster post, DesktopOpener opener)
+    : folder_(std::move(folder)), post_(std::move(post)), opener_(std::move(opener)) {}
+
+std::filesystem::path ShareSheet::defaultFolder() { return PhotoLibrary::defaultFolder() / "Shared"; }
+
+io::IoResult ShareSheet::share(const std::string&, const io::RasterView& image) {
+    io::IoResult result = io::IoResult::success();
+    if (!image.pixels || image.width <= 0 || image.height <= 0) {
+        result = io::IoResult::failure("no picture to share");
+    } else if (!PhotoLibrary::isWritableFolder(folder_)) {
+        result = io::IoResult::failure("cannot write to " + folder_.string());
+    } else {
+        try {
+            const auto bytes = io::PngCodec::encode(image, true, io::PngCodec::Compression::Fast);
+            const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+            const auto target = PhotoLibrary::freshPath(folder_, "Mirthwick_" + std::to_string(now) + ".png");
+            result = io::StorageDirectory::writeAtomically(target, bytes);
+            if (result) {
+                lastFile_ = target;
+                result = opener_.open(target.string());
+            }
+        } catch (const io::CodecError& error) {
+            result = io::IoResult::failure(error.what());
+        }
+    }
+    post_([handler = onResult_, result] {
+        if (handler) handler(result ? Outcome::Completed : Outcome::Failed, result.message());
+    });
+    return result;
+}
+
+}  // namespace runtime::platform
