@@ -147,22 +147,25 @@ double TextFieldLayout::lineX(std::size_t line, double boxWidth) const {
     }
 }
 
-void TextFieldLayout::draw(cairo_t* cr, double boxWidth, double boxHeight, double alpha) const {
+void TextFieldLayout::draw(cairo_t* cr, double boxWidth, double boxHeight, double scrollX, double scrollY) const {
     if (laidText.empty() || boxWidth <= 0 || boxHeight <= 0) return;
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, boxWidth, boxHeight);
     cairo_clip(cr);
     const std::uint32_t c = laidFormat.color;
-    cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, alpha);
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
     PangoLayoutIter* iter = pango_layout_get_iter(layout);
     std::size_t index = 0;
     do {
         PangoLayoutLine* pangoLine = pango_layout_iter_get_line_readonly(iter);
         const Line& line = laidLines[index];
-        if (GUTTER + line.top > boxHeight) break;
-        // The line's own logical x is subtracted so that its text starts at lineX.
-        cairo_move_to(cr, lineX(index, boxWidth) - line.metrics.x, GUTTER + line.baseline);
-        pango_cairo_show_layout_line(cr, pangoLine);
+        const double top = GUTTER + line.top - scrollY;
+        if (top > boxHeight) break;
+        if (top + line.metrics.height >= 0) {
+            // The line's own logical x is subtracted so that its text starts at lineX.
+            cairo_move_to(cr, lineX(index, boxWidth) - line.metrics.x - scrollX, GUTTER + line.baseline - scrollY);
+            pango_cairo_show_layout_line(cr, pangoLine);
+        }
         ++index;
     } while (pango_layout_iter_next_line(iter) && index < laidLines.size());
     pango_layout_iter_free(iter);

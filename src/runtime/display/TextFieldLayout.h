@@ -50,9 +50,10 @@ public:
     // Character index of the first character of a line.
     std::size_t lineCharOffset(std::size_t line) const;
 
-    // Draws the lines in a box of boxWidth by boxHeight (text outside the box,
-    // less its gutter, is cut off), each line placed by the format's alignment.
-    void draw(cairo_t* cr, double boxWidth, double boxHeight, double alpha = 1.0) const;
+    // Draws the lines in a box of boxWidth by boxHeight, each line placed by
+    // the format's alignment; text outside the box is cut off. The text is
+    // shifted left by scrollX and up by scrollY (scrolled fields).
+    void draw(cairo_t* cr, double boxWidth, double boxHeight, double scrollX = 0, double scrollY = 0) const;
 
     // Left edge of a line's text in a box of that width, gutter included.
     double lineX(std::size_t line, double boxWidth) const;
