@@ -85,8 +85,9 @@ bool encodeRows(const RasterView& image, bool withAlpha, int level, std::vector<
     png_set_write_fn(png, &buffer, writeBytes, flushNothing);
     png_set_compression_level(png, level);
     if (level <= 1) {
-        // Speed before size: one cheap filter instead of trying all five per row.
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        // Speed before size: no row filter at all instead of trying all five
+        // per row (about twice as fast again, files a little larger).
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     }
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                  withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,

@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "runtime/io/JpegCodec.h"
+#include "runtime/io/PngCodec.h"
+#include "runtime/io/SaveDatabase.h"
+
+using namespace runtime::io;
+
+namespace {
+
+// A 1024 by 1024 picture like a saved scene: flat areas, gradients and edges.
+const RasterImage& scenePicture() {
+    static const RasterImage image = [] {
+        RasterImage picture(1024, 1024);
+        for (int y = 0; y < 1024; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                const bool figure = std::hypot(x - 512.0, y - 600.0) < 260;
+                const std::uint32_t r = figure ? 230u : static_cast<std::uint32_t>(120 + x / 16);
+                const std::uint32_t g = figure ? 180u : static_cast<std::uint32_t>(170 + y / 16);
+                const std::uint32_t b = ((x / 64 + y / 64) % 2) ? 90u : 200u;
+                const std::uint32_t a = (x < 16 || y < 16) ? 128u : 255u;
+                picture.at(x, y) = (a << 24) | (r << 16) | (g << 8) | b;
+            }
+        }
+        return picture;
+    }();
+    return image;
+}
+
+void pngEncode(benchmark::State& state, PngCodec::Compression compression) {
+    std::size_t size = 0;
+    for (auto _ : state) {
+        auto bytes = PngCodec::encode(scenePicture(), true, compression);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+
+void BM_PngEncode1024Fast(benchmark::State& state) { pngEncode(state, PngCodec::Compression::Fast); }
+void BM_PngEncode1024LibraryDefault(benchmark::State& state) {
+    pngEncode(state, PngCodec::Compression::LibraryDefault);
+}
+
+void BM_JpegEncode1024Quality90(benchmark::State& state) {
+    std::size_t size = 0;
+    for (auto _ : state) {
+        auto bytes = JpegCodec::encode(scenePicture(), 0.9);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+
+// One save of 200 record strings of realistic length, in one transaction.
+void BM_SaveTransaction200Records(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mw-bench-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(pattern.data());
+    {
+        SaveDatabase db(dir / "save.db");
+        db.open();
+        SaveDatabase::Snapshot snapshot;
+        for (int i = 0; i < 200; ++i) {
+            snapshot.lists["tavis"].push_back(std::to_string(1700000000000LL + i) +
+                                              "|Tavi's name|1|shirt_04:ff0000:00ff00|pants_02|{^*~|" +
+                                              std::string(300, 'a' + i % 26) + "\nend");
+        }
+        snapshot.settings["isMute"] = false;
+        for (auto _ : state) {
+            if (!db.save(snapshot)) state.SkipWithError("save failed");
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PngEncode1024Fast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngEncode1024LibraryDefault)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegEncode1024Quality90)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveTransaction200Records)->Unit(benchmark::kMillisecond);
