@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "customerGame/data/UserData.h"
+#include "customerGame/events/AdOffsetEvent.h"
+#include "customerGame/utils/APIHelper.h"
 #include "wendmoor/api/utils/Tracer.h"
 #include "wendmoor/api/utils/ValueText.h"
 
@@ -102,7 +104,7 @@ void GameModule::handleResize(const runtime::events::Event*, double width, doubl
 
     placeNavCover(navOffset);
 
-    // The bus joins here once it exists.
+    if (apiHelper) apiHelper->broadcastEvent("screenResized");
 
     try {
         updateBannerPlaceholder(adAreaHeight);
@@ -117,9 +119,27 @@ std::pair<double, double> GameModule::stagePixelSize() const { return {screenWid
 void GameModule::placeRootContainer() {}
 void GameModule::placeNavCover(bool) {}
 void GameModule::useDefaultQuality() {}
-bool GameModule::isTablet() { return false; }
+bool GameModule::isTablet() {
+    const ScreenMetrics screen =
+        screenMetrics ? screenMetrics() : ScreenMetrics{screenWidth, screenHeight, 160};
+    const double widthInches = screen.resolutionX / screen.dpi;
+    const double heightInches = screen.resolutionY / screen.dpi;
+    const double diagonal = std::sqrt(widthInches * widthInches + heightInches * heightInches);
+    Tracer::log("Check if this device is a tablet:  " + text(screen.resolutionX) + "x" +
+                text(screen.resolutionY) + " @ " + text(screen.dpi) + "dpi.");
+    Tracer::log("-- " + text(widthInches) + "\" x " + text(heightInches) + "\" -- Diagonal = " +
+                text(diagonal) + "\"");
+    const bool tablet = deviceIsTablet ? *deviceIsTablet : diagonal >= 6.5;
+    Tracer::log(tablet ? "-- Probably a Tablet." : "-- Probably NOT a Tablet.");
+    return tablet;
+}
 double GameModule::adjustAdHeight(double height, bool) { return height; }
-void GameModule::adjustTopPadding(const events::AdOffsetEvent&) {}
+void GameModule::adjustTopPadding(const events::AdOffsetEvent& event) {
+    screenPaddingTop = std::ceil(event.y / upscaleAmount);
+    adY = screenPaddingTop;
+    if (resizeScreenPaddingTop > screenPaddingTop) screenPaddingTop = resizeScreenPaddingTop;
+    Tracer::log("ADJUST TOP PADDING: " + text(event.y) + " --> " + text(screenPaddingTop));
+}
 
 void GameModule::showSplashScreen() {}
 void GameModule::removeSplashScreen() {}

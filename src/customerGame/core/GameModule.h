@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,18 @@ public:
     std::shared_ptr<runtime::io::SaveDatabase> saveDatabase;
     // The application storage directory (scene pictures).
     std::shared_ptr<runtime::io::StorageDirectory> storageDirectory;
+    // The screen as the platform reports it: resolution in pixels and density.
+    struct ScreenMetrics {
+        double resolutionX = 320;
+        double resolutionY = 480;
+        double dpi = 160;
+    };
+    // Measures the screen; without one the last layout's size at 160 dpi counts.
+    std::function<ScreenMetrics()> screenMetrics;
+    // A fixed device class (true: tablet) that overrides the measured one.
+    std::optional<bool> deviceIsTablet;
+    // Opens an outside link; true when it was handed on.
+    std::function<bool(const std::string& url)> openLink;
 
 private:
     std::pair<double, double> stagePixelSize() const;

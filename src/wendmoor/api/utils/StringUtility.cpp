@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <ctime>
+#include <exception>
+#include <vector>
 
+#include "runtime/display/TextField.h"
+#include "wendmoor/api/utils/Tracer.h"
 #include "wendmoor/api/utils/ValueText.h"
 
 namespace wendmoor::api::utils {
@@ -27,7 +31,126 @@ std::string firstTokenIn(const std::string& format, std::initializer_list<const 
     return "";
 }
 
+// Splits at single spaces, as a text split does: two spaces in a row give an
+// empty piece. Lengths are counted in characters (code points).
+std::vector<std::string> splitAtSpaces(const std::string& text) {
+    std::vector<std::string> pieces(1);
+    for (char c : text) {
+        if (c == ' ') {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += c;
+        }
+    }
+    return pieces;
+}
+
+int codePoints(const std::string& text) {
+    int count = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}
+
+std::string messageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+// Lowers the size of the field's text by one point and sets the text again;
+// returns the new size.
+double shrinkOnePoint(runtime::display::TextField& field, const std::string& text) {
+    auto format = field.getTextFormat();
+    format.size -= 1;
+    field.setDefaultTextFormat(format);
+    field.setText(text);
+    return format.size;
+}
+
+// True when the alignment is one the fit knows; logs the others.
+bool knownAlignment(const std::string& align) {
+    if (align == "center" || align.empty() || align == "none") return true;
+    Tracer::error("Text not set up for this alignment: " + align);
+    return false;
+}
+
 }  // namespace
+
+void StringUtility::resizeTextToFit(runtime::display::TextField& field, const std::string& useText,
+                                    double minimumSize, const std::string& verticalAlign) {
+    try {
+        field.setText(useText);
+        const double startHeight = field.textHeight();
+        bool stopped = false;
+        while (!stopped && field.textWidth() + 4 > field.fieldWidth()) {
+            if (shrinkOnePoint(field, useText) <= minimumSize) stopped = true;
+        }
+        const double heightLost = startHeight - field.textHeight();
+        if (knownAlignment(verticalAlign) && verticalAlign == "center") {
+            field.setY(field.y() + heightLost / 2);
+        }
+    } catch (...) {
+        Tracer::error("Error resizing text: " + messageOf(std::current_exception()));
+    }
+}
+
+void StringUtility::resetTextSize(runtime::display::TextField& field, double useSize, double useY) {
+    try {
+        auto format = field.getTextFormat();
+        format.size = useSize;
+        field.setTextFormat(format);
+        auto defaults = field.defaultTextFormat();
+        defaults.size = useSize;
+        field.setDefaultTextFormat(defaults);
+        const std::string own = field.text();
+        field.setText(own);
+        if (useY != INT_MIN) field.setY(useY);
+    } catch (...) {
+        Tracer::error("Error resetting text size: " + messageOf(std::current_exception()));
+    }
+}
+
+void StringUtility::resizeMultilineTextToFit(runtime::display::TextField& field, const std::string& useText,
+                                             double minimumSize, const std::string& verticalAlign) {
+    try {
+        field.setText(useText);
+        bool broken = true;
+        bool stopped = false;
+        while (!stopped && (field.textHeight() + 4 > field.fieldHeight() || broken)) {
+            if (shrinkOnePoint(field, useText) <= minimumSize) stopped = true;
+            if (field.textHeight() + 4 <= field.fieldHeight()) broken = checkBrokenWords(field, useText);
+        }
+        if (knownAlignment(verticalAlign) && verticalAlign == "center") {
+            field.setY(field.y() + (field.fieldHeight() - field.textHeight()) / 2);
+        }
+    } catch (...) {
+        Tracer::error("Error resizing text: " + messageOf(std::current_exception()));
+    }
+}
+
+bool StringUtility::checkBrokenWords(const runtime::display::TextField& field, const std::string& text) {
+    std::string flat = text;
+    for (char& c : flat) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    int position = 0;
+    for (const std::string& word : splitAtSpaces(flat)) {
+        if (word.empty()) {
+            position += 1;
+            continue;
+        }
+        const int length = codePoints(word);
+        if (field.getLineIndexOfChar(position) != field.getLineIndexOfChar(position + length - 1)) return true;
+        position += length + 1;
+    }
+    return false;
+}
 
 std::string StringUtility::addCommasToNumber(double n) {
     const std::string digits = ValueText::of(n);

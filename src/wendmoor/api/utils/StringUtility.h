@@ -1,6 +1,11 @@
 #pragma once
 
+#include <climits>
 #include <string>
+
+namespace runtime::display {
+class TextField;
+}
 
 namespace wendmoor::api::utils {
 
@@ -9,6 +14,24 @@ namespace wendmoor::api::utils {
 class StringUtility {
 public:
     StringUtility() = delete;
+
+    // Puts the text into the single-line field and shrinks the font one point
+    // at a time until the text plus a margin of 4 fits the field's width (or
+    // the size reaches minimumSize). It never enlarges: a field fitted again
+    // shrinks from where it is. verticalAlign "center" moves the field down
+    // by half the height lost; "" (none) or "none" leaves it in place.
+    static void resizeTextToFit(runtime::display::TextField& textField, const std::string& useText,
+                                double minimumSize = 5, const std::string& verticalAlign = "center");
+    // Sets the size of the field's text and default format; moves the field
+    // to useY unless useY is INT_MIN.
+    static void resetTextSize(runtime::display::TextField& textField, double useSize = 12,
+                              double useY = INT_MIN);
+    // Multi-line variant: shrinks until the text fits the field's height with
+    // no word broken over two lines (always at least one point).
+    static void resizeMultilineTextToFit(runtime::display::TextField& textField, const std::string& useText,
+                                         double minimumSize = 5, const std::string& verticalAlign = "center");
+    // Whether the field shows some word of the text split over two lines.
+    static bool checkBrokenWords(const runtime::display::TextField& textField, const std::string& text);
 
     // "," before every third character from the right, never right after a leading "-".
     static std::string addCommasToNumber(double n);
