@@ -11,6 +11,7 @@
 #include "customerGame/data/UserData.h"
 #include "customerGame/events/AdDimensionEvent.h"
 #include "customerGame/events/AdOffsetEvent.h"
+#include "customerGame/utils/AppPromoLoader.h"
 #include "runtime/events/Event.h"
 #include "runtime/loop/DebugConsole.h"
 #include "wendmoor/api/utils/Tracer.h"
