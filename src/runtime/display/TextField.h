@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/display/DisplayObject.h"
+#include "runtime/display/CustomDrawing.h"
 #include "runtime/display/TextFieldFormat.h"
 #include "runtime/display/TextFieldLayout.h"
 #include "runtime/display/TextFieldLineMetrics.h"
@@ -34,7 +34,7 @@ namespace runtime::display {
 //     field->setDefaultTextFormat(format);
 //     field->setAutoSize(TextField::AutoSize::CENTER);
 //     field->setText("Hey!");
-class TextField : public DisplayObject {
+class TextField : public CustomDrawing {
 public:
     using Format = TextFieldFormat;
     using Align = TextFieldFormat::Align;
