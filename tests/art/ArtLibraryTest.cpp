@@ -1,0 +1,185 @@
+#include "art/ArtLibrary.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/display/Clip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
+
+using art::ArtLibrary;
+using art::ArtLibraryError;
+using art::SymbolBuilder;
+using runtime::display::Clip;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+// A two-frame symbol whose knob moves and whose "on" art shows on frame 2.
+void defineToggle(ArtLibrary& lib) {
+    lib.define("fixture_toggle", [](SymbolBuilder& s) {
+        s.frames(2).label("off", 1).label("on", 2).stopOnEveryFrame();
+        s.shape("track").fill(0x888888).rect(-20, -10, 40, 20);
+        s.shape("lit").fill(0x00FF00).rect(-20, -10, 40, 20).only(2);
+        s.shape("knob").fill(0xFFFFFF).circle(0, 0, 8).at(-10, 0).on(2).at(10, 0).scale(1.5);
+        s.text("label_txt").box(-20, 12, 40, 16).text("Off");
+    });
+}
+
+}  // namespace
+
+TEST(ArtLibrary, UnknownAndNonClipNamesThrowNamingTheSymbol) {
+    ArtLibrary lib;
+    lib.defineObject("fixture_shape", [] { return std::make_shared<runtime::display::Shape>(); });
+    try {
+        lib.make("worker_hat_404_fg");
+        FAIL() << "no error";
+    } catch (const ArtLibraryError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("\"worker_hat_404_fg\""));
+        EXPECT_EQ(e.symbolName(), "worker_hat_404_fg");
+    }
+    EXPECT_FALSE(lib.has("worker_hat_404_fg"));
+    EXPECT_THROW(lib.makeDisplayObject("worker_hat_404_fg"), ArtLibraryError);
+    // A symbol that is no clip can be made as a display object only.
+    EXPECT_THROW(
+        {
+            try {
+                lib.make("fixture_shape");
+            } catch (const ArtLibraryError& e) {
+                EXPECT_THAT(e.what(), HasSubstr("\"fixture_shape\" is not an art clip"));
+                throw;
+            }
+        },
+        ArtLibraryError);
+    EXPECT_NE(lib.makeDisplayObject("fixture_shape"), nullptr);
+    // Defining a name twice is a programming error.
+    EXPECT_THROW(lib.defineObject("fixture_shape", [] { return std::make_shared<runtime::display::Shape>(); }),
+                 std::logic_error);
+}
+
+TEST(ArtLibrary, EveryMakeIsAFreshInstanceOnFrameOne) {
+    ArtLibrary lib;
+    defineToggle(lib);
+    auto first = lib.make("fixture_toggle");
+    first->gotoAndStop("on");
+    first->getChildByName("knob")->setAlpha(0.5);
+    auto second = lib.make("fixture_toggle");
+    ASSERT_NE(first, second);
+    EXPECT_EQ(second->currentFrame(), 1);
+    EXPECT_EQ(second->totalFrames(), 2);
+    EXPECT_NE(first->getChildByName("knob"), second->getChildByName("knob"));
+    EXPECT_EQ(second->getChildByName("knob")->alpha(), 1);
+    EXPECT_EQ(second->getChildByName("knob")->x(), -10);
+}
+
+TEST(ArtLibrary, NamedChildrenPersistAcrossFramesWithPerFramePlacement) {
+    ArtLibrary lib;
+    defineToggle(lib);
+    auto clip = lib.make("fixture_toggle");
+    auto knob = clip->getChildByName("knob");
+    auto lit = clip->getChildByName("lit");
+    auto label = std::dynamic_pointer_cast<runtime::display::TextField>(clip->getChildByName("label_txt"));
+    ASSERT_TRUE(knob && lit && label);
+    EXPECT_EQ(label->text(), "Off");
+    EXPECT_EQ(label->x(), -20);
+    EXPECT_EQ(label->y(), 12);
+    EXPECT_FALSE(lit->visible());
+
+    clip->gotoAndStop("on");
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_EQ(clip->getChildByName("knob"), knob);
+    EXPECT_EQ(knob->x(), 10);
+    EXPECT_DOUBLE_EQ(knob->scaleX(), 1.5);
+    EXPECT_TRUE(lit->visible());
+
+    clip->gotoAndStop(1);
+    EXPECT_EQ(clip->getChildByName("knob"), knob);
+    EXPECT_EQ(knob->x(), -10);
+    EXPECT_DOUBLE_EQ(knob->scaleX(), 1);
+    EXPECT_FALSE(lit->visible());
+    // Frame scripts stop the clip on every frame.
+    clip->gotoAndPlay(1);
+    clip->advanceFrame();
+    EXPECT_FALSE(clip->isPlaying());
+}
+
+TEST(ArtLibrary, ScriptsNestedSymbolsAndTintLayers) {
+    ArtLibrary lib;
+    std::vector<int> entered;
+    lib.define("fixture_leaf", [](SymbolBuilder& s) { s.shape("dot").fill(0xFF0000).circle(0, 0, 4); });
+    lib.define("fixture_part", [&entered](SymbolBuilder& s) {
+        s.frames(3);
+        s.script(2, [&entered](Clip& c) { entered.push_back(c.currentFrame()); });
+        s.colorLayer(1, [](art::ShapeArt& a) { a.fill(0xFFFFFF).rect(0, 0, 10, 10); });
+        s.symbol("leaf", "fixture_leaf").at(5, 5);
+    });
+    auto part = lib.make("fixture_part");
+    auto layer = dynamic_cast<Clip*>(part->getChildByName("color1").get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->totalFrames(), 3);  // a tint layer has its part's frames
+    EXPECT_FALSE((layer->advanceFrame(), layer->isPlaying()));
+    ASSERT_NE(part->getChildByName("leaf"), nullptr);
+    EXPECT_NE(part->getChildByName("leaf")->asClip()->getChildByName("dot"), nullptr);
+    part->gotoAndStop(2);
+    part->gotoAndStop(3);
+    part->gotoAndStop(2);
+    EXPECT_THAT(entered, ElementsAre(2, 2));
+
+    // A nested symbol the library lacks, or a symbol inside itself, fails
+    // the outer make with both names in the text.
+    lib.define("fixture_broken", [](SymbolBuilder& s) { s.symbol("x", "fixture_missing"); });
+    lib.define("fixture_loop", [](SymbolBuilder& s) { s.symbol("me", "fixture_loop"); });
+    try {
+        lib.make("fixture_broken");
+        FAIL();
+    } catch (const ArtLibraryError& e) {
+        EXPECT_EQ(e.symbolName(), "fixture_broken");
+        EXPECT_THAT(e.what(), HasSubstr("\"fixture_missing\""));
+    }
+    EXPECT_THROW(lib.make("fixture_loop"), ArtLibraryError);
+    // The library is still usable afterwards.
+    EXPECT_NE(lib.make("fixture_part"), nullptr);
+}
+
+TEST(ArtLibrary, FamilyRegistersExactlyTheNamesItsTableCallsFor) {
+    struct Row {
+        std::string base;
+        std::string piece;
+    };
+    const std::vector<Row> rows = {{"tshirt", "_body"}, {"tshirt", "_upperarm"}, {"cap", ""}, {"tshirt", "_body"}};
+    ArtLibrary lib;
+    std::vector<std::string> drawn;
+    lib.defineFamily("fixture_parts", rows, [](const Row& r) { return "worker_" + r.base + r.piece; },
+                     [&drawn](const Row& r, SymbolBuilder& s) {
+                         drawn.push_back(r.base + r.piece);
+                         s.shape("line").outline().rect(0, 0, 10, 10);
+                     });
+    EXPECT_THAT(lib.names(), ElementsAre("worker_cap", "worker_tshirt_body", "worker_tshirt_upperarm"));
+    EXPECT_THAT(lib.familyMembers("fixture_parts"),
+                ElementsAre("worker_cap", "worker_tshirt_body", "worker_tshirt_upperarm"));
+    EXPECT_THAT(lib.families(), ElementsAre("fixture_parts"));
+    EXPECT_FALSE(lib.has("worker_tshirt"));
+    EXPECT_THROW(lib.make("worker_tshirt_forearm"), ArtLibraryError);
+    // Drawing happens on first make, once per symbol.
+    EXPECT_TRUE(drawn.empty());
+    lib.make("worker_cap");
+    lib.make("worker_cap");
+    EXPECT_THAT(drawn, ElementsAre("cap"));
+    EXPECT_TRUE(lib.remove("worker_cap"));
+    EXPECT_THAT(lib.familyMembers("fixture_parts"), ElementsAre("worker_tshirt_body", "worker_tshirt_upperarm"));
+}
+
+TEST(ArtLibrary, ApplicationLibraryHoldsTheHouseSymbols) {
+    auto& lib = ArtLibrary::instance();
+    for (const char* name : {"tile_questionmark", "clothesthumb_none"}) {
+        SCOPED_TRACE(name);
+        auto clip = lib.make(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->currentFrame(), 1);
+        EXPECT_FALSE(clip->getBounds(clip.get()).isEmpty());
+    }
+}
