@@ -1,0 +1,177 @@
+#include "runtime/render/Renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "runtime/display/Container.h"
+#include "runtime/display/PixelBuffer.h"
+#include "runtime/display/Stage.h"
+
+namespace runtime::render {
+
+namespace {
+
+thread_local bool smoothingFlag = false;
+
+struct SmoothingScope {
+    bool saved;
+    explicit SmoothingScope(bool value) : saved(smoothingFlag) { smoothingFlag = value; }
+    ~SmoothingScope() { smoothingFlag = saved; }
+};
+
+void setCairoMatrix(cairo_t* cr, const geom::Matrix& m) {
+    const cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+}
+
+void drawContent(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m);
+
+// Draws a node's content and children, inside a group when alpha or a colour
+// transform asks for one.
+void drawWithEffects(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m, double alpha,
+                     const geom::ColorTransform& ct) {
+    if (!m.isInvertible()) return;
+    const bool pixelPass = !ct.isAlphaOnly();
+    alpha = std::clamp(alpha * (pixelPass ? 1.0 : ct.alphaMultiplier), 0.0, 1.0);
+    if (!(alpha > 0)) return;
+    if (!pixelPass && alpha >= 1) {
+        drawContent(cr, node, m);
+        return;
+    }
+    const geom::Rectangle device = m.transformRect(node.localBounds());
+    if (device.isEmpty()) return;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    // One pixel of margin for antialiased edges.
+    const double x0 = std::floor(device.x) - 1, y0 = std::floor(device.y) - 1;
+    const double x1 = std::ceil(device.right()) + 1, y1 = std::ceil(device.bottom()) + 1;
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    if (cx1 <= cx0 || cy1 <= cy0) {
+        cairo_restore(cr);
+        return;
+    }
+    cairo_push_group(cr);
+    drawContent(cr, node, m);
+    cairo_pattern_t* group = cairo_pop_group(cr);
+    if (pixelPass) {
+        cairo_surface_t* surface = nullptr;
+        if (cairo_pattern_get_surface(group, &surface) == CAIRO_STATUS_SUCCESS && surface) {
+            Renderer::applyColorTransform(surface, ct);
+        }
+    }
+    cairo_identity_matrix(cr);
+    cairo_set_source(cr, group);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_pattern_destroy(group);
+    cairo_restore(cr);
+}
+
+void drawContent(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m) {
+    cairo_save(cr);
+    setCairoMatrix(cr, m);
+    node.paint(cr);
+    cairo_restore(cr);
+    if (const display::Container* container = node.asContainer()) {
+        for (const auto& child : container->children()) Renderer::drawNode(cr, *child, m);
+    }
+}
+
+}  // namespace
+
+void Renderer::applyQuality(cairo_t* cr, Quality quality) {
+    switch (quality) {
+        case Quality::Low: cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE); break;
+        case Quality::Medium: cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST); break;
+        case Quality::High: cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD); break;
+        case Quality::Best: cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST); break;
+    }
+}
+
+bool Renderer::smoothingRequested() { return smoothingFlag; }
+
+void Renderer::drawNode(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& parentMatrix) {
+    if (!node.visible()) return;
+    drawWithEffects(cr, node, geom::Matrix::multiply(node.matrix(), parentMatrix), node.alpha(), node.colorTransform());
+}
+
+void Renderer::renderStage(const display::Stage& stage, cairo_surface_t* target) {
+    SmoothingScope scope(false);
+    cairo_t* cr = cairo_create(target);
+    const std::uint32_t bg = stage.backgroundColor();
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    applyQuality(cr, stage.quality());
+    drawNode(cr, stage, geom::Matrix());
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+}
+
+void Renderer::renderStage(const display::Stage& stage, display::PixelBuffer& target) {
+    renderStage(stage, target.surface());
+}
+
+void Renderer::drawInto(cairo_surface_t* target, const display::DisplayObject& source, const geom::Matrix& matrix,
+                        const geom::ColorTransform& colorTransform, bool smoothing, Quality quality) {
+    SmoothingScope scope(smoothing);
+    cairo_t* cr = cairo_create(target);
+    applyQuality(cr, quality);
+    drawWithEffects(cr, source, matrix, 1.0, colorTransform);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+}
+
+void Renderer::applyColorTransform(cairo_surface_t* surface, const geom::ColorTransform& ct) {
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return;
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto table = [](double mult, double off) {
+        std::array<std::uint8_t, 256> t{};
+        for (int v = 0; v < 256; ++v) {
+            const double r = std::floor(v * mult + off);
+            t[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(r <= 0 ? 0 : r >= 255 ? 255 : r);
+        }
+        return t;
+    };
+    const auto tr = table(ct.redMultiplier, ct.redOffset);
+    const auto tg = table(ct.greenMultiplier, ct.greenOffset);
+    const auto tb = table(ct.blueMultiplier, ct.blueOffset);
+    const auto ta = table(ct.alphaMultiplier, ct.alphaOffset);
+    const bool keepEmpty = ta[0] == 0;  // transparent pixels stay transparent
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 0 && keepEmpty) continue;
+            std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (a != 255 && a != 0) {
+                r = std::min<std::uint32_t>(255, (r * 255 + a / 2) / a);
+                g = std::min<std::uint32_t>(255, (g * 255 + a / 2) / a);
+                b = std::min<std::uint32_t>(255, (b * 255 + a / 2) / a);
+            }
+            const std::uint32_t na = ta[a];
+            std::uint32_t nr = tr[r], ng = tg[g], nb = tb[b];
+            if (na != 255) {
+                nr = (nr * na + 127) / 255;
+                ng = (ng * na + 127) / 255;
+                nb = (nb * na + 127) / 255;
+            }
+            row[x] = (na << 24) | (nr << 16) | (ng << 8) | nb;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+}  // namespace runtime::render

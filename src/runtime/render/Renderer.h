@@ -1,0 +1,59 @@
+#pragma once
+
+#include "runtime/geom/ColorTransform.h"
+#include "runtime/geom/Matrix.h"
+#include "runtime/render/Quality.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace runtime::display {
+class DisplayObject;
+class PixelBuffer;
+class Stage;
+}  // namespace runtime::display
+
+namespace runtime::render {
+
+// Draws display trees with Cairo. The screen, snapshots and exports all go
+// through these functions, so a picture drawn into a buffer matches what the
+// stage shows.
+//
+// For each visible node: its matrix is concatenated with its parent's, its
+// own content is painted, then its children bottom to top. A node with alpha
+// below 1 or a colour transform is drawn into a group clipped to its device
+// bounds and composited; colour transforms (multipliers and offsets, which
+// Cairo lacks) are applied to the group's pixels, so nested transforms
+// concatenate. Nodes with a singular matrix or alpha 0 are skipped.
+class Renderer {
+public:
+    Renderer() = delete;
+
+    // Fills `target` with the stage's background colour and draws the stage
+    // tree at the stage's quality. `target` is an ARGB32 image surface.
+    static void renderStage(const display::Stage& stage, cairo_surface_t* target);
+    static void renderStage(const display::Stage& stage, display::PixelBuffer& target);
+
+    // Draws `source` over `target` under `matrix` and `colorTransform`,
+    // ignoring the source's own matrix, alpha, colour transform and
+    // visibility (see PixelBuffer::draw).
+    static void drawInto(cairo_surface_t* target, const display::DisplayObject& source, const geom::Matrix& matrix,
+                         const geom::ColorTransform& colorTransform, bool smoothing, Quality quality);
+
+    // Draws a node as part of a tree (its own transform, alpha, colour
+    // transform and visibility applied) onto `cr`, whose current matrix is
+    // ignored: `parentMatrix` maps the node's parent's space to device space.
+    static void drawNode(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& parentMatrix);
+
+    // Applies a colour transform in place to a premultiplied ARGB32 image
+    // surface's pixels.
+    static void applyColorTransform(cairo_surface_t* surface, const geom::ColorTransform& transform);
+
+    // Sets Cairo's antialiasing for a quality.
+    static void applyQuality(cairo_t* cr, Quality quality);
+
+    // True while a draw asked for smoothing of every bitmap (Bitmap reads it).
+    static bool smoothingRequested();
+};
+
+}  // namespace runtime::render
