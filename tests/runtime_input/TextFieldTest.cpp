@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/Container.h"
+#include "runtime/display/PixelBuffer.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/platform/Fonts.h"
 
 using runtime::display::TextField;
@@ -187,4 +191,64 @@ TEST_F(TextFieldTest, ScrollingShowsTheLastLinesOfALongText) {
     field.setScrollV(-4);
     EXPECT_EQ(field.scrollV(), 1);
     EXPECT_LT(field.bottomScrollV(), 11);
+}
+
+namespace {
+
+struct InkCount {
+    int dark = 0;
+    int red = 0;
+    int outsideBox = 0;
+};
+
+}  // namespace
+
+// Text draws through the same renderer as every node: under the parent's
+// matrix and colour transform, cut to its box, and still legible at 5 points.
+TEST_F(TextFieldTest, RendersUnderMatricesAndColourTransformsDownToFivePoints) {
+    using runtime::display::Container;
+    using runtime::display::PixelBuffer;
+    using runtime::display::Stage;
+
+    Stage stage(200, 120);
+    auto tiny = std::make_shared<TextField>();
+    tiny->setDefaultTextFormat(format(5));
+    tiny->setAutoSize(TextField::AutoSize::LEFT);
+    tiny->setText("five point text");
+    tiny->setX(4);
+    tiny->setY(4);
+    stage.addChild(tiny);
+
+    auto holder = std::make_shared<Container>();
+    holder->setX(20);
+    holder->setY(40);
+    holder->setScaleX(3);
+    holder->setScaleY(3);
+    holder->setColorTransform(runtime::geom::ColorTransform::solid(0xFF0000));
+    auto tinted = std::make_shared<TextField>();
+    tinted->setDefaultTextFormat(format(12, "Source Sans Pro Bold"));
+    tinted->setWidth(40);  // narrower than the text: the rest is cut off
+    tinted->setHeight(20);
+    tinted->setText("WWWWWWWWWWWW");
+    holder->addChild(tinted);
+    stage.addChild(holder);
+
+    PixelBuffer pixels(200, 120, false, 0xFFFFFFFF);
+    runtime::render::Renderer::renderStage(stage, pixels);
+
+    InkCount ink;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const std::uint32_t p = pixels.getPixel(x, y);
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (y < 20 && r < 160 && g < 160 && b < 160) ++ink.dark;
+            if (y >= 30 && r > 200 && g < 120 && b < 120) {
+                ++ink.red;
+                if (x > 20 + 3 * 40 + 1 || y > 40 + 3 * 20 + 1) ++ink.outsideBox;
+            }
+        }
+    }
+    EXPECT_GT(ink.dark, 20) << "5-point text drew (almost) nothing";
+    EXPECT_GT(ink.red, 300) << "the colour transform or the scale did not reach the text";
+    EXPECT_EQ(ink.outsideBox, 0) << "text escaped its box";
 }
