@@ -11,8 +11,9 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
-// A one-connection-at-a-time HTTP server on 127.0.0.1 for fetch tests.
+// A small HTTP server on 127.0.0.1 for fetch tests, one thread per connection.
 // `respond(path)` gives the whole response; an empty response means "hang
 // until the server stops" (for time-out and cancel tests).
 class TinyHttpServer {
@@ -33,6 +34,7 @@ public:
     ~TinyHttpServer() {
         stop_ = true;
         thread_.join();
+        for (auto& connection : connections_) connection.join();
         ::close(listener_);
     }
 
@@ -51,23 +53,27 @@ private:
             if (::poll(&waiting, 1, 20) <= 0) continue;
             const int client = ::accept(listener_, nullptr, nullptr);
             if (client < 0) continue;
-            std::string request;
-            char buffer[2048];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
-                if (n <= 0) break;
-                request.append(buffer, static_cast<std::size_t>(n));
-            }
-            const auto start = request.find(' ') + 1;
-            const std::string path = request.substr(start, request.find(' ', start) - start);
-            const std::string response = respond_(path);
-            if (response.empty()) {
-                while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            } else {
-                ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
-            }
-            ::close(client);
+            connections_.emplace_back([this, client] { answer(client); });
         }
+    }
+
+    void answer(int client) {
+        std::string request;
+        char buffer[2048];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(n));
+        }
+        const auto start = request.find(' ') + 1;
+        const std::string path = request.substr(start, request.find(' ', start) - start);
+        const std::string response = respond_(path);
+        if (response.empty()) {
+            while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        } else {
+            ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
+        }
+        ::close(client);
     }
 
     std::function<std::string(const std::string&)> respond_;
@@ -75,4 +81,5 @@ private:
     int port_ = 0;
     std::atomic<bool> stop_{false};
     std::thread thread_;
+    std::vector<std::thread> connections_;  // touched by the accepting thread only
 };
