@@ -3,7 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/ArtLibrary.h"
+#include "customerGame/data/ClothingData.h"
+#include "customerGame/data/GameData.h"
 #include "customerGame/data/UserData.h"
+#include "customerGame/managers/BookmarkManager.h"
+#include "customerGame/managers/SceneManager.h"
+#include "customerGame/managers/SoundManager.h"
+#include "customerGame/managers/TaviManager.h"
+#include "customerGame/managers/TrovecardManager.h"
+#include "customerGame/screens/GameTransition.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/events/Event.h"
+#include "runtime/events/PointerEvent.h"
+#include "runtime/loop/DebugConsole.h"
+#include "runtime/loop/EventLoop.h"
+#include "wendmoor/api/utils/ClipUtility.h"
 #include "customerGame/events/AdOffsetEvent.h"
 #include "customerGame/utils/APIHelper.h"
 #include "wendmoor/api/utils/Tracer.h"
@@ -11,6 +28,13 @@
 
 using wendmoor::api::utils::Tracer;
 using wendmoor::api::utils::ValueText;
+using runtime::display::Clip;
+using runtime::display::Container;
+using runtime::display::DisplayObject;
+using runtime::events::Event;
+using runtime::loop::DebugConsole;
+using runtime::render::Quality;
+using wendmoor::api::utils::ClipUtility;
 
 namespace customerGame::core {
 
@@ -19,13 +43,157 @@ std::string text(double value) { return ValueText::of(value); }
 }  // namespace
 
 GameModule::GameModule() = default;
-GameModule::~GameModule() = default;
 
-void GameModule::initGame(void*) {}
-void GameModule::setupLogging() {}
+GameModule::~GameModule() {
+    if (subscribedStage) {
+        subscribedStage->removeListenersOf(this);
+        subscribedStage = nullptr;
+    }
+    if (apiHelper) apiHelper->removeListenersOf(this);
+}
+
+// ---------------------------------------------------------------------------
+// start-up and life cycle
+
+void GameModule::initGame(void*) {
+    // 1. Quality, alignment and scaling (the stage is top-left aligned and
+    //    unscaled by construction).
+    setDisplayQuality(Quality::Medium);
+    defaultQuality = Quality::Medium;
+
+    // 2. Touch support.
+    isMultiTouch = platformSupportsTouch;
+    DebugConsole::write(isMultiTouch ? "Supports Touch Events" : "Does NOT support Touch Events");
+
+    // 3. Portrait aspect: a desktop window has no orientation to request.
+
+    // 4. The root container.
+    resizerClip = std::make_shared<Container>();
+    resizerClip->setMouseEnabled(false);
+    addChild(resizerClip);
+
+    // 5. First layout, and every resize from now on.
+    if (auto* onStage = stage()) {
+        onStage->addEventListener(Event::RESIZE, this, &GameModule::onStageResize);
+        subscribedStage = onStage;
+    }
+    handleResize();
+
+    // 6. Activate and deactivate notices.
+    if (subscribedStage) {
+        subscribedStage->addEventListener(Event::ACTIVATE, this, &GameModule::onActivate);
+        subscribedStage->addEventListener(Event::DEACTIVATE, this, &GameModule::onDeactivate);
+    }
+
+    // 7. Logging.
+    setupLogging();
+
+    // 8. Services, in this order.
+    userData = std::make_shared<data::UserData>(this, saveDatabase);
+    clothingData = std::make_shared<data::ClothingData>(this);
+    gameData = std::make_shared<data::GameData>(this);
+    taviManager = std::make_shared<managers::TaviManager>(this);
+    sceneManager = std::make_shared<managers::SceneManager>(this, storageDirectory);
+    trovecardManager = std::make_shared<managers::TrovecardManager>(this);
+    bookmarkManager = std::make_shared<managers::BookmarkManager>(this);
+    soundManager = std::make_shared<managers::SoundManager>(this);
+    apiHelper = std::make_shared<utils::APIHelper>(this);
+
+    // 9. Platform services.
+    apiHelper->initAPI();
+    apiHelper->initExtensions();
+    apiHelper->addEventListener(events::AdOffsetEvent::OFFSET, this, &GameModule::adjustTopPadding);
+
+    // 10.
+    Tracer::info("Init Game");
+
+    // 11. Layers.
+    gameStage = std::make_shared<Container>();
+    gameStage->setMouseEnabled(false);
+    resizerClip->addChild(gameStage);
+    gameOverlay = std::make_shared<Container>();
+    gameOverlay->setMouseEnabled(false);
+    resizerClip->addChild(gameOverlay);
+    blackBorder = ClipUtility::getNewMovieClip("border_overlay", false, false);
+    resizerClip->addChild(blackBorder);
+    if (auto navcover = blackBorder->getChildByName("navcover")) {
+        navcover->setVisible(false);
+        navcover->setY(OFFSCREEN_BOTTOM);
+    }
+
+    // 12. Saved data.
+    userData->loadData();
+
+    // 13. Saved consent answers.
+    apiHelper->setAdConsent(userData->hasConfirmedAdsPolicy, userData->hasShownAdsPolicy, false);
+
+    // 14. The cover starts closed and opens.
+    showTransitionScreen(gameOverlay, true);
+
+    // 15. The title screen under the opening cover.
+    showSplashScreen();
+}
+
+void GameModule::setupLogging() {
+    Tracer::setLevel(Tracer::ALL);
+    Tracer::setPrefixFunction(&GameModule::getLoggingPrefix);
+}
+
 std::string GameModule::getLoggingPrefix() { return ""; }
-void GameModule::handleAppActivate(const runtime::events::Event*) {}
-void GameModule::handleAppDeactivate(const runtime::events::Event*) {}
+
+void GameModule::onStageResize(Event& event) { handleResize(&event); }
+void GameModule::onActivate(Event& event) { handleAppActivate(&event); }
+void GameModule::onDeactivate(Event& event) { handleAppDeactivate(&event); }
+
+void GameModule::handleAppDeactivate(const Event*) {
+    DebugConsole::write("App Deactivate!");
+    if (auto* onStage = stage()) onStage->setFrameRate(0);
+    try {
+        if (soundManager) soundManager->appDeactivated();
+    } catch (...) {
+    }
+    try {
+        if (apiHelper) apiHelper->broadcastEvent("appPause");
+    } catch (...) {
+    }
+    setDisplayQuality(displayQuality() != Quality::High ? Quality::High : Quality::Low);
+}
+
+void GameModule::handleAppActivate(const Event*) {
+    DebugConsole::write("App Activate!");
+    if (auto* onStage = stage()) onStage->setFrameRate(30);
+    try {
+        if (soundManager) soundManager->appActivated();
+    } catch (...) {
+    }
+    try {
+        if (apiHelper) apiHelper->broadcastEvent("appResume");
+    } catch (...) {
+    }
+    setDisplayQuality(defaultQuality);
+}
+
+Quality GameModule::displayQuality() const {
+    if (auto* onStage = stage()) return onStage->quality();
+    return ownQuality;
+}
+
+void GameModule::setDisplayQuality(Quality quality) {
+    ownQuality = quality;
+    if (auto* onStage = stage()) onStage->setQuality(quality);
+}
+
+GameModule::TimerId GameModule::startTimer(double delayMs, Callback task) {
+    auto* loop = runtime::loop::EventLoop::current();
+    return loop ? loop->setTimeout(delayMs, std::move(task)) : 0;
+}
+
+void GameModule::stopTimer(TimerId id) {
+    if (auto* loop = runtime::loop::EventLoop::current()) loop->clearTimer(id);
+}
+
+// ---------------------------------------------------------------------------
+// layout
 
 void GameModule::handleResize(const runtime::events::Event*, double width, double height) {
     double w = 0;
@@ -113,12 +281,6 @@ void GameModule::handleResize(const runtime::events::Event*, double width, doubl
     }
 }
 
-bool GameModule::isNavOffsetOn() const { return userData && userData->shouldOffsetForNav; }
-
-std::pair<double, double> GameModule::stagePixelSize() const { return {screenWidth, screenHeight}; }
-void GameModule::placeRootContainer() {}
-void GameModule::placeNavCover(bool) {}
-void GameModule::useDefaultQuality() {}
 bool GameModule::isTablet() {
     const ScreenMetrics screen =
         screenMetrics ? screenMetrics() : ScreenMetrics{screenWidth, screenHeight, 160};
@@ -134,51 +296,183 @@ bool GameModule::isTablet() {
     return tablet;
 }
 double GameModule::adjustAdHeight(double height, bool) { return height; }
-void GameModule::adjustTopPadding(const events::AdOffsetEvent& event) {
+
+void GameModule::adjustTopPadding(events::AdOffsetEvent& event) {
     screenPaddingTop = std::ceil(event.y / upscaleAmount);
     adY = screenPaddingTop;
     if (resizeScreenPaddingTop > screenPaddingTop) screenPaddingTop = resizeScreenPaddingTop;
     Tracer::log("ADJUST TOP PADDING: " + text(event.y) + " --> " + text(screenPaddingTop));
 }
 
-void GameModule::showSplashScreen() {}
-void GameModule::removeSplashScreen() {}
-void GameModule::showCharacterSelectScreen(double) {}
-void GameModule::removeCharacterSelectScreen() {}
-void GameModule::showCharacterEditorScreen(const data::RecordObject*) {}
-void GameModule::removeCharacterEditorScreen() {}
-void GameModule::showSceneSelectScreen(double) {}
-void GameModule::removeSceneSelectScreen() {}
-void GameModule::showScenePreviewScreen(double, bool) {}
-void GameModule::removeScenePreviewScreen() {}
-void GameModule::showSceneEditorScreen(const data::RecordObject*) {}
-void GameModule::removeSceneEditorScreen() {}
-void GameModule::showTrovecardPreviewScreen(const data::RecordObject*) {}
-void GameModule::removeTrovecardPreviewScreen() {}
-void GameModule::showTrovecardEditorScreen(const data::RecordObject&) {}
-void GameModule::removeTrovecardEditorScreen() {}
-void GameModule::showTrovecardTextEditorScreen(const data::RecordObject*) {}
-void GameModule::removeTrovecardTextEditorScreen() {}
-void GameModule::showSettingsScreen() {}
-void GameModule::removeSettingsScreen() {}
-void GameModule::showPopupScreen(const std::string&, Callback, Callback, bool, bool) {}
-void GameModule::removePopupScreen() {}
-void GameModule::showPopupWindow(const std::string&, const std::string&, bool,
-                                 const std::vector<std::string>&, const std::vector<std::string>&,
-                                 const std::vector<bool>&, bool) {}
-void GameModule::removePopupWindow() {}
-void GameModule::showSaveWarningPopup() {}
-void GameModule::removeSaveWarningPopup() {}
-void GameModule::showTransitionScreen(std::shared_ptr<runtime::display::Container>, bool, Callback,
-                                      bool) {}
-void GameModule::removeTransitionScreen() {}
+bool GameModule::isNavOffsetOn() const { return userData && userData->shouldOffsetForNav; }
 
-void GameModule::showHelp(bool) {}
-void GameModule::showMessageBar(const std::string&) {}
-void GameModule::removeMessageBar(const runtime::events::Event*) {}
-void GameModule::showBannerPlaceholder(bool) {}
-void GameModule::updateBannerPlaceholder(double) {}
-bool GameModule::removeBannerPlaceholder() { return false; }
+std::pair<double, double> GameModule::stagePixelSize() const {
+    if (auto* onStage = stage()) return {double(onStage->stageWidth()), double(onStage->stageHeight())};
+    return {screenWidth, screenHeight};
+}
+
+void GameModule::placeRootContainer() {
+    resizerClip->setScaleX(upscaleAmount);
+    resizerClip->setScaleY(upscaleAmount);
+    resizerClip->setX(appLeftOffset);
+    resizerClip->setY(appTopOffset);
+}
+
+void GameModule::placeNavCover(bool navOffsetOn) {
+    if (!blackBorder) return;
+    auto navcover = blackBorder->getChildByName("navcover");
+    if (!navcover) return;
+    navcover->setVisible(navOffsetOn);
+    if (navOffsetOn) navcover->setHeight(offsetNavAmount);
+    navcover->setY(OFFSCREEN_BOTTOM);
+}
+
+void GameModule::useDefaultQuality() {
+    setDisplayQuality(Quality::Medium);
+    defaultQuality = Quality::Medium;
+}
+
+// ---------------------------------------------------------------------------
+// screens and dialogs
+//
+// A remove… operation takes the instance out of its field before destroying
+// it, and a handler that is running keeps its object alive until it returns,
+// so a screen may be removed from inside its own handler or callback.
+
+namespace {
+template <typename T>
+void destroyHeld(std::shared_ptr<T>& field) {
+    if (!field) return;
+    auto held = std::move(field);
+    field.reset();
+    held->destroy();
+}
+}  // namespace
+
+// The screens below arrive with their own parts of the application; until
+// then their show… operations have nothing to build and their remove…
+// operations nothing to remove.
+void GameModule::showSplashScreen() {}
+void GameModule::removeSplashScreen() { splashScreen.reset(); }
+void GameModule::showCharacterSelectScreen(double) {}
+void GameModule::removeCharacterSelectScreen() { characterSelectScreen.reset(); }
+void GameModule::showCharacterEditorScreen(const data::RecordObject*) {}
+void GameModule::removeCharacterEditorScreen() { characterEditorScreen.reset(); }
+void GameModule::showSceneSelectScreen(double) {}
+void GameModule::removeSceneSelectScreen() { sceneSelectScreen.reset(); }
+void GameModule::showScenePreviewScreen(double, bool) {}
+void GameModule::removeScenePreviewScreen() { scenePreviewScreen.reset(); }
+void GameModule::showSceneEditorScreen(const data::RecordObject*) {}
+void GameModule::removeSceneEditorScreen() { sceneEditorScreen.reset(); }
+void GameModule::showTrovecardPreviewScreen(const data::RecordObject*) {}
+void GameModule::removeTrovecardPreviewScreen() { trovecardPreviewScreen.reset(); }
+void GameModule::showTrovecardEditorScreen(const data::RecordObject&) {}
+void GameModule::removeTrovecardEditorScreen() { trovecardEditorScreen.reset(); }
+void GameModule::showTrovecardTextEditorScreen(const data::RecordObject*) {}
+void GameModule::removeTrovecardTextEditorScreen() { trovecardTextEditorScreen.reset(); }
+void GameModule::showSettingsScreen() {}
+void GameModule::removeSettingsScreen() { settingsScreen.reset(); }
+void GameModule::showPopupScreen(const std::string&, Callback, Callback, bool, bool) {}
+void GameModule::removePopupScreen() { popupScreen.reset(); }
+void GameModule::showPopupWindow(const std::string&, const std::string&, bool, const std::vector<std::string>&,
+                                 const std::vector<std::string>&, const std::vector<bool>&, bool) {}
+void GameModule::removePopupWindow() {
+    popupWindow.reset();
+    if (gameStage) gameStage->setVisible(true);
+}
+void GameModule::showSaveWarningPopup() {}
+void GameModule::removeSaveWarningPopup() { saveWarningPopup.reset(); }
+
+void GameModule::showTransitionScreen(std::shared_ptr<Container> container, bool startAtCenter,
+                                      Callback readyFunction, bool shouldCheckForAds) {
+    removeTransitionScreen();
+    auto transition = std::make_shared<screens::GameTransition>(this, std::move(container), startAtCenter,
+                                                                std::move(readyFunction), shouldCheckForAds);
+    gameTransition = transition;
+    transition->start();
+}
+
+void GameModule::removeTransitionScreen() { destroyHeld(gameTransition); }
+
+void GameModule::showHelp(bool isOnSplash) {
+    showPopupWindow("Creating Tavis", "videos/training_tavi_01.svg", false, {"videos/training_scenes_01.svg"},
+                    {"Creating Scenes"}, {false}, isOnSplash);
+}
+
+void GameModule::showMessageBar(const std::string& message) {
+    removeMessageBar();
+    auto bar = ClipUtility::getNewMovieClip("editorMessageMC");
+    if (auto field = std::dynamic_pointer_cast<runtime::display::TextField>(bar->getChildByName("msg_txt"))) {
+        field->setText(message);
+    }
+    bar->setX(0);
+    bar->setY(OFFSCREEN_TOP + adAreaHeight + screenPaddingTop);
+    bar->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &GameModule::onMessageBarPress);
+    messageClip = bar;
+    if (resizerClip) resizerClip->addChild(bar);
+}
+
+void GameModule::onMessageBarPress(Event& event) { removeMessageBar(&event); }
+
+void GameModule::removeMessageBar(const Event*) {
+    if (!messageClip) return;
+    auto bar = std::move(messageClip);
+    messageClip.reset();
+    bar->removeListenersOf(this);
+    if (auto* parent = bar->parent()) parent->removeChild(bar.get());
+}
+
+void GameModule::showBannerPlaceholder(bool forceLogo) {
+    const bool logoWasVisible = removeBannerPlaceholder();
+    bannerPlaceholder = ClipUtility::getNewMovieClip("ad_placeholder", false, false);
+    bannerPlaceholder->setX(OFFSCREEN_LEFT);
+    bannerPlaceholder->setY(OFFSCREEN_TOP + screenPaddingTop);
+    layoutBannerPlaceholder(adAreaHeight);
+    if (resizerClip) resizerClip->addChild(bannerPlaceholder);
+    if (auto logo = bannerPlaceholder->getChildByName("logo")) logo->setVisible(logoWasVisible || forceLogo);
+}
+
+void GameModule::updateBannerPlaceholder(double height) {
+    if (!bannerPlaceholder) return;
+    bannerPlaceholder->setY(OFFSCREEN_TOP + screenPaddingTop);
+    layoutBannerPlaceholder(height);
+    if (auto logo = bannerPlaceholder->getChildByName("logo")) logo->setVisible(false);
+}
+
+// Sizes the strip's background and centres and fits its logo: under 34 units
+// the logo takes the strip's height (keeping its proportions), otherwise its
+// natural size.
+void GameModule::layoutBannerPlaceholder(double height) {
+    auto bg = bannerPlaceholder->getChildByName("bg");
+    auto logo = bannerPlaceholder->getChildByName("logo");
+    if (!bg) return;
+    bg->setWidth(OFFSCREEN_RIGHT - OFFSCREEN_LEFT);
+    bg->setHeight(height);
+    if (!logo) return;
+    logo->setX(bg->width() / 2);
+    logo->setY(bg->height() / 2);
+    if (bg->height() < 34) {
+        const double ratio = logo->height() > 0 ? logo->width() / logo->height() : 1;
+        logo->setHeight(bg->height());
+        logo->setWidth(bg->height() * ratio);
+    } else {
+        logo->setScaleX(1);
+        logo->setScaleY(1);
+    }
+}
+
+bool GameModule::removeBannerPlaceholder() {
+    if (!bannerPlaceholder) return false;
+    auto strip = std::move(bannerPlaceholder);
+    bannerPlaceholder.reset();
+    auto logo = strip->getChildByName("logo");
+    const bool logoVisible = logo && logo->visible();
+    if (auto* parent = strip->parent()) parent->removeChild(strip.get());
+    return logoVisible;
+}
+
+// Nothing here is garbage-collected; pictures are released as soon as their
+// last owner lets go, so there is nothing left to reclaim on request.
 void GameModule::forceGarbageCollection() {}
 
 }  // namespace customerGame::core

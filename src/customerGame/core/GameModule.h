@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/Container.h"
+#include "runtime/render/Quality.h"
+
 namespace runtime::display {
-class Container;
 class Clip;
 }  // namespace runtime::display
-namespace runtime::events {
-class Event;
-}
 namespace runtime::media {
 class SoundService;
 }
@@ -73,12 +72,17 @@ namespace customerGame::core {
 // Construction has no side effects: a bare GameModule holds only the default
 // values below and no services, so a unit test can make one and set just the
 // fields it needs. `initGame()` builds the running application.
-class GameModule {
+//
+// The game module is itself a display container (make it with
+// std::make_shared when it goes on a stage). Drags listen for the pointer's
+// release on it, so a drag ends wherever the pointer is let go.
+class GameModule : public runtime::display::Container {
 public:
     using Callback = std::function<void()>;
+    using TimerId = std::uint64_t;
 
     GameModule();
-    ~GameModule();
+    ~GameModule() override;
     GameModule(const GameModule&) = delete;
     GameModule& operator=(const GameModule&) = delete;
 
@@ -96,7 +100,7 @@ public:
                       double height = -1);
     bool isTablet();
     double adjustAdHeight(double height, bool isDefaultAd);
-    void adjustTopPadding(const events::AdOffsetEvent& event);
+    void adjustTopPadding(events::AdOffsetEvent& event);
 
     // --- screens and dialogs (show/remove pairs) ------------------------
     void showSplashScreen();
@@ -144,6 +148,13 @@ public:
     bool removeBannerPlaceholder();
     void forceGarbageCollection();
 
+    // One-shot timer on the event loop; 0 (and nothing runs) without a loop.
+    TimerId startTimer(double delayMs, Callback task);
+    void stopTimer(TimerId id);
+    // The display quality now (the stage's, or the module's own without one).
+    runtime::render::Quality displayQuality() const;
+    void setDisplayQuality(runtime::render::Quality quality);
+
     // --- fields -----------------------------------------------------------
     std::string gameVersion = "2.0.2";
 
@@ -151,6 +162,7 @@ public:
     std::shared_ptr<runtime::display::Container> gameStage;
     std::shared_ptr<runtime::display::Container> gameOverlay;
     std::shared_ptr<runtime::display::Clip> blackBorder;
+    runtime::render::Quality defaultQuality = runtime::render::Quality::Medium;
 
     double originalScreenWidth = 320;
     double originalScreenHeight = 480;
@@ -227,12 +239,23 @@ public:
     // Opens an outside link; true when it was handed on.
     std::function<bool(const std::string& url)> openLink;
 
+    // Whether the platform delivers touch events (the program says).
+    bool platformSupportsTouch = false;
+
 private:
+    void onStageResize(runtime::events::Event& event);
+    void onActivate(runtime::events::Event& event);
+    void onDeactivate(runtime::events::Event& event);
+    void onMessageBarPress(runtime::events::Event& event);
+    void layoutBannerPlaceholder(double height);
     std::pair<double, double> stagePixelSize() const;
     void placeRootContainer();
     void placeNavCover(bool navOffsetOn);
     bool isNavOffsetOn() const;
     void useDefaultQuality();
+
+    runtime::render::Quality ownQuality = runtime::render::Quality::Medium;
+    runtime::display::Stage* subscribedStage = nullptr;
 };
 
 }  // namespace customerGame::core
