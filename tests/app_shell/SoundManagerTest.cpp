@@ -12,6 +12,9 @@
 #include "runtime/media/SoundError.h"
 #include "runtime/media/SoundService.h"
 #include "runtime/loop/DebugConsole.h"
+#include "runtime/loop/EventLoop.h"
+#include "runtime/loop/ManualClock.h"
+#include "runtime/events/Event.h"
 
 using customerGame::core::GameModule;
 using customerGame::managers::SoundManager;
@@ -234,4 +237,27 @@ TEST_F(SoundManagerTest, LateOrFailedLoadsStartNothing) {
     EXPECT_EQ(sounds->currentTrackChannel, nullptr);
     EXPECT_EQ(sounds->currentTrackName, std::optional<std::string>("b"));
     EXPECT_EQ(lines.back(), "3:Error loading music track: no such file");
+}
+
+TEST_F(SoundManagerTest, FadeRunsOnTheLoopTimerAndNoticesGoOnTheManager) {
+    runtime::loop::ManualClock clock;
+    runtime::loop::EventLoop loop(clock);
+    sounds->playMusic("a");
+    service->tracks[0]->finish();
+    auto first = sounds->currentTrackChannel;
+    sounds->playMusic("b");
+    service->tracks[1]->finish();
+    loop.advance(550);
+    EXPECT_TRUE(first->isPlaying());
+    EXPECT_NEAR(first->volume(), 0.5, 1e-9);
+    loop.advance(600);
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_FALSE(sounds->isFading());
+    EXPECT_EQ(lines.back(), "(Done Fading)");
+
+    std::vector<std::string> notices;
+    sounds->addEventListener(SoundManager::MUSIC_IS_MUTED,
+                             [&](runtime::events::Event& e) { notices.push_back(e.type()); });
+    sounds->muteMusic();
+    EXPECT_EQ(notices, std::vector<std::string>{"musicIsMuted"});
 }

@@ -5,6 +5,8 @@
 #include <random>
 
 #include "customerGame/core/GameModule.h"
+#include "runtime/events/Event.h"
+#include "runtime/loop/EventLoop.h"
 #include "runtime/media/MusicTrack.h"
 #include "runtime/media/SoundChannel.h"
 #include "runtime/media/SoundEffect.h"
@@ -34,8 +36,14 @@ const char* messageOf(const std::exception_ptr& error) {
 
 }  // namespace
 
+// The repeating fade timer on the event loop (id 0 without a loop: then the
+// fade only moves when fadeMusic is called).
 struct SoundManager::FadeTimer {
-    bool running = false;
+    runtime::loop::EventLoop* loop = nullptr;
+    std::uint64_t id = 0;
+    ~FadeTimer() {
+        if (loop && id && runtime::loop::EventLoop::current() == loop) loop->clearTimer(id);
+    }
 };
 
 SoundManager::SoundManager(core::GameModule* gameObj) : gameObj(gameObj) { setupEngine(); }
@@ -243,15 +251,19 @@ void SoundManager::appActivated() {
     }
 }
 
-bool SoundManager::isFading() const { return fadeTimer && fadeTimer->running; }
+bool SoundManager::isFading() const { return fadeTimer != nullptr; }
 
 void SoundManager::startFadeTimer() {
-    if (!fadeTimer) fadeTimer = std::make_unique<FadeTimer>();
-    fadeTimer->running = true;
+    fadeTimer = std::make_unique<FadeTimer>();
+    fadeTimer->loop = runtime::loop::EventLoop::current();
+    if (fadeTimer->loop) fadeTimer->id = fadeTimer->loop->setInterval(fadeSpeed, [this] { fadeMusic(); });
 }
 
 void SoundManager::stopFadeTimer() { fadeTimer.reset(); }
 
-void SoundManager::sendNotice(const char*) {}
+void SoundManager::sendNotice(const char* type) {
+    runtime::events::Event notice(type, true, false);
+    dispatchEvent(notice);
+}
 
 }  // namespace customerGame::managers

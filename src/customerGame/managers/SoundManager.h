@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/events/EventDispatcher.h"
+
 namespace runtime::media {
 class SoundChannel;
 class SoundEffect;
@@ -21,14 +23,15 @@ namespace customerGame::managers {
 // Plays every sound of the application: effects from the sound library by
 // name (each made once and cached) and the one looping music track, with a
 // fade-out of the previous track when the music switches. Keeps the two mute
-// flags; persisting them is the save-data store's job.
-class SoundManager {
+// flags; persisting them is the save-data store's job. Its mute notices go
+// out on the sound manager itself, not on the bus.
+class SoundManager : public runtime::events::EventDispatcher {
 public:
     static constexpr int kLoopForever = 2147483647;
 
     // Keeps the hub (not owned); the sounds come from its sound service.
     explicit SoundManager(core::GameModule* gameObj);
-    ~SoundManager();
+    ~SoundManager() override;
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
