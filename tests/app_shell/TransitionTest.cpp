@@ -1,0 +1,122 @@
+#include "customerGame/screens/GameTransition.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "customerGame/core/GameModule.h"
+#include "customerGame/data/UserData.h"
+#include "customerGame/utils/APIHelper.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/Event.h"
+#include "runtime/loop/DebugConsole.h"
+
+using customerGame::core::GameModule;
+using customerGame::screens::GameTransition;
+using runtime::display::Container;
+using runtime::events::Event;
+
+namespace {
+
+class TransitionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = runtime::loop::DebugConsole::setSink([](const std::string&) {});
+        game->apiHelper = std::make_shared<customerGame::utils::APIHelper>(game.get());
+        game->gameOverlay = std::make_shared<Container>();
+        stage->addChild(game);
+        game->addChild(game->gameOverlay);
+        game->apiHelper->addEventListener(GameTransition::TRANSITION_FINISHED, [this](Event&) {
+            events.push_back("finished@" + std::to_string(tick));
+        });
+    }
+    void TearDown() override {
+        game->removeTransitionScreen();
+        runtime::loop::DebugConsole::setSink(previous);
+    }
+    int frame() const { return game->gameTransition ? game->gameTransition->clip->currentFrame() : -1; }
+    void runTicks(int n) {
+        for (int i = 0; i < n; ++i) {
+            ++tick;
+            stage->tick();
+        }
+    }
+    GameModule::Callback ready() {
+        return [this] { events.push_back("ready@" + std::to_string(tick) + " frame " + std::to_string(frame())); };
+    }
+
+    std::shared_ptr<runtime::display::Stage> stage = std::make_shared<runtime::display::Stage>(320, 480);
+    std::shared_ptr<GameModule> game = std::make_shared<GameModule>();
+    std::vector<std::string> events;
+    int tick = 0;
+    runtime::loop::DebugConsole::Sink previous;
+};
+
+}  // namespace
+
+TEST_F(TransitionTest, CallbackOnTheClosedFrameAndFinishedAtTheLast) {
+    game->showTransitionScreen(game->gameOverlay, false, ready());
+    ASSERT_NE(game->gameTransition, nullptr);
+    auto clip = game->gameTransition->clip;
+    const int last = clip->totalFrames();
+    ASSERT_GE(last, 17);
+    EXPECT_EQ(clip->parent(), game->gameOverlay.get());
+    runTicks(last + 5);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].substr(events[0].find(' ') + 1), "frame 16");
+    EXPECT_EQ(events[1], "finished@" + std::to_string(last - 1));
+    EXPECT_EQ(game->gameTransition, nullptr);
+    EXPECT_EQ(clip->parent(), nullptr);
+}
+
+TEST_F(TransitionTest, StartedClosedOnlyOpens) {
+    game->userData = std::make_shared<customerGame::data::UserData>(game.get());
+    game->showTransitionScreen(game->gameOverlay, true, ready(), true);
+    EXPECT_EQ(frame(), 17);
+    runTicks(40);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].rfind("finished@", 0), 0u);
+    EXPECT_EQ(game->gameTransition, nullptr);
+}
+
+TEST_F(TransitionTest, ReplacedBeforeTheClosedFrameNeverCallsBack) {
+    int firstCalls = 0;
+    game->showTransitionScreen(game->gameOverlay, false, [&] { ++firstCalls; });
+    runTicks(10);
+    game->showTransitionScreen(game->gameOverlay, false, ready());
+    runTicks(60);
+    EXPECT_EQ(firstCalls, 0);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(game->gameOverlay->numChildren(), 0);
+}
+
+TEST_F(TransitionTest, CallbackMayReplaceOrRemoveItsOwnTransition) {
+    int calls = 0;
+    game->showTransitionScreen(game->gameOverlay, false, [&] {
+        ++calls;
+        game->removeTransitionScreen();  // destroyed inside its own callback
+        game->showTransitionScreen(game->gameOverlay, true);
+    });
+    runTicks(60);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(game->gameTransition, nullptr);
+    EXPECT_EQ(events.size(), 1u);  // only the replacement finished
+}
+
+TEST_F(TransitionTest, DueInterstitialThatCannotShowDoesNotHoldTheCover) {
+    game->userData = std::make_shared<customerGame::data::UserData>(game.get());
+    double now = 1e9;
+    game->userData->setClock([&] { return now; });
+    game->apiHelper->initExtensions();  // house ads that show nothing
+    game->userData->timeToShowInterstitial();
+    game->userData->timeToShowInterstitial();  // the transition's check is the third change: due
+    game->showTransitionScreen(game->gameOverlay, false, ready(), true);
+    runTicks(60);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].substr(events[0].find(' ') + 1), "frame 16");
+    EXPECT_EQ(game->gameTransition, nullptr);
+    EXPECT_FALSE(game->userData->timeToShowInterstitial());  // counted as shown: pacing starts over
+}
