@@ -24,6 +24,7 @@ public:
     geom::Rectangle localBounds() const override;
     bool hitTestLocal(const geom::Point& local) const override;
     void paint(cairo_t* cr) const override;
+    bool paintsNothing() const override { return !bitmapData_ || bitmapData_->disposed(); }
 
 private:
     std::shared_ptr<PixelBuffer> bitmapData_;

@@ -174,6 +174,13 @@ void Container::paint(cairo_t* cr) const {
     if (graphics_) graphics_->paint(cr);
 }
 
+bool Container::paintTinted(cairo_t* cr, const geom::ColorTransform& transform) const {
+    if (graphics_) graphics_->paint(cr, &transform);
+    return true;
+}
+
+bool Container::paintsNothing() const { return !graphics_ || graphics_->empty(); }
+
 void Container::insertQuietly(int index, Ptr child) {
     child->parent_ = this;
     children_.insert(children_.begin() + index, std::move(child));

@@ -62,6 +62,8 @@ public:
     geom::Rectangle localBounds() const override;
     bool hitTestLocal(const geom::Point& local) const override;
     void paint(cairo_t* cr) const override;
+    bool paintTinted(cairo_t* cr, const geom::ColorTransform& transform) const override;
+    bool paintsNothing() const override;
 
     Container* asContainer() override { return this; }
     const Container* asContainer() const override { return this; }

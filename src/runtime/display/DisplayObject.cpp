@@ -144,6 +144,8 @@ bool DisplayObject::hitTestPoint(double globalX, double globalY, bool shapeFlag)
 
 void DisplayObject::paint(cairo_t*) const {}
 
+bool DisplayObject::paintTinted(cairo_t*, const geom::ColorTransform&) const { return paintsNothing(); }
+
 bool DisplayObject::dispatchEvent(events::Event& event) {
     // Strong references to the whole path: a listener may remove any of them.
     std::vector<std::shared_ptr<DisplayObject>> path;

@@ -123,6 +123,12 @@ public:
     // Draws this node's own content (not its children) in its own space. The
     // renderer has set the matrix, clip and antialiasing on `cr`.
     virtual void paint(cairo_t* cr) const;
+    // Draws the own content with a colour transform folded into its colours,
+    // when the node can do so exactly (vector content). Returns false when it
+    // cannot; the renderer then paints into a group and transforms the pixels.
+    virtual bool paintTinted(cairo_t* cr, const geom::ColorTransform& transform) const;
+    // True when paint() draws nothing (the renderer skips such nodes' content).
+    virtual bool paintsNothing() const { return false; }
 
     virtual Container* asContainer() { return nullptr; }
     virtual const Container* asContainer() const { return nullptr; }

@@ -222,10 +222,28 @@ void Graphics::appendPathTo(cairo_t* cr, const Item& item) const {
     }
 }
 
-void Graphics::setFillSource(cairo_t* cr, const Fill& fill) {
+namespace {
+// A colour and alpha through a colour transform, as straight 0xAARRGGBB.
+std::uint32_t tinted(std::uint32_t rgb, double alpha, const geom::ColorTransform* tint) {
+    const auto a = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    const std::uint32_t argb = (a << 24) | (rgb & 0xFFFFFF);
+    return tint ? tint->apply(argb) : argb;
+}
+}  // namespace
+
+void Graphics::setColor(cairo_t* cr, std::uint32_t rgb, double alpha, const geom::ColorTransform* tint) {
+    if (!tint) {
+        cairo_set_source_rgba(cr, channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), alpha);
+        return;
+    }
+    const std::uint32_t c = tinted(rgb, alpha, tint);
+    cairo_set_source_rgba(cr, channel(c, 16), channel(c, 8), channel(c, 0), channel(c, 24));
+}
+
+void Graphics::setFillSource(cairo_t* cr, const Fill& fill, const geom::ColorTransform* tint) {
     cairo_set_fill_rule(cr, fill.rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     if (!fill.gradient) {
-        cairo_set_source_rgba(cr, channel(fill.color, 16), channel(fill.color, 8), channel(fill.color, 0), fill.alpha);
+        setColor(cr, fill.color, fill.alpha, tint);
         return;
     }
     constexpr double R = 819.2;
@@ -233,9 +251,9 @@ void Graphics::setFillSource(cairo_t* cr, const Fill& fill) {
                                    ? cairo_pattern_create_linear(-R, 0, R, 0)
                                    : cairo_pattern_create_radial(fill.focal * R, 0, 0, 0, 0, R);
     for (const GradientStop& stop : fill.stops) {
-        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.ratio, 0.0, 255.0) / 255.0, channel(stop.color, 16),
-                                          channel(stop.color, 8), channel(stop.color, 0),
-                                          std::clamp(stop.alpha, 0.0, 1.0));
+        const std::uint32_t c = tinted(stop.color, stop.alpha, tint);
+        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.ratio, 0.0, 255.0) / 255.0, channel(c, 16),
+                                          channel(c, 8), channel(c, 0), channel(c, 24));
     }
     cairo_pattern_set_extend(pattern, fill.spread == SpreadMethod::Pad       ? CAIRO_EXTEND_PAD
                                       : fill.spread == SpreadMethod::Reflect ? CAIRO_EXTEND_REFLECT
@@ -267,18 +285,18 @@ void Graphics::applyStroke(cairo_t* cr, const Stroke& stroke) {
     cairo_set_miter_limit(cr, std::max(stroke.miterLimit, 1.0));
 }
 
-void Graphics::paint(cairo_t* cr) const {
+void Graphics::paint(cairo_t* cr, const geom::ColorTransform* tint) const {
     for (const Item& item : items_) {
         if (item.path.size() <= 1) continue;
         appendPathTo(cr, item);
         if (item.fill) {
-            setFillSource(cr, *item.fill);
+            setFillSource(cr, *item.fill, tint);
             if (item.stroke) cairo_fill_preserve(cr);
             else cairo_fill(cr);
         }
         if (item.stroke) {
             const Stroke& s = *item.stroke;
-            cairo_set_source_rgba(cr, channel(s.color, 16), channel(s.color, 8), channel(s.color, 0), s.alpha);
+            setColor(cr, s.color, s.alpha, tint);
             applyStroke(cr, s);
             cairo_stroke(cr);
         }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
@@ -82,8 +83,9 @@ public:
     geom::Rectangle bounds() const;
     // Whether a fill or a stroke covers the point.
     bool hitTest(const geom::Point& p) const;
-    // Replays the content on `cr` in its current user space.
-    void paint(cairo_t* cr) const;
+    // Replays the content on `cr` in its current user space, with every fill,
+    // gradient stop and line colour passed through `tint` when given.
+    void paint(cairo_t* cr, const geom::ColorTransform* tint = nullptr) const;
 
 private:
     struct PathOp {
@@ -119,7 +121,8 @@ private:
     void detachStrokeFromFill();
     void append(const PathOp& op);
     void appendPathTo(cairo_t* cr, const Item& item) const;
-    static void setFillSource(cairo_t* cr, const Fill& fill);
+    static void setFillSource(cairo_t* cr, const Fill& fill, const geom::ColorTransform* tint);
+    static void setColor(cairo_t* cr, std::uint32_t rgb, double alpha, const geom::ColorTransform* tint);
     static void applyStroke(cairo_t* cr, const Stroke& stroke);
 
     std::vector<Item> items_;

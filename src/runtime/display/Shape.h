@@ -17,6 +17,11 @@ public:
     geom::Rectangle localBounds() const override { return graphics_.bounds(); }
     bool hitTestLocal(const geom::Point& local) const override { return graphics_.hitTest(local); }
     void paint(cairo_t* cr) const override { graphics_.paint(cr); }
+    bool paintTinted(cairo_t* cr, const geom::ColorTransform& transform) const override {
+        graphics_.paint(cr, &transform);
+        return true;
+    }
+    bool paintsNothing() const override { return graphics_.empty(); }
 
 private:
     Graphics graphics_;

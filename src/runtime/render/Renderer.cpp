@@ -28,39 +28,55 @@ void setCairoMatrix(cairo_t* cr, const geom::Matrix& m) {
     cairo_set_matrix(cr, &cm);
 }
 
-void drawContent(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m);
+void drawSubtree(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
+                 const geom::ColorTransform& ct);
 
-// Draws a node's content and children, inside a group when alpha or a colour
-// transform asks for one.
-void drawWithEffects(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m, double alpha,
-                     const geom::ColorTransform& ct) {
-    if (!m.isInvertible()) return;
-    const bool pixelPass = !ct.isAlphaOnly();
-    alpha = std::clamp(alpha * (pixelPass ? 1.0 : ct.alphaMultiplier), 0.0, 1.0);
-    if (!(alpha > 0)) return;
-    if (!pixelPass && alpha >= 1) {
-        drawContent(cr, node, m);
-        return;
-    }
-    const geom::Rectangle device = m.transformRect(node.localBounds());
-    if (device.isEmpty()) return;
+// Clips to a node's device bounds (one pixel of margin for antialiased
+// edges) after cairo_save. False, with the state restored, when nothing of
+// it can show.
+bool clipToDeviceBounds(cairo_t* cr, const geom::Rectangle& device) {
+    if (device.isEmpty()) return false;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    // One pixel of margin for antialiased edges.
     const double x0 = std::floor(device.x) - 1, y0 = std::floor(device.y) - 1;
     const double x1 = std::ceil(device.right()) + 1, y1 = std::ceil(device.bottom()) + 1;
+    cairo_new_path(cr);
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     cairo_clip(cr);
     double cx0, cy0, cx1, cy1;
     cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
     if (cx1 <= cx0 || cy1 <= cy0) {
         cairo_restore(cr);
+        return false;
+    }
+    return true;
+}
+
+// A node's own content under the concatenated colour transform. Vector
+// content takes the transform into its colours; anything else is painted
+// into a group whose pixels are transformed.
+void drawOwnContent(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
+                    const geom::ColorTransform& ct) {
+    if (node.paintsNothing()) return;
+    if (ct.isIdentity()) {
+        cairo_save(cr);
+        setCairoMatrix(cr, m);
+        node.paint(cr);
+        cairo_restore(cr);
         return;
     }
+    cairo_save(cr);
+    setCairoMatrix(cr, m);
+    const bool done = node.paintTinted(cr, ct);
+    cairo_restore(cr);
+    if (done) return;
+    const geom::Rectangle own = node.asContainer() ? geom::Rectangle() : node.localBounds();
+    if (!clipToDeviceBounds(cr, m.transformRect(own))) return;
     cairo_push_group(cr);
-    drawContent(cr, node, m);
+    setCairoMatrix(cr, m);
+    node.paint(cr);
     cairo_pattern_t* group = cairo_pop_group(cr);
-    if (pixelPass) {
+    if (!ct.isAlphaOnly()) {
         cairo_surface_t* surface = nullptr;
         if (cairo_pattern_get_surface(group, &surface) == CAIRO_STATUS_SUCCESS && surface) {
             Renderer::applyColorTransform(surface, ct);
@@ -68,19 +84,63 @@ void drawWithEffects(cairo_t* cr, const display::DisplayObject& node, const geom
     }
     cairo_identity_matrix(cr);
     cairo_set_source(cr, group);
+    cairo_paint_with_alpha(cr, ct.isAlphaOnly() ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1.0);
+    cairo_pattern_destroy(group);
+    cairo_restore(cr);
+}
+
+void drawChildren(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
+                  const geom::ColorTransform& ct) {
+    drawOwnContent(cr, node, m, ct);
+    if (const display::Container* container = node.asContainer()) {
+        for (const auto& child : container->children()) {
+            if (!child->visible()) continue;
+            drawSubtree(cr, *child, geom::Matrix::multiply(child->matrix(), m),
+                        geom::ColorTransform::combine(ct, child->colorTransform()));
+        }
+    }
+}
+
+// Whether a node's alpha can go into its colours: a leaf draws its content
+// once, so no part of it shows through another.
+bool isLeaf(const display::DisplayObject& node) {
+    const display::Container* c = node.asContainer();
+    return !c || c->numChildren() == 0;
+}
+
+// Draws a node (matrix `m` and colour transform `ct` already concatenated)
+// with its alpha: folded into the colours of a leaf, or as a group for a
+// container, so that its children do not show through each other.
+void drawSubtreeWithAlpha(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
+                          const geom::ColorTransform& ct, double alpha) {
+    if (!m.isInvertible()) return;
+    alpha = std::clamp(std::isfinite(alpha) ? alpha : 1.0, 0.0, 1.0);
+    if (!(alpha > 0)) return;
+    if (alpha >= 1) {
+        drawChildren(cr, node, m, ct);
+        return;
+    }
+    if (isLeaf(node)) {
+        geom::ColorTransform faded = ct;
+        faded.alphaMultiplier *= alpha;
+        faded.alphaOffset *= alpha;
+        drawChildren(cr, node, m, faded);
+        return;
+    }
+    if (!clipToDeviceBounds(cr, m.transformRect(node.localBounds()))) return;
+    cairo_push_group(cr);
+    drawChildren(cr, node, m, ct);
+    cairo_pattern_t* group = cairo_pop_group(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source(cr, group);
     cairo_paint_with_alpha(cr, alpha);
     cairo_pattern_destroy(group);
     cairo_restore(cr);
 }
 
-void drawContent(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m) {
-    cairo_save(cr);
-    setCairoMatrix(cr, m);
-    node.paint(cr);
-    cairo_restore(cr);
-    if (const display::Container* container = node.asContainer()) {
-        for (const auto& child : container->children()) Renderer::drawNode(cr, *child, m);
-    }
+void drawSubtree(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
+                 const geom::ColorTransform& ct) {
+    drawSubtreeWithAlpha(cr, node, m, ct, node.alpha());
 }
 
 }  // namespace
@@ -96,9 +156,11 @@ void Renderer::applyQuality(cairo_t* cr, Quality quality) {
 
 bool Renderer::smoothingRequested() { return smoothingFlag; }
 
-void Renderer::drawNode(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& parentMatrix) {
+void Renderer::drawNode(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& parentMatrix,
+                        const geom::ColorTransform& parentTransform) {
     if (!node.visible()) return;
-    drawWithEffects(cr, node, geom::Matrix::multiply(node.matrix(), parentMatrix), node.alpha(), node.colorTransform());
+    drawSubtree(cr, node, geom::Matrix::multiply(node.matrix(), parentMatrix),
+                geom::ColorTransform::combine(parentTransform, node.colorTransform()));
 }
 
 void Renderer::renderStage(const display::Stage& stage, cairo_surface_t* target) {
@@ -110,7 +172,7 @@ void Renderer::renderStage(const display::Stage& stage, cairo_surface_t* target)
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     applyQuality(cr, stage.quality());
-    drawNode(cr, stage, geom::Matrix());
+    drawNode(cr, stage, geom::Matrix(), geom::ColorTransform());
     cairo_destroy(cr);
     cairo_surface_flush(target);
 }
@@ -124,7 +186,7 @@ void Renderer::drawInto(cairo_surface_t* target, const display::DisplayObject& s
     SmoothingScope scope(smoothing);
     cairo_t* cr = cairo_create(target);
     applyQuality(cr, quality);
-    drawWithEffects(cr, source, matrix, 1.0, colorTransform);
+    drawSubtreeWithAlpha(cr, source, matrix, colorTransform, 1.0);
     cairo_destroy(cr);
     cairo_surface_flush(target);
 }

@@ -19,12 +19,16 @@ namespace runtime::render {
 // through these functions, so a picture drawn into a buffer matches what the
 // stage shows.
 //
-// For each visible node: its matrix is concatenated with its parent's, its
-// own content is painted, then its children bottom to top. A node with alpha
-// below 1 or a colour transform is drawn into a group clipped to its device
-// bounds and composited; colour transforms (multipliers and offsets, which
-// Cairo lacks) are applied to the group's pixels, so nested transforms
-// concatenate. Nodes with a singular matrix or alpha 0 are skipped.
+// For each visible node: its matrix and colour transform are concatenated
+// with its parent's, its own content is painted, then its children bottom
+// to top. Colour transforms (multipliers and offsets, which Cairo lacks)
+// apply to each node's own content under the concatenated transform: vector
+// content takes them into its colours; other content (bitmaps, custom
+// drawings) is painted into a group clipped to its device bounds whose
+// pixels are transformed. Alpha below 1 on a leaf goes into its colours; on
+// a container with children it composites the children as one group, so
+// they do not show through each other. Nodes with a singular matrix or alpha
+// 0 are skipped.
 class Renderer {
 public:
     Renderer() = delete;
@@ -43,7 +47,9 @@ public:
     // Draws a node as part of a tree (its own transform, alpha, colour
     // transform and visibility applied) onto `cr`, whose current matrix is
     // ignored: `parentMatrix` maps the node's parent's space to device space.
-    static void drawNode(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& parentMatrix);
+    // `parentTransform` is the parent's concatenated colour transform.
+    static void drawNode(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& parentMatrix,
+                         const geom::ColorTransform& parentTransform = geom::ColorTransform());
 
     // Applies a colour transform in place to a premultiplied ARGB32 image
     // surface's pixels.
