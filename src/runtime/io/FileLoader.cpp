@@ -15,6 +15,7 @@
 #include "runtime/io/PixelBufferCodec.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/io/SvgArt.h"
+#include "runtime/loop/EventLoop.h"
 
 namespace runtime::io {
 
@@ -23,6 +24,11 @@ namespace {
 TaskPoster& defaultPoster() {
     static TaskPoster poster;
     return poster;
+}
+
+// Without a poster set at start-up, loads go to the loop that runs now.
+void postToCurrentLoop(std::function<void()> task) {
+    if (loop::EventLoop* current = loop::EventLoop::current()) current->post(std::move(task));
 }
 
 std::string lowerExtension(const std::filesystem::path& file) {
@@ -57,7 +63,7 @@ std::shared_ptr<display::DisplayObject> decode(const std::filesystem::path& file
 
 void FileLoader::setDefaultPoster(TaskPoster post) { defaultPoster() = std::move(post); }
 
-FileLoader::FileLoader() : FileLoader(defaultPoster()) {}
+FileLoader::FileLoader() : FileLoader(defaultPoster() ? defaultPoster() : TaskPoster(postToCurrentLoop)) {}
 
 FileLoader::FileLoader(TaskPoster post) : post_(std::move(post)) {}
 

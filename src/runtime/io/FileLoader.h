@@ -22,7 +22,8 @@ namespace runtime::io {
 // load(), stopped by close() or outlived by its loader never sends anything.
 class FileLoader : public display::Container {
 public:
-    // The poster used by loaders made without one; the backend sets it at start-up.
+    // The poster used by loaders made without one. When none is set, such
+    // loaders deliver through the current event loop.
     static void setDefaultPoster(TaskPoster post);
 
     FileLoader();
