@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "customerGame/data/BackgroundData.h"
@@ -18,6 +19,8 @@ public:
     static std::vector<double> poses();
     static std::vector<PropData> props();
     static std::vector<CustomerData> customers();
+    // Customers whose mouth part is stacked below their eye part.
+    static std::vector<std::string> mouthBehindEyes();
 };
 
 }  // namespace customerGame::data

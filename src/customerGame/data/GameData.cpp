@@ -4,7 +4,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "customerGame/core/GameModule.h"
 #include "customerGame/data/ContentTables.h"
+#include "customerGame/data/UserData.h"
 
 namespace customerGame::data {
 
@@ -126,8 +128,10 @@ bool GameData::bubbleIsCaption(double bubbleType) const {
 }
 
 std::vector<std::string> GameData::getPropSKUs(const std::optional<std::string>& filter) const {
-    // The setting is read through the game module once the save-data store is wired in.
-    return propSKUs(filter, false);
+    // Read at every call, so a change in the settings shows the next time the chooser opens.
+    const bool sortByPacks = gameObj != nullptr && gameObj->userData != nullptr &&
+                             gameObj->userData->sortPropsByPacks;
+    return propSKUs(filter, sortByPacks);
 }
 
 std::vector<std::string> GameData::propSKUs(const std::optional<std::string>& filter,
