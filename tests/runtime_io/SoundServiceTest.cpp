@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <unistd.h>
 #include <thread>
 
 #include "LoopQueue.h"
@@ -146,4 +148,37 @@ TEST(RecordingSoundServiceTest, TracksLoadWhenTheTestSaysSo) {
     track->play(0, 1, 0.6);
     ASSERT_EQ(sound.plays.size(), 1u);
     EXPECT_DOUBLE_EQ(sound.plays[0].volume, 0.6);
+}
+
+TEST(SdlSoundServiceTest, EffectsAndMusicReachTheAudioOutput) {
+    // SDL's "disk" driver writes the mixed output to a file: real samples, no sound card.
+    const auto output = std::filesystem::temp_directory_path() / ("mw-audio-" + std::to_string(::getpid()) + ".raw");
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    {
+        LoopQueue loop;
+        SdlSoundService service(kAssets / "sounds", loop.poster());
+        ASSERT_TRUE(service.isAudible());
+        auto track = service.makeMusicTrack();
+        bool loaded = false;
+        track->load(kAssets / "music" / "mirthwick_track.mp3", [&](bool ok, const std::string&) { loaded = ok; });
+        ASSERT_TRUE(loop.runUntil([&] { return loaded; }));
+        auto music = track->play(0, SoundEffect::kEndless, 0.5);
+        auto pop = service.makeEffect("altpopclick1.wav")->play(0, 0, 1, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_TRUE(music->isPlaying());
+        EXPECT_FALSE(pop->isPlaying()) << "a 90 ms effect has ended";
+    }
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ifstream in(output, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(output);
+    ASSERT_GT(bytes.size(), 8000u);
+    int peak = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                      (static_cast<unsigned char>(bytes[i + 1]) << 8));
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    EXPECT_GT(peak, 3000) << "the output stayed (nearly) silent";
 }
