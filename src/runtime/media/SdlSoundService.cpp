@@ -25,15 +25,11 @@ constexpr int kChannels = 32;
 struct Chunk {
     Mix_Chunk* chunk = nullptr;
     std::shared_ptr<Chunk> parent;
-    bool owned = true;  // false for an offset view: only the Mix_Chunk header is ours
 
+    // Also halts any channel still playing it. For an offset view (made by
+    // Mix_QuickLoad_RAW, which does not own its samples) only the header goes.
     ~Chunk() {
-        if (!chunk) return;
-        if (owned) {
-            Mix_FreeChunk(chunk);
-        } else {
-            SDL_free(chunk);  // Mix_QuickLoad_RAW allocates the header only
-        }
+        if (chunk) Mix_FreeChunk(chunk);
     }
 };
 
@@ -156,7 +152,6 @@ std::shared_ptr<SoundChannel> SdlSoundService::State::start(const std::shared_pt
         source = std::make_shared<Chunk>();
         source->chunk = view;
         source->parent = chunk;
-        source->owned = false;
     }
     const int repeat = loops >= SoundEffect::kEndless ? -1 : std::max(0, loops);
     // Pick the channel first so volume and pan are in place before the first sample.
