@@ -25,7 +25,8 @@ void Bitmap::paint(cairo_t* cr) const {
     cairo_set_source_surface(cr, bitmapData_->surface(), 0, 0);
     cairo_pattern_t* pattern = cairo_get_source(cr);
     cairo_pattern_set_filter(pattern, smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
+    // Padding keeps the edge pixels solid up to the bitmap's border when smoothing.
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, bitmapData_->width(), bitmapData_->height());
     cairo_fill(cr);

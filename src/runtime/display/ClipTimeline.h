@@ -14,6 +14,12 @@ class Clip;
 
 // One timeline child's state on one frame.
 struct ClipPlacement {
+    ClipPlacement() = default;
+    ClipPlacement(int slotIndex, const geom::Matrix& frameMatrix, std::optional<bool> shown = std::nullopt,
+                  std::optional<double> opacity = std::nullopt,
+                  std::optional<geom::ColorTransform> transform = std::nullopt)
+        : slot(slotIndex), matrix(frameMatrix), visible(shown), alpha(opacity), colorTransform(transform) {}
+
     int slot = 0;            // index into ClipTimeline::slotNames
     geom::Matrix matrix;     // the child's matrix on this frame
     std::optional<bool> visible;

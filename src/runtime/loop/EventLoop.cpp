@@ -15,6 +15,9 @@ namespace runtime::loop {
 namespace {
 EventLoop* currentLoop = nullptr;
 constexpr double NEVER = std::numeric_limits<double>::infinity();
+// Due times are sums of fractional intervals (1000 / 30 ms); a rounding
+// error must not push a tick past the moment it is due.
+constexpr double SLACK = 1e-6;
 }  // namespace
 
 EventLoop::EventLoop(Clock& clock) : clock_(clock), previous_(currentLoop) { currentLoop = this; }
@@ -70,7 +73,7 @@ void EventLoop::runTimers() {
     // Due timers, earliest first (ties by id); made in this turn: not yet.
     std::vector<std::pair<double, TimerId>> due;
     for (const auto& [id, timer] : timers_) {
-        if (timer.due <= t && timer.bornInTurn < turn_) due.emplace_back(timer.due, id);
+        if (timer.due <= t + SLACK && timer.bornInTurn < turn_) due.emplace_back(timer.due, id);
     }
     std::sort(due.begin(), due.end());
     for (const auto& [when, id] : due) {
@@ -95,7 +98,7 @@ bool EventLoop::runOnce() {
     runPosted();
     runTimers();
     bool ticked = false;
-    if (frameRate_ > 0 && now() >= nextTick_) {
+    if (frameRate_ > 0 && now() + SLACK >= nextTick_) {
         ticked = true;
         ++ticks_;
         const double interval = frameInterval();
@@ -165,11 +168,11 @@ void EventLoop::stepUntil(double end) {
     double last = -NEVER;
     for (;;) {
         const double next = std::max(nextDueTime(), now());
-        if (!(next <= end)) break;
+        if (!(next <= end + SLACK)) break;
         turnsAtSameTime = next == last ? turnsAtSameTime + 1 : 0;
         if (turnsAtSameTime > 10000) break;
         last = next;
-        manual.set(next);
+        manual.set(std::min(next, end));
         runOnce();
     }
     manual.set(end);

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/display/Clip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/io/PngCodec.h"
+#include "runtime/platform/AppRunner.h"
+#include "runtime/platform/HeadlessBackend.h"
+
+#include <fstream>
+#include <iterator>
+
+using runtime::platform::AppRunner;
+using runtime::platform::AppSettings;
+using runtime::platform::HeadlessBackend;
+using runtime::platform::TapRequest;
+
+namespace {
+
+AppSettings parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "mirthwick");
+    return AppRunner::parseArguments(static_cast<int>(args.size()), args.data());
+}
+
+}  // namespace
+
+TEST(CommandLine, ParsesEveryFlag) {
+    const AppSettings s = parse({"--headless", "--size", "320x480", "--ticks", "12", "--screenshot", "out.png",
+                                 "--device", "tablet", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--tap",
+                                 "10.5,20@3", "--tap", "1,2"});
+    EXPECT_TRUE(s.headless);
+    EXPECT_EQ(s.width, 320);
+    EXPECT_EQ(s.height, 480);
+    EXPECT_EQ(s.ticks, 12);
+    EXPECT_EQ(s.screenshot, std::filesystem::path("out.png"));
+    EXPECT_EQ(s.device, "tablet");
+    EXPECT_EQ(s.dataDir, std::filesystem::path("/tmp/d"));
+    EXPECT_EQ(s.assetsDir, std::filesystem::path("/tmp/a"));
+    EXPECT_EQ(s.taps, (std::vector<TapRequest>{{10.5, 20, 3}, {1, 2, 0}}));
+    const AppSettings d = parse({});
+    EXPECT_EQ(d.width, 640);
+    EXPECT_EQ(d.height, 960);
+    EXPECT_FALSE(d.headless);
+}
+
+TEST(CommandLine, RejectsBadInput) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--size", "0x10"},          {"--size", "640"},          {"--size", "ax9"},
+        {"--headless", "--ticks", "-1"}, {"--headless", "--ticks"}, {"--device", "watch"},
+        {"--headless", "--tap", "5"},    {"--headless", "--tap", "1,2@x"}, {"--bogus"},
+        {"--screenshot", "x.png"},   // needs --headless
+    };
+    for (const auto& args : bad) {
+        EXPECT_THROW(parse(args), std::invalid_argument) << args[0];
+    }
+}
+
+TEST(HeadlessBackendTest, TicksAClipAndWritesWhatTheStageShows) {
+    HeadlessBackend backend(40, 20);
+    auto timeline = std::make_shared<runtime::display::ClipTimeline>();
+    timeline->slotNames = {"dot"};
+    for (int f = 0; f < 4; ++f) {
+        runtime::display::ClipFrame frame;
+        frame.placements = {{0, runtime::geom::Matrix::translation(f * 10.0, 0)}};
+        timeline->frames.push_back(frame);
+    }
+    auto dot = std::make_shared<runtime::display::Shape>();
+    dot->graphics().beginFill(0xFF0000);
+    dot->graphics().drawRect(0, 0, 10, 20);
+    dot->graphics().endFill();
+    auto clip = std::make_shared<runtime::display::Clip>();
+    clip->setTimeline(timeline, {dot});
+    backend.stage().addChild(clip);
+    std::vector<std::pair<double, int>> taps;
+    backend.setTapHandler([&](double x, double) { taps.emplace_back(x, backend.ticksRun()); });
+    backend.queueTap(7, 1, 2);
+
+    backend.runTicks(3);  // first tick runs frame 1's script, then frames 2 and 3
+    EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_EQ(taps, (std::vector<std::pair<double, int>>{{7, 2}}));
+    const auto shot = backend.snapshot();
+    EXPECT_EQ(shot->getPixel(25, 10), 0xFF0000u);
+    EXPECT_EQ(shot->getPixel(5, 10), 0xFFFFFFu);
+
+    const auto file = std::filesystem::temp_directory_path() / "mw-headless-test.png";
+    backend.writeScreenshot(file);
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto decoded = runtime::io::PngCodec::decode(bytes);
+    EXPECT_EQ(decoded.width, 40);
+    EXPECT_EQ(decoded.at(25, 10), 0xFFFF0000u);
+    std::filesystem::remove(file);
+    EXPECT_THROW(backend.writeScreenshot("/nonexistent-dir/x.png"), std::runtime_error);
+}
