@@ -19,6 +19,12 @@ using testing::HasSubstr;
 
 namespace {
 
+// A clip class with a value that frame scripts set, as the character rig has.
+class ValueClip : public Clip {
+public:
+    int value = 0;
+};
+
 // A two-frame symbol whose knob moves and whose "on" art shows on frame 2.
 void defineToggle(ArtLibrary& lib) {
     lib.define("fixture_toggle", [](SymbolBuilder& s) {
@@ -143,6 +149,24 @@ TEST(ArtLibrary, ScriptsNestedSymbolsAndTintLayers) {
     EXPECT_THROW(lib.make("fixture_loop"), ArtLibraryError);
     // The library is still usable afterwards.
     EXPECT_NE(lib.make("fixture_part"), nullptr);
+}
+
+TEST(ArtLibrary, SymbolsCanBeMadeAsAClipSubclassWhoseScriptsSetItsValues) {
+    ArtLibrary lib;
+    lib.define("fixture_rig", [](SymbolBuilder& s) {
+        s.clipType<ValueClip>();
+        s.frames(3).label("wave", 2).stopAt(3);
+        s.script(2, [](Clip& c) { static_cast<ValueClip&>(c).value = 7; });
+        s.script(3, [](Clip& c) { static_cast<ValueClip&>(c).value += 1; });
+    });
+    auto rig = std::dynamic_pointer_cast<ValueClip>(lib.make("fixture_rig"));
+    ASSERT_NE(rig, nullptr);
+    rig->gotoAndPlay("wave");
+    EXPECT_EQ(rig->value, 7);
+    rig->advanceFrame();
+    EXPECT_EQ(rig->value, 8);
+    EXPECT_FALSE(rig->isPlaying());
+    EXPECT_EQ(std::dynamic_pointer_cast<ValueClip>(lib.make("fixture_rig"))->value, 0);
 }
 
 TEST(ArtLibrary, FamilyRegistersExactlyTheNamesItsTableCallsFor) {
