@@ -7,6 +7,7 @@
 #include "customerGame/data/RecordText.h"
 #include "customerGame/data/SceneData.h"
 #include "customerGame/data/WorkerData.h"
+#include "runtime/display/PixelBuffer.h"
 #include "runtime/io/PngCodec.h"
 
 using namespace customerGame;
@@ -267,4 +268,19 @@ TEST(ScenePictures, ClearAllDataRemovesEveryPicture) {
     EXPECT_EQ(scenes.getTotalScenes(), 0);
     EXPECT_TRUE(world.storage->list("scenes").empty());
     EXPECT_EQ(world.game.userData->savesWritten(), saves);
+}
+
+TEST(ScenePictures, PixelBuffersAreSavedOpaqueWhenOpaque) {
+    RecordsTempDir dir;
+    StoreWorld world(dir.path());
+    auto full = std::make_shared<runtime::display::PixelBuffer>(1024, 1024, false, 0xFFFF0000);
+    auto thumb = std::make_shared<runtime::display::PixelBuffer>(256, 256, false, 0xFF0000FF);
+    RecordObject form = SceneData().getDataToSave();
+    ASSERT_TRUE(world.game.sceneManager->saveScene(form, full, thumb));
+    auto bytes = world.storage->read("scenes/" + form.text("sceneID") + "_b.png");
+    ASSERT_TRUE(bytes);
+    runtime::io::RasterImage decoded = runtime::io::PngCodec::decode(*bytes);
+    EXPECT_EQ(decoded.width, 256);
+    EXPECT_EQ(decoded.at(10, 10), 0xFF0000FFu);
+    EXPECT_TRUE(world.storage->exists("scenes/" + form.text("sceneID") + ".png"));
 }

@@ -9,6 +9,7 @@
 #include "customerGame/data/RecordText.h"
 #include "customerGame/data/UserData.h"
 #include "customerGame/managers/IdentifierClock.h"
+#include "runtime/display/PixelBuffer.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/io/StorageDirectory.h"
 #include "wendmoor/api/utils/Tracer.h"
@@ -103,7 +104,23 @@ double SceneManager::getSceneIDForIndex(int index) const {
     return scene ? scene->number("sceneID") : -999;
 }
 
+bool SceneManager::saveScene(RecordObject& obj, const Bitmap& image, const Bitmap& thumb) {
+    Picture imageView = image && !image->disposed() ? Picture(viewOf(*image)) : std::nullopt;
+    Picture thumbView = thumb && !thumb->disposed() ? Picture(viewOf(*thumb)) : std::nullopt;
+    return saveSceneWith(obj, imageView, image && image->transparent(), thumbView, thumb && thumb->transparent());
+}
+
+runtime::io::RasterView SceneManager::viewOf(const runtime::display::PixelBuffer& buffer) {
+    return runtime::io::RasterView(reinterpret_cast<const std::uint32_t*>(buffer.data()), buffer.width(),
+                                   buffer.height(), buffer.stride() / 4, true);
+}
+
 bool SceneManager::saveScene(RecordObject& obj, const Picture& image, const Picture& thumb) {
+    return saveSceneWith(obj, image, true, thumb, true);
+}
+
+bool SceneManager::saveSceneWith(RecordObject& obj, const Picture& image, bool imageAlpha, const Picture& thumb,
+                                 bool thumbAlpha) {
     double sceneID = obj.number("sceneID");
     if (sceneID == -1) {
         sceneID = IdentifierClock::newIdentifier();
@@ -122,10 +139,10 @@ bool SceneManager::saveScene(RecordObject& obj, const Picture& image, const Pict
 
     bool picturesWritten = true;
     auto start = std::chrono::steady_clock::now();
-    if (image) picturesWritten = saveImage(*image, sceneID) && picturesWritten;
+    if (image) picturesWritten = writePicture(*image, imageAlpha, sceneID, false) && picturesWritten;
     long long imageTime = elapsed(start);
     start = std::chrono::steady_clock::now();
-    if (thumb) picturesWritten = saveImage(*thumb, sceneID, true) && picturesWritten;
+    if (thumb) picturesWritten = writePicture(*thumb, thumbAlpha, sceneID, true) && picturesWritten;
     long long thumbTime = elapsed(start);
     std::string timing =
         "Save Image: " + std::to_string(imageTime) + " ms. Thumb: " + std::to_string(thumbTime) + " ms.";
@@ -155,6 +172,18 @@ std::optional<std::string> SceneManager::picturePath(double sceneID, bool isThum
 }
 
 bool SceneManager::saveImage(const runtime::io::RasterView& img, double sceneID, bool isThumb) {
+    return writePicture(img, true, sceneID, isThumb);
+}
+
+bool SceneManager::saveImage(const runtime::display::PixelBuffer& img, double sceneID, bool isThumb) {
+    if (img.disposed()) {
+        Tracer::error("Error saving image: the picture was disposed");
+        return false;
+    }
+    return writePicture(viewOf(img), img.transparent(), sceneID, isThumb);
+}
+
+bool SceneManager::writePicture(const runtime::io::RasterView& img, bool withAlpha, double sceneID, bool isThumb) {
     auto start = std::chrono::steady_clock::now();
     std::optional<std::string> path = picturePath(sceneID, isThumb);
     if (!path || !storage) {
@@ -165,7 +194,7 @@ bool SceneManager::saveImage(const runtime::io::RasterView& img, double sceneID,
     std::vector<std::uint8_t> bytes;
     start = std::chrono::steady_clock::now();
     try {
-        bytes = runtime::io::PngCodec::encode(img, true, runtime::io::PngCodec::Compression::Fast);
+        bytes = runtime::io::PngCodec::encode(img, withAlpha, runtime::io::PngCodec::Compression::Fast);
     } catch (const std::exception& error) {
         Tracer::error("Error saving image: " + std::string(error.what()));
         return false;

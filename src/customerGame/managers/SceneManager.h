@@ -15,6 +15,9 @@ class GameModule;
 namespace runtime::io {
 class StorageDirectory;
 }
+namespace runtime::display {
+class PixelBuffer;
+}
 
 namespace customerGame::managers {
 
@@ -24,6 +27,7 @@ class SceneManager {
 public:
     using RecordObject = data::RecordObject;
     using Picture = std::optional<runtime::io::RasterView>;
+    using Bitmap = std::shared_ptr<runtime::display::PixelBuffer>;
 
     // gameObj: the game module, not owned; it outlives the store. storage:
     // the application storage directory (pictures are skipped without one).
@@ -43,11 +47,14 @@ public:
     // saved in any case; false tells the caller that a picture could not be
     // written (the old picture file is kept).
     bool saveScene(RecordObject& obj, const Picture& image, const Picture& thumb = std::nullopt);
+    // The same with the editors' pixel buffers (either may be null).
+    bool saveScene(RecordObject& obj, const Bitmap& image, const Bitmap& thumb = nullptr);
     bool deleteScene(double sceneID);
 
     // Encodes first, then replaces the file atomically; on any failure the
     // old file stays and false is returned.
     bool saveImage(const runtime::io::RasterView& img, double sceneID, bool isThumb = false);
+    bool saveImage(const runtime::display::PixelBuffer& img, double sceneID, bool isThumb = false);
     void removeImage(double sceneID);
     void clearAllData(bool removeImages = false);
 
@@ -67,6 +74,10 @@ public:
     static RecordObject taviStringToEntry(std::string_view text, bool& damaged);
 
 private:
+    bool saveSceneWith(RecordObject& obj, const Picture& image, bool imageAlpha, const Picture& thumb, bool thumbAlpha);
+    bool writePicture(const runtime::io::RasterView& img, bool withAlpha, double sceneID, bool isThumb);
+    static runtime::io::RasterView viewOf(const runtime::display::PixelBuffer& buffer);
+
     core::GameModule* gameObj;
     std::shared_ptr<runtime::io::StorageDirectory> storage;
     std::vector<std::string> scenes;
