@@ -1,0 +1,193 @@
+#include "customerGame/core/GameModule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "customerGame/Main.h"
+#include "customerGame/Preloader.h"
+#include "customerGame/data/UserData.h"
+#include "customerGame/screens/GameTransition.h"
+#include "customerGame/utils/APIHelper.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/events/PointerEvent.h"
+#include "runtime/loop/DebugConsole.h"
+#include "runtime/loop/EventLoop.h"
+#include "runtime/loop/ManualClock.h"
+#include "runtime/render/Quality.h"
+#include "wendmoor/api/utils/Tracer.h"
+
+using customerGame::core::GameModule;
+using runtime::display::Container;
+using runtime::loop::DebugConsole;
+using runtime::render::Quality;
+
+namespace {
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wendmoor::api::utils::Tracer::reset();
+        previous = DebugConsole::setSink([this](const std::string& l) { lines.push_back(l); });
+        game->resizerClip = std::make_shared<Container>();
+        game->addChild(game->resizerClip);
+    }
+    void TearDown() override {
+        DebugConsole::setSink(previous);
+        wendmoor::api::utils::Tracer::reset();
+    }
+    std::shared_ptr<runtime::display::DisplayObject> logo() const {
+        return game->bannerPlaceholder->getChildByName("logo");
+    }
+    std::shared_ptr<GameModule> game = std::make_shared<GameModule>();
+    std::vector<std::string> lines;
+    DebugConsole::Sink previous;
+};
+
+}  // namespace
+
+TEST_F(ShellTest, MessageBarShownTwiceLeavesOneWithTheSecondText) {
+    game->showMessageBar("first");
+    game->showMessageBar("second");
+    int bars = 0;
+    for (const auto& child : game->resizerClip->children()) bars += child == game->messageClip;
+    EXPECT_EQ(bars, 1);
+    EXPECT_EQ(game->resizerClip->numChildren(), 1);
+    auto field = std::dynamic_pointer_cast<runtime::display::TextField>(game->messageClip->getChildByName("msg_txt"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), "second");
+    EXPECT_EQ(game->messageClip->y(), game->OFFSCREEN_TOP + game->adAreaHeight + game->screenPaddingTop);
+
+    runtime::events::PointerEvent press(runtime::events::PointerEvent::POINTER_DOWN, 0, 10, 10);
+    game->messageClip->dispatchEvent(press);
+    EXPECT_EQ(game->messageClip, nullptr);
+    EXPECT_EQ(game->resizerClip->numChildren(), 0);
+    game->removeMessageBar();  // nothing to remove
+}
+
+TEST_F(ShellTest, BannerLogoFitsBelow34UnitsAndKeepsItsVisibility) {
+    game->adAreaHeight = 33;
+    game->showBannerPlaceholder(true);
+    auto bg = game->bannerPlaceholder->getChildByName("bg");
+    EXPECT_DOUBLE_EQ(bg->width(), 320);
+    EXPECT_DOUBLE_EQ(bg->height(), 33);
+    const double naturalRatio = logo()->width() / logo()->height();
+    EXPECT_NEAR(logo()->height(), 33, 1e-9);
+    EXPECT_NEAR(logo()->width() / logo()->height(), naturalRatio, 1e-9);
+    EXPECT_DOUBLE_EQ(logo()->x(), 160);
+    EXPECT_DOUBLE_EQ(logo()->y(), 16.5);
+    EXPECT_TRUE(logo()->visible());
+
+    game->adAreaHeight = 34;
+    game->showBannerPlaceholder();  // replaces a strip whose logo showed: stays visible
+    EXPECT_TRUE(logo()->visible());
+    EXPECT_EQ(logo()->scaleX(), 1);
+    EXPECT_EQ(logo()->scaleY(), 1);
+    EXPECT_EQ(game->resizerClip->numChildren(), 1);
+
+    game->updateBannerPlaceholder(40);
+    EXPECT_FALSE(logo()->visible());
+    game->showBannerPlaceholder();
+    EXPECT_FALSE(logo()->visible());
+    EXPECT_FALSE(game->removeBannerPlaceholder());
+    EXPECT_FALSE(game->removeBannerPlaceholder());  // nothing left
+    EXPECT_EQ(game->resizerClip->numChildren(), 0);
+}
+
+TEST_F(ShellTest, DeactivateSwitchesQualityAndActivateRestoresIt) {
+    auto stage = std::make_shared<runtime::display::Stage>(320, 480);
+    stage->addChild(game);
+    game->apiHelper = std::make_shared<customerGame::utils::APIHelper>(game.get());
+    std::vector<std::string> notices;
+    for (const char* type : {"appPause", "appResume"}) {
+        game->apiHelper->addEventListener(type, [&](runtime::events::Event& e) { notices.push_back(e.type()); });
+    }
+    game->setDisplayQuality(Quality::Medium);  // as start-up leaves it
+    game->handleAppDeactivate();
+    EXPECT_EQ(stage->quality(), Quality::High);
+    EXPECT_EQ(stage->frameRate(), 0);
+    game->handleAppDeactivate();
+    EXPECT_EQ(stage->quality(), Quality::Low);
+    game->handleAppActivate();
+    EXPECT_EQ(stage->quality(), Quality::Medium);
+    EXPECT_EQ(stage->frameRate(), 30);
+    EXPECT_EQ(notices, (std::vector<std::string>{"appPause", "appPause", "appResume"}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "App Deactivate!"), lines.end());
+}
+
+TEST_F(ShellTest, RemovePopupWindowShowsTheScreenLayerEvenWithoutAWindow) {
+    game->gameStage = std::make_shared<Container>();
+    game->gameStage->setVisible(false);
+    game->removePopupWindow();
+    EXPECT_TRUE(game->gameStage->visible());
+}
+
+TEST(StartUpTest, PreloaderMainAndInitGameInOrder) {
+    std::vector<std::string> lines;
+    auto previous = DebugConsole::setSink([&](const std::string& l) { lines.push_back(l); });
+    wendmoor::api::utils::Tracer::reset();
+    runtime::loop::ManualClock clock;
+    runtime::loop::EventLoop loop(clock);
+    loop.setFrameRate(30);
+    auto stage = std::make_shared<runtime::display::Stage>(1080, 1920);
+    loop.setFrameHandler([&] { stage->tick(); });
+    std::shared_ptr<Main> main;
+    auto preloader = std::make_shared<Preloader>(*stage, loop, std::filesystem::path(), [&] {
+        main = std::make_shared<Main>([](GameModule& game) { game.deviceIsTablet = false; });
+        main->start();
+        return main;
+    });
+    stage->addChild(preloader);
+    preloader->start();
+    loop.runTicks(12);
+
+    ASSERT_NE(main, nullptr);
+    auto& game = *main->gameModule;
+    EXPECT_NE(game.userData, nullptr);
+    EXPECT_NE(game.apiHelper->defaultAds, nullptr);
+    ASSERT_EQ(game.resizerClip->numChildren(), 3);
+    EXPECT_EQ(game.resizerClip->getChildAt(0), game.gameStage);
+    EXPECT_EQ(game.resizerClip->getChildAt(1), game.gameOverlay);
+    EXPECT_EQ(game.resizerClip->getChildAt(2), game.blackBorder);
+    EXPECT_FALSE(game.blackBorder->getChildByName("navcover")->visible());
+    EXPECT_EQ(game.resizerClip->scaleX(), 3.375);
+    EXPECT_EQ(game.resizerClip->y(), 150);
+    EXPECT_EQ(stage->quality(), Quality::Medium);
+
+    auto at = [&](const std::string& text) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(text) != std::string::npos) return static_cast<long>(i);
+        }
+        return -1L;
+    };
+    // The first layout logs before logging is set up: no time code.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "W/H: 1080/1920.  Upscale = 3.375, Offset = 150"), lines.end());
+    const long layout = at("W/H: 1080/1920"), init = at("Init Game"), extensions = at("Init Extensions: ");
+    const long touch = at("Does NOT support Touch Events"), removed = at("PRELOADER REMOVED");
+    EXPECT_NE(at("(No Splash Screen)"), -1);
+    EXPECT_LT(touch, layout);
+    EXPECT_LT(layout, extensions);
+    EXPECT_LT(extensions, init);
+    EXPECT_NE(at("PRELOADER COUNTDOWN: 3"), -1);
+    EXPECT_LT(at("PRELOADER COUNTDOWN: 3"), removed);
+    EXPECT_NE(lines[init].find("]   Init Game"), std::string::npos);  // time code on from here
+
+    // The cover started closed and opens over the empty screen layer.
+    ASSERT_NE(game.gameTransition, nullptr);
+    loop.runTicks(20);
+    EXPECT_EQ(game.gameTransition, nullptr);
+    EXPECT_NE(at("Broadcast an event: transitionFinished"), -1);
+
+    stage->setSize(1080, 2340);
+    EXPECT_EQ(game.OFFSCREEN_BOTTOM, 587);
+    EXPECT_NE(at("Broadcast an event: screenResized"), -1);
+
+    DebugConsole::setSink(previous);
+    wendmoor::api::utils::Tracer::reset();
+}
