@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include "SaveDbFixture.h"
@@ -125,4 +127,27 @@ TEST(SaveDatabaseTest, UnopenableLocationFailsAndWritesReportFailure) {
     EXPECT_FALSE(result.message.empty());
     EXPECT_FALSE(db.save(sampleSnapshot()).ok());
     EXPECT_TRUE(db.readList("tavis").empty());
+}
+
+TEST(SaveDatabaseTest, FileLockedByAnotherWriterIsNotMovedAside) {
+    TempDir dir;
+    {
+        SaveDatabase db(dir / "save.db");
+        db.open();
+        ASSERT_TRUE(db.save(sampleSnapshot()));
+    }
+    // Another connection holds an exclusive lock for the whole open attempt.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "save.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    SaveDatabase blocked(dir / "save.db", std::chrono::milliseconds(50));
+    const auto result = blocked.open();
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(result.state, SaveDatabase::OpenState::Failed);
+    EXPECT_TRUE(result.movedAsidePath.empty());
+    SaveDatabase db(dir / "save.db");
+    EXPECT_EQ(db.open().state, SaveDatabase::OpenState::Opened);
+    EXPECT_EQ(db.readList("tavis"), trickyRecords());
 }

@@ -72,7 +72,8 @@ SaveDatabase::SettingValue settingFromRow(const Statement& row, int kindColumn, 
 
 }  // namespace
 
-SaveDatabase::SaveDatabase(std::filesystem::path file) : file_(std::move(file)) {}
+SaveDatabase::SaveDatabase(std::filesystem::path file, std::chrono::milliseconds busyTimeout)
+    : file_(std::move(file)), busyTimeout_(busyTimeout) {}
 
 SaveDatabase::~SaveDatabase() { close(); }
 
@@ -101,7 +102,7 @@ IoResult SaveDatabase::openAndCheck() {
         close();
         return IoResult::failure("cannot open " + file_.string() + ": " + message);
     }
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
     sqlite3_extended_result_codes(db_, 1);
 
     // journal_mode answers with the mode in effect; anything but "wal" means the
@@ -165,9 +166,11 @@ SaveDatabase::OpenResult SaveDatabase::open() {
         result.state = existed ? OpenState::Opened : OpenState::Created;
         return result;
     }
+    const int code = db_ ? (sqlite3_extended_errcode(db_) & 0xff) : SQLITE_CANTOPEN;
     close();
     result.message = first.message();
-    if (!existed) {
+    // Another process holding the file is no reason to give up on it.
+    if (!existed || code == SQLITE_BUSY || code == SQLITE_LOCKED) {
         result.state = OpenState::Failed;
         return result;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -20,7 +21,8 @@ namespace runtime::io {
 //
 // A file that cannot be opened or read is never overwritten: it is moved
 // aside under a dated name ("save.db.unreadable-YYYYMMDD-HHMMSS[-n]") and a
-// fresh database is started; open() tells the caller so.
+// fresh database is started; open() tells the caller so. A file that is only
+// locked by another process is left alone (the open fails instead).
 class SaveDatabase {
 public:
     using SettingValue = std::variant<bool, double, std::string>;
@@ -43,7 +45,9 @@ public:
         std::string message;                   // why the file was moved aside or could not be opened
     };
 
-    explicit SaveDatabase(std::filesystem::path file);
+    // busyTimeout: how long to wait for another process that holds the file.
+    explicit SaveDatabase(std::filesystem::path file,
+                          std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(5000));
     ~SaveDatabase();
     SaveDatabase(const SaveDatabase&) = delete;
     SaveDatabase& operator=(const SaveDatabase&) = delete;
@@ -82,6 +86,7 @@ private:
     IoResult moveAside(std::filesystem::path& target);
 
     std::filesystem::path file_;
+    std::chrono::milliseconds busyTimeout_;
     sqlite3* db_ = nullptr;
 };
 
