@@ -197,6 +197,16 @@ TEST(ArtLibrary, FamilyRegistersExactlyTheNamesItsTableCallsFor) {
     EXPECT_THAT(lib.familyMembers("fixture_parts"), ElementsAre("worker_tshirt_body", "worker_tshirt_upperarm"));
 }
 
+// Every symbol of the application's library draws and makes: no bad path
+// data, no nested symbol that is missing or contains itself.
+TEST(ArtLibrary, EverySymbolOfTheApplicationCanBeMade) {
+    auto& lib = ArtLibrary::instance();
+    for (const auto& name : lib.names()) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(lib.makeDisplayObject(name));
+    }
+}
+
 TEST(ArtLibrary, ApplicationLibraryHoldsTheHouseSymbols) {
     auto& lib = ArtLibrary::instance();
     for (const char* name : {"tile_questionmark", "clothesthumb_none"}) {
