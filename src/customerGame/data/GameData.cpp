@@ -7,6 +7,10 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ContentTables.h"
 #include "customerGame/data/UserData.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/PixelBuffer.h"
+#include "runtime/geom/ColorTransform.h"
+#include "runtime/geom/Matrix.h"
 
 namespace customerGame::data {
 
@@ -187,9 +191,18 @@ std::optional<std::string> GameData::getPropPack(const std::optional<std::string
 }
 
 std::shared_ptr<runtime::display::PixelBuffer> GameData::createSceneThumb(
-    const runtime::display::PixelBuffer* source) const {
+    const std::shared_ptr<runtime::display::PixelBuffer>& source) const {
+    // A missing or empty picture has no scale to fit it by; the caller hears of it.
     if (source == nullptr) throw std::invalid_argument("createSceneThumb: no source picture");
-    throw std::logic_error("createSceneThumb: pixel buffers are not available yet");
+    if (source->disposed() || source->width() <= 0) {
+        throw std::invalid_argument("createSceneThumb: the source picture has no width");
+    }
+    const int side = static_cast<int>(sceneThumbSize);
+    auto thumb = std::make_shared<runtime::display::PixelBuffer>(side, side, false, 0xFFFFFFFF);
+    const double factor = sceneThumbSize / source->width();
+    const runtime::display::Bitmap picture(source, true);
+    thumb->draw(picture, runtime::geom::Matrix::scaling(factor, factor), runtime::geom::ColorTransform(), true);
+    return thumb;
 }
 
 }  // namespace customerGame::data

@@ -75,10 +75,10 @@ public:
     std::optional<std::string> getPropPack(const std::optional<std::string>& sku) const;
     // A new opaque white sceneThumbSize square with the source drawn in at its
     // top left, scaled by sceneThumbSize / source width, smoothed. The source
-    // is left as it is. Throws std::invalid_argument for no source or a source
-    // without width.
+    // is left as it is. Throws std::invalid_argument for no source, a disposed
+    // source or one without width.
     std::shared_ptr<runtime::display::PixelBuffer> createSceneThumb(
-        const runtime::display::PixelBuffer* source) const;
+        const std::shared_ptr<runtime::display::PixelBuffer>& source) const;
 
     // The prop keys passing the filter, grouped by pack or not as asked.
     std::vector<std::string> propSKUs(const std::optional<std::string>& filter,
