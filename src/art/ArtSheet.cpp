@@ -41,7 +41,7 @@ std::shared_ptr<PixelBuffer> blank(double widthUnits, double heightUnits, const 
 }
 
 void caption(PixelBuffer& into, const std::string& text, double x, double y, double width, const ArtSheet::Options& o,
-             std::uint32_t color = Palette::INK) {
+             std::uint32_t color = Palette::INK, double height = CAPTION_HEIGHT) {
     TextField field;
     TextField::Format format;
     format.size = 10;
@@ -50,7 +50,11 @@ void caption(PixelBuffer& into, const std::string& text, double x, double y, dou
     format.align = TextField::Align::CENTER;
     field.setDefaultTextFormat(format);
     field.setWidth(width);
-    field.setHeight(CAPTION_HEIGHT);
+    field.setHeight(height);
+    if (height > CAPTION_HEIGHT) {
+        field.setMultiline(true);
+        field.setWordWrap(true);
+    }
     field.setText(text);
     into.draw(field, Matrix(o.scale, 0, 0, o.scale, x * o.scale, y * o.scale), {}, true);
 }
@@ -128,8 +132,8 @@ std::shared_ptr<PixelBuffer> ArtSheet::renderContactSheet(const ArtLibrary& libr
             caption(*buffer, names[i], left, top + o.cellHeight, o.cellWidth, o);
         } catch (const std::exception& e) {
             caption(*buffer, names[i], left, top + o.cellHeight, o.cellWidth, o, Palette::CORAL_DEEP);
-            caption(*buffer, e.what(), left, top + o.cellHeight / 2 - CAPTION_HEIGHT / 2, o.cellWidth, o,
-                    Palette::CORAL_DEEP);
+            caption(*buffer, e.what(), left + pad, top + pad, o.cellWidth - 2 * pad, o, Palette::CORAL_DEEP,
+                    o.cellHeight - 2 * pad);
         }
     }
     return buffer;
