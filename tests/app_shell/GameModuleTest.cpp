@@ -20,6 +20,7 @@
 #include "runtime/loop/DebugConsole.h"
 #include "runtime/loop/EventLoop.h"
 #include "runtime/loop/ManualClock.h"
+#include "runtime/loop/UncaughtErrors.h"
 #include "runtime/render/Quality.h"
 #include "wendmoor/api/utils/Tracer.h"
 
@@ -190,4 +191,52 @@ TEST(StartUpTest, PreloaderMainAndInitGameInOrder) {
 
     DebugConsole::setSink(previous);
     wendmoor::api::utils::Tracer::reset();
+}
+
+namespace {
+struct FakeScreen {
+    static inline int destroyed = 0;
+    FakeScreen(GameModule* game, int argument) : gameObj(game), argument(argument) {}
+    void destroy() {
+        ++destroyed;
+        gameObj = nullptr;
+    }
+    GameModule* gameObj;
+    int argument;
+};
+}  // namespace
+
+TEST(ShowRulesTest, KeptStaysReplacedIsRebuiltRemoveIsSafeWhenEmpty) {
+    GameModule game;
+    std::shared_ptr<FakeScreen> kept, replaced;
+    FakeScreen::destroyed = 0;
+    game.showKept(kept, 1);
+    auto first = kept;
+    game.showKept(kept, 2);
+    EXPECT_EQ(kept, first);
+    EXPECT_EQ(kept->argument, 1);  // the old arguments stay
+    EXPECT_EQ(kept->gameObj, &game);
+
+    game.showReplaced(replaced, 1);
+    auto old = replaced;
+    game.showReplaced(replaced, 2);
+    EXPECT_EQ(FakeScreen::destroyed, 1);
+    EXPECT_EQ(old->gameObj, nullptr);
+    EXPECT_EQ(replaced->argument, 2);
+
+    GameModule::removeHeld(replaced);
+    GameModule::removeHeld(replaced);  // nothing to remove
+    EXPECT_EQ(replaced, nullptr);
+    EXPECT_EQ(FakeScreen::destroyed, 2);
+}
+
+TEST(StartUpTest, MainTrapsUncaughtErrorsIntoTheConsole) {
+    std::vector<std::string> lines;
+    auto previous = DebugConsole::setSink([&](const std::string& l) { lines.push_back(l); });
+    {
+        Main main;
+        runtime::loop::UncaughtErrors::report("boom");
+    }
+    DebugConsole::setSink(previous);
+    EXPECT_EQ(lines, (std::vector<std::string>{"UNCAUGHT ERROR:", "boom"}));
 }

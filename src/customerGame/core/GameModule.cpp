@@ -334,20 +334,6 @@ void GameModule::useDefaultQuality() {
 
 // ---------------------------------------------------------------------------
 // screens and dialogs
-//
-// A remove… operation takes the instance out of its field before destroying
-// it, and a handler that is running keeps its object alive until it returns,
-// so a screen may be removed from inside its own handler or callback.
-
-namespace {
-template <typename T>
-void destroyHeld(std::shared_ptr<T>& field) {
-    if (!field) return;
-    auto held = std::move(field);
-    field.reset();
-    held->destroy();
-}
-}  // namespace
 
 // The screens below arrive with their own parts of the application; until
 // then their show… operations have nothing to build and their remove…
@@ -385,14 +371,12 @@ void GameModule::removeSaveWarningPopup() { saveWarningPopup.reset(); }
 
 void GameModule::showTransitionScreen(std::shared_ptr<Container> container, bool startAtCenter,
                                       Callback readyFunction, bool shouldCheckForAds) {
-    removeTransitionScreen();
-    auto transition = std::make_shared<screens::GameTransition>(this, std::move(container), startAtCenter,
-                                                                std::move(readyFunction), shouldCheckForAds);
-    gameTransition = transition;
+    showReplaced(gameTransition, std::move(container), startAtCenter, std::move(readyFunction), shouldCheckForAds);
+    auto transition = gameTransition;  // start() may already replace or remove it
     transition->start();
 }
 
-void GameModule::removeTransitionScreen() { destroyHeld(gameTransition); }
+void GameModule::removeTransitionScreen() { removeHeld(gameTransition); }
 
 void GameModule::showHelp(bool isOnSplash) {
     showPopupWindow("Creating Tavis", "videos/training_tavi_01.svg", false, {"videos/training_scenes_01.svg"},

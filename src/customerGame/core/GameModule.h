@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/display/Container.h"
@@ -139,6 +140,30 @@ public:
                               bool startAtCenter = false, Callback readyFunction = nullptr,
                               bool shouldCheckForAds = false);
     void removeTransitionScreen();
+
+    // The two rules of the show… operations. Kept: an instance is created
+    // only when none exists (the existing one stays, with its old
+    // arguments). Replaced: an existing instance is destroyed first. Every
+    // screen kind takes the game module as its first constructor argument.
+    template <typename Screen, typename... Args>
+    void showKept(std::shared_ptr<Screen>& field, Args&&... args) {
+        if (!field) field = std::make_shared<Screen>(this, std::forward<Args>(args)...);
+    }
+    template <typename Screen, typename... Args>
+    void showReplaced(std::shared_ptr<Screen>& field, Args&&... args) {
+        removeHeld(field);
+        field = std::make_shared<Screen>(this, std::forward<Args>(args)...);
+    }
+    // A remove… operation: takes the instance out of its field, then destroys
+    // it; nothing when there is none. A handler of the instance that is
+    // running keeps it alive until it returns, so a screen may remove itself.
+    template <typename Screen>
+    static void removeHeld(std::shared_ptr<Screen>& field) {
+        if (!field) return;
+        auto held = std::move(field);
+        field.reset();
+        held->destroy();
+    }
 
     void showHelp(bool isOnSplash = false);
     void showMessageBar(const std::string& text);
