@@ -1,16 +1,16 @@
 #include "AppArtNames.h"
 
-#include <unordered_set>
+#include "customerGame/data/ClothingArtNames.h"
+#include "customerGame/data/ClothingData.h"
 
-std::vector<std::string> AppArtNames::fromTables() {
-    std::vector<std::string> names;
-    std::unordered_set<std::string> seen;
-    auto add = [&](const std::vector<std::string>& more) {
-        for (const auto& n : more) {
-            if (seen.insert(n).second) names.push_back(n);
-        }
+const std::vector<AppArtNames::Source>& AppArtNames::sources() {
+    static const std::vector<Source> all = {
+        // Clothing part and decal symbols that the catalogue rows imply.
+        {"clothing", true,
+         [] {
+             const customerGame::data::ClothingData catalogue;
+             return customerGame::data::ClothingArtNames::requiredSymbols(catalogue);
+         }},
     };
-    // Each table that implies art names adds its list here.
-    (void)add;
-    return names;
+    return all;
 }

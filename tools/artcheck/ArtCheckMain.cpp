@@ -4,7 +4,10 @@
 //   artcheck NAME...               names on the command line
 //   artcheck --list FILE           names from a list file (repeatable)
 //   artcheck --app                 every name the application can ask for:
-//                                  each area's names.txt and the table names
+//                                  each area's names.txt and every table
+//                                  source whose art has landed
+//   artcheck --source NAME         the names of one table source (repeatable)
+//   artcheck --sources             lists the table sources
 //   --names-dir DIR                where --app looks for names.txt files
 
 #include <iostream>
@@ -19,8 +22,16 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: artcheck [NAME...] [--list FILE]... [--app [--names-dir DIR]]\n";
+    std::cerr << "usage: artcheck [NAME...] [--list FILE]... [--source NAME]... [--app [--names-dir DIR]]\n"
+                 "       artcheck --sources\n";
     return 2;
+}
+
+const AppArtNames::Source* findSource(const std::string& name) {
+    for (const auto& s : AppArtNames::sources()) {
+        if (s.name == name) return &s;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -32,15 +43,29 @@ int main(int argc, char** argv) {
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
-            if (arg == "--list" || arg == "--names-dir") {
+            if (arg == "--list" || arg == "--names-dir" || arg == "--source") {
                 if (i + 1 >= argc) return usage();
                 const std::string value = argv[++i];
                 if (arg == "--list") {
                     auto more = art::ArtNameList::readFile(value);
                     names.insert(names.end(), more.begin(), more.end());
+                } else if (arg == "--source") {
+                    const auto* source = findSource(value);
+                    if (!source) {
+                        std::cerr << "artcheck: no table source \"" << value << "\"\n";
+                        return 2;
+                    }
+                    auto more = source->names();
+                    names.insert(names.end(), more.begin(), more.end());
                 } else {
                     namesDir = value;
                 }
+            } else if (arg == "--sources") {
+                for (const auto& s : AppArtNames::sources()) {
+                    std::cout << s.name << (s.pending ? "\tpending" : "\tchecked") << "\t" << s.names().size()
+                              << " names\n";
+                }
+                return 0;
             } else if (arg == "--app") {
                 app = true;
             } else if (arg == "-h" || arg == "--help" || (!arg.empty() && arg[0] == '-')) {
@@ -56,8 +81,11 @@ int main(int argc, char** argv) {
                 return 2;
             }
             names.insert(names.end(), listed.begin(), listed.end());
-            auto tables = AppArtNames::fromTables();
-            names.insert(names.end(), tables.begin(), tables.end());
+            for (const auto& source : AppArtNames::sources()) {
+                if (source.pending) continue;
+                auto more = source.names();
+                names.insert(names.end(), more.begin(), more.end());
+            }
         }
         if (names.empty()) return usage();
 
