@@ -12,6 +12,8 @@
 #include "runtime/io/PixelBufferCodec.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/io/SvgArt.h"
+#include "runtime/loop/EventLoop.h"
+#include "runtime/loop/ManualClock.h"
 
 using namespace runtime;
 using io::FileLoader;
@@ -146,6 +148,18 @@ TEST_F(FileLoaderTest, CancelledReplacedOrDroppedLoadsNeverCallBack) {
     EXPECT_FALSE(closed->content());
     EXPECT_EQ(replacedNotices.complete, 1);
     EXPECT_EQ(replacedNotices.failed, 0);
+}
+
+TEST_F(FileLoaderTest, LoaderWithoutAPosterDeliversThroughTheRunningLoop) {
+    loop::ManualClock clock;
+    loop::EventLoop program(clock);
+    auto loader = std::make_shared<FileLoader>();
+    Notices notices;
+    notices.listen(*loader);
+    loader->load(dir / "art.svg");
+    EXPECT_EQ(notices.complete, 0);
+    program.runOnce();
+    EXPECT_EQ(notices.complete, 1);
 }
 
 TEST(PixelBufferCodecTest, BuffersRoundTripThroughPng) {

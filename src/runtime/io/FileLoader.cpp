@@ -21,12 +21,6 @@ namespace runtime::io {
 
 namespace {
 
-TaskPoster& defaultPoster() {
-    static TaskPoster poster;
-    return poster;
-}
-
-// Without a poster set at start-up, loads go to the loop that runs now.
 void postToCurrentLoop(std::function<void()> task) {
     if (loop::EventLoop* current = loop::EventLoop::current()) current->post(std::move(task));
 }
@@ -61,9 +55,7 @@ std::shared_ptr<display::DisplayObject> decode(const std::filesystem::path& file
 
 }  // namespace
 
-void FileLoader::setDefaultPoster(TaskPoster post) { defaultPoster() = std::move(post); }
-
-FileLoader::FileLoader() : FileLoader(defaultPoster() ? defaultPoster() : TaskPoster(postToCurrentLoop)) {}
+FileLoader::FileLoader() : FileLoader(TaskPoster(postToCurrentLoop)) {}
 
 FileLoader::FileLoader(TaskPoster post) : post_(std::move(post)) {}
 

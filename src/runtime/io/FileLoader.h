@@ -22,10 +22,7 @@ namespace runtime::io {
 // load(), stopped by close() or outlived by its loader never sends anything.
 class FileLoader : public display::Container {
 public:
-    // The poster used by loaders made without one. When none is set, such
-    // loaders deliver through the current event loop.
-    static void setDefaultPoster(TaskPoster post);
-
+    // Delivers through the event loop that is running (EventLoop::current()).
     FileLoader();
     explicit FileLoader(TaskPoster post);
     ~FileLoader() override;
