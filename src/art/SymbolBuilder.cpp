@@ -62,6 +62,7 @@ SymbolBuilder::TextChild SymbolBuilder::text(std::string name) {
     ChildSpec c;
     c.kind = ChildSpec::Kind::Text;
     c.name = std::move(name);
+    c.text.format.color = Palette::INK;  // house text colour unless told otherwise
     return TextChild(this, addChild(std::move(c)));
 }
 

@@ -1,4 +1,5 @@
 #include "art/ArtLibrary.h"
+#include "art/ScopedSymbol.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -205,6 +206,18 @@ TEST(ArtLibrary, EverySymbolOfTheApplicationCanBeMade) {
         SCOPED_TRACE(name);
         EXPECT_NO_THROW(lib.makeDisplayObject(name));
     }
+}
+
+TEST(ArtLibrary, ScopedFixtureSymbolsLeaveTheApplicationLibraryAsItWas) {
+    auto& lib = ArtLibrary::instance();
+    const auto before = lib.names();
+    {
+        art::ScopedSymbol fixture("fixture_scoped", [](SymbolBuilder& s) { s.shape("dot").circle(0, 0, 1); });
+        EXPECT_TRUE(lib.has("fixture_scoped"));
+        EXPECT_NE(lib.make("fixture_scoped"), nullptr);
+    }
+    EXPECT_FALSE(lib.has("fixture_scoped"));
+    EXPECT_EQ(lib.names(), before);
 }
 
 TEST(ArtLibrary, ApplicationLibraryHoldsTheHouseSymbols) {
