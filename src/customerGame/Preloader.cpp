@@ -44,7 +44,7 @@ std::shared_ptr<const runtime::display::ClipTimeline> preloaderTimeline() {
 
 Preloader::Preloader(runtime::display::Stage& stage, runtime::loop::EventLoop& loop, std::filesystem::path splashFile,
                      MainFactory makeMain)
-    : stageRef(stage), loop(loop), makeMain(std::move(makeMain)) {
+    : stageRef(stage), stageWeak(stage.sharedFromThis()), loop(loop), makeMain(std::move(makeMain)) {
     setTimeline(preloaderTimeline(), {});
     if (auto pixels = readPicture(splashFile)) {
         splashScreen = std::make_shared<runtime::display::Bitmap>(pixels, true);
@@ -55,8 +55,9 @@ Preloader::Preloader(runtime::display::Stage& stage, runtime::loop::EventLoop& l
 }
 
 Preloader::~Preloader() {
-    stageRef.removeListenersOf(this);
-    if (delayTimer) loop.clearTimer(delayTimer);
+    // The stage owns the preloader, so it may be going away itself.
+    if (auto onStage = stageWeak.lock()) onStage->removeListenersOf(this);
+    if (delayTimer && runtime::loop::EventLoop::current() == &loop) loop.clearTimer(delayTimer);
 }
 
 void Preloader::start() {

@@ -49,6 +49,7 @@ private:
     void countdown(runtime::events::Event& event);
 
     runtime::display::Stage& stageRef;
+    std::weak_ptr<runtime::display::DisplayObject> stageWeak;
     runtime::loop::EventLoop& loop;
     MainFactory makeMain;
     std::uint64_t delayTimer = 0;

@@ -45,10 +45,7 @@ std::string text(double value) { return ValueText::of(value); }
 GameModule::GameModule() = default;
 
 GameModule::~GameModule() {
-    if (subscribedStage) {
-        subscribedStage->removeListenersOf(this);
-        subscribedStage = nullptr;
-    }
+    if (auto onStage = subscribedStage.lock()) onStage->removeListenersOf(this);
     if (apiHelper) apiHelper->removeListenersOf(this);
 }
 
@@ -75,14 +72,14 @@ void GameModule::initGame(void*) {
     // 5. First layout, and every resize from now on.
     if (auto* onStage = stage()) {
         onStage->addEventListener(Event::RESIZE, this, &GameModule::onStageResize);
-        subscribedStage = onStage;
+        subscribedStage = onStage->sharedFromThis();
     }
     handleResize();
 
     // 6. Activate and deactivate notices.
-    if (subscribedStage) {
-        subscribedStage->addEventListener(Event::ACTIVATE, this, &GameModule::onActivate);
-        subscribedStage->addEventListener(Event::DEACTIVATE, this, &GameModule::onDeactivate);
+    if (auto onStage = subscribedStage.lock()) {
+        onStage->addEventListener(Event::ACTIVATE, this, &GameModule::onActivate);
+        onStage->addEventListener(Event::DEACTIVATE, this, &GameModule::onDeactivate);
     }
 
     // 7. Logging.

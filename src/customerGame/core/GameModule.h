@@ -280,7 +280,8 @@ private:
     void useDefaultQuality();
 
     runtime::render::Quality ownQuality = runtime::render::Quality::Medium;
-    runtime::display::Stage* subscribedStage = nullptr;
+    // The stage whose notices the module follows (weak: the stage owns the module).
+    std::weak_ptr<runtime::display::DisplayObject> subscribedStage;
 };
 
 }  // namespace customerGame::core
