@@ -17,6 +17,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/PointerEvent.h"
+#include "runtime/events/PointerRouter.h"
 #include "runtime/loop/DebugConsole.h"
 #include "runtime/loop/EventLoop.h"
 #include "runtime/loop/ManualClock.h"
@@ -137,6 +138,7 @@ TEST(StartUpTest, PreloaderMainAndInitGameInOrder) {
     runtime::loop::EventLoop loop(clock);
     loop.setFrameRate(30);
     auto stage = std::make_shared<runtime::display::Stage>(1080, 1920);
+    runtime::events::PointerRouter router(stage);
     loop.setFrameHandler([&] { stage->tick(); });
     std::shared_ptr<Main> main;
     auto preloader = std::make_shared<Preloader>(*stage, loop, std::filesystem::path(), [&] {
@@ -160,6 +162,7 @@ TEST(StartUpTest, PreloaderMainAndInitGameInOrder) {
     EXPECT_EQ(game.resizerClip->scaleX(), 3.375);
     EXPECT_EQ(game.resizerClip->y(), 150);
     EXPECT_EQ(stage->quality(), Quality::Medium);
+    EXPECT_EQ(router.captureNode(), main->gameModule);  // releases end drags on the game module
 
     auto at = [&](const std::string& text) {
         for (std::size_t i = 0; i < lines.size(); ++i) {

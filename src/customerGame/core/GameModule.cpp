@@ -18,6 +18,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/events/Event.h"
 #include "runtime/events/PointerEvent.h"
+#include "runtime/events/PointerRouter.h"
 #include "runtime/loop/DebugConsole.h"
 #include "runtime/loop/EventLoop.h"
 #include "wendmoor/api/utils/ClipUtility.h"
@@ -68,6 +69,10 @@ void GameModule::initGame(void*) {
     resizerClip = std::make_shared<Container>();
     resizerClip->setMouseEnabled(false);
     addChild(resizerClip);
+    // Every pointer release comes here, so a drag ends wherever it is let go.
+    if (auto* router = runtime::events::PointerRouter::current()) {
+        if (auto self = sharedFromThis()) router->setCaptureNode(self);
+    }
 
     // 5. First layout, and every resize from now on.
     if (auto* onStage = stage()) {
