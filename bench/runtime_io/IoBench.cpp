@@ -8,6 +8,10 @@
 #include "runtime/io/JpegCodec.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/io/SaveDatabase.h"
+#include "runtime/io/SvgArt.h"
+
+#include <cairo.h>
+#include <fstream>
 
 using namespace runtime::io;
 
@@ -78,8 +82,36 @@ void BM_SaveTransaction200Records(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
+// One frame's drawing of a packaged background at the scene editor's size on
+// a 640-pixel-wide window: once as vectors (a new scale each time), once
+// reusing the kept rendering (a still background).
+std::shared_ptr<SvgArt> background() {
+    std::ifstream in(std::string(MW_SOURCE_ASSETS_DIR) + "/backgrounds/flower_garden_03.svg", std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return SvgArt::fromData(bytes, "background");
+}
+
+void paintBackground(benchmark::State& state, bool sameScale) {
+    const auto art = background();
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 640);
+    double scale = 1.43;
+    for (auto _ : state) {
+        cairo_t* cr = cairo_create(target);
+        if (!sameScale) scale = scale == 1.43 ? 1.431 : 1.43;
+        cairo_scale(cr, scale, scale);
+        art->paint(cr);
+        cairo_destroy(cr);
+    }
+    cairo_surface_destroy(target);
+}
+
+void BM_SvgBackgroundPaintVectors(benchmark::State& state) { paintBackground(state, false); }
+void BM_SvgBackgroundPaintKept(benchmark::State& state) { paintBackground(state, true); }
+
 }  // namespace
 
+BENCHMARK(BM_SvgBackgroundPaintVectors)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvgBackgroundPaintKept)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngEncode1024Fast)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngEncode1024LibraryDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegEncode1024Quality90)->Unit(benchmark::kMillisecond);

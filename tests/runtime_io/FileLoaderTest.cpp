@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
 #include <fstream>
 
 #include "LoopQueue.h"
@@ -160,6 +163,42 @@ TEST_F(FileLoaderTest, LoaderWithoutAPosterDeliversThroughTheRunningLoop) {
     EXPECT_EQ(notices.complete, 0);
     program.runOnce();
     EXPECT_EQ(notices.complete, 1);
+}
+
+TEST(SvgArtTest, KeptRenderingMatchesDrawingTheVectors) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="30">)"
+        R"(<circle cx="20" cy="15" r="12" fill="#3366cc"/><path d="M30 2 L48 28 L30 28 Z" fill="#ffcc00"/></svg>)";
+    const auto art = io::SvgArt::fromData(std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
+    RsvgHandle* vectors =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr);
+    ASSERT_TRUE(vectors);
+    auto render = [&](const cairo_matrix_t& m, bool direct) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 120, 80);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_matrix(cr, &m);
+        if (direct) {
+            const RsvgRectangle viewport{0, 0, 50, 30};
+            rsvg_handle_render_document(vectors, cr, &viewport, nullptr);
+        } else {
+            art->paint(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        std::vector<std::uint8_t> pixels(cairo_image_surface_get_data(surface),
+                                         cairo_image_surface_get_data(surface) + 80 * cairo_image_surface_get_stride(surface));
+        cairo_surface_destroy(surface);
+        return pixels;
+    };
+    const cairo_matrix_t shifted{1.43, 0, 0, 1.43, 10.25, 3.5};
+    const auto expected = render(shifted, true);
+    EXPECT_EQ(render(shifted, false), expected);  // renders and keeps
+    EXPECT_EQ(render(shifted, false), expected);  // reuses
+    const cairo_matrix_t moved{1.43, 0, 0, 1.43, 17.25, 9.5};  // whole pixels further: reused, still exact
+    EXPECT_EQ(render(moved, false), render(moved, true));
+    const cairo_matrix_t rotated{1.2, 0.3, -0.3, 1.2, 20, 5};  // not cacheable: drawn as vectors
+    EXPECT_EQ(render(rotated, false), render(rotated, true));
+    g_object_unref(vectors);
 }
 
 TEST(PixelBufferCodecTest, BuffersRoundTripThroughPng) {

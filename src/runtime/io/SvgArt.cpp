@@ -45,14 +45,59 @@ std::shared_ptr<SvgArt> SvgArt::fromData(std::span<const std::uint8_t> bytes, co
 SvgArt::SvgArt(RsvgHandle* handle, double width, double height) : handle_(handle), width_(width), height_(height) {}
 
 SvgArt::~SvgArt() {
+    if (cache_.surface) cairo_surface_destroy(cache_.surface);
     if (handle_) g_object_unref(handle_);
 }
 
 geom::Rectangle SvgArt::localBounds() const { return {0, 0, width_, height_}; }
 
-void SvgArt::paint(cairo_t* cr) const {
+void SvgArt::renderVectors(cairo_t* cr) const {
     const RsvgRectangle viewport{0, 0, width_, height_};
     rsvg_handle_render_document(handle_, cr, &viewport, nullptr);
+}
+
+bool SvgArt::paintCached(cairo_t* cr) const {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    // Only axis-aligned, unmirrored drawing reuses a rendering.
+    if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || !(m.yy > 0)) return false;
+    const double pixelsWide = width_ * m.xx, pixelsHigh = height_ * m.yy;
+    if (pixelsWide > 4096 || pixelsHigh > 4096) return false;
+    const double fractionX = m.x0 - std::floor(m.x0), fractionY = m.y0 - std::floor(m.y0);
+    const int antialias = static_cast<int>(cairo_get_antialias(cr));
+    const bool hit = cache_.surface && cache_.scaleX == m.xx && cache_.scaleY == m.yy &&
+                     cache_.fractionX == fractionX && cache_.fractionY == fractionY && cache_.antialias == antialias;
+    if (!hit) {
+        if (cache_.surface) cairo_surface_destroy(cache_.surface);
+        cache_ = Cache{};
+        // One pixel of margin for antialiased edges on each side.
+        const int w = static_cast<int>(std::ceil(pixelsWide + fractionX)) + 2;
+        const int h = static_cast<int>(std::ceil(pixelsHigh + fractionY)) + 2;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            return false;
+        }
+        cairo_t* offscreen = cairo_create(surface);
+        cairo_set_antialias(offscreen, static_cast<cairo_antialias_t>(antialias));
+        cairo_translate(offscreen, 1 + fractionX, 1 + fractionY);
+        cairo_scale(offscreen, m.xx, m.yy);
+        renderVectors(offscreen);
+        cairo_destroy(offscreen);
+        cache_ = Cache{surface, m.xx, m.yy, fractionX, fractionY, antialias, -1, -1};
+    }
+    // Whole device pixels only, so the blit is an exact copy.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, cache_.surface, std::floor(m.x0) + cache_.originX, std::floor(m.y0) + cache_.originY);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
+void SvgArt::paint(cairo_t* cr) const {
+    if (!paintCached(cr)) renderVectors(cr);
 }
 
 bool SvgArt::hitTestLocal(const geom::Point& local) const {
@@ -61,7 +106,7 @@ bool SvgArt::hitTestLocal(const geom::Point& local) const {
     cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(probe);
     cairo_translate(cr, -std::floor(local.x), -std::floor(local.y));
-    paint(cr);
+    renderVectors(cr);
     cairo_destroy(cr);
     cairo_surface_flush(probe);
     const bool covered = cairo_image_surface_get_data(probe)[0] > 0;

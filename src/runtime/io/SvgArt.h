@@ -8,6 +8,7 @@
 #include "runtime/display/CustomDrawing.h"
 
 typedef struct _RsvgHandle RsvgHandle;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace runtime::io {
 
@@ -15,6 +16,11 @@ namespace runtime::io {
 // whatever scale the tree gives it: it stays crisp when scaled up. Its
 // bounds are the document's size (its width/height, else its view box) with
 // the top-left corner at (0, 0). Hit tests follow the drawn shapes.
+//
+// Rendering a large document takes librsvg several milliseconds, so the
+// rendering at the current device scale is kept and reused while the art is
+// drawn unrotated at the same scale and sub-pixel offset (a still or
+// whole-pixel-panned background costs one blit per frame).
 class SvgArt : public display::CustomDrawing {
 public:
     // Parses the document; throws std::runtime_error with librsvg's message
@@ -33,9 +39,20 @@ public:
     SvgArt(RsvgHandle* handle, double width, double height);  // use fromData
 
 private:
+    struct Cache {
+        cairo_surface_t* surface = nullptr;
+        double scaleX = 0, scaleY = 0, fractionX = 0, fractionY = 0;
+        int antialias = -1;
+        double originX = 0, originY = 0;  // device position of the surface's top-left pixel, less the fraction
+    };
+
+    void renderVectors(cairo_t* cr) const;
+    bool paintCached(cairo_t* cr) const;
+
     RsvgHandle* handle_;
     double width_;
     double height_;
+    mutable Cache cache_;
 };
 
 }  // namespace runtime::io
