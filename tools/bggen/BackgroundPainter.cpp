@@ -2434,6 +2434,10 @@ bool isRoom(const std::string& place) {
 std::string BackgroundPainter::paint(const contentgen::ContentGenerator::BackgroundRow& row) {
     Canvas c;
     Dice d(row.key);
+    // The sunset picture of a place is drawn mirrored, so that the three
+    // pictures of one place differ in layout as well as in light.
+    const bool mirrored = row.category != "patterns" && row.variant % 3 == 2;
+    if (mirrored) c.beginGroup("matrix(-1 0 0 1 400 0)");
     if (row.category == "patterns") {
         paintPattern(c, d, row.place, row.variant);
     } else if (row.category == "inside" || isRoom(row.place)) {
@@ -2443,6 +2447,7 @@ std::string BackgroundPainter::paint(const contentgen::ContentGenerator::Backgro
     } else {
         paintPackPlace(c, d, row.place, row.variant);
     }
+    if (mirrored) c.endGroup();
     return c.svg();
 }
 
