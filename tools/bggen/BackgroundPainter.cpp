@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,6 @@ namespace {
 
 using P = art::Palette;
 using Points = std::vector<std::pair<double, double>>;
-using Circles = std::vector<std::pair<std::pair<double, double>, double>>;
 
 constexpr double PI = 3.14159265358979323846;
 
@@ -342,7 +339,10 @@ void bench(Canvas& c, double x, double base) {
 
 void lampPost(Canvas& c, double x, double base, bool lit) {
     c.rect(x - 4, base - 110, 8, 110, P::INK_SOFT, 2);
-    if (lit) c.outline(0).alpha(0.35).circle(x, base - 118, 26, light(P::SUN, 0.2)), c.alpha(1).outline(4);
+    if (lit) {
+        c.outline(0).alpha(0.35).circle(x, base - 118, 26, light(P::SUN, 0.2));
+        c.alpha(1).outline(4);
+    }
     c.circle(x, base - 118, 11, lit ? P::SUN : P::PAPER);
 }
 
@@ -475,8 +475,8 @@ void wall(Canvas& c, double floorY, Colour fill, WallPattern pattern) {
             c.outline(0);
             break;
         case WallPattern::Bricks:
-            for (double y = 0, row = 0; y < floorY; y += 24, ++row)
-                for (double x = row * 0 + (static_cast<int>(row) % 2 ? -24 : 0); x < 400; x += 48)
+            for (int row = 0; row * 24 < floorY; ++row)
+                for (double x = row % 2 ? -24 : 0, y = row * 24.0; x < 400; x += 48)
                     c.rect(x + 2, y + 2, 44, 20, accent, 3);
             break;
         case WallPattern::Tiles:
@@ -877,7 +877,7 @@ void car(Canvas& c, double x, double base, Colour body) {
     c.outline(4);
 }
 
-void stageFront(Canvas& c, Dice& d, double floorY, Colour curtain) {
+void stageFront(Canvas& c, double floorY, Colour curtain) {
     c.rect(-10, -10, 420, floorY + 10, dark(NIGHT, 0.2));
     for (int i = 0; i < 3; ++i) {
         const double x = 70 + i * 130;
@@ -890,7 +890,6 @@ void stageFront(Canvas& c, Dice& d, double floorY, Colour curtain) {
     c.outline(0);
     for (double x = 10; x < 400; x += 40) c.circle(x, 30, 14, dark(curtain, 0.15));
     c.outline(4);
-    (void)d;
 }
 
 void speaker(Canvas& c, double x, double floorY) {
@@ -1504,7 +1503,10 @@ void paintRoom(Canvas& c, Dice& d, const std::string& place, int variant) {
             for (int i = 0; i < 3; ++i) cake(c, 280 + i * 40, floorY - 10, friendly()[i + 3]);
         }
         c.outline(3);
-        for (double x = 20; x < 400; x += 40) c.polygon({{x, 0}, {x + 40, 0}, {x + 20, 24}}, x / 40 == std::floor(x / 80) * 2 ? P::CORAL : P::WHITE);
+        for (int i = 0; i * 40 + 20 < 400; ++i) {
+            const double x = 20 + i * 40;
+            c.polygon({{x, 0}, {x + 40, 0}, {x + 20, 24}}, i % 2 ? P::CORAL : P::WHITE);
+        }
         c.outline(4);
     } else if (place == "coffee_shop") {
         wall(c, floorY, light(WOOD_LIGHT, 0.4), WallPattern::Bricks);
@@ -1945,7 +1947,8 @@ void paintOutside(Canvas& c, Dice& d, const std::string& place, int variant) {
             if (place == "ski_slope") {
                 c.outline(0).alpha(0.6).path("M0,260 L400,330 L400,338 L0,268 Z", light(P::SKY, 0.4));
                 c.alpha(1).outline(4);
-                c.rect(150, 340, 6, 50, P::CORAL), c.rect(250, 350, 6, 50, P::SKY_DEEP);
+                c.rect(150, 340, 6, 50, P::CORAL);
+                c.rect(250, 350, 6, 50, P::SKY_DEEP);
             }
         }
     } else if (place == "forest_path" || place == "spooky_forest" || place == "enchanted_forest" || place == "mushroom_grove" ||
@@ -1974,7 +1977,8 @@ void paintOutside(Canvas& c, Dice& d, const std::string& place, int variant) {
             mushroom(c, 320, 320, 1.1, P::GRAPE);
             mushroom(c, 200, 280, 0.6, P::SUN);
             if (place == "toadstool_village") {
-                c.outline(3).rect(70, 300, 20, 26, WOOD, 8), c.rect(310, 290, 20, 26, WOOD, 8);
+                c.outline(3).rect(70, 300, 20, 26, WOOD, 8);
+                c.rect(310, 290, 20, 26, WOOD, 8);
                 c.outline(4);
             }
             flowers(c, d, 10, 340, 390);
@@ -2144,7 +2148,7 @@ void paintPackPlace(Canvas& c, Dice& d, const std::string& place, int variant) {
         car(c, 230, 380, P::CORAL);
     } else if (place == "concert_stage" || place == "big_top" || place == "circus_ring") {
         if (place == "concert_stage") {
-            stageFront(c, d, 290, P::GRAPE_DEEP);
+            stageFront(c, 290, P::GRAPE_DEEP);
             floorArea(c, 290, dark(WOOD, 0.2), Floor::Wood);
             speaker(c, 10, 290);
             speaker(c, 330, 290);
@@ -2160,7 +2164,7 @@ void paintPackPlace(Canvas& c, Dice& d, const std::string& place, int variant) {
             for (int i = 0; i < 7; ++i) c.polygon({{i * 60.0 + 20, 25}, {i * 60.0 + 40, 25}, {i * 60.0 + 30, 45}}, friendly()[i]);
             c.outline(4);
         } else {
-            stageFront(c, d, 300, P::CORAL_DEEP);
+            stageFront(c, 300, P::CORAL_DEEP);
             ground(c, 300, SAND);
             c.ellipse(200, 350, 200, 50, P::CORAL);
             c.outline(0).ellipse(200, 352, 184, 40, SAND);

@@ -1,6 +1,5 @@
 #include "customerGame/data/GameData.h"
 
-#include <array>
 #include <map>
 #include <stdexcept>
 
