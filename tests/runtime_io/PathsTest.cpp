@@ -29,7 +29,9 @@ TEST(PathsTest, DataDirFollowsFlagThenXdgThenHome) {
     {
         ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
         EXPECT_EQ(Paths::resolve({}).dataDir(), "/xdg/data/mirthwick");
-        EXPECT_EQ(Paths::resolve({.dataDir = "/tmp/run1"}).dataDir(), "/tmp/run1");
+        Paths::Options flagged;
+        flagged.dataDir = "/tmp/run1";
+        EXPECT_EQ(Paths::resolve(flagged).dataDir(), "/tmp/run1");
     }
     {
         ScopedEnv relative("XDG_DATA_HOME", "relative/dir");  // not absolute: ignored
@@ -43,9 +45,13 @@ TEST(PathsTest, DataDirFollowsFlagThenXdgThenHome) {
 }
 
 TEST(PathsTest, AssetsFollowFlagThenBesideTheBinaryThenTheSourceTree) {
-    EXPECT_EQ(Paths::resolve({.assetsDir = "/opt/assets"}).assetsDir(), "/opt/assets");
+    Paths::Options flagged;
+    flagged.assetsDir = "/opt/assets";
+    EXPECT_EQ(Paths::resolve(flagged).assetsDir(), "/opt/assets");
     // The test binary has no assets/ beside it, so the source tree's folder is used.
-    const Paths paths = Paths::resolve({.executable = "/nonexistent/bin/mirthwick"});
+    Paths::Options elsewhere;
+    elsewhere.executable = "/nonexistent/bin/mirthwick";
+    const Paths paths = Paths::resolve(elsewhere);
     EXPECT_EQ(paths.assetsDir(), MW_SOURCE_ASSETS_DIR);
     EXPECT_EQ(paths.asset("sounds/boing.wav"), std::filesystem::path(MW_SOURCE_ASSETS_DIR) / "sounds/boing.wav");
 }

@@ -21,9 +21,13 @@ std::string errnoText(const std::string& what, const std::filesystem::path& file
 // A unique name for the temporary file beside the target.
 std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
-    return target.parent_path() /
-           ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-            std::to_string(counter.fetch_add(1)));
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(counter.fetch_add(1));
+    return target.parent_path() / name;
 }
 
 bool proceed(const StorageDirectory::WriteObserver& observer, StorageDirectory::WriteStep step,
