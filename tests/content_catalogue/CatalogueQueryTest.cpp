@@ -24,9 +24,8 @@ TEST_F(CatalogueQueries, PropListSizesPerFilterWithEitherSetting) {
         std::optional<std::string> filter;
         std::size_t size;
     };
-    const std::vector<Case> cases{
-        {std::nullopt, 413}, {"", 413}, {"all", 413}, {"packs", 280},
-        {"food", 113},       {"drinks", 27}, {"holiday", 39}, {"Food", 0}, {"dualhand", 0}};
+    const std::vector<Case> cases{{std::nullopt, 413}, {"", 413},       {"all", 413}, {"packs", 280}, {"food", 113},
+                                  {"drinks", 27},      {"holiday", 39}, {"Food", 0},  {"dualhand", 0}};
     for (bool sorted : {false, true}) {
         setSortPropsByPacks(sorted);
         for (const auto& c : cases) {
@@ -61,9 +60,9 @@ TEST_F(CatalogueQueries, SortedListGroupsPacksWithTheMascotLast) {
 
     // Every pack's group in pack order, mascot last, then the base props.
     std::vector<std::string> expected;
-    for (const char* pack : {"rovalind", "fenwold", "belmorr", "kavrel", "nestovar", "quistor", "lumpkit",
-                             "wombrel", "grendle", "tolvane", "drubbin", "ostrevel", "thimbrook",
-                             "skellan", "marloft", "yarrowin", "haddrum"}) {
+    for (const char* pack :
+         {"rovalind", "fenwold", "belmorr", "kavrel", "nestovar", "quistor", "lumpkit", "wombrel", "grendle", "tolvane",
+          "drubbin", "ostrevel", "thimbrook", "skellan", "marloft", "yarrowin", "haddrum"}) {
         const auto group = propsOfPack(pack);
         expected.insert(expected.end(), group.begin(), group.end());
     }
@@ -97,10 +96,10 @@ TEST_F(CatalogueQueries, SettingIsReadAtEveryCall) {
 
 TEST_F(CatalogueQueries, PropLookups) {
     const auto& c = catalogue();
-    const PropData& base = *std::find_if(c.props.begin(), c.props.end(),
-                                         [](const PropData& p) { return !p.customerPack; });
-    const PropData& pack = *std::find_if(c.props.begin(), c.props.end(),
-                                         [](const PropData& p) { return p.customerPack.has_value(); });
+    const PropData& base =
+        *std::find_if(c.props.begin(), c.props.end(), [](const PropData& p) { return !p.customerPack; });
+    const PropData& pack =
+        *std::find_if(c.props.begin(), c.props.end(), [](const PropData& p) { return p.customerPack.has_value(); });
     EXPECT_EQ(c.getPropType(base.sku), base.category);
     EXPECT_EQ(c.getPropPack(base.sku), std::nullopt);
     EXPECT_EQ(c.getPropPack(pack.sku), pack.customerPack);
@@ -119,8 +118,10 @@ TEST_F(CatalogueQueries, BackgroundQueries) {
               (std::vector<std::string>{"outside", "inside", "patterns", "haddrum"}));
     EXPECT_EQ(categories.back(), "yarrowin");
     for (const auto& category : categories) {
-        EXPECT_EQ(c.getBackgroundsAvailable(category).size(),
-                  category == "outside" ? 43u : category == "inside" ? 38u : category == "patterns" ? 36u : 18u)
+        EXPECT_EQ(c.getBackgroundsAvailable(category).size(), category == "outside"    ? 43u
+                                                              : category == "inside"   ? 38u
+                                                              : category == "patterns" ? 36u
+                                                                                       : 18u)
             << category;
     }
     EXPECT_TRUE(c.getBackgroundsAvailable("mine").empty());
@@ -160,8 +161,8 @@ TEST_F(CatalogueQueries, CustomerStyles) {
     EXPECT_FALSE(c.customerHasStyle("nobody", "A"));
 
     // The row with the most styles: every letter and 13 extras.
-    const CustomerData& most = *std::find_if(c.customers.begin(), c.customers.end(),
-                                             [](const CustomerData& r) { return r.hasStyleExtra13; });
+    const CustomerData& most =
+        *std::find_if(c.customers.begin(), c.customers.end(), [](const CustomerData& r) { return r.hasStyleExtra13; });
     for (const char* letter : {"B", "H", "W", "X", "Y", "Z", "extra1", "extra13"}) {
         EXPECT_TRUE(c.customerHasStyle(most.clipName, letter)) << letter;
     }

@@ -14,9 +14,9 @@ using namespace customerGame::data;
 
 namespace {
 
-const std::vector<std::string> PACK_ORDER{
-    "haddrum", "rovalind", "fenwold", "belmorr", "kavrel",   "nestovar",  "quistor", "lumpkit", "wombrel",
-    "grendle", "tolvane",  "drubbin", "ostrevel", "thimbrook", "skellan", "marloft", "yarrowin"};
+const std::vector<std::string> PACK_ORDER{"haddrum",  "rovalind",  "fenwold", "belmorr", "kavrel",  "nestovar",
+                                          "quistor",  "lumpkit",   "wombrel", "grendle", "tolvane", "drubbin",
+                                          "ostrevel", "thimbrook", "skellan", "marloft", "yarrowin"};
 
 struct PackFigures {
     std::string key;
@@ -25,11 +25,10 @@ struct PackFigures {
 };
 // Block order of the background and customer tables, with each pack's rows.
 const std::vector<PackFigures> BLOCKS{
-    {"marloft", 8, 14},  {"haddrum", 8, 14},   {"yarrowin", 8, 14}, {"skellan", 8, 19},
-    {"thimbrook", 8, 15}, {"ostrevel", 9, 16}, {"drubbin", 9, 19},  {"tolvane", 9, 18},
-    {"grendle", 9, 19},  {"wombrel", 9, 16},   {"lumpkit", 11, 16}, {"quistor", 9, 16},
-    {"nestovar", 10, 17}, {"kavrel", 10, 15},  {"belmorr", 9, 17},  {"fenwold", 6, 17},
-    {"rovalind", 13, 18}};
+    {"marloft", 8, 14},  {"haddrum", 8, 14},  {"yarrowin", 8, 14},  {"skellan", 8, 19}, {"thimbrook", 8, 15},
+    {"ostrevel", 9, 16}, {"drubbin", 9, 19},  {"tolvane", 9, 18},   {"grendle", 9, 19}, {"wombrel", 9, 16},
+    {"lumpkit", 11, 16}, {"quistor", 9, 16},  {"nestovar", 10, 17}, {"kavrel", 10, 15}, {"belmorr", 9, 17},
+    {"fenwold", 6, 17},  {"rovalind", 13, 18}};
 
 bool isPackKey(const std::string& key) {
     return std::find(PACK_ORDER.begin(), PACK_ORDER.end(), key) != PACK_ORDER.end();
@@ -95,8 +94,7 @@ TEST_F(CatalogueValidator, Poses) {
     for (int i = 0; i < 157; ++i) EXPECT_EQ(sorted[i], 539 + i);
     EXPECT_EQ(std::vector<double>(poses.begin(), poses.begin() + 10),
               (std::vector<double>{539, 544, 547, 549, 679, 552, 553, 554, 642, 556}));
-    EXPECT_EQ(std::vector<double>(poses.end() - 5, poses.end()),
-              (std::vector<double>{686, 687, 688, 693, 694}));
+    EXPECT_EQ(std::vector<double>(poses.end() - 5, poses.end()), (std::vector<double>{686, 687, 688, 693, 694}));
     EXPECT_EQ(poses[127], 695);
 
     const auto& robot = catalogue().gearmundPoses;
@@ -112,8 +110,7 @@ TEST_F(CatalogueValidator, Backgrounds) {
     EXPECT_EQ(rows.front().category, BackgroundData::TYPE_PATTERN);
 
     // Block structure: 36 patterns, 38 inside, 43 outside, then 18 per pack in block order.
-    std::vector<std::pair<std::string, int>> blocks{
-        {"patterns", 36}, {"inside", 38}, {"outside", 43}};
+    std::vector<std::pair<std::string, int>> blocks{{"patterns", 36}, {"inside", 38}, {"outside", 43}};
     for (const auto& pack : BLOCKS) blocks.push_back({pack.key, 18});
     std::size_t at = 0;
     for (const auto& [category, count] : blocks) {
@@ -142,7 +139,7 @@ TEST_F(CatalogueValidator, PropCountsPerPackFilterAndGrip) {
     std::map<std::string, int> perPack;
     int base = 0;
     std::map<std::pair<bool, std::size_t>, int> byFilterCount;  // (pack?, number of filters)
-    std::map<std::string, std::pair<int, int>> perFilter;      // base, pack
+    std::map<std::string, std::pair<int, int>> perFilter;       // base, pack
     std::map<std::string, int> perGrip;
     for (const auto& row : rows) {
         const bool pack = row.customerPack.has_value();
@@ -167,22 +164,52 @@ TEST_F(CatalogueValidator, PropCountsPerPackFilterAndGrip) {
     EXPECT_EQ(rowsWith(false, 3) + rowsWith(true, 3), 10);
 
     const std::map<std::string, std::pair<int, int>> filterFigures{
-        {"drinks", {13, 14}}, {"food", {16, 97}}, {"phones", {14, 2}},  {"papers", {15, 9}},
-        {"sports", {5, 28}},  {"music", {3, 15}}, {"games", {4, 4}},    {"art", {3, 6}},
-        {"tools", {1, 31}},   {"feet", {7, 9}},   {"bags", {9, 13}},    {"toys", {14, 5}},
-        {"boxes", {2, 3}},    {"holiday", {13, 26}}, {"mobility", {4, 9}}};
+        {"drinks", {13, 14}}, {"food", {16, 97}}, {"phones", {14, 2}}, {"papers", {15, 9}},   {"sports", {5, 28}},
+        {"music", {3, 15}},   {"games", {4, 4}},  {"art", {3, 6}},     {"tools", {1, 31}},    {"feet", {7, 9}},
+        {"bags", {9, 13}},    {"toys", {14, 5}},  {"boxes", {2, 3}},   {"holiday", {13, 26}}, {"mobility", {4, 9}}};
     EXPECT_EQ(perFilter, filterFigures);  // also: no row carries "all" or "packs"
 
-    const std::vector<std::pair<std::string, int>> gripFigures{
-        {"cup", 46}, {"mug", 5}, {"backgrip", 52}, {"regular", 96}, {"regularloose", 5},
-        {"basket", 23}, {"jumbobasket", 1}, {"platter", 48}, {"largeitem", 31}, {"bowlingball", 1},
-        {"largeitemcassette", 1}, {"largeupright", 4}, {"mediumupright", 1}, {"smallupright", 2},
-        {"glove", 4}, {"glovehidehand", 1}, {"pencil", 31}, {"body", 2}, {"bicycle", 4},
-        {"wheelchair", 2}, {"dualhand", 3}, {"dualhandunique", 0}, {"dualhandglow", 1},
-        {"dualhandbody", 1}, {"feet", 4}, {"frontfoot", 1}, {"behindfeet", 3}, {"skis", 1},
-        {"stilts", 1}, {"bowandarrow", 1}, {"palette", 1}, {"padandpencil", 1},
-        {"platterandchip", 1}, {"shield", 3}, {"barbell", 1}, {"guitar", 5}, {"mandolin", 1},
-        {"crutch", 1}, {"backgriptight", 8}, {"pencilupright", 8}, {"backgripupright", 7}};
+    const std::vector<std::pair<std::string, int>> gripFigures{{"cup", 46},
+                                                               {"mug", 5},
+                                                               {"backgrip", 52},
+                                                               {"regular", 96},
+                                                               {"regularloose", 5},
+                                                               {"basket", 23},
+                                                               {"jumbobasket", 1},
+                                                               {"platter", 48},
+                                                               {"largeitem", 31},
+                                                               {"bowlingball", 1},
+                                                               {"largeitemcassette", 1},
+                                                               {"largeupright", 4},
+                                                               {"mediumupright", 1},
+                                                               {"smallupright", 2},
+                                                               {"glove", 4},
+                                                               {"glovehidehand", 1},
+                                                               {"pencil", 31},
+                                                               {"body", 2},
+                                                               {"bicycle", 4},
+                                                               {"wheelchair", 2},
+                                                               {"dualhand", 3},
+                                                               {"dualhandunique", 0},
+                                                               {"dualhandglow", 1},
+                                                               {"dualhandbody", 1},
+                                                               {"feet", 4},
+                                                               {"frontfoot", 1},
+                                                               {"behindfeet", 3},
+                                                               {"skis", 1},
+                                                               {"stilts", 1},
+                                                               {"bowandarrow", 1},
+                                                               {"palette", 1},
+                                                               {"padandpencil", 1},
+                                                               {"platterandchip", 1},
+                                                               {"shield", 3},
+                                                               {"barbell", 1},
+                                                               {"guitar", 5},
+                                                               {"mandolin", 1},
+                                                               {"crutch", 1},
+                                                               {"backgriptight", 8},
+                                                               {"pencilupright", 8},
+                                                               {"backgripupright", 7}};
     int total = 0;
     for (const auto& [grip, count] : gripFigures) {
         EXPECT_EQ(perGrip[grip], count) << grip;
@@ -271,9 +298,9 @@ TEST_F(CatalogueValidator, SpecialCustomers) {
     };
     for (const char* id : {"Duovalle", "Prennick", "Dulvar", "Ashtrel"}) ASSERT_NE(find(id), nullptr) << id;
     EXPECT_EQ(find("Duovalle")->customerPack, "grendle");
-    EXPECT_TRUE(find("Duovalle")->hasStyleH);   // its holiday face clips exist
-    EXPECT_TRUE(find("Prennick")->hasStyleH);   // style 3 changes its back hand
-    EXPECT_TRUE(find("Ashtrel")->hasStyleB);    // style 2 changes its forearm
+    EXPECT_TRUE(find("Duovalle")->hasStyleH);  // its holiday face clips exist
+    EXPECT_TRUE(find("Prennick")->hasStyleH);  // style 3 changes its back hand
+    EXPECT_TRUE(find("Ashtrel")->hasStyleB);   // style 2 changes its forearm
 
     std::vector<std::size_t> robots;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -65,10 +65,9 @@ TEST(PropDataRow, HasFilterType) {
         std::optional<std::string> filter;
         bool none, food;
     };
-    const std::vector<Case> cases{
-        {std::nullopt, true, true}, {"", true, true},      {"all", true, true},
-        {"packs", false, false},    {"food", false, true}, {"holiday", false, true},
-        {"Food", false, false},     {"foo", false, false}, {"drinks", false, false}};
+    const std::vector<Case> cases{{std::nullopt, true, true}, {"", true, true},      {"all", true, true},
+                                  {"packs", false, false},    {"food", false, true}, {"holiday", false, true},
+                                  {"Food", false, false},     {"foo", false, false}, {"drinks", false, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(none.hasFilterType(c.filter), c.none) << c.filter.value_or("<none>");
         EXPECT_EQ(food.hasFilterType(c.filter), c.food) << c.filter.value_or("<none>");
@@ -77,9 +76,8 @@ TEST(PropDataRow, HasFilterType) {
 
 TEST(PropDataRow, FilterMenu) {
     EXPECT_EQ(PropData::getFilters(),
-              (PropData::FilterList{"all", "packs", "drinks", "food", "phones", "papers", "sports", "music",
-                                    "games", "art", "tools", "feet", "mobility", "bags", "toys", "boxes",
-                                    "holiday"}));
+              (PropData::FilterList{"all", "packs", "drinks", "food", "phones", "papers", "sports", "music", "games",
+                                    "art", "tools", "feet", "mobility", "bags", "toys", "boxes", "holiday"}));
     struct Case {
         std::optional<std::string> key;
         const char* title;
@@ -98,8 +96,8 @@ TEST(PropDataRow, FilterMenu) {
 }
 
 TEST(PropDataRow, PropResetsWithClothingChange) {
-    for (const char* type : {"guitar", "mandolin", "body", "dualhandbody", "crutch", "bicycle", "basket",
-                             "jumbobasket", "wheelchair"}) {
+    for (const char* type :
+         {"guitar", "mandolin", "body", "dualhandbody", "crutch", "bicycle", "basket", "jumbobasket", "wheelchair"}) {
         EXPECT_TRUE(PropData::propResetsWithClothingChange(std::string(type))) << type;
     }
     for (const char* type : {"dualhand", "regular", "cup", "Guitar", "", "feet"}) {
@@ -129,8 +127,8 @@ TEST(CustomerDataRow, ExtraStyles) {
         int flagsSet;
         bool reported;
     };
-    for (const auto& c : std::vector<Case>{{0, 0, false}, {1, 1, false}, {3, 3, false},
-                                           {16, 16, false}, {17, 16, true}, {20, 16, true}}) {
+    for (const auto& c : std::vector<Case>{
+             {0, 0, false}, {1, 1, false}, {3, 3, false}, {16, 16, false}, {17, 16, true}, {20, 16, true}}) {
         ConsoleCapture console;
         const CustomerData row("Many", "lumpkit", true, true, true, true, true, true, c.count);
         for (int k = 1; k <= 16; ++k) EXPECT_EQ(row.hasStyleExtra(k), k <= c.flagsSet) << c.count << " " << k;

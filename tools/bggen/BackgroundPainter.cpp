@@ -28,8 +28,12 @@ const Colour SAND = mix(P::SUN, P::PAPER, 0.55);
 const Colour ICE = mix(P::SKY, P::WHITE, 0.6);
 const Colour ROAD = mix(P::INK_SOFT, P::MUTED, 0.3);
 
-Colour light(Colour c, double t = 0.45) { return mix(c, P::WHITE, t); }
-Colour dark(Colour c, double t = 0.3) { return mix(c, P::INK, t); }
+Colour light(Colour c, double t = 0.45) {
+    return mix(c, P::WHITE, t);
+}
+Colour dark(Colour c, double t = 0.3) {
+    return mix(c, P::INK, t);
+}
 
 // Deterministic choices per picture.
 class Dice {
@@ -47,7 +51,9 @@ public:
     double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
     int pick(int n) { return static_cast<int>(unit() * n) % n; }
     template <typename T>
-    const T& of(const std::vector<T>& items) { return items[pick(static_cast<int>(items.size()))]; }
+    const T& of(const std::vector<T>& items) {
+        return items[pick(static_cast<int>(items.size()))];
+    }
 
 private:
     std::uint64_t state;
@@ -79,7 +85,10 @@ void sky(Canvas& c, Dice& d, Sky kind, double horizon = 400) {
         case Sky::Night:
         case Sky::Space:
         case Sky::Storm:
-            c.rect(0, 0, 400, horizon, kind == Sky::Space ? dark(NIGHT, 0.3) : kind == Sky::Storm ? dark(P::SKY_DEEP, 0.35) : NIGHT);
+            c.rect(0, 0, 400, horizon,
+                   kind == Sky::Space   ? dark(NIGHT, 0.3)
+                   : kind == Sky::Storm ? dark(P::SKY_DEEP, 0.35)
+                                        : NIGHT);
             if (kind != Sky::Storm) {
                 const int count = kind == Sky::Space ? 70 : 40;
                 for (int i = 0; i < count; ++i) {
@@ -110,7 +119,9 @@ void moon(Canvas& c, double x, double y, double r) {
 }
 
 void cloud(Canvas& c, double x, double y, double s, Colour fill = P::WHITE) {
-    c.outline(3.5).blob({{{x, y}, 16 * s}, {{x + 20 * s, y - 9 * s}, 20 * s}, {{x + 42 * s, y}, 15 * s},
+    c.outline(3.5).blob({{{x, y}, 16 * s},
+                         {{x + 20 * s, y - 9 * s}, 20 * s},
+                         {{x + 42 * s, y}, 15 * s},
                          {{x + 20 * s, y + 4 * s}, 16 * s}},
                         fill);
     c.outline(4);
@@ -137,7 +148,9 @@ void hills(Canvas& c, Dice& d, double y, double amplitude, Colour fill, double b
     c.path(path, fill);
 }
 
-void ground(Canvas& c, double y, Colour fill) { c.rect(-10, y, 420, 420 - y, fill); }
+void ground(Canvas& c, double y, Colour fill) {
+    c.rect(-10, y, 420, 420 - y, fill);
+}
 
 void mountains(Canvas& c, Dice& d, double base, double height, Colour fill, bool snow) {
     const int n = 3 + d.pick(2);
@@ -147,8 +160,11 @@ void mountains(Canvas& c, Dice& d, double base, double height, Colour fill, bool
         c.polygon({{cx - w, base}, {cx, base - h}, {cx + w, base}}, i % 2 ? fill : dark(fill, 0.12));
         if (snow) {
             const double t = 0.3;
-            c.outline(3).polygon({{cx - w * t, base - h * (1 - t)}, {cx, base - h}, {cx + w * t, base - h * (1 - t)},
-                                  {cx + w * t * 0.4, base - h * (1 - t) + 8}, {cx, base - h * (1 - t) - 2},
+            c.outline(3).polygon({{cx - w * t, base - h * (1 - t)},
+                                  {cx, base - h},
+                                  {cx + w * t, base - h * (1 - t)},
+                                  {cx + w * t * 0.4, base - h * (1 - t) + 8},
+                                  {cx, base - h * (1 - t) - 2},
                                   {cx - w * t * 0.5, base - h * (1 - t) + 9}},
                                  P::WHITE);
             c.outline(4);
@@ -158,7 +174,9 @@ void mountains(Canvas& c, Dice& d, double base, double height, Colour fill, bool
 
 void tree(Canvas& c, double x, double base, double s, Colour leaves) {
     c.rect(x - 7 * s, base - 50 * s, 14 * s, 50 * s, BARK, 3);
-    c.blob({{{x, base - 80 * s}, 30 * s}, {{x - 24 * s, base - 62 * s}, 22 * s}, {{x + 24 * s, base - 62 * s}, 22 * s},
+    c.blob({{{x, base - 80 * s}, 30 * s},
+            {{x - 24 * s, base - 62 * s}, 22 * s},
+            {{x + 24 * s, base - 62 * s}, 22 * s},
             {{x, base - 58 * s}, 22 * s}},
            leaves);
     c.outline(0).alpha(0.45).circle(x - 10 * s, base - 92 * s, 9 * s, P::WHITE);
@@ -198,8 +216,9 @@ void palm(Canvas& c, double x, double base, double s, bool flip = false) {
 }
 
 void bush(Canvas& c, double x, double base, double s, Colour fill) {
-    c.outline(3.5).blob({{{x - 14 * s, base - 12 * s}, 14 * s}, {{x, base - 20 * s}, 17 * s}, {{x + 15 * s, base - 12 * s}, 13 * s}},
-                        fill);
+    c.outline(3.5).blob(
+        {{{x - 14 * s, base - 12 * s}, 14 * s}, {{x, base - 20 * s}, 17 * s}, {{x + 15 * s, base - 12 * s}, 13 * s}},
+        fill);
     c.outline(4);
 }
 
@@ -244,8 +263,8 @@ void building(Canvas& c, Dice& d, double x, double base, double w, double h, Col
 }
 
 void skyline(Canvas& c, Dice& d, double base, bool lit, double maxH = 150) {
-    const std::vector<Colour> walls{light(P::CORAL, 0.35), light(P::SKY, 0.3), P::PAPER_SHADE, light(P::GRAPE, 0.4),
-                                    light(P::TEAL, 0.4), light(P::SUN, 0.35)};
+    const std::vector<Colour> walls{light(P::CORAL, 0.35), light(P::SKY, 0.3),  P::PAPER_SHADE,
+                                    light(P::GRAPE, 0.4),  light(P::TEAL, 0.4), light(P::SUN, 0.35)};
     double x = -20;
     while (x < 400) {
         const double w = d.range(60, 95);
@@ -310,9 +329,9 @@ void cactus(Canvas& c, double x, double base, double s) {
 }
 
 void rock(Canvas& c, double x, double base, double s, Colour fill = STONE) {
-    c.path("M" + num(x - 24 * s) + "," + num(base) + " Q" + num(x - 26 * s) + "," + num(base - 22 * s) + " " + num(x - 6 * s) +
-               "," + num(base - 26 * s) + " Q" + num(x + 22 * s) + "," + num(base - 28 * s) + " " + num(x + 26 * s) + "," +
-               num(base) + " Z",
+    c.path("M" + num(x - 24 * s) + "," + num(base) + " Q" + num(x - 26 * s) + "," + num(base - 22 * s) + " " +
+               num(x - 6 * s) + "," + num(base - 26 * s) + " Q" + num(x + 22 * s) + "," + num(base - 28 * s) + " " +
+               num(x + 26 * s) + "," + num(base) + " Z",
            fill);
 }
 
@@ -374,7 +393,10 @@ void house(Canvas& c, double x, double base, double w, Colour wall, Colour roof)
 
 void barn(Canvas& c, double x, double base, double w) {
     c.rect(x, base - w * 0.75, w, w * 0.75, P::CORAL_DEEP, 3);
-    c.polygon({{x - 8, base - w * 0.75}, {x + w * 0.2, base - w * 1.05}, {x + w * 0.8, base - w * 1.05}, {x + w + 8, base - w * 0.75}},
+    c.polygon({{x - 8, base - w * 0.75},
+               {x + w * 0.2, base - w * 1.05},
+               {x + w * 0.8, base - w * 1.05},
+               {x + w + 8, base - w * 0.75}},
               dark(P::CORAL_DEEP, 0.2));
     c.outline(3);
     c.rect(x + w * 0.3, base - w * 0.5, w * 0.4, w * 0.5, P::WHITE, 2);
@@ -397,11 +419,12 @@ void fieldRows(Canvas& c, double top, Colour soil, Colour crop) {
 void cornStalk(Canvas& c, double x, double base, double s) {
     c.line(x, base, x, base - 90 * s, 5 * s, P::GRASS_DEEP);
     c.outline(3);
-    c.path("M" + num(x) + "," + num(base - 40 * s) + " q" + num(-30 * s) + "," + num(-10 * s) + " " + num(-34 * s) + "," + num(-34 * s) +
-               " q" + num(20 * s) + "," + num(10 * s) + " " + num(34 * s) + "," + num(26 * s) + " Z",
+    c.path("M" + num(x) + "," + num(base - 40 * s) + " q" + num(-30 * s) + "," + num(-10 * s) + " " + num(-34 * s) +
+               "," + num(-34 * s) + " q" + num(20 * s) + "," + num(10 * s) + " " + num(34 * s) + "," + num(26 * s) +
+               " Z",
            P::GRASS);
-    c.path("M" + num(x) + "," + num(base - 60 * s) + " q" + num(30 * s) + "," + num(-10 * s) + " " + num(34 * s) + "," + num(-34 * s) +
-               " q" + num(-20 * s) + "," + num(10 * s) + " " + num(-34 * s) + "," + num(26 * s) + " Z",
+    c.path("M" + num(x) + "," + num(base - 60 * s) + " q" + num(30 * s) + "," + num(-10 * s) + " " + num(34 * s) + "," +
+               num(-34 * s) + " q" + num(-20 * s) + "," + num(10 * s) + " " + num(-34 * s) + "," + num(26 * s) + " Z",
            P::GRASS);
     c.ellipse(x + 6 * s, base - 70 * s, 6 * s, 14 * s, P::SUN);
     c.outline(4);
@@ -413,8 +436,8 @@ void dunes(Canvas& c, Dice& d, double y) {
 }
 
 void mesa(Canvas& c, double x, double base, double w, double h, Colour fill) {
-    c.path("M" + num(x) + "," + num(base) + " L" + num(x + w * 0.12) + "," + num(base - h) + " L" + num(x + w * 0.88) + "," +
-               num(base - h) + " L" + num(x + w) + "," + num(base) + " Z",
+    c.path("M" + num(x) + "," + num(base) + " L" + num(x + w * 0.12) + "," + num(base - h) + " L" + num(x + w * 0.88) +
+               "," + num(base - h) + " L" + num(x + w) + "," + num(base) + " Z",
            fill);
     c.outline(0).alpha(0.35).rect(x + w * 0.1, base - h * 0.6, w * 0.8, 6, dark(fill, 0.25));
     c.rect(x + w * 0.06, base - h * 0.3, w * 0.88, 6, dark(fill, 0.25));
@@ -437,9 +460,9 @@ void slide(Canvas& c, double x, double base) {
     c.rect(x - 4, base - 100, 8, 100, P::SKY_DEEP);
     c.rect(x + 30, base - 100, 8, 100, P::SKY_DEEP);
     c.rect(x - 8, base - 104, 50, 10, P::SKY, 3);
-    c.path("M" + num(x + 38) + "," + num(base - 100) + " Q" + num(x + 70) + "," + num(base - 80) + " " + num(x + 110) + "," +
-               num(base - 4) + " L" + num(x + 96) + "," + num(base) + " Q" + num(x + 60) + "," + num(base - 70) + " " +
-               num(x + 34) + "," + num(base - 88) + " Z",
+    c.path("M" + num(x + 38) + "," + num(base - 100) + " Q" + num(x + 70) + "," + num(base - 80) + " " + num(x + 110) +
+               "," + num(base - 4) + " L" + num(x + 96) + "," + num(base) + " Q" + num(x + 60) + "," + num(base - 70) +
+               " " + num(x + 34) + "," + num(base - 88) + " Z",
            P::SUN);
     c.outline(4);
 }
@@ -532,19 +555,21 @@ void window(Canvas& c, Dice& d, double x, double y, double w, double h, Sky outs
         c.circle(x + w * 0.3 + 12, y + h * 0.4 - 3, 11, P::WHITE);
         c.alpha(1);
     }
-    c.alpha(0.45).polygon({{x + 8, y + h - 8}, {x + w * 0.45, y + 8}, {x + w * 0.6, y + 8}, {x + 22, y + h - 8}}, P::WHITE);
+    c.alpha(0.45).polygon({{x + 8, y + h - 8}, {x + w * 0.45, y + 8}, {x + w * 0.6, y + 8}, {x + 22, y + h - 8}},
+                          P::WHITE);
     c.alpha(1).outline(4);
     c.line(x + w / 2, y, x + w / 2, y + h, 4, P::INK);
     c.line(x, y + h / 2, x + w, y + h / 2, 4, P::INK);
     c.rect(x - 12, y + h + 4, w + 24, 10, P::PAPER_SHADE, 3);
     if (curtains) {
         const Colour cloth = d.of(std::vector<Colour>{P::CORAL, P::GRAPE, P::TEAL, P::BUBBLEGUM, P::SUN});
-        c.path("M" + num(x - 20) + "," + num(y - 14) + " L" + num(x + 14) + "," + num(y - 14) + " Q" + num(x + 4) + "," +
-                   num(y + h * 0.5) + " " + num(x + 16) + "," + num(y + h + 10) + " L" + num(x - 20) + "," + num(y + h + 10) + " Z",
-               cloth);
-        c.path("M" + num(x + w + 20) + "," + num(y - 14) + " L" + num(x + w - 14) + "," + num(y - 14) + " Q" + num(x + w - 4) +
-                   "," + num(y + h * 0.5) + " " + num(x + w - 16) + "," + num(y + h + 10) + " L" + num(x + w + 20) + "," +
+        c.path("M" + num(x - 20) + "," + num(y - 14) + " L" + num(x + 14) + "," + num(y - 14) + " Q" + num(x + 4) +
+                   "," + num(y + h * 0.5) + " " + num(x + 16) + "," + num(y + h + 10) + " L" + num(x - 20) + "," +
                    num(y + h + 10) + " Z",
+               cloth);
+        c.path("M" + num(x + w + 20) + "," + num(y - 14) + " L" + num(x + w - 14) + "," + num(y - 14) + " Q" +
+                   num(x + w - 4) + "," + num(y + h * 0.5) + " " + num(x + w - 16) + "," + num(y + h + 10) + " L" +
+                   num(x + w + 20) + "," + num(y + h + 10) + " Z",
                cloth);
         c.rect(x - 26, y - 20, w + 52, 8, WOOD, 4);
     }
@@ -619,12 +644,15 @@ void lamp(Canvas& c, double x, double floorY, Colour shade) {
 }
 
 void plant(Canvas& c, double x, double floorY, double s) {
-    c.polygon({{x - 18 * s, floorY - 40 * s}, {x + 18 * s, floorY - 40 * s}, {x + 13 * s, floorY}, {x - 13 * s, floorY}}, P::CORAL_DEEP);
+    c.polygon(
+        {{x - 18 * s, floorY - 40 * s}, {x + 18 * s, floorY - 40 * s}, {x + 13 * s, floorY}, {x - 13 * s, floorY}},
+        P::CORAL_DEEP);
     for (int i = -2; i <= 2; ++i) {
         const double ex = x + i * 16 * s, ey = floorY - 90 * s + std::abs(i) * 16 * s;
-        c.outline(3).path("M" + num(x) + "," + num(floorY - 40 * s) + " Q" + num(ex - 12 * s) + "," + num((ey + floorY - 40 * s) / 2) +
-                              " " + num(ex) + "," + num(ey) + " Q" + num(ex + 12 * s) + "," + num((ey + floorY - 40 * s) / 2) + " " +
-                              num(x) + "," + num(floorY - 40 * s) + " Z",
+        c.outline(3).path("M" + num(x) + "," + num(floorY - 40 * s) + " Q" + num(ex - 12 * s) + "," +
+                              num((ey + floorY - 40 * s) / 2) + " " + num(ex) + "," + num(ey) + " Q" +
+                              num(ex + 12 * s) + "," + num((ey + floorY - 40 * s) / 2) + " " + num(x) + "," +
+                              num(floorY - 40 * s) + " Z",
                           i % 2 ? P::GRASS_DEEP : P::GRASS);
     }
     c.outline(4);
@@ -715,7 +743,8 @@ void displayCase(Canvas& c, double x, double floorY, double w) {
     c.rect(x, floorY - 130, w, 70, light(P::SKY, 0.6), 4);
     const Colour frostings[4] = {P::BUBBLEGUM, P::SUN, P::GRAPE, P::TEAL};
     for (int i = 0; i * 40 + 30 < w; ++i) cake(c, x + 24 + i * 40, floorY - 70, frostings[i % 4]);
-    c.outline(0).alpha(0.5).polygon({{x + 10, floorY - 70}, {x + 40, floorY - 124}, {x + 56, floorY - 124}, {x + 26, floorY - 70}}, P::WHITE);
+    c.outline(0).alpha(0.5).polygon(
+        {{x + 10, floorY - 70}, {x + 40, floorY - 124}, {x + 56, floorY - 124}, {x + 26, floorY - 70}}, P::WHITE);
     c.alpha(1).outline(4);
 }
 
@@ -751,9 +780,9 @@ void piano(Canvas& c, double x, double floorY) {
 }
 
 void tub(Canvas& c, double x, double floorY) {
-    c.path("M" + num(x) + "," + num(floorY - 80) + " L" + num(x + 170) + "," + num(floorY - 80) + " Q" + num(x + 170) + "," +
-               num(floorY - 10) + " " + num(x + 120) + "," + num(floorY - 10) + " L" + num(x + 50) + "," + num(floorY - 10) +
-               " Q" + num(x) + "," + num(floorY - 10) + " " + num(x) + "," + num(floorY - 80) + " Z",
+    c.path("M" + num(x) + "," + num(floorY - 80) + " L" + num(x + 170) + "," + num(floorY - 80) + " Q" + num(x + 170) +
+               "," + num(floorY - 10) + " " + num(x + 120) + "," + num(floorY - 10) + " L" + num(x + 50) + "," +
+               num(floorY - 10) + " Q" + num(x) + "," + num(floorY - 10) + " " + num(x) + "," + num(floorY - 80) + " Z",
            P::WHITE);
     c.outline(3);
     for (int i = 0; i < 6; ++i) c.circle(x + 30 + i * 22, floorY - 86 - (i % 2) * 8, 10, light(P::SKY, 0.7));
@@ -762,9 +791,9 @@ void tub(Canvas& c, double x, double floorY) {
 }
 
 void arcade(Canvas& c, double x, double floorY, Colour body) {
-    c.path("M" + num(x) + "," + num(floorY) + " L" + num(x) + "," + num(floorY - 190) + " L" + num(x + 70) + "," + num(floorY - 190) +
-               " L" + num(x + 70) + "," + num(floorY - 120) + " L" + num(x + 80) + "," + num(floorY - 96) + " L" + num(x + 80) +
-               "," + num(floorY) + " Z",
+    c.path("M" + num(x) + "," + num(floorY) + " L" + num(x) + "," + num(floorY - 190) + " L" + num(x + 70) + "," +
+               num(floorY - 190) + " L" + num(x + 70) + "," + num(floorY - 120) + " L" + num(x + 80) + "," +
+               num(floorY - 96) + " L" + num(x + 80) + "," + num(floorY) + " Z",
            body);
     c.rect(x + 8, floorY - 172, 54, 48, dark(NIGHT, 0.2), 4);
     c.outline(0);
@@ -787,11 +816,12 @@ void computer(Canvas& c, double x, double floorY) {
 
 void oven(Canvas& c, double x, double floorY) {
     c.path("M" + num(x) + "," + num(floorY) + " L" + num(x) + "," + num(floorY - 110) + " Q" + num(x + 70) + "," +
-               num(floorY - 190) + " " + num(x + 140) + "," + num(floorY - 110) + " L" + num(x + 140) + "," + num(floorY) + " Z",
+               num(floorY - 190) + " " + num(x + 140) + "," + num(floorY - 110) + " L" + num(x + 140) + "," +
+               num(floorY) + " Z",
            mix(P::CORAL_DEEP, STONE, 0.4));
-    c.path("M" + num(x + 35) + "," + num(floorY - 40) + " L" + num(x + 35) + "," + num(floorY - 90) + " Q" + num(x + 70) +
-               "," + num(floorY - 126) + " " + num(x + 105) + "," + num(floorY - 90) + " L" + num(x + 105) + "," +
-               num(floorY - 40) + " Z",
+    c.path("M" + num(x + 35) + "," + num(floorY - 40) + " L" + num(x + 35) + "," + num(floorY - 90) + " Q" +
+               num(x + 70) + "," + num(floorY - 126) + " " + num(x + 105) + "," + num(floorY - 90) + " L" +
+               num(x + 105) + "," + num(floorY - 40) + " Z",
            NIGHT);
     c.outline(0).alpha(0.9).ellipse(x + 70, floorY - 52, 26, 10, P::SUN);
     c.alpha(1).outline(4);
@@ -830,7 +860,10 @@ void tower(Canvas& c, double x, double base, double w, double h, Colour stone, C
     c.outline(3).rect(x + w / 2 - 8, base - h + 24, 16, 26, NIGHT, 8);
     c.outline(4);
     c.line(x + w / 2, base - h - w * 0.9, x + w / 2, base - h - w * 0.9 - 24, 3, P::INK);
-    c.polygon({{x + w / 2, base - h - w * 0.9 - 24}, {x + w / 2 + 20, base - h - w * 0.9 - 18}, {x + w / 2, base - h - w * 0.9 - 12}}, P::CORAL);
+    c.polygon({{x + w / 2, base - h - w * 0.9 - 24},
+               {x + w / 2 + 20, base - h - w * 0.9 - 18},
+               {x + w / 2, base - h - w * 0.9 - 12}},
+              P::CORAL);
 }
 
 void banner(Canvas& c, double x, double y, double w, double h, Colour cloth) {
@@ -844,8 +877,13 @@ void throne(Canvas& c, double x, double floorY) {
     c.rect(x - 40, floorY - 170, 80, 170, P::SUN_DEEP, 10);
     c.rect(x - 28, floorY - 156, 56, 90, P::CORAL_DEEP, 8);
     c.rect(x - 48, floorY - 70, 96, 24, P::SUN, 6);
-    c.polygon({{x - 30, floorY - 170}, {x - 20, floorY - 196}, {x - 6, floorY - 176}, {x, floorY - 200}, {x + 6, floorY - 176},
-               {x + 20, floorY - 196}, {x + 30, floorY - 170}},
+    c.polygon({{x - 30, floorY - 170},
+               {x - 20, floorY - 196},
+               {x - 6, floorY - 176},
+               {x, floorY - 200},
+               {x + 6, floorY - 176},
+               {x + 20, floorY - 196},
+               {x + 30, floorY - 170}},
               P::SUN);
 }
 
@@ -863,12 +901,15 @@ void stall(Canvas& c, double x, double base, double w, Colour awning) {
 }
 
 void car(Canvas& c, double x, double base, Colour body) {
-    c.path("M" + num(x) + "," + num(base - 14) + " L" + num(x) + "," + num(base - 36) + " L" + num(x + 24) + "," + num(base - 40) +
-               " L" + num(x + 40) + "," + num(base - 62) + " L" + num(x + 96) + "," + num(base - 62) + " L" + num(x + 114) + "," +
-               num(base - 40) + " L" + num(x + 140) + "," + num(base - 36) + " L" + num(x + 140) + "," + num(base - 14) + " Z",
+    c.path("M" + num(x) + "," + num(base - 14) + " L" + num(x) + "," + num(base - 36) + " L" + num(x + 24) + "," +
+               num(base - 40) + " L" + num(x + 40) + "," + num(base - 62) + " L" + num(x + 96) + "," + num(base - 62) +
+               " L" + num(x + 114) + "," + num(base - 40) + " L" + num(x + 140) + "," + num(base - 36) + " L" +
+               num(x + 140) + "," + num(base - 14) + " Z",
            body);
-    c.outline(3).polygon({{x + 46, base - 56}, {x + 66, base - 56}, {x + 66, base - 42}, {x + 34, base - 42}}, light(P::SKY, 0.4));
-    c.polygon({{x + 72, base - 56}, {x + 92, base - 56}, {x + 104, base - 42}, {x + 72, base - 42}}, light(P::SKY, 0.4));
+    c.outline(3).polygon({{x + 46, base - 56}, {x + 66, base - 56}, {x + 66, base - 42}, {x + 34, base - 42}},
+                         light(P::SKY, 0.4));
+    c.polygon({{x + 72, base - 56}, {x + 92, base - 56}, {x + 104, base - 42}, {x + 72, base - 42}},
+              light(P::SKY, 0.4));
     c.outline(4);
     c.circle(x + 32, base - 12, 13, P::INK_SOFT);
     c.circle(x + 110, base - 12, 13, P::INK_SOFT);
@@ -881,7 +922,8 @@ void stageFront(Canvas& c, double floorY, Colour curtain) {
     c.rect(-10, -10, 420, floorY + 10, dark(NIGHT, 0.2));
     for (int i = 0; i < 3; ++i) {
         const double x = 70 + i * 130;
-        c.outline(0).alpha(0.22).polygon({{x - 14, 0}, {x + 14, 0}, {x + 70, floorY}, {x - 70, floorY}}, light(P::SUN, 0.3));
+        c.outline(0).alpha(0.22).polygon({{x - 14, 0}, {x + 14, 0}, {x + 70, floorY}, {x - 70, floorY}},
+                                         light(P::SUN, 0.3));
     }
     c.alpha(1).outline(4);
     c.path("M-10,-10 L70,-10 Q40,120 80," + num(floorY) + " L-10," + num(floorY) + " Z", curtain);
@@ -924,9 +966,9 @@ void fieldLines(Canvas& c, double top, Colour turf) {
 
 void mushroom(Canvas& c, double x, double base, double s, Colour cap) {
     c.rect(x - 12 * s, base - 50 * s, 24 * s, 50 * s, P::PAPER, 10 * s);
-    c.path("M" + num(x - 46 * s) + "," + num(base - 44 * s) + " Q" + num(x - 44 * s) + "," + num(base - 100 * s) + " " + num(x) + "," +
-               num(base - 102 * s) + " Q" + num(x + 44 * s) + "," + num(base - 100 * s) + " " + num(x + 46 * s) + "," +
-               num(base - 44 * s) + " Z",
+    c.path("M" + num(x - 46 * s) + "," + num(base - 44 * s) + " Q" + num(x - 44 * s) + "," + num(base - 100 * s) + " " +
+               num(x) + "," + num(base - 102 * s) + " Q" + num(x + 44 * s) + "," + num(base - 100 * s) + " " +
+               num(x + 46 * s) + "," + num(base - 44 * s) + " Z",
            cap);
     c.outline(0);
     c.circle(x - 20 * s, base - 66 * s, 7 * s, P::WHITE);
@@ -944,9 +986,9 @@ void bigTop(Canvas& c, double x, double base, double w) {
                              i % 2 ? P::WHITE : P::CORAL);
     }
     c.outline(4);
-    c.path("M" + num(x - w / 2) + "," + num(base - h * 0.42) + " Q" + num(x) + "," + num(base - h * 1.15) + " " + num(x + w / 2) + "," +
-               num(base - h * 0.42) + " L" + num(x + w * 0.08) + "," + num(base - h) + " L" + num(x - w * 0.08) + "," +
-               num(base - h) + " Z",
+    c.path("M" + num(x - w / 2) + "," + num(base - h * 0.42) + " Q" + num(x) + "," + num(base - h * 1.15) + " " +
+               num(x + w / 2) + "," + num(base - h * 0.42) + " L" + num(x + w * 0.08) + "," + num(base - h) + " L" +
+               num(x - w * 0.08) + "," + num(base - h) + " Z",
            P::CORAL_DEEP);
     c.polygon({{x - 22, base}, {x, base - 50}, {x + 22, base}}, NIGHT);
     c.line(x, base - h, x, base - h - 30, 3, P::INK);
@@ -973,26 +1015,30 @@ void ferrisWheel(Canvas& c, double x, double y, double r) {
 }
 
 void volcano(Canvas& c, double x, double base, double w, double h) {
-    c.polygon({{x - w, base}, {x - w * 0.22, base - h}, {x + w * 0.22, base - h}, {x + w, base}}, mix(BARK, P::GRAPE_DEEP, 0.3));
-    c.path("M" + num(x - w * 0.22) + "," + num(base - h) + " L" + num(x + w * 0.22) + "," + num(base - h) + " L" + num(x + w * 0.3) +
-               "," + num(base - h * 0.7) + " Q" + num(x + w * 0.15) + "," + num(base - h * 0.8) + " " + num(x + w * 0.05) + "," +
-               num(base - h * 0.55) + " Q" + num(x - w * 0.1) + "," + num(base - h * 0.82) + " " + num(x - w * 0.3) + "," +
-               num(base - h * 0.68) + " Z",
+    c.polygon({{x - w, base}, {x - w * 0.22, base - h}, {x + w * 0.22, base - h}, {x + w, base}},
+              mix(BARK, P::GRAPE_DEEP, 0.3));
+    c.path("M" + num(x - w * 0.22) + "," + num(base - h) + " L" + num(x + w * 0.22) + "," + num(base - h) + " L" +
+               num(x + w * 0.3) + "," + num(base - h * 0.7) + " Q" + num(x + w * 0.15) + "," + num(base - h * 0.8) +
+               " " + num(x + w * 0.05) + "," + num(base - h * 0.55) + " Q" + num(x - w * 0.1) + "," +
+               num(base - h * 0.82) + " " + num(x - w * 0.3) + "," + num(base - h * 0.68) + " Z",
            P::CORAL);
-    c.outline(3).blob({{{x - 20, base - h - 30}, 22}, {{x + 14, base - h - 50}, 26}, {{x + 40, base - h - 80}, 20}}, P::PAPER_SHADE);
+    c.outline(3).blob({{{x - 20, base - h - 30}, 22}, {{x + 14, base - h - 50}, 26}, {{x + 40, base - h - 80}, 20}},
+                      P::PAPER_SHADE);
     c.outline(4);
 }
 
 void longNeck(Canvas& c, double x, double base, double s, Colour skin) {
-    c.path("M" + num(x - 60 * s) + "," + num(base - 40 * s) + " Q" + num(x - 110 * s) + "," + num(base - 30 * s) + " " + num(x - 130 * s) +
-               "," + num(base - 10 * s) + " Q" + num(x - 90 * s) + "," + num(base - 20 * s) + " " + num(x - 50 * s) + "," +
-               num(base - 20 * s) + " Z",
+    c.path("M" + num(x - 60 * s) + "," + num(base - 40 * s) + " Q" + num(x - 110 * s) + "," + num(base - 30 * s) + " " +
+               num(x - 130 * s) + "," + num(base - 10 * s) + " Q" + num(x - 90 * s) + "," + num(base - 20 * s) + " " +
+               num(x - 50 * s) + "," + num(base - 20 * s) + " Z",
            skin);
     c.ellipse(x, base - 44 * s, 66 * s, 36 * s, skin);
-    for (double lx : {-40.0, -14.0, 20.0, 44.0}) c.rect(x + lx * s - 9 * s, base - 30 * s, 18 * s, 30 * s, dark(skin, 0.1), 6 * s);
-    c.path("M" + num(x + 40 * s) + "," + num(base - 60 * s) + " Q" + num(x + 70 * s) + "," + num(base - 120 * s) + " " + num(x + 80 * s) +
-               "," + num(base - 160 * s) + " L" + num(x + 100 * s) + "," + num(base - 160 * s) + " Q" + num(x + 90 * s) + "," +
-               num(base - 110 * s) + " " + num(x + 62 * s) + "," + num(base - 40 * s) + " Z",
+    for (double lx : {-40.0, -14.0, 20.0, 44.0})
+        c.rect(x + lx * s - 9 * s, base - 30 * s, 18 * s, 30 * s, dark(skin, 0.1), 6 * s);
+    c.path("M" + num(x + 40 * s) + "," + num(base - 60 * s) + " Q" + num(x + 70 * s) + "," + num(base - 120 * s) + " " +
+               num(x + 80 * s) + "," + num(base - 160 * s) + " L" + num(x + 100 * s) + "," + num(base - 160 * s) +
+               " Q" + num(x + 90 * s) + "," + num(base - 110 * s) + " " + num(x + 62 * s) + "," + num(base - 40 * s) +
+               " Z",
            skin);
     c.ellipse(x + 100 * s, base - 164 * s, 22 * s, 13 * s, skin);
     c.outline(0).circle(x + 106 * s, base - 168 * s, 3 * s, P::INK);
@@ -1004,8 +1050,9 @@ void fern(Canvas& c, double x, double base, double s, bool flip) {
     const double dir = flip ? -1 : 1;
     for (int i = 0; i < 4; ++i) {
         const double ex = x + dir * (30 + i * 18) * s, ey = base - (110 - i * 20) * s;
-        c.outline(3).path("M" + num(x) + "," + num(base) + " Q" + num(x + dir * 6 * s) + "," + num(ey) + " " + num(ex) + "," + num(ey) +
-                              " Q" + num(x + dir * 30 * s) + "," + num(base - 20 * s) + " " + num(x) + "," + num(base) + " Z",
+        c.outline(3).path("M" + num(x) + "," + num(base) + " Q" + num(x + dir * 6 * s) + "," + num(ey) + " " + num(ex) +
+                              "," + num(ey) + " Q" + num(x + dir * 30 * s) + "," + num(base - 20 * s) + " " + num(x) +
+                              "," + num(base) + " Z",
                           i % 2 ? P::GRASS_DEEP : P::GRASS);
     }
     c.outline(4);
@@ -1023,7 +1070,8 @@ void coral(Canvas& c, double x, double base, double s, Colour fill) {
 
 void fish(Canvas& c, double x, double y, double s, Colour fill, bool left) {
     const double dir = left ? -1 : 1;
-    c.outline(3).polygon({{x - dir * 16 * s, y}, {x - dir * 30 * s, y - 12 * s}, {x - dir * 30 * s, y + 12 * s}}, dark(fill, 0.1));
+    c.outline(3).polygon({{x - dir * 16 * s, y}, {x - dir * 30 * s, y - 12 * s}, {x - dir * 30 * s, y + 12 * s}},
+                         dark(fill, 0.1));
     c.ellipse(x, y, 20 * s, 13 * s, fill);
     c.outline(0).circle(x + dir * 9 * s, y - 3 * s, 2.5 * s, P::INK);
     c.outline(4);
@@ -1037,18 +1085,21 @@ void bubbles(Canvas& c, Dice& d, int n) {
 
 void kelp(Canvas& c, double x, double base, double h) {
     std::string path = "M" + num(x - 6) + "," + num(base);
-    for (double y = base; y > base - h; y -= 30) path += " Q" + num(x - 22) + "," + num(y - 15) + " " + num(x - 6) + "," + num(y - 30);
+    for (double y = base; y > base - h; y -= 30)
+        path += " Q" + num(x - 22) + "," + num(y - 15) + " " + num(x - 6) + "," + num(y - 30);
     path += " L" + num(x + 6) + "," + num(base - h);
-    for (double y = base - h; y < base; y += 30) path += " Q" + num(x + 10) + "," + num(y + 15) + " " + num(x + 6) + "," + num(y + 30);
+    for (double y = base - h; y < base; y += 30)
+        path += " Q" + num(x + 10) + "," + num(y + 15) + " " + num(x + 6) + "," + num(y + 30);
     path += " Z";
     c.outline(3).path(path, P::GRASS_DEEP);
     c.outline(4);
 }
 
 void tombstone(Canvas& c, double x, double base, double s) {
-    c.path("M" + num(x - 22 * s) + "," + num(base) + " L" + num(x - 22 * s) + "," + num(base - 44 * s) + " Q" + num(x - 22 * s) + "," +
-               num(base - 66 * s) + " " + num(x) + "," + num(base - 66 * s) + " Q" + num(x + 22 * s) + "," + num(base - 66 * s) + " " +
-               num(x + 22 * s) + "," + num(base - 44 * s) + " L" + num(x + 22 * s) + "," + num(base) + " Z",
+    c.path("M" + num(x - 22 * s) + "," + num(base) + " L" + num(x - 22 * s) + "," + num(base - 44 * s) + " Q" +
+               num(x - 22 * s) + "," + num(base - 66 * s) + " " + num(x) + "," + num(base - 66 * s) + " Q" +
+               num(x + 22 * s) + "," + num(base - 66 * s) + " " + num(x + 22 * s) + "," + num(base - 44 * s) + " L" +
+               num(x + 22 * s) + "," + num(base) + " Z",
            STONE);
     c.outline(0).alpha(0.5).rect(x - 10 * s, base - 46 * s, 20 * s, 4 * s, STONE_DEEP);
     c.rect(x - 10 * s, base - 36 * s, 20 * s, 4 * s, STONE_DEEP);
@@ -1056,12 +1107,13 @@ void tombstone(Canvas& c, double x, double base, double s) {
 }
 
 void bat(Canvas& c, double x, double y, double s) {
-    c.outline(2).path("M" + num(x) + "," + num(y) + " Q" + num(x - 10 * s) + "," + num(y - 12 * s) + " " + num(x - 26 * s) + "," +
-                          num(y - 6 * s) + " Q" + num(x - 18 * s) + "," + num(y) + " " + num(x - 22 * s) + "," + num(y + 6 * s) +
-                          " Q" + num(x - 10 * s) + "," + num(y + 2 * s) + " " + num(x) + "," + num(y + 8 * s) + " Q" + num(x + 10 * s) +
-                          "," + num(y + 2 * s) + " " + num(x + 22 * s) + "," + num(y + 6 * s) + " Q" + num(x + 18 * s) + "," + num(y) +
-                          " " + num(x + 26 * s) + "," + num(y - 6 * s) + " Q" + num(x + 10 * s) + "," + num(y - 12 * s) + " " +
-                          num(x) + "," + num(y) + " Z",
+    c.outline(2).path("M" + num(x) + "," + num(y) + " Q" + num(x - 10 * s) + "," + num(y - 12 * s) + " " +
+                          num(x - 26 * s) + "," + num(y - 6 * s) + " Q" + num(x - 18 * s) + "," + num(y) + " " +
+                          num(x - 22 * s) + "," + num(y + 6 * s) + " Q" + num(x - 10 * s) + "," + num(y + 2 * s) + " " +
+                          num(x) + "," + num(y + 8 * s) + " Q" + num(x + 10 * s) + "," + num(y + 2 * s) + " " +
+                          num(x + 22 * s) + "," + num(y + 6 * s) + " Q" + num(x + 18 * s) + "," + num(y) + " " +
+                          num(x + 26 * s) + "," + num(y - 6 * s) + " Q" + num(x + 10 * s) + "," + num(y - 12 * s) +
+                          " " + num(x) + "," + num(y) + " Z",
                       P::INK_SOFT);
     c.outline(4);
 }
@@ -1073,8 +1125,10 @@ void pumpkin(Canvas& c, double x, double base, double s, bool face) {
     c.ellipse(x, base - 20 * s, 14 * s, 21 * s, mix(P::SUN_DEEP, P::CORAL, 0.3));
     if (face) {
         c.outline(0);
-        c.polygon({{x - 12 * s, base - 26 * s}, {x - 6 * s, base - 32 * s}, {x - 2 * s, base - 24 * s}}, light(P::SUN, 0.4));
-        c.polygon({{x + 12 * s, base - 26 * s}, {x + 6 * s, base - 32 * s}, {x + 2 * s, base - 24 * s}}, light(P::SUN, 0.4));
+        c.polygon({{x - 12 * s, base - 26 * s}, {x - 6 * s, base - 32 * s}, {x - 2 * s, base - 24 * s}},
+                  light(P::SUN, 0.4));
+        c.polygon({{x + 12 * s, base - 26 * s}, {x + 6 * s, base - 32 * s}, {x + 2 * s, base - 24 * s}},
+                  light(P::SUN, 0.4));
         c.rect(x - 10 * s, base - 16 * s, 20 * s, 5 * s, light(P::SUN, 0.4), 2);
         c.outline(4);
     }
@@ -1082,12 +1136,13 @@ void pumpkin(Canvas& c, double x, double base, double s, bool face) {
 
 void spookyTree(Canvas& c, double x, double base, double s) {
     const Colour wood = dark(BARK, 0.3);
-    c.path("M" + num(x - 14 * s) + "," + num(base) + " Q" + num(x - 6 * s) + "," + num(base - 80 * s) + " " + num(x - 40 * s) + "," +
-               num(base - 150 * s) + " L" + num(x - 30 * s) + "," + num(base - 154 * s) + " Q" + num(x) + "," + num(base - 110 * s) +
-               " " + num(x + 6 * s) + "," + num(base - 120 * s) + " Q" + num(x + 20 * s) + "," + num(base - 160 * s) + " " +
-               num(x + 50 * s) + "," + num(base - 170 * s) + " L" + num(x + 54 * s) + "," + num(base - 162 * s) + " Q" + num(x + 24 * s) +
-               "," + num(base - 140 * s) + " " + num(x + 16 * s) + "," + num(base - 90 * s) + " Q" + num(x + 12 * s) + "," +
-               num(base - 30 * s) + " " + num(x + 18 * s) + "," + num(base) + " Z",
+    c.path("M" + num(x - 14 * s) + "," + num(base) + " Q" + num(x - 6 * s) + "," + num(base - 80 * s) + " " +
+               num(x - 40 * s) + "," + num(base - 150 * s) + " L" + num(x - 30 * s) + "," + num(base - 154 * s) + " Q" +
+               num(x) + "," + num(base - 110 * s) + " " + num(x + 6 * s) + "," + num(base - 120 * s) + " Q" +
+               num(x + 20 * s) + "," + num(base - 160 * s) + " " + num(x + 50 * s) + "," + num(base - 170 * s) + " L" +
+               num(x + 54 * s) + "," + num(base - 162 * s) + " Q" + num(x + 24 * s) + "," + num(base - 140 * s) + " " +
+               num(x + 16 * s) + "," + num(base - 90 * s) + " Q" + num(x + 12 * s) + "," + num(base - 30 * s) + " " +
+               num(x + 18 * s) + "," + num(base) + " Z",
            wood);
 }
 
@@ -1095,16 +1150,17 @@ void lollipop(Canvas& c, double x, double base, double s, Colour swirl) {
     c.rect(x - 4 * s, base - 110 * s, 8 * s, 110 * s, P::WHITE, 3);
     c.circle(x, base - 130 * s, 34 * s, swirl);
     c.outline(0).alpha(0.9);
-    c.path("M" + num(x) + "," + num(base - 130 * s) + " m" + num(-20 * s) + ",0 a" + num(20 * s) + "," + num(20 * s) + " 0 1,1 " +
-               num(40 * s) + ",0 a" + num(12 * s) + "," + num(12 * s) + " 0 1,1 " + num(-24 * s) + ",0 a" + num(5 * s) + "," +
-               num(5 * s) + " 0 1,1 " + num(10 * s) + ",0",
+    c.path("M" + num(x) + "," + num(base - 130 * s) + " m" + num(-20 * s) + ",0 a" + num(20 * s) + "," + num(20 * s) +
+               " 0 1,1 " + num(40 * s) + ",0 a" + num(12 * s) + "," + num(12 * s) + " 0 1,1 " + num(-24 * s) + ",0 a" +
+               num(5 * s) + "," + num(5 * s) + " 0 1,1 " + num(10 * s) + ",0",
            light(swirl, 0.55));
     c.alpha(1).outline(4);
 }
 
 void gumdrop(Canvas& c, double x, double base, double s, Colour fill) {
-    c.path("M" + num(x - 26 * s) + "," + num(base) + " Q" + num(x - 28 * s) + "," + num(base - 46 * s) + " " + num(x) + "," +
-               num(base - 48 * s) + " Q" + num(x + 28 * s) + "," + num(base - 46 * s) + " " + num(x + 26 * s) + "," + num(base) + " Z",
+    c.path("M" + num(x - 26 * s) + "," + num(base) + " Q" + num(x - 28 * s) + "," + num(base - 46 * s) + " " + num(x) +
+               "," + num(base - 48 * s) + " Q" + num(x + 28 * s) + "," + num(base - 46 * s) + " " + num(x + 26 * s) +
+               "," + num(base) + " Z",
            fill);
     c.outline(0).alpha(0.8);
     for (int i = 0; i < 5; ++i) c.circle(x - 14 * s + i * 7 * s, base - 26 * s - (i % 2) * 10 * s, 2 * s, P::WHITE);
@@ -1112,8 +1168,14 @@ void gumdrop(Canvas& c, double x, double base, double s, Colour fill) {
 }
 
 void crystal(Canvas& c, double x, double base, double s, Colour fill) {
-    c.polygon({{x - 14 * s, base}, {x - 18 * s, base - 50 * s}, {x, base - 80 * s}, {x + 18 * s, base - 50 * s}, {x + 14 * s, base}}, fill);
-    c.outline(0).alpha(0.5).polygon({{x - 8 * s, base - 10 * s}, {x - 10 * s, base - 50 * s}, {x, base - 70 * s}}, P::WHITE);
+    c.polygon({{x - 14 * s, base},
+               {x - 18 * s, base - 50 * s},
+               {x, base - 80 * s},
+               {x + 18 * s, base - 50 * s},
+               {x + 14 * s, base}},
+              fill);
+    c.outline(0).alpha(0.5).polygon({{x - 8 * s, base - 10 * s}, {x - 10 * s, base - 50 * s}, {x, base - 70 * s}},
+                                    P::WHITE);
     c.alpha(1).outline(4);
 }
 
@@ -1124,7 +1186,8 @@ void aurora(Canvas& c, Dice& d) {
         const double y = 60 + i * 34, ph = d.range(0, 6);
         std::string path = "M-10," + num(y);
         for (int k = 0; k <= 20; ++k) path += " L" + num(-10 + k * 21) + "," + num(y + 18 * std::sin(ph + k * 0.6));
-        for (int k = 20; k >= 0; --k) path += " L" + num(-10 + k * 21) + "," + num(y + 30 + 18 * std::sin(ph + k * 0.6));
+        for (int k = 20; k >= 0; --k)
+            path += " L" + num(-10 + k * 21) + "," + num(y + 30 + 18 * std::sin(ph + k * 0.6));
         path += " Z";
         c.alpha(0.45).path(path, bands[i]);
     }
@@ -1132,18 +1195,22 @@ void aurora(Canvas& c, Dice& d) {
 }
 
 void igloo(Canvas& c, double x, double base, double r) {
-    c.path("M" + num(x - r) + "," + num(base) + " A" + num(r) + "," + num(r) + " 0 0,1 " + num(x + r) + "," + num(base) + " Z", P::WHITE);
+    c.path("M" + num(x - r) + "," + num(base) + " A" + num(r) + "," + num(r) + " 0 0,1 " + num(x + r) + "," +
+               num(base) + " Z",
+           P::WHITE);
     c.outline(0).alpha(0.6);
     for (double y = base - r * 0.3; y > base - r; y -= r * 0.3) c.rect(x - r, y, 2 * r, 2.5, ICE);
     c.alpha(1).outline(4);
-    c.path("M" + num(x - r * 0.3) + "," + num(base) + " A" + num(r * 0.3) + "," + num(r * 0.3) + " 0 0,1 " + num(x + r * 0.3) + "," +
-               num(base) + " Z",
+    c.path("M" + num(x - r * 0.3) + "," + num(base) + " A" + num(r * 0.3) + "," + num(r * 0.3) + " 0 0,1 " +
+               num(x + r * 0.3) + "," + num(base) + " Z",
            NIGHT);
 }
 
 void bigLeaf(Canvas& c, double x, double y, double s, double angle, Colour fill) {
     c.beginGroup("translate(" + num(x) + "," + num(y) + ") rotate(" + num(angle) + ")");
-    c.path("M0,0 Q" + num(40 * s) + "," + num(-30 * s) + " " + num(110 * s) + ",0 Q" + num(40 * s) + "," + num(30 * s) + " 0,0 Z", fill);
+    c.path("M0,0 Q" + num(40 * s) + "," + num(-30 * s) + " " + num(110 * s) + ",0 Q" + num(40 * s) + "," + num(30 * s) +
+               " 0,0 Z",
+           fill);
     c.line(0, 0, 100 * s, 0, 2.5, dark(fill, 0.3));
     c.endGroup();
 }
@@ -1178,17 +1245,18 @@ void waterfall(Canvas& c, double x, double top, double base, double w) {
 }
 
 void ship(Canvas& c, double x, double base, double w, bool sunk) {
-    c.path("M" + num(x - w / 2) + "," + num(base - w * 0.3) + " L" + num(x + w / 2) + "," + num(base - w * 0.3) + " L" + num(x + w * 0.38) +
-               "," + num(base) + " L" + num(x - w * 0.38) + "," + num(base) + " Z",
+    c.path("M" + num(x - w / 2) + "," + num(base - w * 0.3) + " L" + num(x + w / 2) + "," + num(base - w * 0.3) + " L" +
+               num(x + w * 0.38) + "," + num(base) + " L" + num(x - w * 0.38) + "," + num(base) + " Z",
            sunk ? dark(WOOD, 0.2) : WOOD);
     c.outline(3);
     for (int i = 0; i < 4; ++i) c.circle(x - w * 0.27 + i * w * 0.18, base - w * 0.16, 6, sunk ? NIGHT : P::SUN);
     c.outline(4);
     c.line(x, base - w * 0.3, x + (sunk ? 30 : 0), base - w * 1.0, 6, WOOD);
     if (!sunk) {
-        c.path("M" + num(x - w * 0.3) + "," + num(base - w * 0.9) + " Q" + num(x) + "," + num(base - w * 0.8) + " " + num(x + w * 0.3) + "," +
-                   num(base - w * 0.9) + " L" + num(x + w * 0.28) + "," + num(base - w * 0.4) + " Q" + num(x) + "," + num(base - w * 0.34) +
-                   " " + num(x - w * 0.28) + "," + num(base - w * 0.4) + " Z",
+        c.path("M" + num(x - w * 0.3) + "," + num(base - w * 0.9) + " Q" + num(x) + "," + num(base - w * 0.8) + " " +
+                   num(x + w * 0.3) + "," + num(base - w * 0.9) + " L" + num(x + w * 0.28) + "," + num(base - w * 0.4) +
+                   " Q" + num(x) + "," + num(base - w * 0.34) + " " + num(x - w * 0.28) + "," + num(base - w * 0.4) +
+                   " Z",
                P::PAPER);
         c.polygon({{x, base - w}, {x + 30, base - w + 8}, {x, base - w + 16}}, P::INK_SOFT);
     }
@@ -1226,7 +1294,8 @@ void chicken(Canvas& c, double x, double base) {
 void appleTree(Canvas& c, double x, double base, double s) {
     tree(c, x, base, s, P::GRASS);
     c.outline(2.5);
-    for (int i = 0; i < 6; ++i) c.circle(x - 28 * s + (i * 37 % 56) * s, base - (62 + (i * 23 % 40)) * s, 5 * s, P::CORAL);
+    for (int i = 0; i < 6; ++i)
+        c.circle(x - 28 * s + (i * 37 % 56) * s, base - (62 + (i * 23 % 40)) * s, 5 * s, P::CORAL);
     c.outline(4);
 }
 
@@ -1247,7 +1316,8 @@ void porthole(Canvas& c, Dice& d, double x, double y, double r) {
     c.circle(x, y, r + 10, P::MUTED);
     c.circle(x, y, r, dark(NIGHT, 0.3));
     c.outline(0);
-    for (int i = 0; i < 12; ++i) c.circle(x + d.range(-r * 0.7, r * 0.7), y + d.range(-r * 0.7, r * 0.7), 1.6, P::WHITE);
+    for (int i = 0; i < 12; ++i)
+        c.circle(x + d.range(-r * 0.7, r * 0.7), y + d.range(-r * 0.7, r * 0.7), 1.6, P::WHITE);
     c.outline(3).circle(x + r * 0.3, y + r * 0.25, r * 0.35, P::CORAL);
     c.outline(0).alpha(0.5).ellipse(x + r * 0.3, y + r * 0.25, r * 0.5, r * 0.08, P::SUN);
     c.alpha(1).outline(4);
@@ -1269,12 +1339,13 @@ void crater(Canvas& c, double x, double y, double r) {
 
 void dome(Canvas& c, double x, double base, double r) {
     c.rect(x - r - 6, base - 14, 2 * r + 12, 14, P::MUTED, 3);
-    c.path("M" + num(x - r) + "," + num(base - 14) + " A" + num(r) + "," + num(r) + " 0 0,1 " + num(x + r) + "," + num(base - 14) + " Z",
+    c.path("M" + num(x - r) + "," + num(base - 14) + " A" + num(r) + "," + num(r) + " 0 0,1 " + num(x + r) + "," +
+               num(base - 14) + " Z",
            light(P::SKY, 0.5));
-    c.outline(0).alpha(0.5).path("M" + num(x - r * 0.7) + "," + num(base - 24) + " Q" + num(x - r * 0.6) + "," + num(base - r * 0.9) +
-                                     " " + num(x - r * 0.1) + "," + num(base - r * 0.95) + " L" + num(x - r * 0.2) + "," +
-                                     num(base - r * 0.8) + " Q" + num(x - r * 0.5) + "," + num(base - r * 0.7) + " " +
-                                     num(x - r * 0.55) + "," + num(base - 24) + " Z",
+    c.outline(0).alpha(0.5).path("M" + num(x - r * 0.7) + "," + num(base - 24) + " Q" + num(x - r * 0.6) + "," +
+                                     num(base - r * 0.9) + " " + num(x - r * 0.1) + "," + num(base - r * 0.95) + " L" +
+                                     num(x - r * 0.2) + "," + num(base - r * 0.8) + " Q" + num(x - r * 0.5) + "," +
+                                     num(base - r * 0.7) + " " + num(x - r * 0.55) + "," + num(base - 24) + " Z",
                                  P::WHITE);
     c.alpha(1).outline(4);
 }
@@ -1282,12 +1353,13 @@ void dome(Canvas& c, double x, double base, double r) {
 void rocket(Canvas& c, double x, double base, double s) {
     c.polygon({{x - 24 * s, base - 30 * s}, {x - 44 * s, base}, {x - 20 * s, base}}, P::CORAL);
     c.polygon({{x + 24 * s, base - 30 * s}, {x + 44 * s, base}, {x + 20 * s, base}}, P::CORAL);
-    c.path("M" + num(x - 24 * s) + "," + num(base) + " L" + num(x - 24 * s) + "," + num(base - 110 * s) + " Q" + num(x) + "," +
-               num(base - 170 * s) + " " + num(x + 24 * s) + "," + num(base - 110 * s) + " L" + num(x + 24 * s) + "," + num(base) + " Z",
+    c.path("M" + num(x - 24 * s) + "," + num(base) + " L" + num(x - 24 * s) + "," + num(base - 110 * s) + " Q" +
+               num(x) + "," + num(base - 170 * s) + " " + num(x + 24 * s) + "," + num(base - 110 * s) + " L" +
+               num(x + 24 * s) + "," + num(base) + " Z",
            P::WHITE);
     c.circle(x, base - 96 * s, 12 * s, light(P::SKY, 0.3));
-    c.path("M" + num(x - 24 * s) + "," + num(base - 120 * s) + " Q" + num(x) + "," + num(base - 170 * s) + " " + num(x + 24 * s) + "," +
-               num(base - 120 * s) + " Z",
+    c.path("M" + num(x - 24 * s) + "," + num(base - 120 * s) + " Q" + num(x) + "," + num(base - 170 * s) + " " +
+               num(x + 24 * s) + "," + num(base - 120 * s) + " Z",
            P::CORAL);
 }
 
@@ -1329,8 +1401,14 @@ void paintPattern(Canvas& c, Dice& d, const std::string& place, int variant) {
     const Colour back = light(base, 0.55), fore = light(base, 0.15);
     c.outline(0);
     if (place == "basics") {
-        const Colour plain[8] = {P::PAPER, light(P::SKY, 0.5), light(P::GRASS, 0.5), light(P::SUN, 0.5),
-                                 light(P::CORAL, 0.5), light(P::GRAPE, 0.5), light(P::BUBBLEGUM, 0.5), light(P::TEAL, 0.5)};
+        const Colour plain[8] = {P::PAPER,
+                                 light(P::SKY, 0.5),
+                                 light(P::GRASS, 0.5),
+                                 light(P::SUN, 0.5),
+                                 light(P::CORAL, 0.5),
+                                 light(P::GRAPE, 0.5),
+                                 light(P::BUBBLEGUM, 0.5),
+                                 light(P::TEAL, 0.5)};
         c.rect(0, 0, 400, 400, plain[(variant - 1) % 8]);
         c.alpha(0.35).circle(120, 110, 160, P::WHITE);
         c.alpha(1);
@@ -1356,9 +1434,9 @@ void paintPattern(Canvas& c, Dice& d, const std::string& place, int variant) {
         for (double y = 30, r = 0; y < 420; y += 64, ++r) {
             for (double x = static_cast<int>(r) % 2 ? 62 : 30; x < 420; x += 64) {
                 if (place == "hearts") {
-                    c.path("M" + num(x) + "," + num(y + 14) + " C" + num(x - 22) + "," + num(y) + " " + num(x - 12) + "," + num(y - 18) +
-                               " " + num(x) + "," + num(y - 6) + " C" + num(x + 12) + "," + num(y - 18) + " " + num(x + 22) + "," + num(y) +
-                               " " + num(x) + "," + num(y + 14) + " Z",
+                    c.path("M" + num(x) + "," + num(y + 14) + " C" + num(x - 22) + "," + num(y) + " " + num(x - 12) +
+                               "," + num(y - 18) + " " + num(x) + "," + num(y - 6) + " C" + num(x + 12) + "," +
+                               num(y - 18) + " " + num(x + 22) + "," + num(y) + " " + num(x) + "," + num(y + 14) + " Z",
                            d.unit() < 0.7 ? fore : P::WHITE);
                 } else if (place == "starry") {
                     Points star;
@@ -1399,7 +1477,9 @@ void paintPattern(Canvas& c, Dice& d, const std::string& place, int variant) {
         c.rect(0, 0, 400, 400, back);
         for (int i = 0; i < 18; ++i) {
             const double a0 = i * PI / 9, a1 = a0 + PI / 18;
-            c.polygon({{200, 200}, {200 + std::cos(a0) * 400, 200 + std::sin(a0) * 400}, {200 + std::cos(a1) * 400, 200 + std::sin(a1) * 400}},
+            c.polygon({{200, 200},
+                       {200 + std::cos(a0) * 400, 200 + std::sin(a0) * 400},
+                       {200 + std::cos(a1) * 400, 200 + std::sin(a1) * 400}},
                       fore);
         }
         c.outline(4).circle(200, 200, 46, P::SUN);
@@ -1409,7 +1489,9 @@ void paintPattern(Canvas& c, Dice& d, const std::string& place, int variant) {
 
 // ---------------------------------------------------------------- rooms
 
-Sky skyFor(int variant) { return variant % 3 == 0 ? Sky::Night : variant % 3 == 2 ? Sky::Sunset : Sky::Day; }
+Sky skyFor(int variant) {
+    return variant % 3 == 0 ? Sky::Night : variant % 3 == 2 ? Sky::Sunset : Sky::Day;
+}
 
 void paintRoom(Canvas& c, Dice& d, const std::string& place, int variant) {
     const auto colours = friendly();
@@ -1484,7 +1566,9 @@ void paintRoom(Canvas& c, Dice& d, const std::string& place, int variant) {
             for (int i = 0; i < 5; ++i) {
                 Points star;
                 const double x = d.range(150, 250), y = d.range(190, 250);
-                for (int k = 0; k < 8; ++k) star.push_back({x + std::cos(k * PI / 4) * (k % 2 ? 4 : 10), y + std::sin(k * PI / 4) * (k % 2 ? 4 : 10)});
+                for (int k = 0; k < 8; ++k)
+                    star.push_back(
+                        {x + std::cos(k * PI / 4) * (k % 2 ? 4 : 10), y + std::sin(k * PI / 4) * (k % 2 ? 4 : 10)});
                 c.polygon(star, P::SUN);
             }
             c.outline(4);
@@ -1522,7 +1606,8 @@ void paintRoom(Canvas& c, Dice& d, const std::string& place, int variant) {
         }
         for (int i = 0; i < 3; ++i) {
             c.line(80 + i * 110, 0, 80 + i * 110, 26, 2, P::INK);
-            c.path("M" + num(66 + i * 110) + ",40 Q" + num(80 + i * 110) + ",20 " + num(94 + i * 110) + ",40 Z", P::SUN);
+            c.path("M" + num(66 + i * 110) + ",40 Q" + num(80 + i * 110) + ",20 " + num(94 + i * 110) + ",40 Z",
+                   P::SUN);
         }
     } else if (place == "gymnasium" || place == "basketball_court" || place == "locker_room") {
         wall(c, floorY, place == "locker_room" ? light(P::SKY, 0.5) : light(P::SUN, 0.55), WallPattern::Bricks);
@@ -1555,7 +1640,8 @@ void paintRoom(Canvas& c, Dice& d, const std::string& place, int variant) {
         wall(c, floorY, P::PAPER, WallPattern::Plain);
         floorArea(c, floorY, WOOD_LIGHT, Floor::Wood);
         c.outline(0).alpha(0.6);
-        for (int i = 0; i < 14; ++i) c.circle(d.range(0, 400), d.range(floorY + 10, 400), d.range(4, 10), d.of(friendly()));
+        for (int i = 0; i < 14; ++i)
+            c.circle(d.range(0, 400), d.range(floorY + 10, 400), d.range(4, 10), d.of(friendly()));
         c.alpha(1).outline(4);
         window(c, d, 40, 50, 130, 110, outside, false);
         frame(c, 220, 60, 70, 56, P::CORAL);
@@ -1698,14 +1784,15 @@ void paintRoom(Canvas& c, Dice& d, const std::string& place, int variant) {
         c.rect(210, 120, 180, 8, WOOD);
         c.outline(4);
         c.ellipse(200, floorY + 10, 70, 22, P::INK_SOFT);
-        c.path("M140," + num(floorY + 10) + " Q140," + num(floorY + 80) + " 200," + num(floorY + 80) + " Q260," + num(floorY + 80) +
-                   " 260," + num(floorY + 10) + " Z",
+        c.path("M140," + num(floorY + 10) + " Q140," + num(floorY + 80) + " 200," + num(floorY + 80) + " Q260," +
+                   num(floorY + 80) + " 260," + num(floorY + 10) + " Z",
                P::INK_SOFT);
         c.ellipse(200, floorY + 8, 58, 14, P::GRASS);
         c.outline(2).alpha(0.8);
         for (int i = 0; i < 4; ++i) c.circle(175 + i * 18, floorY - 14 - (i % 2) * 16, 7, light(P::GRASS, 0.4));
         c.alpha(1).outline(4);
-    } else if (place == "captain_cabin" || place == "tavern" || place == "saloon" || place == "farmhouse_kitchen" || place == "ski_lodge") {
+    } else if (place == "captain_cabin" || place == "tavern" || place == "saloon" || place == "farmhouse_kitchen" ||
+               place == "ski_lodge") {
         wall(c, floorY, light(WOOD_LIGHT, place == "ski_lodge" ? 0.1 : 0.25), WallPattern::Panels);
         floorArea(c, floorY, WOOD, Floor::Wood);
         if (place == "captain_cabin") {
@@ -1779,15 +1866,19 @@ void paintRoom(Canvas& c, Dice& d, const std::string& place, int variant) {
 // ---------------------------------------------------------------- outside places
 
 void paintOutside(Canvas& c, Dice& d, const std::string& place, int variant) {
-    const Sky time = place == "night_sky" || place == "campfire_night" || place == "moonlit_glade" || place == "northern_lights" ||
-                             place == "graveyard" || place == "haunted_house" || place == "crypt"
+    const Sky time = place == "night_sky" || place == "campfire_night" || place == "moonlit_glade" ||
+                             place == "northern_lights" || place == "graveyard" || place == "haunted_house" ||
+                             place == "crypt"
                          ? Sky::Night
                          : skyFor(variant);
     const bool night = time == Sky::Night;
     auto sunOrMoon = [&](double x, double y) {
-        if (night) moon(c, x, y, 26);
-        else if (time == Sky::Sunset) sun(c, x, y + 60, 34);
-        else sun(c, x, y, 28);
+        if (night)
+            moon(c, x, y, 26);
+        else if (time == Sky::Sunset)
+            sun(c, x, y + 60, 34);
+        else
+            sun(c, x, y, 28);
     };
     const double horizon = 250;
 
@@ -1936,7 +2027,8 @@ void paintOutside(Canvas& c, Dice& d, const std::string& place, int variant) {
             if (place == "frozen_lake") {
                 c.ellipse(200, 330, 170, 40, ICE);
             }
-            if (place == "mountain_trail") c.path("M160,410 Q200,320 190,250 L204,250 Q220,320 260,410 Z", light(P::SUN_DEEP, 0.5));
+            if (place == "mountain_trail")
+                c.path("M160,410 Q200,320 190,250 L204,250 Q220,320 260,410 Z", light(P::SUN_DEEP, 0.5));
             pine(c, 40, 330, 1.0, P::GRASS_DEEP, snowy);
             pine(c, 360, 320, 0.9, P::GRASS_DEEP, snowy);
             if (place == "pine_forest") {
@@ -1951,18 +2043,22 @@ void paintOutside(Canvas& c, Dice& d, const std::string& place, int variant) {
                 c.rect(250, 350, 6, 50, P::SKY_DEEP);
             }
         }
-    } else if (place == "forest_path" || place == "spooky_forest" || place == "enchanted_forest" || place == "mushroom_grove" ||
-               place == "moonlit_glade" || place == "lollipop_forest" || place == "fern_jungle" || place == "jungle_river" ||
-               place == "jungle_camp" || place == "tree_hollow" || place == "toadstool_village" || place == "fairy_pond") {
+    } else if (place == "forest_path" || place == "spooky_forest" || place == "enchanted_forest" ||
+               place == "mushroom_grove" || place == "moonlit_glade" || place == "lollipop_forest" ||
+               place == "fern_jungle" || place == "jungle_river" || place == "jungle_camp" || place == "tree_hollow" ||
+               place == "toadstool_village" || place == "fairy_pond") {
         const bool spooky = place == "spooky_forest";
         sky(c, d, spooky ? Sky::Dusk : time, 400);
-        if (!spooky) sunOrMoon(320, 60);
-        else moon(c, 320, 70, 30);
+        if (!spooky)
+            sunOrMoon(320, 60);
+        else
+            moon(c, 320, 70, 30);
         const Colour farTrees = spooky ? dark(P::GRAPE, 0.35) : light(P::GRASS_DEEP, 0.2);
         hills(c, d, 220, 40, farTrees);
         ground(c, 260, spooky ? dark(P::GRASS_DEEP, 0.4) : P::GRASS);
         if (place == "jungle_river" || place == "fairy_pond") {
-            c.path("M-10,300 Q200,260 410,300 L410,360 Q200,330 -10,360 Z", place == "fairy_pond" ? P::TEAL : P::SKY_DEEP);
+            c.path("M-10,300 Q200,260 410,300 L410,360 Q200,330 -10,360 Z",
+                   place == "fairy_pond" ? P::TEAL : P::SKY_DEEP);
         }
         if (spooky) {
             spookyTree(c, 60, 330, 1.2);
@@ -1971,7 +2067,8 @@ void paintOutside(Canvas& c, Dice& d, const std::string& place, int variant) {
             bat(c, 250, 60, 0.8);
             pumpkin(c, 200, 370, 1.2, true);
         } else if (place == "lollipop_forest") {
-            for (int i = 0; i < 5; ++i) lollipop(c, 30 + i * 85, 320 + (i % 2) * 30, 0.8 + (i % 2) * 0.2, friendly()[(i + 3) % 7]);
+            for (int i = 0; i < 5; ++i)
+                lollipop(c, 30 + i * 85, 320 + (i % 2) * 30, 0.8 + (i % 2) * 0.2, friendly()[(i + 3) % 7]);
         } else if (place == "mushroom_grove" || place == "toadstool_village") {
             mushroom(c, 80, 330, 1.3, P::CORAL);
             mushroom(c, 320, 320, 1.1, P::GRAPE);
@@ -2001,10 +2098,12 @@ void paintOutside(Canvas& c, Dice& d, const std::string& place, int variant) {
             tree(c, 60, 290, 1.2, P::GRASS_DEEP);
             tree(c, 350, 280, 1.0, P::GRASS);
             pine(c, 140, 260, 0.7, P::GRASS_DEEP);
-            if (place == "forest_path") c.path("M150,410 Q190,320 190,260 L210,260 Q220,320 290,410 Z", light(P::SUN_DEEP, 0.5));
+            if (place == "forest_path")
+                c.path("M150,410 Q190,320 190,260 L210,260 Q220,320 290,410 Z", light(P::SUN_DEEP, 0.5));
             if (place == "enchanted_forest" || place == "moonlit_glade") {
                 c.outline(0);
-                for (int i = 0; i < 14; ++i) c.alpha(0.8).circle(d.range(20, 380), d.range(120, 320), d.range(2, 4), light(P::SUN, 0.3));
+                for (int i = 0; i < 14; ++i)
+                    c.alpha(0.8).circle(d.range(20, 380), d.range(120, 320), d.range(2, 4), light(P::SUN, 0.3));
                 c.alpha(1).outline(4);
                 mushroom(c, 200, 340, 0.5, P::BUBBLEGUM);
             }
@@ -2077,8 +2176,10 @@ void paintPackPlace(Canvas& c, Dice& d, const std::string& place, int variant) {
     const Sky time = skyFor(variant);
     const bool night = time == Sky::Night;
     auto sunOrMoon = [&](double x, double y) {
-        if (night) moon(c, x, y, 26);
-        else sun(c, x, y, 28);
+        if (night)
+            moon(c, x, y, 26);
+        else
+            sun(c, x, y, 28);
     };
 
     if (place == "castle_gate" || place == "tower_top" || place == "village_market" || place == "candy_castle" ||
@@ -2094,7 +2195,8 @@ void paintPackPlace(Canvas& c, Dice& d, const std::string& place, int variant) {
             tower(c, 150, 330, 100, 220, stone, roof);
             ground(c, 320, dark(P::GRASS_DEEP, 0.2));
             c.outline(0);
-            for (int i = 0; i < 12; ++i) c.alpha(0.8).circle(d.range(20, 380), d.range(100, 300), d.range(2, 4), light(P::SUN, 0.3));
+            for (int i = 0; i < 12; ++i)
+                c.alpha(0.8).circle(d.range(20, 380), d.range(100, 300), d.range(2, 4), light(P::SUN, 0.3));
             c.alpha(1).outline(4);
         } else if (place == "tower_top") {
             castleWall(c, 420, 150, stone);
@@ -2122,8 +2224,10 @@ void paintPackPlace(Canvas& c, Dice& d, const std::string& place, int variant) {
         }
     } else if (place == "drive_in" || place == "parking_lot") {
         sky(c, d, place == "drive_in" ? Sky::Dusk : time);
-        if (place == "drive_in") moon(c, 340, 60, 22);
-        else sunOrMoon(330, 60);
+        if (place == "drive_in")
+            moon(c, 340, 60, 22);
+        else
+            sunOrMoon(330, 60);
         hills(c, d, 240, 20, light(P::GRASS_DEEP, 0.3));
         if (place == "drive_in") {
             c.rect(70, 60, 260, 150, P::PAPER, 4);
@@ -2159,9 +2263,11 @@ void paintPackPlace(Canvas& c, Dice& d, const std::string& place, int variant) {
             sunOrMoon(330, 60);
             bigTop(c, 200, 300, 300);
             ground(c, 300, P::GRASS);
-            for (int i = 0; i < 8; ++i) c.outline(2).line(i * 55, 20 + (i % 2) * 10, i * 55 + 55, 20 + ((i + 1) % 2) * 10, 2, P::INK);
+            for (int i = 0; i < 8; ++i)
+                c.outline(2).line(i * 55, 20 + (i % 2) * 10, i * 55 + 55, 20 + ((i + 1) % 2) * 10, 2, P::INK);
             c.outline(2);
-            for (int i = 0; i < 7; ++i) c.polygon({{i * 60.0 + 20, 25}, {i * 60.0 + 40, 25}, {i * 60.0 + 30, 45}}, friendly()[i]);
+            for (int i = 0; i < 7; ++i)
+                c.polygon({{i * 60.0 + 20, 25}, {i * 60.0 + 40, 25}, {i * 60.0 + 30, 45}}, friendly()[i]);
             c.outline(4);
         } else {
             stageFront(c, 300, P::CORAL_DEEP);
@@ -2173,20 +2279,22 @@ void paintPackPlace(Canvas& c, Dice& d, const std::string& place, int variant) {
             c.outline(0).rect(170, 310, 60, 8, P::SUN);
             c.outline(4);
         }
-    } else if (place == "carnival_midway" || place == "ferris_wheel" || place == "funhouse" || place == "ticket_booth" ||
-               place == "festival_field") {
+    } else if (place == "carnival_midway" || place == "ferris_wheel" || place == "funhouse" ||
+               place == "ticket_booth" || place == "festival_field") {
         sky(c, d, time);
         sunOrMoon(60, 60);
         if (!night) clouds(c, d, 2, 30, 70);
-        if (place == "ferris_wheel" || place == "festival_field") ferrisWheel(c, 270, 150, 100);
-        else ferrisWheel(c, 320, 130, 70);
+        if (place == "ferris_wheel" || place == "festival_field")
+            ferrisWheel(c, 270, 150, 100);
+        else
+            ferrisWheel(c, 320, 130, 70);
         ground(c, 270, P::GRASS);
         if (place == "funhouse") {
             c.rect(40, 120, 200, 150, P::BUBBLEGUM, 6);
             c.path("M40,120 Q140,50 240,120 Z", P::GRAPE);
             c.circle(140, 180, 40, P::SUN);
             c.outline(0).circle(126, 170, 6, P::INK);
-    c.circle(154, 170, 6, P::INK);
+            c.circle(154, 170, 6, P::INK);
             c.outline(4).path("M110,196 Q140,220 170,196", P::CORAL);
             c.rect(115, 220, 50, 50, NIGHT, 20);
         } else if (place == "ticket_booth") {
@@ -2198,7 +2306,8 @@ void paintPackPlace(Canvas& c, Dice& d, const std::string& place, int variant) {
             tent(c, 80, 300, 1.3, P::SKY);
             tent(c, 170, 310, 1.0, P::SUN);
             c.outline(0);
-            for (int i = 0; i < 8; ++i) c.polygon({{i * 52.0, 40}, {i * 52.0 + 26, 40}, {i * 52.0 + 13, 62}}, friendly()[i % 7]);
+            for (int i = 0; i < 8; ++i)
+                c.polygon({{i * 52.0, 40}, {i * 52.0 + 26, 40}, {i * 52.0 + 13, 62}}, friendly()[i % 7]);
             c.outline(4);
         } else {
             stall(c, 20, 330, 140, P::CORAL);
@@ -2257,11 +2366,13 @@ void paintPackPlace(Canvas& c, Dice& d, const std::string& place, int variant) {
             rock(c, 300, 380, 1.2);
         }
     } else if (place == "cave_home" || place == "sea_cave" || place == "crystal_cave" || place == "crypt") {
-        const Colour rockColour = place == "crystal_cave" ? dark(P::GRAPE, 0.35) : place == "sea_cave" ? dark(P::TEAL_DEEP, 0.3)
-                                                                                                        : dark(STONE, 0.45);
+        const Colour rockColour = place == "crystal_cave" ? dark(P::GRAPE, 0.35)
+                                  : place == "sea_cave"   ? dark(P::TEAL_DEEP, 0.3)
+                                                          : dark(STONE, 0.45);
         c.outline(0).rect(0, 0, 400, 400, rockColour);
         c.outline(4);
-        c.path("M-10,410 L-10,-10 L410,-10 L410,410 L360,410 Q380,200 300,90 Q200,30 100,90 Q20,200 40,410 Z", dark(rockColour, 0.25));
+        c.path("M-10,410 L-10,-10 L410,-10 L410,410 L360,410 Q380,200 300,90 Q200,30 100,90 Q20,200 40,410 Z",
+               dark(rockColour, 0.25));
         floorArea(c, 320, dark(rockColour, 0.1), Floor::Stone);
         if (place == "crystal_cave") {
             crystal(c, 60, 330, 1.2, P::TEAL);
@@ -2282,13 +2393,16 @@ void paintPackPlace(Canvas& c, Dice& d, const std::string& place, int variant) {
         } else {
             for (int i = 0; i < 3; ++i) tombstone(c, 80 + i * 120, 330, 1.0);
             c.outline(0).alpha(0.4);
-            for (int i = 0; i < 3; ++i) c.polyline({{0.0 + i * 140, 0}, {30.0 + i * 140, 40}, {10.0 + i * 140, 80}}, 3, P::PAPER);
+            for (int i = 0; i < 3; ++i)
+                c.polyline({{0.0 + i * 140, 0}, {30.0 + i * 140, 40}, {10.0 + i * 140, 80}}, 3, P::PAPER);
             c.alpha(1).outline(4);
         }
     } else if (place == "coral_reef" || place == "sunken_ship" || place == "kelp_forest") {
         c.outline(0).rect(0, 0, 400, 400, P::SKY_DEEP);
         c.alpha(0.35);
-        for (int i = 0; i < 4; ++i) c.polygon({{40.0 + i * 100, -10}, {80.0 + i * 100, -10}, {30.0 + i * 100, 400}, {0.0 + i * 100, 400}}, P::WHITE);
+        for (int i = 0; i < 4; ++i)
+            c.polygon({{40.0 + i * 100, -10}, {80.0 + i * 100, -10}, {30.0 + i * 100, 400}, {0.0 + i * 100, 400}},
+                      P::WHITE);
         c.alpha(1).outline(4);
         hills(c, d, 330, 24, SAND);
         if (place == "sunken_ship") ship(c, 210, 340, 200, true);
@@ -2318,7 +2432,8 @@ void paintPackPlace(Canvas& c, Dice& d, const std::string& place, int variant) {
             for (int i = 0; i < 5; ++i) tombstone(c, 40 + i * 80, 320 + (i % 2) * 30, 0.9 + (i % 3) * 0.15);
             spookyTree(c, 340, 300, 0.8);
         } else {
-            for (int i = 0; i < 5; ++i) pumpkin(c, 40 + i * 80, 350 + (i % 2) * 30, 1.1, place == "haunted_house" || i % 2);
+            for (int i = 0; i < 5; ++i)
+                pumpkin(c, 40 + i * 80, 350 + (i % 2) * 30, 1.1, place == "haunted_house" || i % 2);
         }
         fence(c, 290, dark(STONE, 0.3));
     } else if (place == "train_station" || place == "campfire_night") {
@@ -2422,11 +2537,11 @@ void paintPackPlace(Canvas& c, Dice& d, const std::string& place, int variant) {
 }
 
 bool isRoom(const std::string& place) {
-    static const char* rooms[] = {"diner_counter", "diner_booths", "kitchen_grill", "throne_room", "great_hall", "backstage",
-                                  "recording_room", "music_shop", "locker_room", "basketball_court", "sweet_shop",
-                                  "cake_kitchen", "potion_class", "magic_library", "captain_cabin", "tavern", "saloon",
-                                  "farmhouse_kitchen", "ski_lodge", "space_station", "star_cockpit", "robot_factory",
-                                  "mad_lab"};
+    static const char* rooms[] = {
+        "diner_counter",  "diner_booths",  "kitchen_grill", "throne_room",      "great_hall", "backstage",
+        "recording_room", "music_shop",    "locker_room",   "basketball_court", "sweet_shop", "cake_kitchen",
+        "potion_class",   "magic_library", "captain_cabin", "tavern",           "saloon",     "farmhouse_kitchen",
+        "ski_lodge",      "space_station", "star_cockpit",  "robot_factory",    "mad_lab"};
     for (const char* room : rooms) {
         if (place == room) return true;
     }

@@ -68,13 +68,12 @@ void Canvas::rect(double x, double y, double w, double h, Colour fill, double ra
 }
 
 void Canvas::circle(double cx, double cy, double r, Colour fill) {
-    body << "<circle cx=\"" << num(cx) << "\" cy=\"" << num(cy) << "\" r=\"" << num(r) << "\"" << style(fill)
-         << "/>\n";
+    body << "<circle cx=\"" << num(cx) << "\" cy=\"" << num(cy) << "\" r=\"" << num(r) << "\"" << style(fill) << "/>\n";
 }
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry, Colour fill) {
-    body << "<ellipse cx=\"" << num(cx) << "\" cy=\"" << num(cy) << "\" rx=\"" << num(rx) << "\" ry=\""
-         << num(ry) << "\"" << style(fill) << "/>\n";
+    body << "<ellipse cx=\"" << num(cx) << "\" cy=\"" << num(cy) << "\" rx=\"" << num(rx) << "\" ry=\"" << num(ry)
+         << "\"" << style(fill) << "/>\n";
 }
 
 void Canvas::polygon(const std::vector<std::pair<double, double>>& points, Colour fill) {
@@ -120,15 +119,18 @@ void Canvas::blob(const std::vector<std::pair<std::pair<double, double>, double>
     }
     body << "<g fill=\"" << hex(fill) << "\">";
     for (const auto& [c, r] : circles) {
-        body << "<circle cx=\"" << num(c.first) << "\" cy=\"" << num(c.second) << "\" r=\"" << num(r)
-             << "\"/>";
+        body << "<circle cx=\"" << num(c.first) << "\" cy=\"" << num(c.second) << "\" r=\"" << num(r) << "\"/>";
     }
     body << "</g>\n";
 }
 
-void Canvas::beginGroup(const std::string& transform) { body << "<g transform=\"" << transform << "\">\n"; }
+void Canvas::beginGroup(const std::string& transform) {
+    body << "<g transform=\"" << transform << "\">\n";
+}
 
-void Canvas::endGroup() { body << "</g>\n"; }
+void Canvas::endGroup() {
+    body << "</g>\n";
+}
 
 std::string Canvas::svg() const {
     std::ostringstream out;

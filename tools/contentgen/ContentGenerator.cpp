@@ -38,22 +38,21 @@ struct Place {
 };
 
 const std::vector<Place> PATTERN_PLACES{
-    {"basics", 8},   {"stripes", 4},    {"polka_dots", 4}, {"checks", 4},       {"hearts", 3},
-    {"starry", 3},   {"wavy_lines", 3}, {"confetti", 3},   {"tartan_plaid", 2}, {"sunburst", 2},
+    {"basics", 8}, {"stripes", 4},    {"polka_dots", 4}, {"checks", 4},       {"hearts", 3},
+    {"starry", 3}, {"wavy_lines", 3}, {"confetti", 3},   {"tartan_plaid", 2}, {"sunburst", 2},
 };
 
 const std::vector<Place> INSIDE_PLACES{
-    {"kitchen", 3},    {"living_room", 3}, {"bedroom", 3},     {"classroom", 2},  {"diner_booth", 3},
-    {"library", 2},    {"bakery", 2},      {"coffee_shop", 3}, {"gymnasium", 2},  {"art_studio", 2},
-    {"music_room", 2}, {"bathroom", 2},    {"attic_room", 2},  {"pizzeria", 2},   {"arcade_room", 2},
-    {"office_desk", 2}, {"greenhouse", 1},
+    {"kitchen", 3},    {"living_room", 3}, {"bedroom", 3},     {"classroom", 2},   {"diner_booth", 3}, {"library", 2},
+    {"bakery", 2},     {"coffee_shop", 3}, {"gymnasium", 2},   {"art_studio", 2},  {"music_room", 2},  {"bathroom", 2},
+    {"attic_room", 2}, {"pizzeria", 2},    {"arcade_room", 2}, {"office_desk", 2}, {"greenhouse", 1},
 };
 
 const std::vector<Place> OUTSIDE_PLACES{
-    {"city_street", 4}, {"backyard", 3},    {"city_park", 3},   {"sandy_beach", 3},
-    {"mountain_trail", 3}, {"forest_path", 3}, {"farm_field", 3}, {"snowy_hill", 3},
-    {"desert_dunes", 2}, {"lakeside", 3},   {"night_sky", 2},   {"playground", 2},
-    {"town_square", 2}, {"harbor_dock", 2}, {"flower_garden", 3}, {"campsite", 2},
+    {"city_street", 4},    {"backyard", 3},    {"city_park", 3},     {"sandy_beach", 3},
+    {"mountain_trail", 3}, {"forest_path", 3}, {"farm_field", 3},    {"snowy_hill", 3},
+    {"desert_dunes", 2},   {"lakeside", 3},    {"night_sky", 2},     {"playground", 2},
+    {"town_square", 2},    {"harbor_dock", 2}, {"flower_garden", 3}, {"campsite", 2},
 };
 
 // Six themed places per pack, three pictures of each.
@@ -62,14 +61,16 @@ const std::map<std::string, std::vector<std::string>> PACK_PLACES{
     {"haddrum", {"diner_counter", "drive_in", "main_street", "diner_booths", "kitchen_grill", "parking_lot"}},
     {"yarrowin", {"concert_stage", "backstage", "recording_room", "city_rooftop", "music_shop", "festival_field"}},
     {"skellan", {"stadium_field", "locker_room", "tennis_court", "basketball_court", "race_track", "ski_slope"}},
-    {"thimbrook", {"mushroom_grove", "fairy_pond", "flower_meadow", "tree_hollow", "toadstool_village", "moonlit_glade"}},
+    {"thimbrook",
+     {"mushroom_grove", "fairy_pond", "flower_meadow", "tree_hollow", "toadstool_village", "moonlit_glade"}},
     {"ostrevel", {"big_top", "carnival_midway", "ferris_wheel", "circus_ring", "funhouse", "ticket_booth"}},
     {"drubbin", {"dino_valley", "volcano_ridge", "cave_home", "tar_pits", "fern_jungle", "stone_village"}},
     {"tolvane", {"coral_reef", "sunken_ship", "kelp_forest", "lagoon", "sea_cave", "beach_cove"}},
     {"grendle", {"haunted_house", "graveyard", "spooky_forest", "crypt", "mad_lab", "pumpkin_patch"}},
     {"wombrel", {"desert_town", "saloon", "canyon", "ranch", "train_station", "campfire_night"}},
     {"lumpkit", {"candy_castle", "lollipop_forest", "chocolate_river", "gumdrop_hills", "sweet_shop", "cake_kitchen"}},
-    {"quistor", {"wizard_tower", "potion_class", "magic_library", "crystal_cave", "enchanted_forest", "star_observatory"}},
+    {"quistor",
+     {"wizard_tower", "potion_class", "magic_library", "crystal_cave", "enchanted_forest", "star_observatory"}},
     {"nestovar", {"snowy_village", "ice_palace", "frozen_lake", "ski_lodge", "northern_lights", "pine_forest"}},
     {"kavrel", {"jungle_river", "temple_ruins", "waterfall", "tree_house", "jungle_camp", "volcano_island"}},
     {"belmorr", {"pirate_ship", "treasure_island", "harbor_town", "captain_cabin", "sunset_sea", "tavern"}},
@@ -97,8 +98,8 @@ const char* const PROP_ROWS =
 
 // Theme order of the prop chooser: rows are grouped by their first filter.
 const std::vector<std::string> THEME_ORDER{
-    "drinks", "food", "phones", "papers", "sports", "music", "games", "art", "tools",
-    "feet",   "mobility", "bags", "toys", "boxes", "holiday", "",
+    "drinks", "food", "phones",   "papers", "sports", "music", "games",   "art",
+    "tools",  "feet", "mobility", "bags",   "toys",   "boxes", "holiday", "",
 };
 
 struct CustomerName {
@@ -107,60 +108,176 @@ struct CustomerName {
 };
 
 const std::map<std::string, std::vector<CustomerName>> ROSTER{
-    {"marloft", {{"Ashtrel", nullptr}, {"SirBramble", "Sir Bramble"}, {"Gwendolyn", nullptr},
-                 {"Tobbin", nullptr}, {"LadyMirra", "Lady Mirra"}, {"Percival", nullptr},
-                 {"Rowena", nullptr}, {"Barnaby", nullptr}}},
-    {"haddrum", {{"Haddrum", nullptr}, {"Dotty", nullptr}, {"Rusty", nullptr},
-                 {"AuntMabel", "Aunt Mabel"}, {"Chip", nullptr}, {"Pattie", nullptr},
-                 {"Duke", nullptr}, {"Rosie", nullptr}}},
-    {"yarrowin", {{"Jazzlyn", nullptr}, {"Riff", nullptr}, {"Echo", nullptr},
-                  {"DJSpark", "DJ Spark"}, {"Tempo", nullptr}, {"Melody", nullptr},
-                  {"Ziggy", nullptr}, {"Rocco", nullptr}}},
-    {"skellan", {{"CoachKip", "Coach Kip"}, {"Dash", nullptr}, {"Slugger", nullptr},
-                 {"Maddie", nullptr}, {"Hoops", nullptr}, {"Tilly", nullptr},
-                 {"Goalie", nullptr}, {"AceAndDeuce", "Ace & Deuce"}}},
-    {"thimbrook", {{"Pipkin", nullptr}, {"Bluebell", nullptr}, {"Thistle", nullptr},
-                   {"Fern", nullptr}, {"Clover", nullptr}, {"OldBramblewick", "Old Bramblewick"},
-                   {"Poppy", nullptr}, {"Wren", nullptr}}},
-    {"ostrevel", {{"Zanzi", nullptr}, {"Ringo", nullptr}, {"Marvella", nullptr},
-                  {"Pogo", nullptr}, {"Tumbles", nullptr}, {"MmeFlora", "Mme. Flora"},
-                  {"Flip", nullptr}, {"Juggles", nullptr}, {"Poppet", nullptr}}},
-    {"drubbin", {{"Dulvar", nullptr}, {"Grok", nullptr}, {"Cobble", nullptr},
-                 {"Tarra", nullptr}, {"Bouldy", nullptr}, {"Oona", nullptr},
-                 {"Rexy", nullptr}, {"Mossa", nullptr}, {"BigTusker", "Big Tusker"}}},
-    {"tolvane", {{"Marina", nullptr}, {"Finn", nullptr}, {"Coralie", nullptr},
-                 {"Shelby", nullptr}, {"CaptReef", "Capt. Reef"}, {"Bubbles", nullptr},
-                 {"Pearl", nullptr}, {"Squidge", nullptr}, {"Tidewell", nullptr}}},
-    {"grendle", {{"Gloomsby", nullptr}, {"Fang", nullptr}, {"Duovalle", nullptr},
-                 {"Boo", nullptr}, {"Wispy", nullptr}, {"Grendolyn", nullptr},
-                 {"DrFright", "Dr. Fright"}, {"Hexa", nullptr}, {"Mummo", nullptr}}},
-    {"wombrel", {{"Prennick", nullptr}, {"Dusty", nullptr}, {"Callie", nullptr},
-                 {"Tex", nullptr}, {"MarshalMae", "Marshal Mae"}, {"Buckley", nullptr},
-                 {"Sage", nullptr}, {"Juniper", nullptr}, {"Cody", nullptr}}},
-    {"lumpkit", {{"Gumdrop", nullptr}, {"Taffy", nullptr}, {"Sprinkles", nullptr},
-                 {"Fudge", nullptr}, {"Lolly", nullptr}, {"Caramel", nullptr},
-                 {"Truffle", nullptr}, {"Jellybean", nullptr}, {"Mintie", nullptr},
-                 {"Praline", nullptr}, {"SugarAndSpice", "Sugar & Spice"}}},
-    {"quistor", {{"Mervyn", nullptr}, {"Elowen", nullptr}, {"Zephyr", nullptr},
-                 {"ProfQuill", "Prof. Quill"}, {"Nyx", nullptr}, {"Orrin", nullptr},
-                 {"Sparkle", nullptr}, {"Tansy", nullptr}, {"Hootley", nullptr}}},
-    {"nestovar", {{"Nika", nullptr}, {"Yuki", nullptr}, {"Boris", nullptr},
-                  {"Sven", nullptr}, {"Tundra", nullptr}, {"Mittens", nullptr},
-                  {"Borea", nullptr}, {"GrandpaKlaus", "Grandpa Klaus"}, {"Ingrid", nullptr},
-                  {"Snowdrop", nullptr}}},
-    {"kavrel", {{"Jax", nullptr}, {"Amara", nullptr}, {"Kiko", nullptr},
-                {"ProfBanyan", "Prof. Banyan"}, {"Mango", nullptr}, {"TikoAndTaz", "Tiko & Taz"},
-                {"Zuri", nullptr}, {"Rafi", nullptr}, {"Leafy", nullptr}, {"Koa", nullptr}}},
-    {"belmorr", {{"CaptSalty", "Capt. Salty"}, {"Bosun", nullptr}, {"Scallywag", nullptr},
-                 {"Nell", nullptr}, {"Barnacle", nullptr}, {"Hookley", nullptr},
-                 {"Jolly", nullptr}, {"Mariel", nullptr}, {"Marlo", nullptr}}},
-    {"fenwold", {{"FarmerHollis", "Farmer Hollis"}, {"Daisy", nullptr}, {"Clem", nullptr},
-                 {"Hattie", nullptr}, {"Barley", nullptr}, {"Nutmeg", nullptr}}},
-    {"rovalind", {{"Zorbo", nullptr}, {"Nova", nullptr}, {"Astra", nullptr},
-                  {"Cosmo", nullptr}, {"Luna", nullptr}, {"Orbit", nullptr},
-                  {"Quasar", nullptr}, {"DrVega", "Dr. Vega"}, {"Pixel", nullptr},
-                  {"Comet", nullptr}, {"Gearmund", nullptr}, {"GearmundMk2", "Gearmund"},
-                  {"GearmundMk3", "Gearmund"}}},
+    {"marloft",
+     {{"Ashtrel", nullptr},
+      {"SirBramble", "Sir Bramble"},
+      {"Gwendolyn", nullptr},
+      {"Tobbin", nullptr},
+      {"LadyMirra", "Lady Mirra"},
+      {"Percival", nullptr},
+      {"Rowena", nullptr},
+      {"Barnaby", nullptr}}},
+    {"haddrum",
+     {{"Haddrum", nullptr},
+      {"Dotty", nullptr},
+      {"Rusty", nullptr},
+      {"AuntMabel", "Aunt Mabel"},
+      {"Chip", nullptr},
+      {"Pattie", nullptr},
+      {"Duke", nullptr},
+      {"Rosie", nullptr}}},
+    {"yarrowin",
+     {{"Jazzlyn", nullptr},
+      {"Riff", nullptr},
+      {"Echo", nullptr},
+      {"DJSpark", "DJ Spark"},
+      {"Tempo", nullptr},
+      {"Melody", nullptr},
+      {"Ziggy", nullptr},
+      {"Rocco", nullptr}}},
+    {"skellan",
+     {{"CoachKip", "Coach Kip"},
+      {"Dash", nullptr},
+      {"Slugger", nullptr},
+      {"Maddie", nullptr},
+      {"Hoops", nullptr},
+      {"Tilly", nullptr},
+      {"Goalie", nullptr},
+      {"AceAndDeuce", "Ace & Deuce"}}},
+    {"thimbrook",
+     {{"Pipkin", nullptr},
+      {"Bluebell", nullptr},
+      {"Thistle", nullptr},
+      {"Fern", nullptr},
+      {"Clover", nullptr},
+      {"OldBramblewick", "Old Bramblewick"},
+      {"Poppy", nullptr},
+      {"Wren", nullptr}}},
+    {"ostrevel",
+     {{"Zanzi", nullptr},
+      {"Ringo", nullptr},
+      {"Marvella", nullptr},
+      {"Pogo", nullptr},
+      {"Tumbles", nullptr},
+      {"MmeFlora", "Mme. Flora"},
+      {"Flip", nullptr},
+      {"Juggles", nullptr},
+      {"Poppet", nullptr}}},
+    {"drubbin",
+     {{"Dulvar", nullptr},
+      {"Grok", nullptr},
+      {"Cobble", nullptr},
+      {"Tarra", nullptr},
+      {"Bouldy", nullptr},
+      {"Oona", nullptr},
+      {"Rexy", nullptr},
+      {"Mossa", nullptr},
+      {"BigTusker", "Big Tusker"}}},
+    {"tolvane",
+     {{"Marina", nullptr},
+      {"Finn", nullptr},
+      {"Coralie", nullptr},
+      {"Shelby", nullptr},
+      {"CaptReef", "Capt. Reef"},
+      {"Bubbles", nullptr},
+      {"Pearl", nullptr},
+      {"Squidge", nullptr},
+      {"Tidewell", nullptr}}},
+    {"grendle",
+     {{"Gloomsby", nullptr},
+      {"Fang", nullptr},
+      {"Duovalle", nullptr},
+      {"Boo", nullptr},
+      {"Wispy", nullptr},
+      {"Grendolyn", nullptr},
+      {"DrFright", "Dr. Fright"},
+      {"Hexa", nullptr},
+      {"Mummo", nullptr}}},
+    {"wombrel",
+     {{"Prennick", nullptr},
+      {"Dusty", nullptr},
+      {"Callie", nullptr},
+      {"Tex", nullptr},
+      {"MarshalMae", "Marshal Mae"},
+      {"Buckley", nullptr},
+      {"Sage", nullptr},
+      {"Juniper", nullptr},
+      {"Cody", nullptr}}},
+    {"lumpkit",
+     {{"Gumdrop", nullptr},
+      {"Taffy", nullptr},
+      {"Sprinkles", nullptr},
+      {"Fudge", nullptr},
+      {"Lolly", nullptr},
+      {"Caramel", nullptr},
+      {"Truffle", nullptr},
+      {"Jellybean", nullptr},
+      {"Mintie", nullptr},
+      {"Praline", nullptr},
+      {"SugarAndSpice", "Sugar & Spice"}}},
+    {"quistor",
+     {{"Mervyn", nullptr},
+      {"Elowen", nullptr},
+      {"Zephyr", nullptr},
+      {"ProfQuill", "Prof. Quill"},
+      {"Nyx", nullptr},
+      {"Orrin", nullptr},
+      {"Sparkle", nullptr},
+      {"Tansy", nullptr},
+      {"Hootley", nullptr}}},
+    {"nestovar",
+     {{"Nika", nullptr},
+      {"Yuki", nullptr},
+      {"Boris", nullptr},
+      {"Sven", nullptr},
+      {"Tundra", nullptr},
+      {"Mittens", nullptr},
+      {"Borea", nullptr},
+      {"GrandpaKlaus", "Grandpa Klaus"},
+      {"Ingrid", nullptr},
+      {"Snowdrop", nullptr}}},
+    {"kavrel",
+     {{"Jax", nullptr},
+      {"Amara", nullptr},
+      {"Kiko", nullptr},
+      {"ProfBanyan", "Prof. Banyan"},
+      {"Mango", nullptr},
+      {"TikoAndTaz", "Tiko & Taz"},
+      {"Zuri", nullptr},
+      {"Rafi", nullptr},
+      {"Leafy", nullptr},
+      {"Koa", nullptr}}},
+    {"belmorr",
+     {{"CaptSalty", "Capt. Salty"},
+      {"Bosun", nullptr},
+      {"Scallywag", nullptr},
+      {"Nell", nullptr},
+      {"Barnacle", nullptr},
+      {"Hookley", nullptr},
+      {"Jolly", nullptr},
+      {"Mariel", nullptr},
+      {"Marlo", nullptr}}},
+    {"fenwold",
+     {{"FarmerHollis", "Farmer Hollis"},
+      {"Daisy", nullptr},
+      {"Clem", nullptr},
+      {"Hattie", nullptr},
+      {"Barley", nullptr},
+      {"Nutmeg", nullptr}}},
+    {"rovalind",
+     {{"Zorbo", nullptr},
+      {"Nova", nullptr},
+      {"Astra", nullptr},
+      {"Cosmo", nullptr},
+      {"Luna", nullptr},
+      {"Orbit", nullptr},
+      {"Quasar", nullptr},
+      {"DrVega", "Dr. Vega"},
+      {"Pixel", nullptr},
+      {"Comet", nullptr},
+      {"Gearmund", nullptr},
+      {"GearmundMk2", "Gearmund"},
+      {"GearmundMk3", "Gearmund"}}},
 };
 
 // How many customers have each run of letter styles: none, B, B-H, B-W, B-X, B-Y, B-Z.
@@ -168,8 +285,7 @@ const int LETTER_RUNS[7] = {4, 40, 32, 35, 24, 10, 8};
 // Extra styles of five of the customers that have all six letters.
 const int EXTRA_COUNTS[5] = {1, 2, 9, 10, 13};
 // The fewest letters some customers need for the art they come with.
-const std::map<std::string, int> LETTERS_NEEDED{
-    {"Ashtrel", 1}, {"Prennick", 2}, {"Duovalle", 2}, {"Gearmund", 1}};
+const std::map<std::string, int> LETTERS_NEEDED{{"Ashtrel", 1}, {"Prennick", 2}, {"Duovalle", 2}, {"Gearmund", 1}};
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -199,9 +315,8 @@ std::vector<std::string> split(const std::string& text, char separator) {
 
 const std::vector<std::string>& ContentGenerator::packBlockOrder() {
     static const std::vector<std::string> order{
-        "marloft", "haddrum", "yarrowin", "skellan", "thimbrook", "ostrevel",
-        "drubbin", "tolvane", "grendle",  "wombrel", "lumpkit",   "quistor",
-        "nestovar", "kavrel", "belmorr",  "fenwold", "rovalind",
+        "marloft", "haddrum", "yarrowin", "skellan",  "thimbrook", "ostrevel", "drubbin", "tolvane",  "grendle",
+        "wombrel", "lumpkit", "quistor",  "nestovar", "kavrel",    "belmorr",  "fenwold", "rovalind",
     };
     return order;
 }
@@ -276,12 +391,11 @@ std::vector<ContentGenerator::PropRow> ContentGenerator::props() {
     }
     std::vector<Placed> placed;
     for (const auto& [where, members] : bySource) {
-        const std::size_t source =
-            where.second.empty()
-                ? 0
-                : 1 + static_cast<std::size_t>(
-                          std::find(packBlockOrder().begin(), packBlockOrder().end(), where.second) -
-                          packBlockOrder().begin());
+        const std::size_t source = where.second.empty()
+                                       ? 0
+                                       : 1 + static_cast<std::size_t>(std::find(packBlockOrder().begin(),
+                                                                                packBlockOrder().end(), where.second) -
+                                                                      packBlockOrder().begin());
         for (std::size_t k = 0; k < members.size(); ++k) {
             placed.push_back({where.first, (k + 0.5) / members.size(), source, members[k]});
         }
@@ -355,8 +469,8 @@ std::vector<int> ContentGenerator::poses() {
 }
 
 std::vector<std::string> ContentGenerator::mouthBehindEyes() {
-    return {"Gwendolyn", "Rusty",  "Echo",    "Hoops", "Thistle", "Pogo",  "Grok",
-            "Shelby",    "Boo",    "Sprinkles", "Nyx", "Sven",    "Hookley"};
+    return {"Gwendolyn", "Rusty", "Echo",      "Hoops", "Thistle", "Pogo",   "Grok",
+            "Shelby",    "Boo",   "Sprinkles", "Nyx",   "Sven",    "Hookley"};
 }
 
 std::string ContentGenerator::tablesSource() {

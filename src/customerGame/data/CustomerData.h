@@ -12,10 +12,9 @@ public:
     // The most extra styles a customer can show.
     static constexpr int MAX_EXTRA_STYLES = 16;
 
-    CustomerData(std::string clipName, std::string customerPack, bool hasStyleB = false,
-                 bool hasStyleH = false, bool hasStyleW = false, bool hasStyleX = false,
-                 bool hasStyleY = false, bool hasStyleZ = false, double extraStyles = 0,
-                 std::optional<std::string> displayName = std::nullopt);
+    CustomerData(std::string clipName, std::string customerPack, bool hasStyleB = false, bool hasStyleH = false,
+                 bool hasStyleW = false, bool hasStyleX = false, bool hasStyleY = false, bool hasStyleZ = false,
+                 double extraStyles = 0, std::optional<std::string> displayName = std::nullopt);
 
     // Extra style flag k, 1 to 16; false outside that range.
     bool hasStyleExtra(int k) const;

@@ -29,22 +29,14 @@ GameData::GameData(core::GameModule* gameObj)
       captionBubbles{5, 6},
       fonts{"Bramblyn Regular", "Hey Gorgeous", "Source Sans Pro Bold"},
       customerPacks{
-          {CustomerPack::PACK_HADDRUM, "Haddrum", 4},
-          {CustomerPack::PACK_ROVALIND, "Rovalind", 4},
-          {CustomerPack::PACK_FENWOLD, "Fenwold", 4},
-          {CustomerPack::PACK_BELMORR, "Belmorr", 4},
-          {CustomerPack::PACK_KAVREL, "Kavrel", 4},
-          {CustomerPack::PACK_NESTOVAR, "Nestovar", 4},
-          {CustomerPack::PACK_QUISTOR, "Quistor", 4},
-          {CustomerPack::PACK_LUMPKIT, "Lumpkit", 4},
-          {CustomerPack::PACK_WOMBREL, "Wombrel", 4},
-          {CustomerPack::PACK_GRENDLE, "Grendle", 4},
-          {CustomerPack::PACK_TOLVANE, "Tolvane", 4},
-          {CustomerPack::PACK_DRUBBIN, "Drubbin", 4},
-          {CustomerPack::PACK_OSTREVEL, "Ostrevel", 4},
-          {CustomerPack::PACK_THIMBROOK, "Thimbrook", 4},
-          {CustomerPack::PACK_SKELLAN, "Skellan", 4},
-          {CustomerPack::PACK_MARLOFT, "Marloft", 4},
+          {CustomerPack::PACK_HADDRUM, "Haddrum", 4},   {CustomerPack::PACK_ROVALIND, "Rovalind", 4},
+          {CustomerPack::PACK_FENWOLD, "Fenwold", 4},   {CustomerPack::PACK_BELMORR, "Belmorr", 4},
+          {CustomerPack::PACK_KAVREL, "Kavrel", 4},     {CustomerPack::PACK_NESTOVAR, "Nestovar", 4},
+          {CustomerPack::PACK_QUISTOR, "Quistor", 4},   {CustomerPack::PACK_LUMPKIT, "Lumpkit", 4},
+          {CustomerPack::PACK_WOMBREL, "Wombrel", 4},   {CustomerPack::PACK_GRENDLE, "Grendle", 4},
+          {CustomerPack::PACK_TOLVANE, "Tolvane", 4},   {CustomerPack::PACK_DRUBBIN, "Drubbin", 4},
+          {CustomerPack::PACK_OSTREVEL, "Ostrevel", 4}, {CustomerPack::PACK_THIMBROOK, "Thimbrook", 4},
+          {CustomerPack::PACK_SKELLAN, "Skellan", 4},   {CustomerPack::PACK_MARLOFT, "Marloft", 4},
           {CustomerPack::PACK_YARROWIN, "Yarrowin", 4},
       },
       customers(ContentTables::customers()) {
@@ -132,13 +124,11 @@ bool GameData::bubbleIsCaption(double bubbleType) const {
 
 std::vector<std::string> GameData::getPropSKUs(const std::optional<std::string>& filter) const {
     // Read at every call, so a change in the settings shows the next time the chooser opens.
-    const bool sortByPacks = gameObj != nullptr && gameObj->userData != nullptr &&
-                             gameObj->userData->sortPropsByPacks;
+    const bool sortByPacks = gameObj != nullptr && gameObj->userData != nullptr && gameObj->userData->sortPropsByPacks;
     return propSKUs(filter, sortByPacks);
 }
 
-std::vector<std::string> GameData::propSKUs(const std::optional<std::string>& filter,
-                                            bool sortByPacks) const {
+std::vector<std::string> GameData::propSKUs(const std::optional<std::string>& filter, bool sortByPacks) const {
     auto passes = [&](const PropData& row) {
         return row.hasFilterType(filter) ||
                (filter && *filter == PropData::FILTER_PACKS && row.customerPack.has_value());

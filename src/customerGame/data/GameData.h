@@ -81,8 +81,7 @@ public:
         const std::shared_ptr<runtime::display::PixelBuffer>& source) const;
 
     // The prop keys passing the filter, grouped by pack or not as asked.
-    std::vector<std::string> propSKUs(const std::optional<std::string>& filter,
-                                      bool sortByPacks) const;
+    std::vector<std::string> propSKUs(const std::optional<std::string>& filter, bool sortByPacks) const;
 
     // The background whose art is drawn for a key: the key itself when the
     // table lists it, else the default background "basics_01".

@@ -45,19 +45,16 @@ const std::array<FilterTitle, 17>& filterMenu() {
 
 }  // namespace
 
-PropData::PropData(std::string sku, std::string category, std::nullopt_t,
-                   std::optional<std::string> customerPack)
+PropData::PropData(std::string sku, std::string category, std::nullopt_t, std::optional<std::string> customerPack)
     : sku(std::move(sku)), category(std::move(category)), customerPack(std::move(customerPack)) {}
 
-PropData::PropData(std::string sku, std::string category, std::string filter,
-                   std::optional<std::string> customerPack)
+PropData::PropData(std::string sku, std::string category, std::string filter, std::optional<std::string> customerPack)
     : sku(std::move(sku)),
       category(std::move(category)),
       customerPack(std::move(customerPack)),
       typeFilters{std::move(filter)} {}
 
-PropData::PropData(std::string sku, std::string category, const char* filter,
-                   std::optional<std::string> customerPack)
+PropData::PropData(std::string sku, std::string category, const char* filter, std::optional<std::string> customerPack)
     : sku(std::move(sku)), category(std::move(category)), customerPack(std::move(customerPack)) {
     // A null pointer is the "no filters" form.
     if (filter != nullptr) typeFilters.emplace_back(filter);
@@ -65,13 +62,9 @@ PropData::PropData(std::string sku, std::string category, const char* filter,
 
 PropData::PropData(std::string sku, std::string category, const FilterList& filters,
                    std::optional<std::string> customerPack)
-    : sku(std::move(sku)),
-      category(std::move(category)),
-      customerPack(std::move(customerPack)),
-      typeFilters(filters) {}
+    : sku(std::move(sku)), category(std::move(category)), customerPack(std::move(customerPack)), typeFilters(filters) {}
 
-PropData::PropData(std::string sku, std::string category, double filter,
-                   std::optional<std::string> customerPack)
+PropData::PropData(std::string sku, std::string category, double filter, std::optional<std::string> customerPack)
     : sku(std::move(sku)), category(std::move(category)), customerPack(std::move(customerPack)) {
     DebugConsole::write("Unknown Filter Type: " + ValueText::of(filter));
 }
@@ -100,11 +93,10 @@ std::string PropData::getFilterTitle(const std::optional<std::string>& filter) {
 bool PropData::propResetsWithClothingChange(const std::optional<std::string>& type) {
     if (!type) return false;
     static const std::array<const std::string*, 9> resetting{
-        &TYPE_GUITAR, &TYPE_MANDOLIN, &TYPE_BODY,        &TYPE_DUAL_HAND_BODY, &TYPE_CRUTCH,
-        &TYPE_BICYCLE, &TYPE_BASKET, &TYPE_JUMBOBASKET, &TYPE_WHEELCHAIR,
+        &TYPE_GUITAR,  &TYPE_MANDOLIN, &TYPE_BODY,        &TYPE_DUAL_HAND_BODY, &TYPE_CRUTCH,
+        &TYPE_BICYCLE, &TYPE_BASKET,   &TYPE_JUMBOBASKET, &TYPE_WHEELCHAIR,
     };
-    return std::any_of(resetting.begin(), resetting.end(),
-                       [&](const std::string* t) { return *t == *type; });
+    return std::any_of(resetting.begin(), resetting.end(), [&](const std::string* t) { return *t == *type; });
 }
 
 }  // namespace customerGame::data
