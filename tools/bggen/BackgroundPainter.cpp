@@ -1429,7 +1429,7 @@ void paintPattern(Canvas& c, Dice& d, const std::string& place, int variant) {
         for (int i = 0; i < 8; ++i) c.rect(i * 50 + 22, 0, 6, 400, P::WHITE);
         c.alpha(1);
     } else if (place == "hearts" || place == "starry" || place == "confetti") {
-        c.rect(0, 0, 400, 400, place == "starry" ? NIGHT : back);
+        c.rect(0, 0, 400, 400, place == "starry" ? mix(NIGHT, base, 0.2 * (variant - 1)) : back);
         c.outline(3);
         for (double y = 30, r = 0; y < 420; y += 64, ++r) {
             for (double x = static_cast<int>(r) % 2 ? 62 : 30; x < 420; x += 64) {
