@@ -9,6 +9,8 @@
 #include "runtime/io/PngCodec.h"
 #include "runtime/io/SaveDatabase.h"
 #include "runtime/io/SvgArt.h"
+#include "runtime/render/PerspectiveProjection.h"
+#include "runtime/render/PerspectiveRenderer.h"
 
 #include <cairo.h>
 #include <fstream>
@@ -108,8 +110,26 @@ void paintBackground(benchmark::State& state, bool sameScale) {
 void BM_SvgBackgroundPaintVectors(benchmark::State& state) { paintBackground(state, false); }
 void BM_SvgBackgroundPaintKept(benchmark::State& state) { paintBackground(state, true); }
 
+// The card's 3D turn: warping a 400 by 560 pixel card (a phone window at twice
+// the design size) onto its turned outline, once per frame.
+void BM_PerspectiveWarpCard(benchmark::State& state) {
+    cairo_surface_t* card = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 560);
+    cairo_t* cr = cairo_create(card);
+    cairo_set_source_rgb(cr, 0.2, 0.4, 0.8);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 960);
+    const runtime::render::PerspectiveProjection projection(20, {320, 480});
+    std::array<runtime::geom::Point, 4> corners;
+    projection.turnedCorners({-200, 0, 400, 560}, runtime::geom::Matrix::translation(320, 200), 35, 640, corners);
+    for (auto _ : state) runtime::render::PerspectiveRenderer::drawMapped(screen, card, corners);
+    cairo_surface_destroy(screen);
+    cairo_surface_destroy(card);
+}
+
 }  // namespace
 
+BENCHMARK(BM_PerspectiveWarpCard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvgBackgroundPaintVectors)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvgBackgroundPaintKept)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngEncode1024Fast)->Unit(benchmark::kMillisecond);

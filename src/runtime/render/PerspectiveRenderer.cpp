@@ -41,6 +41,22 @@ inline std::uint32_t texel(const std::uint8_t* data, int stride, int width, int 
     return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x];
 }
 
+// Mixes two premultiplied pixels, `weight` (0..256) parts of b; two channels
+// at a time in the 0x00ff00ff lanes.
+inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t rb = (((a & 0x00ff00ffu) * keep + (b & 0x00ff00ffu) * weight) >> 8) & 0x00ff00ffu;
+    const std::uint32_t ag = ((((a >> 8) & 0x00ff00ffu) * keep + ((b >> 8) & 0x00ff00ffu) * weight) >> 8) & 0x00ff00ffu;
+    return rb | (ag << 8);
+}
+
+// Scales all four channels by `factor` (0..256).
+inline std::uint32_t scale(std::uint32_t p, std::uint32_t factor) {
+    const std::uint32_t rb = (((p & 0x00ff00ffu) * factor) >> 8) & 0x00ff00ffu;
+    const std::uint32_t ag = ((((p >> 8) & 0x00ff00ffu) * factor) >> 8) & 0x00ff00ffu;
+    return rb | (ag << 8);
+}
+
 }  // namespace
 
 void PerspectiveRenderer::drawMapped(cairo_surface_t* target, cairo_surface_t* source,
@@ -81,31 +97,36 @@ void PerspectiveRenderer::drawMapped(cairo_surface_t* target, cairo_surface_t* s
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * dstStride);
         const double py = y + 0.5;
-        for (int x = x0; x < x1; ++x) {
-            const double px = x + 0.5;
-            const double w = back[6] * px + back[7] * py + back[8];
+        // The inverse map's numerators and denominator are linear along a row.
+        double nu = back[0] * (x0 + 0.5) + back[1] * py + back[2];
+        double nv = back[3] * (x0 + 0.5) + back[4] * py + back[5];
+        double w = back[6] * (x0 + 0.5) + back[7] * py + back[8];
+        for (int x = x0; x < x1; ++x, nu += back[0], nv += back[3], w += back[6]) {
             if (std::abs(w) < 1e-12) continue;
-            const double u = (back[0] * px + back[1] * py + back[2]) / w;
-            const double v = (back[3] * px + back[4] * py + back[5]) / w;
+            const double inverseW = 1.0 / w;
+            const double u = nu * inverseW, v = nv * inverseW;
             if (u < 0 || v < 0 || u > 1 || v > 1) continue;
             // Bilinear sample around the source pixel centres.
             const double sx = u * sourceWidth - 0.5, sy = v * sourceHeight - 0.5;
             const int ix = static_cast<int>(std::floor(sx)), iy = static_cast<int>(std::floor(sy));
             const auto fx = static_cast<std::uint32_t>((sx - ix) * 256.0);
             const auto fy = static_cast<std::uint32_t>((sy - iy) * 256.0);
-            const std::uint32_t p00 = texel(src, srcStride, sourceWidth, sourceHeight, ix, iy);
-            const std::uint32_t p10 = texel(src, srcStride, sourceWidth, sourceHeight, ix + 1, iy);
-            const std::uint32_t p01 = texel(src, srcStride, sourceWidth, sourceHeight, ix, iy + 1);
-            const std::uint32_t p11 = texel(src, srcStride, sourceWidth, sourceHeight, ix + 1, iy + 1);
-            std::uint32_t out = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const std::uint32_t c00 = (p00 >> shift) & 0xff, c10 = (p10 >> shift) & 0xff;
-                const std::uint32_t c01 = (p01 >> shift) & 0xff, c11 = (p11 >> shift) & 0xff;
-                const std::uint32_t top = c00 * (256 - fx) + c10 * fx;
-                const std::uint32_t bottom = c01 * (256 - fx) + c11 * fx;
-                const std::uint32_t value = ((top * (256 - fy) + bottom * fy) >> 16) * opacity >> 8;
-                out |= std::min<std::uint32_t>(value, 255) << shift;
+            std::uint32_t p00, p10, p01, p11;
+            if (ix >= 0 && iy >= 0 && ix + 1 < sourceWidth && iy + 1 < sourceHeight) {
+                const auto* top = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::ptrdiff_t>(iy) * srcStride) + ix;
+                const auto* bottom = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(top) + srcStride);
+                p00 = top[0];
+                p10 = top[1];
+                p01 = bottom[0];
+                p11 = bottom[1];
+            } else {
+                p00 = texel(src, srcStride, sourceWidth, sourceHeight, ix, iy);
+                p10 = texel(src, srcStride, sourceWidth, sourceHeight, ix + 1, iy);
+                p01 = texel(src, srcStride, sourceWidth, sourceHeight, ix, iy + 1);
+                p11 = texel(src, srcStride, sourceWidth, sourceHeight, ix + 1, iy + 1);
             }
+            std::uint32_t out = mix(mix(p00, p10, fx), mix(p01, p11, fx), fy);
+            if (opacity < 256) out = scale(out, opacity);
             const std::uint32_t a = out >> 24;
             if (a == 0) continue;
             if (a == 255) {
@@ -113,13 +134,7 @@ void PerspectiveRenderer::drawMapped(cairo_surface_t* target, cairo_surface_t* s
                 continue;
             }
             // Premultiplied "over".
-            const std::uint32_t under = row[x];
-            std::uint32_t blended = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const std::uint32_t s = (out >> shift) & 0xff, d = (under >> shift) & 0xff;
-                blended |= std::min<std::uint32_t>(255, s + (d * (255 - a) + 127) / 255) << shift;
-            }
-            row[x] = blended;
+            row[x] = out + scale(row[x], 256 - a - (a >> 7));
         }
     }
     cairo_surface_mark_dirty(target);
