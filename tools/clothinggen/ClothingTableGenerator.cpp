@@ -282,9 +282,12 @@ private:
 // ---------------------------------------------------------------------------
 // Drafts: rows while they are being filled in.
 
+enum class Words { Garment, Accessory, Eyewear };
+
 struct Vocab {
     std::string stem;                 // tag stem, e.g. "polo"
     std::vector<std::string> nouns;   // title nouns, e.g. "Polo"
+    Words words = Words::Garment;     // which descriptive words suit it
 };
 
 struct Draft {
@@ -517,6 +520,27 @@ const std::vector<std::string> kStyleWords = {
     "Sleek", "Bold", "Simple", "Basic", "Deluxe", "Premium", "Soft", "Light", "Heavy", "Trim",
     "Glam", "Gothic", "Grunge", "Indie", "Jazz", "Disco", "Royal", "Regal", "Noble", "Scout"};
 
+const std::vector<std::string> kAccessoryWords = {
+    "Classic", "Retro", "Vintage", "Sport", "Everyday", "Deluxe", "Leather", "Woven", "Braided", "Studded",
+    "Beaded", "Striped", "Checkered", "Sleek", "Chunky", "Slim", "Wide", "Rustic", "Urban", "Western",
+    "Safari", "Nautical", "Alpine", "Trail", "Desert", "Coastal", "Island", "Garden", "Royal", "Scout",
+    "Ranger", "Explorer", "Captain", "Pilot", "Racer", "Rider", "Skater", "Surfer", "Hiker", "Camper",
+    "Traveler", "Weekend", "Festival", "Party", "Formal", "Casual", "Office", "Campus", "Varsity", "Athletic",
+    "Lightweight", "Heavy Duty", "Padded", "Quilted", "Canvas", "Suede", "Velvet", "Satin", "Denim",
+    "Corduroy", "Fleece", "Two-Tone", "Color Block", "Pinstripe", "Plaid", "Houndstooth", "Argyle",
+    "Polka Dot", "Floral", "Paisley", "Tropical", "Camo", "Glitter", "Metallic", "Matte", "Glossy", "Tiny",
+    "Oversized", "Mini", "Bold", "Simple", "Basic", "Premium", "Dapper", "Punk", "Rocker", "Boho",
+    "Preppy", "Mod", "Grunge", "Disco", "Jazz", "Street", "Harbor", "Prairie", "Canyon", "Summit"};
+
+const std::vector<std::string> kEyewearWords = {
+    "Round", "Square", "Oval", "Cat-Eye", "Rimless", "Wire", "Thick Frame", "Half Rim", "Retro", "Vintage",
+    "Classic", "Sport", "Wraparound", "Shield", "Studious", "Scholar", "Reading", "Tinted", "Mirrored",
+    "Browline", "Bifocal", "Pilot", "Racer", "Ski", "Diving", "Lab", "Safety", "Steampunk", "Clip-On",
+    "Folding", "Oversized", "Tiny", "Party", "Disco", "Bold", "Slim", "Geometric", "Hexagon", "Octagon",
+    "Aviator", "Futuristic", "Visor", "Sleek", "Chunky", "Crystal", "Starry", "Funky", "Groovy"};
+
+const std::vector<std::string>& wordsFor(const Vocab& v);
+
 const Vocab kTee{"tshirt", {"Tee", "T-Shirt"}};
 const Vocab kLongTee{"longtee", {"Long Sleeve Tee", "Henley", "Raglan Tee"}};
 const Vocab kJersey{"jersey", {"Jersey", "Hockey Jersey"}};
@@ -545,45 +569,53 @@ const Vocab kPants{"pants", {"Pants", "Jeans", "Chinos", "Joggers", "Shorts", "C
 const Vocab kSkirt{"skirt", {"Skirt", "Mini Skirt", "Skort"}};
 const Vocab kLongSkirt{"longskirt", {"Maxi Skirt", "Long Skirt", "Midi Skirt"}};
 
-const Vocab kBallcap{"cap", {"Cap", "Ball Cap", "Snapback"}};
-const Vocab kBrim{"brimhat", {"Fedora", "Sun Hat", "Cowboy Hat", "Bucket Hat", "Boater", "Panama Hat"}};
-const Vocab kSombrero{"sombrero", {"Sombrero", "Wide Brim Hat"}};
-const Vocab kKnit{"beanie", {"Beanie", "Knit Cap", "Toque"}};
-const Vocab kHelmet{"helmet", {"Helmet", "Hard Hat", "Bike Helmet"}};
-const Vocab kHeadband{"headband", {"Headband", "Sweatband"}};
-const Vocab kWrap{"headwrap", {"Head Wrap", "Bandana", "Turban"}};
-const Vocab kBow{"bow", {"Hair Bow", "Hair Clip", "Barrette"}};
-const Vocab kHatMisc{"hat", {"Hat", "Topper", "Beret", "Visor"}};
-const Vocab kMask{"mask", {"Mask", "Hood", "Cowl", "Balaclava"}};
-const Vocab kCrown{"crown", {"Crown", "Tiara", "Halo", "Antlers", "Party Hat"}};
+const Vocab kBallcap{"cap", {"Cap", "Ball Cap", "Snapback"}, Words::Accessory};
+const Vocab kBrim{"brimhat", {"Fedora", "Sun Hat", "Cowboy Hat", "Bucket Hat", "Boater", "Panama Hat"}, Words::Accessory};
+const Vocab kSombrero{"sombrero", {"Sombrero", "Wide Brim Hat"}, Words::Accessory};
+const Vocab kKnit{"beanie", {"Beanie", "Knit Cap", "Toque"}, Words::Accessory};
+const Vocab kHelmet{"helmet", {"Helmet", "Hard Hat", "Bike Helmet"}, Words::Accessory};
+const Vocab kHeadband{"headband", {"Headband", "Sweatband"}, Words::Accessory};
+const Vocab kWrap{"headwrap", {"Head Wrap", "Bandana", "Turban"}, Words::Accessory};
+const Vocab kBow{"bow", {"Hair Bow", "Hair Clip", "Barrette"}, Words::Accessory};
+const Vocab kHatMisc{"hat", {"Hat", "Topper", "Beret", "Visor"}, Words::Accessory};
+const Vocab kMask{"mask", {"Mask", "Hood", "Cowl", "Balaclava"}, Words::Accessory};
+const Vocab kCrown{"crown", {"Crown", "Tiara", "Halo", "Antlers", "Party Hat"}, Words::Accessory};
 
-const Vocab kNecklace{"necklace", {"Necklace", "Pendant", "Chain", "Choker", "Locket"}};
-const Vocab kTie{"tie", {"Tie", "Bow Tie", "Necktie", "Bolo Tie"}};
+const Vocab kNecklace{"necklace", {"Necklace", "Pendant", "Chain", "Choker", "Locket"}, Words::Accessory};
+const Vocab kTie{"tie", {"Tie", "Bow Tie", "Necktie", "Bolo Tie"}, Words::Accessory};
 const Vocab kScarf{"scarf", {"Scarf", "Neckerchief", "Muffler"}};
-const Vocab kSuspenders{"suspenders", {"Suspenders", "Braces"}};
-const Vocab kBackpack{"backpack", {"Backpack", "Rucksack"}};
-const Vocab kPurse{"purse", {"Purse", "Tote Bag", "Messenger Bag", "Satchel"}};
+const Vocab kSuspenders{"suspenders", {"Suspenders", "Braces"}, Words::Accessory};
+const Vocab kBackpack{"backpack", {"Backpack", "Rucksack"}, Words::Accessory};
+const Vocab kPurse{"purse", {"Purse", "Tote Bag", "Messenger Bag", "Satchel"}, Words::Accessory};
 const Vocab kOveralls{"overalls", {"Overalls", "Dungarees"}};
 const Vocab kCapeBody{"cape", {"Cape", "Cloak"}};
-const Vocab kApron{"apron", {"Apron", "Sash", "Tool Belt", "Fanny Pack"}};
-const Vocab kWings{"wings", {"Wings", "Harness"}};
+const Vocab kApron{"apron", {"Apron", "Sash", "Tool Belt", "Fanny Pack"}, Words::Accessory};
+const Vocab kWings{"wings", {"Wings", "Harness"}, Words::Accessory};
 
-const Vocab kGlove{"gloves", {"Gloves", "Mittens", "Gauntlets"}};
-const Vocab kArmSleeve{"armsleeve", {"Arm Warmers", "Arm Sleeves", "Elbow Pads"}};
-const Vocab kWristband{"wristband", {"Wristband", "Bracelet", "Watch", "Cuff", "Armband"}};
-const Vocab kRing{"ring", {"Ring", "Signet Ring"}};
-const Vocab kTattoo{"tattoo", {"Tattoo", "Sleeve Tattoo"}};
+const Vocab kGlove{"gloves", {"Gloves", "Mittens", "Gauntlets"}, Words::Accessory};
+const Vocab kArmSleeve{"armsleeve", {"Arm Warmers", "Arm Sleeves", "Elbow Pads"}, Words::Accessory};
+const Vocab kWristband{"wristband", {"Wristband", "Bracelet", "Watch", "Cuff", "Armband"}, Words::Accessory};
+const Vocab kRing{"ring", {"Ring", "Signet Ring"}, Words::Accessory};
+const Vocab kTattoo{"tattoo", {"Tattoo", "Sleeve Tattoo"}, Words::Accessory};
 
-const Vocab kBelt{"belt", {"Belt", "Sash Belt", "Studded Belt"}};
+const Vocab kBelt{"belt", {"Belt", "Sash Belt", "Studded Belt"}, Words::Accessory};
 const Vocab kShoe{"shoes", {"Sneakers", "Boots", "Loafers", "High-Tops", "Flats", "Heels", "Oxfords",
-                            "Slip-Ons", "Clogs", "Moccasins"}};
-const Vocab kSandal{"sandals", {"Sandals", "Flip-Flops"}};
+                            "Slip-Ons", "Clogs", "Moccasins"}, Words::Accessory};
+const Vocab kSandal{"sandals", {"Sandals", "Flip-Flops"}, Words::Accessory};
 
-const Vocab kGlasses{"glasses", {"Glasses", "Spectacles", "Readers"}};
-const Vocab kShades{"sunglasses", {"Sunglasses", "Shades", "Aviators"}};
-const Vocab kGoggles{"goggles", {"Goggles", "Ski Goggles"}};
-const Vocab kNovelty{"novelty", {"Glasses", "Specs"}};
-const Vocab kFaceMisc{"face", {"Face Mask", "Eye Patch", "Monocle", "Face Paint", "Nose", "Mustache Disguise"}};
+const Vocab kGlasses{"glasses", {"Glasses", "Spectacles", "Readers"}, Words::Eyewear};
+const Vocab kShades{"sunglasses", {"Sunglasses", "Shades", "Aviators"}, Words::Eyewear};
+const Vocab kGoggles{"goggles", {"Goggles", "Ski Goggles"}, Words::Eyewear};
+const Vocab kNovelty{"novelty", {"Glasses", "Specs"}, Words::Eyewear};
+const Vocab kFaceMisc{"face", {"Face Mask", "Eye Patch", "Monocle", "Face Paint", "Nose", "Mustache Disguise"}, Words::Accessory};
+
+const std::vector<std::string>& wordsFor(const Vocab& v) {
+    switch (v.words) {
+        case Words::Accessory: return kAccessoryWords;
+        case Words::Eyewear: return kEyewearWords;
+        default: return kStyleWords;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Per-type row sets.
@@ -609,11 +641,19 @@ void nameRows(Drafts& rows, Namer& namer, Rng& rng) {
             std::vector<std::string> adjectives = words;
             // fall back to "word style noun" combinations when the plain ones are taken
             for (const std::string& w : words)
-                for (std::size_t s = 0; s < kStyleWords.size(); s += 7) adjectives.push_back(w + " " + kStyleWords[s]);
+                for (std::size_t s = 0; s < wordsFor(*d.vocab).size(); s += 7)
+                    adjectives.push_back(w + " " + wordsFor(*d.vocab)[s]);
             title = namer.title(adjectives, d.vocab->nouns, local, &adjective);
         } else {
-            title = namer.title(kStyleWords, d.vocab->nouns, cursor, &adjective);
-            cursor += 13;
+            const std::vector<std::string>& pool = wordsFor(*d.vocab);
+            if (cursor == 0) {
+                // start each kind at its own place in the word list (FNV-1a of the stem)
+                std::uint32_t h = 2166136261u;
+                for (char c : d.vocab->stem) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+                cursor = h % pool.size();
+            }
+            title = namer.title(pool, d.vocab->nouns, cursor, &adjective);
+            cursor += 36;
         }
         d.row.title = title;
         // plain items never take a prefix that marks hair or tinting rows
