@@ -19,7 +19,8 @@ public:
 
     virtual ~MusicTrack() = default;
 
-    // Starts loading; "x.mp3" that is missing is also tried as "x.ogg" and "x.wav".
+    // Starts loading; when "x.mp3" is missing or cannot be decoded, "x.ogg" and
+    // "x.wav" beside it are tried.
     virtual void load(const std::filesystem::path& file, LoadHandler done) = 0;
     virtual bool isLoaded() const = 0;
 

@@ -185,17 +185,18 @@ private:
     std::shared_ptr<Chunk> chunk_;
 };
 
-// The packaged track is MP3; a build whose decoder lacks MP3 may ship the
-// same track as OGG or WAV beside it.
-std::filesystem::path existingTrackFile(const std::filesystem::path& file) {
+// The packaged track is MP3; for a mixer built without an MP3 decoder the
+// same track may sit beside it as OGG or WAV. Existing files, in that order.
+std::vector<std::filesystem::path> trackCandidates(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> candidates;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) return file;
+    if (std::filesystem::is_regular_file(file, ec)) candidates.push_back(file);
     for (const char* extension : {".ogg", ".wav"}) {
         std::filesystem::path candidate = file;
         candidate.replace_extension(extension);
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        if (candidate != file && std::filesystem::is_regular_file(candidate, ec)) candidates.push_back(candidate);
     }
-    return file;
+    return candidates;
 }
 
 class SdlTrack : public MusicTrack, public std::enable_shared_from_this<SdlTrack> {
@@ -212,11 +213,14 @@ public:
         chunk_.reset();
         std::weak_ptr<SdlTrack> self = shared_from_this();
         io::TaskPoster post = state_->post;
-        const std::filesystem::path source = existingTrackFile(file);
+        const std::vector<std::filesystem::path> candidates = trackCandidates(file);
         // Decoding a whole track takes a moment; do it off the loop thread.
-        worker_ = std::thread([self, generation, post, source, done = std::move(done)]() mutable {
-            std::string error;
-            std::shared_ptr<Chunk> chunk = decodeFile(source, error);
+        worker_ = std::thread([self, generation, post, file, candidates, done = std::move(done)]() mutable {
+            std::string error = "cannot open " + file.string();
+            std::shared_ptr<Chunk> chunk;
+            for (const auto& candidate : candidates) {
+                if ((chunk = decodeFile(candidate, error))) break;
+            }
             post([self, generation, chunk, error, done = std::move(done)] {
                 auto track = self.lock();
                 if (!track || track->generation_ != generation) return;  // closed or reloaded meanwhile
