@@ -304,3 +304,40 @@ TEST(PixelBuffers, PixelsFillsAndCopies) {
 
     EXPECT_THROW(PixelBuffer(0, 5), std::invalid_argument);
 }
+
+TEST(Rendering, KeptContentMatchesFreshDrawingAndFollowsChanges) {
+    auto stage = goldenStage();
+    PixelBuffer fresh(64, 64, false);
+    Renderer::setContentCaching(false);
+    Renderer::renderStage(*stage, fresh);
+    Renderer::setContentCaching(true);
+    PixelBuffer kept(64, 64, false);
+    for (int frame = 0; frame < 3; ++frame) Renderer::renderStage(*stage, kept);  // the third frame copies
+    int off = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const std::uint32_t a = fresh.getPixel32(x, y), b = kept.getPixel32(x, y);
+            for (int shift : {0, 8, 16}) off += std::abs(channel(a, shift) - channel(b, shift)) > 2;
+        }
+    }
+    EXPECT_EQ(off, 0);
+
+    // New content, a new tint and a whole-pixel move all show at once.
+    auto shape = square(0xFF0000, 0, 0, 4);
+    auto holder = std::make_shared<Container>();
+    holder->addChild(shape);
+    PixelBuffer out(12, 4, false);
+    for (int frame = 0; frame < 2; ++frame) out.draw(*holder);
+    shape->graphics().clear();
+    shape->graphics().beginFill(0x0000FF);
+    shape->graphics().drawRect(0, 0, 4, 4);
+    out.draw(*holder);
+    EXPECT_EQ(out.getPixel(1, 1), 0x0000FFu);
+    out.draw(*holder);
+    shape->setColorTransform(ColorTransform(0, 0, 0, 1, 0, 255, 0));
+    out.draw(*holder);
+    EXPECT_EQ(out.getPixel(1, 1), 0x00FF00u);
+    shape->setX(8);
+    out.draw(*holder);
+    EXPECT_EQ(out.getPixel(9, 1), 0x00FF00u);
+}

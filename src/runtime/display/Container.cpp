@@ -179,6 +179,8 @@ bool Container::paintTinted(cairo_t* cr, const geom::ColorTransform& transform) 
     return true;
 }
 
+std::uint64_t Container::contentRevision() const { return graphics_ ? graphics_->revision() : 0; }
+
 bool Container::paintsNothing() const { return !graphics_ || graphics_->empty(); }
 
 void Container::insertQuietly(int index, Ptr child) {

@@ -64,6 +64,7 @@ public:
     void paint(cairo_t* cr) const override;
     bool paintTinted(cairo_t* cr, const geom::ColorTransform& transform) const override;
     bool paintsNothing() const override;
+    std::uint64_t contentRevision() const override;
 
     Container* asContainer() override { return this; }
     const Container* asContainer() const override { return this; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -129,6 +130,12 @@ public:
     virtual bool paintTinted(cairo_t* cr, const geom::ColorTransform& transform) const;
     // True when paint() draws nothing (the renderer skips such nodes' content).
     virtual bool paintsNothing() const { return false; }
+    // A number that changes whenever paint() would draw something else, so
+    // the renderer may keep the drawn pixels of content that stays the same
+    // from frame to frame; 0 (the default) means "do not keep".
+    virtual std::uint64_t contentRevision() const { return 0; }
+    // The renderer's per-node storage (opaque to the display tree).
+    std::shared_ptr<void>& renderCache() const { return renderCache_; }
 
     virtual Container* asContainer() { return nullptr; }
     virtual const Container* asContainer() const { return nullptr; }
@@ -157,6 +164,7 @@ private:
     bool frameListener_ = false;
     geom::ColorTransform colorTransform_;
     Container* parent_ = nullptr;
+    mutable std::shared_ptr<void> renderCache_;
 };
 
 }  // namespace runtime::display

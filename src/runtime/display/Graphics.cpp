@@ -39,7 +39,7 @@ void Graphics::clear() {
     fillItem_ = strokeItem_ = -1;
     currentStroke_.reset();
     pen_ = subpathStart_ = {};
-    boundsCache_.reset();
+    changed();
 }
 
 void Graphics::startFill(Fill fill) {
@@ -53,7 +53,7 @@ void Graphics::startFill(Fill fill) {
     // A new fill starts where the pen is.
     items_.back().path.push_back({PathOp::Kind::Move, pen_.x, pen_.y});
     subpathStart_ = pen_;
-    boundsCache_.reset();
+    changed();
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
@@ -75,11 +75,19 @@ void Graphics::beginGradientFill(GradientType type, std::vector<GradientStop> st
     startFill(std::move(fill));
 }
 
+void Graphics::changed() {
+    static std::uint64_t counter = 0;  // revisions are never reused, even across objects
+    revision_ = ++counter;
+    boundsCache_.reset();
+}
+
 void Graphics::setFillRule(FillRule rule) {
+    changed();
     if (fillItem_ >= 0) items_[static_cast<std::size_t>(fillItem_)].fill->rule = rule;
 }
 
 void Graphics::endFill() {
+    changed();
     if (fillItem_ >= 0 && strokeItem_ == fillItem_) {
         // The line goes on after the fill ends: continue it in a stroke-only item.
         Item item;
@@ -108,7 +116,7 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, Ca
                          double miterLimit) {
     Stroke stroke{std::isfinite(thickness) ? std::max(thickness, 0.0) : 0.0, color & 0xFFFFFF,
                   std::clamp(alpha, 0.0, 1.0), caps, joints, miterLimit};
-    boundsCache_.reset();
+    changed();
     currentStroke_ = stroke;
     if (fillItem_ >= 0) {
         Item& fill = items_[static_cast<std::size_t>(fillItem_)];
@@ -127,14 +135,14 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, Ca
 }
 
 void Graphics::lineStyle() {
-    boundsCache_.reset();
+    changed();
     currentStroke_.reset();
     detachStrokeFromFill();
     strokeItem_ = -1;
 }
 
 void Graphics::append(const PathOp& op) {
-    boundsCache_.reset();
+    changed();
     if (fillItem_ >= 0) items_[static_cast<std::size_t>(fillItem_)].path.push_back(op);
     if (strokeItem_ >= 0 && strokeItem_ != fillItem_) items_[static_cast<std::size_t>(strokeItem_)].path.push_back(op);
 }

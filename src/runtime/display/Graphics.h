@@ -79,6 +79,8 @@ public:
     void drawEllipse(double x, double y, double width, double height);
 
     bool empty() const { return items_.empty(); }
+    // Changes whenever the content changes (never 0, never reused).
+    std::uint64_t revision() const { return revision_; }
     // Bounds of fills and strokes (stroke width included), in local space.
     geom::Rectangle bounds() const;
     // Whether a fill or a stroke covers the point.
@@ -117,6 +119,7 @@ private:
         std::vector<PathOp> path;
     };
 
+    void changed();
     void startFill(Fill fill);
     void detachStrokeFromFill();
     void append(const PathOp& op);
@@ -132,6 +135,7 @@ private:
     geom::Point pen_;
     geom::Point subpathStart_;
     mutable std::optional<geom::Rectangle> boundsCache_;
+    std::uint64_t revision_ = 1;
 };
 
 }  // namespace runtime::display

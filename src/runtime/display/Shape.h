@@ -22,6 +22,7 @@ public:
         return true;
     }
     bool paintsNothing() const override { return graphics_.empty(); }
+    std::uint64_t contentRevision() const override { return graphics_.revision(); }
 
 private:
     Graphics graphics_;

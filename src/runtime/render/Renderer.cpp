@@ -16,6 +16,37 @@ namespace runtime::render {
 namespace {
 
 thread_local bool smoothingFlag = false;
+bool cachingOn = true;
+
+// Largest kept picture of one node's content, in pixels.
+constexpr double MAX_CACHE_PIXELS = 2048.0 * 2048.0;
+
+// The pixels of a node's own content as last drawn: reused while the
+// content, the linear part of its device matrix, its sub-pixel position, its
+// colour transform and the drawing settings stay the same. A picture is made
+// only when the same state comes round a second time, so content that
+// changes every frame never pays for one.
+struct ContentCache {
+    struct Key {
+        std::uint64_t revision = 0;
+        double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;
+        geom::ColorTransform ct;
+        int antialias = 0;
+        bool smoothing = false;
+        bool operator==(const Key&) const = default;
+    };
+    Key key;
+    cairo_surface_t* surface = nullptr;
+    bool unusable = false;
+    int x0 = 0, y0 = 0, width = 0, height = 0;
+
+    ContentCache() = default;
+    ContentCache(const ContentCache&) = delete;
+    ContentCache& operator=(const ContentCache&) = delete;
+    ~ContentCache() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
 
 struct SmoothingScope {
     bool saved;
@@ -55,9 +86,8 @@ bool clipToDeviceBounds(cairo_t* cr, const geom::Rectangle& device) {
 // A node's own content under the concatenated colour transform. Vector
 // content takes the transform into its colours; anything else is painted
 // into a group whose pixels are transformed.
-void drawOwnContent(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
-                    const geom::ColorTransform& ct) {
-    if (node.paintsNothing()) return;
+void paintDirect(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
+                 const geom::ColorTransform& ct) {
     if (ct.isIdentity()) {
         cairo_save(cr);
         setCairoMatrix(cr, m);
@@ -87,6 +117,70 @@ void drawOwnContent(cairo_t* cr, const display::DisplayObject& node, const geom:
     cairo_paint_with_alpha(cr, ct.isAlphaOnly() ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1.0);
     cairo_pattern_destroy(group);
     cairo_restore(cr);
+}
+
+void buildCache(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& relative,
+                const geom::ColorTransform& ct, ContentCache& cache) {
+    const geom::Rectangle r = relative.transformRect(node.localBounds());
+    if (r.isEmpty()) {
+        cache.unusable = true;
+        return;
+    }
+    cache.x0 = static_cast<int>(std::floor(r.x)) - 1;
+    cache.y0 = static_cast<int>(std::floor(r.y)) - 1;
+    cache.width = static_cast<int>(std::ceil(r.right())) + 1 - cache.x0;
+    cache.height = static_cast<int>(std::ceil(r.bottom())) + 1 - cache.y0;
+    if (double(cache.width) * cache.height > MAX_CACHE_PIXELS) {
+        cache.unusable = true;
+        return;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cache.width, cache.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        cache.unusable = true;
+        return;
+    }
+    cairo_surface_set_device_offset(surface, -cache.x0, -cache.y0);
+    cairo_t* inner = cairo_create(surface);
+    cairo_set_antialias(inner, cairo_get_antialias(cr));
+    paintDirect(inner, node, relative, ct);
+    cairo_destroy(inner);
+    cairo_surface_flush(surface);
+    cache.surface = surface;
+}
+
+void drawOwnContent(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
+                    const geom::ColorTransform& ct) {
+    if (node.paintsNothing()) return;
+    const std::uint64_t revision = cachingOn ? node.contentRevision() : 0;
+    if (revision != 0) {
+        const double ix = std::floor(m.tx), iy = std::floor(m.ty);
+        const ContentCache::Key key{revision, m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy,
+                                    ct, static_cast<int>(cairo_get_antialias(cr)), smoothingFlag};
+        std::shared_ptr<void>& slot = node.renderCache();
+        auto* cache = static_cast<ContentCache*>(slot.get());
+        if (cache && cache->key == key) {
+            if (!cache->surface && !cache->unusable) {
+                buildCache(cr, node, geom::Matrix(m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy), ct, *cache);
+            }
+            if (cache->surface) {
+                cairo_save(cr);
+                cairo_identity_matrix(cr);
+                cairo_set_source_surface(cr, cache->surface, ix, iy);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+                cairo_new_path(cr);
+                cairo_rectangle(cr, ix + cache->x0, iy + cache->y0, cache->width, cache->height);
+                cairo_fill(cr);
+                cairo_restore(cr);
+                return;
+            }
+        } else {
+            auto fresh = std::make_shared<ContentCache>();
+            fresh->key = key;
+            slot = std::move(fresh);
+        }
+    }
+    paintDirect(cr, node, m, ct);
 }
 
 void drawChildren(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
@@ -155,6 +249,10 @@ void Renderer::applyQuality(cairo_t* cr, Quality quality) {
 }
 
 bool Renderer::smoothingRequested() { return smoothingFlag; }
+
+void Renderer::setContentCaching(bool enabled) { cachingOn = enabled; }
+
+bool Renderer::contentCaching() { return cachingOn; }
 
 void Renderer::drawNode(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& parentMatrix,
                         const geom::ColorTransform& parentTransform) {

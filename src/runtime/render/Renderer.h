@@ -60,6 +60,14 @@ public:
 
     // True while a draw asked for smoothing of every bitmap (Bitmap reads it).
     static bool smoothingRequested();
+
+    // Keeping drawn content: a node whose contentRevision() is not 0 keeps
+    // the pixels of its own content once the same content has been drawn
+    // twice in a row under the same matrix (up to whole-pixel moves), colour
+    // transform and settings, and later frames copy them instead of drawing
+    // again. On by default; tests and benchmarks may switch it off.
+    static void setContentCaching(bool enabled);
+    static bool contentCaching();
 };
 
 }  // namespace runtime::render
