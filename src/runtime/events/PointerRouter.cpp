@@ -37,9 +37,21 @@ std::shared_ptr<DisplayObject> findTarget(DisplayObject& node, const geom::Point
 
 }  // namespace
 
-PointerRouter::PointerRouter(std::shared_ptr<display::DisplayObject> root) : root_(std::move(root)) {}
+namespace {
+PointerRouter* currentRouter = nullptr;
+}
 
-PointerRouter::~PointerRouter() { watchCapture(false); }
+PointerRouter::PointerRouter(std::shared_ptr<display::DisplayObject> root)
+    : root_(std::move(root)), previous_(currentRouter) {
+    currentRouter = this;
+}
+
+PointerRouter::~PointerRouter() {
+    watchCapture(false);
+    if (currentRouter == this) currentRouter = previous_;
+}
+
+PointerRouter* PointerRouter::current() { return currentRouter; }
 
 void PointerRouter::setRoot(std::shared_ptr<display::DisplayObject> root) { root_ = std::move(root); }
 

@@ -32,6 +32,11 @@ class PointerRouter {
 public:
     explicit PointerRouter(std::shared_ptr<display::DisplayObject> root);
     ~PointerRouter();
+
+    // The router made most recently that still exists (the backend's), or
+    // null. The application names its capture node through it:
+    //     if (auto* router = PointerRouter::current()) router->setCaptureNode(gameNode);
+    static PointerRouter* current();
     PointerRouter(const PointerRouter&) = delete;
     PointerRouter& operator=(const PointerRouter&) = delete;
 
@@ -76,6 +81,7 @@ private:
     bool* captureReached_ = nullptr;
     std::map<int, Press> pressed_;
     int primaryId_ = -1;
+    PointerRouter* previous_ = nullptr;
 };
 
 }  // namespace runtime::events

@@ -1,21 +1,38 @@
 #include "runtime/platform/AppRunner.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
 #include <string_view>
 
+#include "runtime/display/Container.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/PointerEvent.h"
+#include "runtime/events/PointerRouter.h"
+#include "runtime/loop/DebugConsole.h"
 #include "runtime/loop/UncaughtErrors.h"
+#include "runtime/platform/Fonts.h"
 #include "runtime/platform/HeadlessBackend.h"
+#include "runtime/platform/SdlBackend.h"
 
 namespace runtime::platform {
 
 namespace {
 
 constexpr int MAX_SIDE = 16384;
+
+std::string numberText(double value) {
+    const double rounded = std::round(value * 10) / 10;
+    std::string text = std::to_string(rounded);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
 
 int parseInt(std::string_view text, const std::string& what) {
     int value = 0;
@@ -48,6 +65,41 @@ TapRequest parseTap(std::string_view text) {
     tap.x = parseNumber(point.substr(0, comma), "--tap x");
     tap.y = parseNumber(point.substr(comma + 1), "--tap y");
     return tap;
+}
+
+std::string nodePath(const display::DisplayObject* node) {
+    std::string path;
+    for (const display::DisplayObject* n = node; n; n = n->parent()) {
+        std::string part = n->name();
+        if (part.empty()) {
+            const display::Container* parent = n->parent();
+            part = parent ? "#" + std::to_string(parent->getChildIndex(n)) : "root";
+        }
+        path = path.empty() ? part : part + "/" + path;
+    }
+    return path;
+}
+
+// Developer trace (MW_TRACE_POINTER set): one console line per press and
+// release with the node it went to, seen from the stage before anything else.
+void tracePointer(display::Stage& stage) {
+    using events::PointerEvent;
+    auto write = [](events::Event& e) {
+        auto& p = static_cast<PointerEvent&>(e);
+        loop::DebugConsole::write("pointer: " + p.type() + " " + std::to_string(p.pointerId()) + " at " +
+                                  numberText(p.stageX()) + "," + numberText(p.stageY()) + " on " +
+                                  nodePath(dynamic_cast<display::DisplayObject*>(p.target())));
+    };
+    const display::Stage* root = &stage;
+    for (const std::string* type : {&PointerEvent::POINTER_DOWN, &PointerEvent::POINTER_UP}) {
+        // Seen on the way down for a target below the stage; at the target for the stage itself.
+        stage.addEventListener(*type, [write, root](events::Event& e) {
+            if (e.target() != root) write(e);
+        }, true);
+        stage.addEventListener(*type, [write, root](events::Event& e) {
+            if (e.target() == root) write(e);
+        });
+    }
 }
 
 }  // namespace
@@ -130,33 +182,62 @@ int AppRunner::main(int argc, const char* const* argv, const ContentFactory& fac
     return run(settings, factory);
 }
 
-int AppRunner::run(const AppSettings& given, const ContentFactory& factory) {
-    AppSettings settings = given;
-    if (!settings.headless) {
-        std::cerr << "mirthwick: the window backend is not available in this build yet; running headless.\n";
-        settings.headless = true;
-        if (!settings.ticks) settings.ticks = 30;
-        if (!settings.screenshot) {
-            std::error_code ignored;
-            settings.screenshot = std::filesystem::temp_directory_path(ignored) / "mirthwick-demo.png";
-        }
-    }
+int AppRunner::run(const AppSettings& settings, const ContentFactory& factory) {
+    Fonts::registerAliases();
     try {
-        HeadlessBackend backend(settings.width, settings.height);
-        for (const TapRequest& tap : settings.taps) backend.queueTap(tap.x, tap.y, tap.tick);
-        if (factory) {
-            if (auto content = factory(settings, backend.stage(), backend.loop())) backend.stage().addChild(content);
+        if (!settings.headless) {
+            std::unique_ptr<SdlBackend> backend;
+            try {
+                backend = std::make_unique<SdlBackend>(settings.width, settings.height, "Mirthwick");
+            } catch (const std::exception& e) {
+                std::cerr << "mirthwick: " << e.what() << "\n"
+                          << "mirthwick: no window can be opened here; --headless runs without one.\n";
+                return 1;
+            }
+            std::shared_ptr<display::DisplayObject> content;
+            if (factory) content = factory(settings, backend->stage(), backend->loop());
+            if (content) backend->stage().addChild(content);
+            backend->router().setCaptureNode(content ? content : backend->stagePtr());
+            if (std::getenv("MW_TRACE_POINTER")) tracePointer(backend->stage());
+            backend->run();
+            return 0;
         }
+
+        HeadlessBackend backend(settings.width, settings.height);
+        events::PointerRouter router(backend.stagePtr());
+        for (const TapRequest& tap : settings.taps) backend.queueTap(tap.x, tap.y, tap.tick);
+        backend.setTapHandler([&backend, &router](double x, double y) {
+            const geom::Point at = designToStage(x, y, backend.stage().stageWidth(), backend.stage().stageHeight());
+            router.pointerDown(0, at.x, at.y);
+            router.pointerUp(0, at.x, at.y);
+        });
+        std::shared_ptr<display::DisplayObject> content;
+        if (factory) content = factory(settings, backend.stage(), backend.loop());
+        if (content) backend.stage().addChild(content);
+        router.setCaptureNode(content ? content : backend.stagePtr());
+        if (std::getenv("MW_TRACE_POINTER")) tracePointer(backend.stage());
         backend.runTicks(settings.ticks.value_or(0));
         if (settings.screenshot) {
             backend.writeScreenshot(*settings.screenshot);
             std::cout << "mirthwick: wrote " << settings.screenshot->string() << "\n";
         }
+        backend.setTapHandler({});
     } catch (const std::exception& e) {
         std::cerr << "mirthwick: " << e.what() << "\n";
         return 1;
     }
     return 0;
+}
+
+geom::Point AppRunner::designToStage(double x, double y, int stageWidth, int stageHeight) {
+    // The design frame of 320 by 480 units, scaled uniformly by the short
+    // side (by the long side on screens squarer than the frame) and centred,
+    // as the application lays out its root.
+    const double w = stageWidth, h = stageHeight;
+    const double shortSide = std::min(w, h), longSide = std::max(w, h);
+    double scale = shortSide / 320.0;
+    if (longSide / shortSide < 480.0 / 320.0) scale = longSide / 480.0;
+    return {(shortSide - 320.0 * scale) / 2 + x * scale, (longSide - 480.0 * scale) / 2 + y * scale};
 }
 
 }  // namespace runtime::platform

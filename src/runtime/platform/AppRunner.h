@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/geom/Point.h"
+
 namespace runtime::display {
 class DisplayObject;
 class Stage;
@@ -69,6 +71,11 @@ public:
     // command line, 1 when running fails (the message goes to stderr).
     static int main(int argc, const char* const* argv, const ContentFactory& factory);
     static int run(const AppSettings& settings, const ContentFactory& factory);
+
+    // Where a design point (the 320 by 480 frame) lies on a stage of that
+    // size: the frame scaled uniformly and centred, as the application lays
+    // out its root. --tap uses it.
+    static geom::Point designToStage(double x, double y, int stageWidth, int stageHeight);
 };
 
 }  // namespace runtime::platform

@@ -1,0 +1,141 @@
+// Runs the real program: headless with --tap, and in a real SDL window under
+// a private Xvfb server driven by xdotool. Every step has a time-out, and the
+// window test skips with a message when Xvfb or xdotool is not installed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kProgram = std::string(MW_BINARY_DIR) + "/mirthwick";
+
+bool haveCommand(const std::string& name) {
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Waits until `file` holds `needle` (or anything, for an empty needle).
+bool waitFor(const fs::path& file, const std::string& needle, int seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        const std::string text = readFile(file);
+        if (needle.empty() ? !text.empty() : text.find(needle) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+int run(const std::string& command) { return std::system(command.c_str()); }
+
+class WindowSmokeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("mw-smoke-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override {
+        for (const char* pidFile : {"app.pid", "xvfb.pid"}) {
+            const std::string pid = readFile(dir / pidFile);
+            if (!pid.empty()) run("kill " + pid.substr(0, pid.find('\n')) + " 2>/dev/null");
+        }
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    fs::path dir;
+};
+
+}  // namespace
+
+// At tick 1 the start-up splash picture covers the stage: a tap in design
+// units lands on it (a node below the stage), at the matching stage pixels.
+TEST_F(WindowSmokeTest, HeadlessTapReachesTheNodeUnderTheDesignPoint) {
+    ASSERT_TRUE(fs::exists(kProgram)) << kProgram;
+    const fs::path log = dir / "log";
+    const int status = run("MW_TRACE_POINTER=1 timeout 60 " + kProgram + " --headless --size 640x960 --data-dir " +
+                           (dir / "data").string() + " --tap 160,240@1 --ticks 3 --screenshot " +
+                           (dir / "shot.png").string() + " >/dev/null 2>" + log.string());
+    EXPECT_EQ(status, 0) << readFile(log);
+    const std::string text = readFile(log);
+    EXPECT_NE(text.find("pointer: pointerDown 0 at 320,480 on root/"), std::string::npos) << text;
+    EXPECT_NE(text.find("pointer: pointerUp 0 at 320,480 on root/"), std::string::npos) << text;
+}
+
+TEST_F(WindowSmokeTest, ClickAndDragOutsideTheWindowInARealWindow) {
+    if (!haveCommand("Xvfb") || !haveCommand("xdotool")) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs both); "
+                        "the real-window smoke test is skipped";
+    }
+    ASSERT_TRUE(fs::exists(kProgram)) << kProgram;
+    const std::string d = dir.string();
+    // -displayfd picks a free display number and writes it once the server is up.
+    ASSERT_EQ(run("(timeout 120 Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>" + d + "/display "
+                  ">/dev/null 2>&1 & echo $! >" + d + "/xvfb.pid)"),
+              0);
+    ASSERT_TRUE(waitFor(dir / "display", "\n", 15)) << "Xvfb did not start";
+    std::string display = readFile(dir / "display");
+    display = ":" + display.substr(0, display.find('\n'));
+    const std::string env = "DISPLAY=" + display + " ";
+
+    ASSERT_EQ(run("(" + env + "MW_TRACE_POINTER=1 SDL_AUDIODRIVER=dummy timeout 90 " + kProgram +
+                  " --size 320x480 --data-dir " + d + "/data >/dev/null 2>" + d + "/log & echo $! >" + d +
+                  "/app.pid)"),
+              0);
+    ASSERT_EQ(run(env + "timeout 20 xdotool search --sync --name '^Mirthwick$' >" + d + "/wid 2>/dev/null"), 0)
+        << "no window appeared\n" << readFile(dir / "log");
+    std::string wid = readFile(dir / "wid");
+    wid = wid.substr(0, wid.find('\n'));
+
+    // A click at window point (110, 400): the press and its release reach
+    // the stage's tree at those stage pixels (a 320x480 window at density 1).
+    ASSERT_EQ(run(env + "timeout 10 xdotool mousemove --sync --window " + wid + " 110 400 click 1"), 0);
+    EXPECT_TRUE(waitFor(dir / "log", "pointer: pointerDown 0 at 110,400 on root", 15)) << readFile(dir / "log");
+    EXPECT_TRUE(waitFor(dir / "log", "pointer: pointerUp 0 at 110,400 on root", 15)) << readFile(dir / "log");
+
+    // A drag released outside the window: the mouse is captured while the
+    // button is down, so the release still arrives, at its outside position.
+    ASSERT_EQ(run(env + "timeout 10 xdotool mousemove --sync --window " + wid + " 40 40 mousedown 1 "
+                  "mousemove --sync 795 995 mouseup 1"),
+              0);
+    EXPECT_TRUE(waitFor(dir / "log", "pointer: pointerDown 0 at 40,40", 15)) << readFile(dir / "log");
+    const std::string marker = "pointer: pointerUp 0 at ";
+    std::string text;
+    for (int i = 0; i < 150; ++i) {
+        text = readFile(dir / "log");
+        const auto up = text.rfind(marker);
+        if (up != std::string::npos && up > text.find("pointer: pointerDown 0 at 40,40")) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const auto last = text.rfind(marker);
+    ASSERT_NE(last, std::string::npos) << text;
+    ASSERT_GT(last, text.find("pointer: pointerDown 0 at 40,40")) << "the release never came\n" << text;
+    std::istringstream where(text.substr(last + marker.size()));
+    double x = 0, y = 0;
+    char comma = 0;
+    where >> x >> comma >> y;
+    EXPECT_TRUE(x > 320 || y > 480) << "the release was reported inside the window: " << x << "," << y;
+
+    // Closing: SDL turns SIGTERM into a quit, and the program exits 0.
+    const std::string pid = readFile(dir / "app.pid");
+    run("kill -TERM " + pid.substr(0, pid.find('\n')));
+    EXPECT_EQ(run("timeout 15 sh -c 'while kill -0 " + pid.substr(0, pid.find('\n')) +
+                  " 2>/dev/null; do sleep 0.1; done'"),
+              0)
+        << "the program did not quit";
+}
