@@ -13,6 +13,9 @@
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
 #include "customerGame/screens/GameTransition.h"
+#include "customerGame/screens/PopupScreen.h"
+#include "customerGame/screens/SaveWarningPopup.h"
+#include "customerGame/screens/SplashScreen.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
@@ -340,8 +343,8 @@ void GameModule::useDefaultQuality() {
 // The screens below arrive with their own parts of the application; until
 // then their show… operations have nothing to build and their remove…
 // operations nothing to remove.
-void GameModule::showSplashScreen() {}
-void GameModule::removeSplashScreen() { splashScreen.reset(); }
+void GameModule::showSplashScreen() { showKept(splashScreen); }
+void GameModule::removeSplashScreen() { removeHeld(splashScreen); }
 void GameModule::showCharacterSelectScreen(double) {}
 void GameModule::removeCharacterSelectScreen() { characterSelectScreen.reset(); }
 void GameModule::showCharacterEditorScreen(const data::RecordObject*) {}
@@ -360,16 +363,19 @@ void GameModule::showTrovecardTextEditorScreen(const data::RecordObject*) {}
 void GameModule::removeTrovecardTextEditorScreen() { trovecardTextEditorScreen.reset(); }
 void GameModule::showSettingsScreen() {}
 void GameModule::removeSettingsScreen() { settingsScreen.reset(); }
-void GameModule::showPopupScreen(const std::string&, Callback, Callback, bool, bool) {}
-void GameModule::removePopupScreen() { popupScreen.reset(); }
+void GameModule::showPopupScreen(const std::string& message, Callback confirmFunction, Callback cancelFunction,
+                                 bool useTall, bool showAdsPolicy) {
+    showReplaced(popupScreen, message, std::move(confirmFunction), std::move(cancelFunction), useTall, showAdsPolicy);
+}
+void GameModule::removePopupScreen() { removeHeld(popupScreen); }
 void GameModule::showPopupWindow(const std::string&, const std::string&, bool, const std::vector<std::string>&,
                                  const std::vector<std::string>&, const std::vector<bool>&, bool) {}
 void GameModule::removePopupWindow() {
     popupWindow.reset();
     if (gameStage) gameStage->setVisible(true);
 }
-void GameModule::showSaveWarningPopup() {}
-void GameModule::removeSaveWarningPopup() { saveWarningPopup.reset(); }
+void GameModule::showSaveWarningPopup() { showKept(saveWarningPopup); }
+void GameModule::removeSaveWarningPopup() { removeHeld(saveWarningPopup); }
 
 void GameModule::showTransitionScreen(std::shared_ptr<Container> container, bool startAtCenter,
                                       Callback readyFunction, bool shouldCheckForAds) {
