@@ -131,6 +131,12 @@ TEST_F(WindowSmokeTest, ClickAndDragOutsideTheWindowInARealWindow) {
     where >> x >> comma >> y;
     EXPECT_TRUE(x > 320 || y > 480) << "the release was reported inside the window: " << x << "," << y;
 
+    // Resizing the window resizes the stage, and input follows the new size.
+    ASSERT_EQ(run(env + "timeout 10 xdotool windowsize --sync " + wid + " 400 600"), 0);
+    EXPECT_TRUE(waitFor(dir / "log", "stage: resized to 400x600", 15)) << readFile(dir / "log");
+    ASSERT_EQ(run(env + "timeout 10 xdotool mousemove --sync --window " + wid + " 390 590 click 1"), 0);
+    EXPECT_TRUE(waitFor(dir / "log", "pointer: pointerDown 0 at 390,590 on root", 15)) << readFile(dir / "log");
+
     // Closing: SDL turns SIGTERM into a quit, and the program exits 0.
     const std::string pid = readFile(dir / "app.pid");
     run("kill -TERM " + pid.substr(0, pid.find('\n')));

@@ -81,7 +81,8 @@ std::string nodePath(const display::DisplayObject* node) {
 }
 
 // Developer trace (MW_TRACE_POINTER set): one console line per press and
-// release with the node it went to, seen from the stage before anything else.
+// release with the node it went to, seen from the stage before anything else,
+// and one per stage size change.
 void tracePointer(display::Stage& stage) {
     using events::PointerEvent;
     auto write = [](events::Event& e) {
@@ -100,6 +101,10 @@ void tracePointer(display::Stage& stage) {
             if (e.target() == root) write(e);
         });
     }
+    stage.addEventListener(events::Event::RESIZE, [root](events::Event&) {
+        loop::DebugConsole::write("stage: resized to " + std::to_string(root->stageWidth()) + "x" +
+                                  std::to_string(root->stageHeight()));
+    });
 }
 
 }  // namespace
