@@ -76,6 +76,14 @@ void SdlBackend::wireHandlers() {
         });
     };
     handlers_.quit = [this] { quitting_ = true; };
+    // In the background no frames are drawn: show the last one again.
+    handlers_.exposed = [this] {
+        if (frame_) {
+            window_.present(frame_->data(), frame_->width(), frame_->height(), frame_->stride());
+        } else {
+            present();
+        }
+    };
 
     TextEntry::setInputMethod({[this](const geom::Rectangle& r) { window_.startTextInput(r.x, r.y, r.width, r.height); },
                                [this] { window_.stopTextInput(); }});

@@ -159,6 +159,9 @@ void SdlWindow::handle(const SDL_Event& event, Handlers& handlers) {
                 case SDL_WINDOWEVENT_RESIZED:
                     refreshSize(&handlers);
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    if (handlers.exposed) handlers.exposed();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A release that will never come (the window lost the
                     // pointer mid-drag) must still end the drag.

@@ -41,6 +41,8 @@ public:
         // Key notices with the runtime's key codes (ENTER 13, BACKSPACE 8, ...).
         std::function<void(int keyCode, bool down)> key;
         std::function<void()> quit;
+        // The window's content was lost (uncovered, restored) and must be shown again.
+        std::function<void()> exposed;
     };
 
     static constexpr int FIRST_FINGER_ID = 2;
