@@ -10,6 +10,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerRouter.h"
+#include "runtime/platform/AppRunner.h"
 
 using runtime::display::Container;
 using runtime::display::DisplayObject;
@@ -189,4 +190,24 @@ TEST(PointerRouter, HitTestQueryIgnoresPointerFlagsButNotVisibility) {
     EXPECT_FALSE(PointerRouter::hitTest(*scene.upper, 30, 30));
     scene.layer->setVisible(false);
     EXPECT_FALSE(PointerRouter::hitTest(*scene.upper, 60, 60));
+}
+
+// --tap gives design units; the stage shows the 320x480 frame scaled by its
+// short side (long side when squarer than the frame) and centred.
+TEST(PointerRouter, DesignPointsMapOntoTheStageAsTheFrameIsLaidOut) {
+    struct Case {
+        int w, h;
+        double x, y, sx, sy;
+    };
+    const Case cases[] = {
+        {320, 480, 110, 400, 110, 400},
+        {640, 960, 160, 240, 320, 480},
+        {1080, 2400, 0, 0, 0, (2400 - 480 * 3.375) / 2},  // tall: centred vertically
+        {960, 960, 0, 0, (960 - 320 * 2) / 2, 0},          // square: scaled by the long side
+    };
+    for (const auto& c : cases) {
+        const auto p = runtime::platform::AppRunner::designToStage(c.x, c.y, c.w, c.h);
+        EXPECT_DOUBLE_EQ(p.x, c.sx) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(p.y, c.sy) << c.w << "x" << c.h;
+    }
 }
