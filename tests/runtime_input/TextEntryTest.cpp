@@ -10,7 +10,10 @@
 #include "runtime/events/PointerRouter.h"
 #include "runtime/platform/Fonts.h"
 #include "runtime/platform/TextEntry.h"
+#include "runtime/platform/SdlWindow.h"
 #include "runtime/platform/TextEntryKeyEvent.h"
+
+#include <SDL.h>
 
 using runtime::display::Stage;
 using runtime::events::Event;
@@ -163,4 +166,17 @@ TEST_F(TextEntryTest, OwnerMayDropTheFieldFromInsideItsKeyNotice) {
     raw->keyDown(8);  // must not touch freed memory (sanitizer build)
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(TextEntry::focused(), nullptr);
+}
+
+// The window's keys arrive with the codes the application tests for.
+TEST(TextEntryKeys, WindowKeysMapToTheRuntimeKeyCodes) {
+    using runtime::platform::SdlWindow;
+    EXPECT_EQ(SdlWindow::keyCodeOf(SDLK_RETURN), TextEntryKeyEvent::ENTER);
+    EXPECT_EQ(SdlWindow::keyCodeOf(SDLK_KP_ENTER), TextEntryKeyEvent::ENTER);
+    EXPECT_EQ(SdlWindow::keyCodeOf(SDLK_BACKSPACE), TextEntryKeyEvent::BACKSPACE);
+    EXPECT_EQ(SdlWindow::keyCodeOf(SDLK_a), 65);
+    EXPECT_EQ(SdlWindow::keyCodeOf(SDLK_z), 90);
+    EXPECT_EQ(SdlWindow::keyCodeOf(SDLK_0), 48);
+    EXPECT_EQ(SdlWindow::keyCodeOf(SDLK_KP_0), 96);
+    EXPECT_EQ(SdlWindow::keyCodeOf(SDLK_ESCAPE), 27);
 }
