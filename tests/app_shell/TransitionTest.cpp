@@ -9,6 +9,7 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/UserData.h"
 #include "customerGame/utils/APIHelper.h"
+#include "customerGame/utils/DefaultAds.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/Event.h"
@@ -110,6 +111,7 @@ TEST_F(TransitionTest, DueInterstitialThatCannotShowDoesNotHoldTheCover) {
     game->userData = std::make_shared<customerGame::data::UserData>(game.get());
     double now = 1e9;
     game->userData->setClock([&] { return now; });
+    now += 1000 * (customerGame::data::UserData::INTERSTITIAL_MIN_SECONDS + 1);
     game->apiHelper->initExtensions();  // house ads that show nothing
     game->userData->timeToShowInterstitial();
     game->userData->timeToShowInterstitial();  // the transition's check is the third change: due
@@ -119,4 +121,39 @@ TEST_F(TransitionTest, DueInterstitialThatCannotShowDoesNotHoldTheCover) {
     EXPECT_EQ(events[0].substr(events[0].find(' ') + 1), "frame 16");
     EXPECT_EQ(game->gameTransition, nullptr);
     EXPECT_FALSE(game->userData->timeToShowInterstitial());  // counted as shown: pacing starts over
+    EXPECT_FALSE(game->gameTransition);
+}
+
+TEST_F(TransitionTest, InterstitialOnViewHoldsTheClosedCoverUntilItFinishes) {
+    game->userData = std::make_shared<customerGame::data::UserData>(game.get());
+    double now = 1e9;
+    game->userData->setClock([&] { return now; });
+    now += 1000 * (customerGame::data::UserData::INTERSTITIAL_MIN_SECONDS + 1);
+    game->apiHelper->initExtensions();
+    game->apiHelper->defaultAds->interstitialOnView = true;  // as a house interstitial would be
+    game->userData->timeToShowInterstitial();
+    game->userData->timeToShowInterstitial();
+    game->showTransitionScreen(game->gameOverlay, false, ready(), true);
+    runTicks(30);
+    auto transition = game->gameTransition;
+    ASSERT_NE(transition, nullptr);
+    EXPECT_TRUE(events.empty());  // no callback while the interstitial shows
+    EXPECT_EQ(frame(), 15);
+    EXPECT_TRUE(transition->didStopForAd);
+    ASSERT_NE(transition->spinner, nullptr);
+    const double turned = transition->spinner->rotation();
+    runTicks(2);
+    EXPECT_DOUBLE_EQ(transition->spinner->rotation(), turned + 10);
+
+    game->apiHelper->defaultAds->interstitialOnView = false;
+    game->apiHelper->broadcastEvent("staticInterstitialFinish");
+    EXPECT_FALSE(transition->didStopForAd);
+    EXPECT_EQ(transition->spinner, nullptr);
+    runTicks(1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].substr(events[0].find(' ') + 1), "frame 16");
+    game->apiHelper->broadcastEvent("staticInterstitialFinish");  // no longer listening
+    runTicks(30);
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_EQ(game->gameTransition, nullptr);
 }

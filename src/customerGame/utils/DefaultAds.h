@@ -25,11 +25,14 @@ public:
     void showBannerAd();
     void removeBannerAd();
     void showInterstitialAd();
-    bool isShowingBannerAd() const { return false; }
-    bool isShowingInterstitialAd() const { return false; }
+    bool isShowingBannerAd() const { return bannerOnView; }
+    bool isShowingInterstitialAd() const { return interstitialOnView; }
     void onAdDimensions(events::AdDimensionEvent& event);
 
     core::GameModule* gameObj = nullptr;
+    // What is on view (nothing, in this build).
+    bool bannerOnView = false;
+    bool interstitialOnView = false;
 };
 
 }  // namespace customerGame::utils
