@@ -15,6 +15,7 @@
 #include "customerGame/screens/GameTransition.h"
 #include "customerGame/screens/PopupScreen.h"
 #include "customerGame/screens/SaveWarningPopup.h"
+#include "customerGame/screens/SettingsScreen.h"
 #include "customerGame/screens/SplashScreen.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
@@ -361,8 +362,8 @@ void GameModule::showTrovecardEditorScreen(const data::RecordObject&) {}
 void GameModule::removeTrovecardEditorScreen() { trovecardEditorScreen.reset(); }
 void GameModule::showTrovecardTextEditorScreen(const data::RecordObject*) {}
 void GameModule::removeTrovecardTextEditorScreen() { trovecardTextEditorScreen.reset(); }
-void GameModule::showSettingsScreen() {}
-void GameModule::removeSettingsScreen() { settingsScreen.reset(); }
+void GameModule::showSettingsScreen() { showReplaced(settingsScreen); }
+void GameModule::removeSettingsScreen() { removeHeld(settingsScreen); }
 void GameModule::showPopupScreen(const std::string& message, Callback confirmFunction, Callback cancelFunction,
                                  bool useTall, bool showAdsPolicy) {
     showReplaced(popupScreen, message, std::move(confirmFunction), std::move(cancelFunction), useTall, showAdsPolicy);

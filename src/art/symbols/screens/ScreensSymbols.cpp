@@ -20,7 +20,7 @@ void pill(SymbolBuilder& c, double w, double h, std::uint32_t face, std::uint32_
     const double r = h / 2;
     c.shape("lip").fill(deep).outline().roundRect(-w / 2, -h / 2 + 4, w, h, r);
     c.shape("face").fill(face).outline().roundRect(-w / 2, -h / 2, w, h, r)
-        .noOutline().fill(Palette::WHITE, 0.45).roundRect(-w / 2 + r * 0.6, -h / 2 + 4, w - r * 1.2, h * 0.22, h * 0.11);
+        .noOutline().fill(Palette::WHITE, 0.4).roundRect(-w / 2 + r * 0.7, -h / 2 + 3.5, w - r * 1.4, h * 0.13, h * 0.065);
     c.text("label_txt").box(-w / 2, -size * 0.78, w, size * 1.6).size(size).bold().color(Palette::WHITE).center()
         .text(label);
 }
