@@ -16,7 +16,6 @@
 #include "runtime/media/SdlSoundService.h"
 #include "runtime/media/SilentSoundService.h"
 #include "runtime/platform/AppRunner.h"
-#include "runtime/platform/Fonts.h"
 #include "runtime/platform/LinkOpener.h"
 
 namespace {
@@ -32,8 +31,6 @@ const char* gArgv0 = "";
 std::shared_ptr<runtime::display::DisplayObject> startGame(const runtime::platform::AppSettings& settings,
                                                            runtime::display::Stage& stage,
                                                            runtime::loop::EventLoop& loop) {
-    runtime::platform::Fonts::registerAliases();
-
     runtime::io::Paths::Options options;
     options.dataDir = settings.dataDir;
     options.assetsDir = settings.assetsDir;
@@ -67,6 +64,8 @@ std::shared_ptr<runtime::display::DisplayObject> startGame(const runtime::platfo
             return customerGame::core::GameModule::ScreenMetrics{double(stage.stageWidth()),
                                                                  double(stage.stageHeight()), dpi};
         };
+        // Both backends deliver every press as a numbered touch point (the mouse is point 0).
+        game.platformSupportsTouch = true;
         if (device == "tablet") game.deviceIsTablet = true;
         if (device == "phone") game.deviceIsTablet = false;
     };
