@@ -14,7 +14,11 @@ namespace customerGame::utils {
 
 APIHelper::APIHelper(core::GameModule* gameObj) : gameObj(gameObj) {}
 
-APIHelper::~APIHelper() = default;
+APIHelper::~APIHelper() {
+    // The house ads unsubscribe through the game module's bus, which is this
+    // object on its way out: their listeners go with it anyway.
+    if (defaultAds) defaultAds->gameObj = nullptr;
+}
 
 void APIHelper::broadcastEvent(const std::string& type) {
     Tracer::info("Broadcast an event: " + type);
