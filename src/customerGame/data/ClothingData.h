@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,9 +9,14 @@
 #include <vector>
 
 #include "customerGame/data/ClothingItem.h"
+#include "runtime/geom/ColorTransform.h"
 
 namespace customerGame::core {
 class GameModule;
+}
+
+namespace runtime::display {
+class Clip;
 }
 
 namespace customerGame::data {
@@ -72,6 +78,79 @@ public:
     // it is needed; later calls change nothing.
     void fillMainPaletteOnce();
 
+    // --- item lists and filters ---
+
+    // The tags to list for a slot type and a gender, in display order.
+    // Hair, bangs and facial hair: the rows for this gender (and "all",
+    // "swap"), then the other gender's rows; flags and filter play no part.
+    // Clothing: the in-store rows of the type for this gender that pass the
+    // filter, in catalogue order, or, when the user sorts clothing by packs,
+    // grouped by customer pack (mascot pack last) ahead of the base items.
+    // A worn item (`currentSKU`) missing from the result is put first.
+    // `unusedFlag`, `month` and `noLayering` keep the callers' argument order
+    // and change nothing.
+    std::vector<std::string> getAvailableClothingTags(const std::string& type, const std::string& gender,
+                                                      bool inStoreOnly = true, bool defaultInventory = false,
+                                                      bool unusedFlag = false, double month = -1,
+                                                      bool noLayering = false,
+                                                      const std::optional<std::string>& filter = "all",
+                                                      const std::optional<std::string>& currentSKU = std::nullopt) const;
+    // The row of the SKU has every bit of `flags`; false when no row matches.
+    bool clothingHasOption(const std::string& sku, std::uint32_t flags) const;
+    // The row of the SKU exists and tints.
+    bool clothingIsTinting(const std::string& sku) const;
+    // The filter ids the filter chooser offers for a slot type, in order.
+    static std::vector<std::string> getFilters(const std::string& type);
+    // The upper-case tile title of a filter id; "???" for an unknown id.
+    static std::string getFilterTitle(const std::optional<std::string>& filter);
+    // Whether the item passes the filter (none, "" and "all" pass everything).
+    static bool hasFilterType(const ClothingItem& item, const std::optional<std::string>& filter);
+
+    // --- colour rules and palettes ---
+
+    // list[n mod length] (remainder with the sign of n); the first element
+    // when that is no position; NaN for an empty list.
+    static double getElementFromColorArray(const std::vector<std::uint32_t>& list, double n);
+    // The four slot colours after the item's limit lists, its decal copy and
+    // its forced colours, in that order.
+    std::array<double, 4> fixColorsForLimits(const ClothingItem& item, double c1, double c2, double c3,
+                                             double c4) const;
+    // The holiday palette of that index (the table's own list), or an empty
+    // list for an index outside the table.
+    const std::vector<std::uint32_t>& getHolidayPalette(double index) const;
+    // What the colour palette offers for one slot of an item: a copy of the
+    // slot's limit list when the slot tints and has one, else a copy of the
+    // main palette.
+    std::vector<std::uint32_t> getMainPalette(const std::string& sku, int slot);
+    // The outfit's most used tint colour (first seen wins a tie), ignoring
+    // white, black and the greys; without one, gray when a grey was seen,
+    // else black when black was, else white.
+    std::uint32_t getDominantColor(const std::vector<std::string>& skus) const;
+
+    // --- colour transforms and tinting ---
+
+    // Channel multipliers of the colour's RGB bits (offsets 0). In art mode
+    // (`special`) the colours of the art-tint table take that table's
+    // multipliers and offsets instead.
+    static runtime::geom::ColorTransform createColorTransform(double color, bool special = false);
+    // Gives each tint layer "color1".."color4" of the part that the item
+    // tints the art-mode transform of the SKU's colour for that slot, and
+    // stops it on the part's frame. Nothing when `isTinting` is false (or no
+    // item is given). Throws std::runtime_error for a layer that is no clip.
+    void tintThumbnailPart(bool isTinting, runtime::display::Clip& part, const ClothingItem* item,
+                           const std::string& sku = "") const;
+    // The decal art base name for the SKU's colours: the first decal-swap row
+    // one of whose compared slots wears its colour, else the item's decal;
+    // none when the item has no decal.
+    std::optional<std::string> getDecalToUse(const ClothingItem* item, const std::string& sku) const;
+    // Adds the item's decal clip on top of the part, on the part's frame
+    // (two frames on for a shifted 4-frame decal), tinted with the SKU's
+    // decal colour when the item tints it, then on `frame` when one is given.
+    // A decal the art library lacks leaves the part as it was.
+    void handleDecal(runtime::display::Clip& part, const ClothingItem* item, const std::string& gender,
+                     const std::string& partName, int frame = -1, const std::string& sku = "",
+                     bool shift = false) const;
+
     // --- fields, in the order they are built ---
 
     core::GameModule* gameObj = nullptr;
@@ -86,6 +165,12 @@ public:
     std::vector<std::shared_ptr<const ClothingItem>> clothing;
 
 private:
+    // Whether the user sorts clothing by packs, read from the save data now.
+    bool sortClothingByPacks() const;
+    // The content catalogue's pack keys in order, the mascot's pack moved to
+    // the end; empty without a content catalogue.
+    std::vector<std::string> packGroupKeys() const;
+
     // The colour part of a SKU split at "-"; nullopt when there is no ":".
     static std::optional<std::vector<std::string>> colorCodesOf(const std::string& sku);
 
