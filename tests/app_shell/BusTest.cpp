@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "customerGame/core/GameModule.h"
@@ -28,6 +29,7 @@ namespace {
 std::vector<std::string> calls;
 
 struct Listener {
+    Listener(std::string n, APIHelper* b) : name(std::move(n)), bus(b) {}
     std::string name;
     APIHelper* bus = nullptr;
     std::function<void()> extra;
@@ -82,7 +84,7 @@ TEST_F(BusTest, DeliveryOrderDuplicatesAndNesting) {
 }
 
 TEST_F(BusTest, OwnerDestroyedEarlierInTheSameSendIsNotCalled) {
-    auto doomed = std::make_unique<Listener>(Listener{"doomed", bus});
+    auto doomed = std::make_unique<Listener>("doomed", bus);
     Listener killer{"killer", bus};
     Listener after{"after", bus};
     killer.subscribe("go");
