@@ -68,11 +68,12 @@ public:
 
     // Width and height of the node's bounds in its parent's space. Setting
     // one changes the matching scale (its sign kept) so that the unrotated
-    // size matches; a node with no content ignores it.
-    double width() const;
-    double height() const;
-    void setWidth(double value);
-    void setHeight(double value);
+    // size matches; a node with no content ignores it. Subclasses with a
+    // size of their own (text boxes) may resize instead.
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double value);
+    virtual void setHeight(double value);
 
     const geom::Matrix& matrix() const { return matrix_; }
     void setMatrix(const geom::Matrix& matrix);
