@@ -341,3 +341,16 @@ TEST(Rendering, KeptContentMatchesFreshDrawingAndFollowsChanges) {
     out.draw(*holder);
     EXPECT_EQ(out.getPixel(9, 1), 0x00FF00u);
 }
+
+TEST(Rendering, ANodeWithABrokenMatrixDoesNotSpoilTheFrame) {
+    auto holder = std::make_shared<Container>();
+    auto broken = square(0x00FF00, 0, 0, 4);
+    broken->setX(std::nan(""));
+    auto flat = square(0x00FF00, 0, 0, 4);
+    flat->setScaleY(0);
+    holder->addChild(broken);
+    holder->addChild(flat);
+    holder->addChild(square(0xFF0000, 0, 0, 4));  // drawn after them
+    const auto buffer = drawOnWhite(*holder, 4, 4);
+    EXPECT_EQ(buffer->getPixel(2, 2), 0xFF0000u);
+}

@@ -207,7 +207,9 @@ bool isLeaf(const display::DisplayObject& node) {
 // container, so that its children do not show through each other.
 void drawSubtreeWithAlpha(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
                           const geom::ColorTransform& ct, double alpha) {
-    if (!m.isInvertible()) return;
+    // A singular or non-finite matrix draws nothing; handing one to Cairo
+    // would put the whole frame's context into an error state.
+    if (!m.isInvertible() || !std::isfinite(m.tx) || !std::isfinite(m.ty)) return;
     alpha = std::clamp(std::isfinite(alpha) ? alpha : 1.0, 0.0, 1.0);
     if (!(alpha > 0)) return;
     if (alpha >= 1) {
