@@ -105,6 +105,22 @@ std::string text(double value) { return ValueText::of(value); }
 GameModule::GameModule() = default;
 
 GameModule::~GameModule() {
+    // Screens first: their destroy() still reaches the bus and the stores,
+    // which go with the members below.
+    removeTransitionScreen();
+    removePopupWindow();
+    removePopupScreen();
+    removeSettingsScreen();
+    removeSaveWarningPopup();
+    removeTrovecardTextEditorScreen();
+    removeTrovecardEditorScreen();
+    removeTrovecardPreviewScreen();
+    removeSceneEditorScreen();
+    removeScenePreviewScreen();
+    removeSceneSelectScreen();
+    removeCharacterEditorScreen();
+    removeCharacterSelectScreen();
+    removeSplashScreen();
     if (auto onStage = subscribedStage.lock()) onStage->removeListenersOf(this);
     if (apiHelper) apiHelper->removeListenersOf(this);
 }
