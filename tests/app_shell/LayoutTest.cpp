@@ -6,6 +6,7 @@
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/UserData.h"
+#include "customerGame/events/AdOffsetEvent.h"
 #include "runtime/loop/DebugConsole.h"
 #include "wendmoor/api/utils/Tracer.h"
 
@@ -98,4 +99,18 @@ TEST_F(LayoutTest, PaddingsKeepTheirValuesOnAShortLayout) {
     EXPECT_EQ(game.OFFSCREEN_BOTTOM, 515);
     EXPECT_EQ(game.screenPaddingTop, 35);
     EXPECT_EQ(game.screenPaddingBottom, 38);
+}
+
+TEST_F(LayoutTest, BannerOffsetRaisesTheTopPaddingButNeverLowersTheLayoutsOwn) {
+    game.handleResize(nullptr, 1080, 2340);  // own top padding 38
+    customerGame::events::AdOffsetEvent low(customerGame::events::AdOffsetEvent::OFFSET, 3.375 * 20);
+    game.adjustTopPadding(low);
+    EXPECT_EQ(game.adY, 20);
+    EXPECT_EQ(game.screenPaddingTop, 38);
+    customerGame::events::AdOffsetEvent high(customerGame::events::AdOffsetEvent::OFFSET, 3.375 * 50.5);
+    game.adjustTopPadding(high);
+    EXPECT_EQ(game.screenPaddingTop, 51);
+    EXPECT_TRUE(logged("ADJUST TOP PADDING: 170.4375 --> 51"));
+    game.handleResize(nullptr, 1080, 2340);  // a later layout keeps the larger banner offset
+    EXPECT_EQ(game.screenPaddingTop, 51);
 }
