@@ -346,8 +346,9 @@ TEST(ClothingTable, DecalNames) {
         const std::set<std::string> decalTypes = {C::TYPE_SHIRT, C::TYPE_JACKET, C::TYPE_ACC_BODY, C::TYPE_ACC_BELT,
                                                   C::TYPE_HAT};
         EXPECT_EQ(decalTypes.count(i->type), 1u) << i->tag;
-        if (i->decalSwap)
+        if (i->decalSwap) {
             for (const auto& e : *i->decalSwap) EXPECT_EQ(e.decal.rfind("decal_", 0), 0u) << i->tag;
+        }
     }
     EXPECT_EQ(all.size(), 104u);
     EXPECT_EQ(prefixedRows, 100);
@@ -433,7 +434,9 @@ TEST(ClothingTable, OptionBitsPerType) {
         const int layers = i->hasOption(C::OPTIONS_GLASSES_ABOVEHAIR) + i->hasOption(C::OPTIONS_GLASSES_ABOVEHAIRANDBANGS) +
                            i->hasOption(C::OPTIONS_GLASSES_ABOVEHAT);
         EXPECT_LE(layers, 1) << i->tag;
-        if (i->hasOption(C::OPTIONS_GLASSES_HAS_SEPARATE_EYES)) EXPECT_TRUE(i->hasOption(C::OPTIONS_GLASSES_IS_MAKEUP));
+        if (i->hasOption(C::OPTIONS_GLASSES_HAS_SEPARATE_EYES)) {
+            EXPECT_TRUE(i->hasOption(C::OPTIONS_GLASSES_IS_MAKEUP)) << i->tag;
+        }
     }
 }
 
@@ -677,8 +680,12 @@ TEST(ClothingTable, DecalSwapsAndColourMatches) {
         const bool tints = slot == 1 ? i->tintColor1 : slot == 2 ? i->tintColor2 : i->tintColor3;
         if (!tints) ++copiedSlotPlain;
         if (!tints && slot == 2) ++copiedSlot2Plain;
-        if (!tints) EXPECT_NE(slot, 1);
-        if (slot == 3) EXPECT_FALSE(tints) << i->tag;
+        if (!tints) {
+            EXPECT_NE(slot, 1) << i->tag;
+        }
+        if (slot == 3) {
+            EXPECT_FALSE(tints) << i->tag;
+        }
         if (!i->tintDecalColor) ++noSlot4;
     }
     EXPECT_EQ(copies, (std::map<int, int>{{1, 1}, {2, 34}, {3, 16}}));

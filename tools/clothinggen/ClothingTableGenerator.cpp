@@ -1747,9 +1747,9 @@ std::string colorList(const ColorListSpec& list) {
         case ColorListSpec::Kind::Denim: return "denim";
         case ColorListSpec::Kind::Own: break;
     }
-    std::string out = "colors({";
+    std::string out = "{";
     for (std::size_t i = 0; i < list.colors.size(); ++i) out += (i ? ", " : "") + colorLiteral(list.colors[i]);
-    return out + "})";
+    return out + "}";
 }
 
 const char* monthName(int month) {
@@ -1799,7 +1799,7 @@ std::vector<std::string> renderArguments(const RowSpec& r) {
     if (r.decalSwap.empty()) {
         a.push_back("nullptr");
     } else {
-        std::string s = "swaps({";
+        std::string s = "{";
         for (std::size_t i = 0; i < r.decalSwap.size(); ++i) {
             const SwapSpec& w = r.decalSwap[i];
             s += i ? ", {{" : "{{";
@@ -1807,7 +1807,7 @@ std::vector<std::string> renderArguments(const RowSpec& r) {
                 s += (slot > 1 ? ", " : "") + (slot == w.slot ? colorLiteral(w.color) : std::string("-1"));
             s += "}, " + literal(w.decal) + "}";
         }
-        a.push_back(s + "})");
+        a.push_back(s + "}");
     }
     a.push_back(std::to_string(r.decalMatchColor));
     a.push_back(monthLiteral(r.tintHolidayBonus));
@@ -1816,28 +1816,28 @@ std::vector<std::string> renderArguments(const RowSpec& r) {
     } else if (r.colorForceMatch.empty()) {
         a.push_back("nullptr");
     } else {
-        std::string f = "forces({";
+        std::string f = "{";
         for (std::size_t i = 0; i < r.colorForceMatch.size(); ++i) {
             const ForceSpec& x = r.colorForceMatch[i];
             f += std::string(i ? ", " : "") + "{" + std::to_string(x.sourceSlot) + ", " + colorLiteral(x.sourceColor) +
                  ", " + std::to_string(x.targetSlot) + ", " + colorLiteral(x.forcedColor) + "}";
         }
-        a.push_back(f + "})");
+        a.push_back(f + "}");
     }
     if (r.minorColors.empty()) {
         a.push_back("std::nullopt");
     } else {
-        std::string m = "slots({";
+        std::string m = "{";
         for (std::size_t i = 0; i < r.minorColors.size(); ++i) m += (i ? ", " : "") + std::to_string(r.minorColors[i]);
-        a.push_back(m + "})");
+        a.push_back(m + "}");
     }
     a.push_back(r.customerPack.empty() ? "std::nullopt" : "P::" + r.customerPack);
     if (r.previewColors.empty()) {
         a.push_back("std::nullopt");
     } else {
-        std::string p = "preview({";
+        std::string p = "{";
         for (std::size_t i = 0; i < r.previewColors.size(); ++i) p += (i ? ", " : "") + colorLiteral(r.previewColors[i]);
-        a.push_back(p + "})");
+        a.push_back(p + "}");
     }
     return a;
 }
@@ -1900,19 +1900,11 @@ std::string renderTableSource(const std::vector<RowSpec>& rows) {
          "// Written by tools/clothinggen; change the generator and run it again rather\n"
          "// than editing this file.\n\n"
          "#include \"customerGame/data/ClothingTable.h\"\n\n"
-         "#include <cstdint>\n#include <initializer_list>\n#include <optional>\n#include <utility>\n\n"
+         "#include <optional>\n#include <utility>\n\n"
          "#include \"customerGame/data/CustomerPack.h\"\n#include \"customerGame/data/GameData.h\"\n\n"
          "namespace customerGame::data {\n\nnamespace {\n\n"
          "using C = ClothingItem;\nusing G = GameData;\nusing P = CustomerPack;\n"
-         "using Rows = std::vector<std::shared_ptr<const ClothingItem>>;\n\n"
-         "ClothingItem::ColorList colors(std::initializer_list<std::uint32_t> list) {\n"
-         "    return std::make_shared<const std::vector<std::uint32_t>>(list);\n}\n\n"
-         "ClothingItem::DecalSwapList swaps(std::initializer_list<ClothingItem::DecalSwapEntry> list) {\n"
-         "    return std::make_shared<const std::vector<ClothingItem::DecalSwapEntry>>(list);\n}\n\n"
-         "ClothingItem::ColorForceList forces(std::initializer_list<ClothingItem::ColorForceRow> list) {\n"
-         "    return std::make_shared<const std::vector<ClothingItem::ColorForceRow>>(list);\n}\n\n"
-         "std::vector<int> slots(std::initializer_list<int> list) { return list; }\n\n"
-         "std::vector<std::int64_t> preview(std::initializer_list<std::int64_t> list) { return list; }\n\n";
+         "using Rows = std::vector<std::shared_ptr<const ClothingItem>>;\n\n";
     const std::size_t chunk = 50;
     std::size_t parts = 0;
     for (std::size_t start = 0; start < rows.size(); start += chunk, ++parts) {

@@ -5,50 +5,81 @@
 
 namespace customerGame::data {
 
-ClothingItem::FilterArgument::FilterArgument(const std::string& text) {
-    if (!text.empty()) list_ = std::vector<std::string>{text};
+namespace {
+
+std::optional<std::string> text(std::optional<std::string_view> view) {
+    if (!view) return std::nullopt;
+    return std::string(*view);
 }
 
-ClothingItem::ClothingItem(std::string tag, std::string title, FilterArgument filters,
-                           std::string type, double price, std::string gender,
+}  // namespace
+
+std::optional<std::vector<std::string>> ClothingItem::FilterArgument::toList() const {
+    if (vector_) return *vector_;
+    if (isList_) return std::vector<std::string>(ids_.begin(), ids_.end());
+    if (!text_.empty()) return std::vector<std::string>{std::string(text_)};
+    return std::nullopt;
+}
+
+ClothingItem::ColorList ClothingItem::ColorListArgument::resolve() const {
+    if (shared_) return *shared_;
+    if (hasOwn_) return std::make_shared<const std::vector<std::uint32_t>>(own_);
+    return nullptr;
+}
+
+ClothingItem::DecalSwapList ClothingItem::DecalSwapArgument::resolve() const {
+    if (!given_) return nullptr;
+    std::vector<DecalSwapEntry> entries;
+    entries.reserve(entries_.size());
+    for (const DecalSwapArgumentEntry& e : entries_) entries.push_back({e.colors, e.decal ? e.decal : ""});
+    return std::make_shared<const std::vector<DecalSwapEntry>>(std::move(entries));
+}
+
+ClothingItem::ColorForceList ClothingItem::ColorForceArgument::resolve() const {
+    if (shared_) return *shared_;
+    if (hasOwn_) return std::make_shared<const std::vector<ColorForceRow>>(own_);
+    return nullptr;
+}
+
+ClothingItem::ClothingItem(std::string_view tag, std::string_view title, FilterArgument filters,
+                           std::string_view type, double price, std::string_view gender,
                            std::uint32_t options, bool inStore, bool addToDefaultInventory,
-                           double holidayBonus, std::optional<std::string> tintSKU,
+                           double holidayBonus, std::optional<std::string_view> tintSKU,
                            bool tintColor1, bool tintColor2, bool tintColor3,
-                           std::optional<std::string> tintDecal, bool tintDecalColor,
-                           ColorList limitColor1, ColorList limitColor2, ColorList limitColor3,
-                           ColorList limitDecalColor, DecalSwapList decalSwap,
-                           double decalMatchColor, double tintHolidayBonus,
-                           ColorForceList colorForceMatch,
-                           std::optional<std::vector<int>> minorColors,
-                           std::optional<std::string> customerPack,
-                           std::optional<std::vector<std::int64_t>> previewColors)
-    : tag(std::move(tag)),
-      title(std::move(title)),
-      filters(filters.list()),
-      type(std::move(type)),
+                           std::optional<std::string_view> tintDecal, bool tintDecalColor,
+                           ColorListArgument limitColor1, ColorListArgument limitColor2,
+                           ColorListArgument limitColor3, ColorListArgument limitDecalColor,
+                           DecalSwapArgument decalSwap, double decalMatchColor, double tintHolidayBonus,
+                           ColorForceArgument colorForceMatch, NumberListArgument<int> minorColors,
+                           std::optional<std::string_view> customerPack,
+                           NumberListArgument<std::int64_t> previewColors)
+    : tag(tag),
+      title(title),
+      filters(filters.toList()),
+      type(type),
       price(price),
-      gender(std::move(gender)),
+      gender(gender),
       options(options),
       inStore(inStore),
       addToDefaultInventory(addToDefaultInventory),
       holidayBonus(holidayBonus),
-      tintSKU(std::move(tintSKU)),
+      tintSKU(text(tintSKU)),
       tintColor1(tintColor1),
       tintColor2(tintColor2),
       tintColor3(tintColor3),
-      tintDecal(std::move(tintDecal)),
+      tintDecal(text(tintDecal)),
       tintDecalColor(tintDecalColor),
-      limitColor1(std::move(limitColor1)),
-      limitColor2(std::move(limitColor2)),
-      limitColor3(std::move(limitColor3)),
-      limitDecalColor(std::move(limitDecalColor)),
-      decalSwap(std::move(decalSwap)),
+      limitColor1(limitColor1.resolve()),
+      limitColor2(limitColor2.resolve()),
+      limitColor3(limitColor3.resolve()),
+      limitDecalColor(limitDecalColor.resolve()),
+      decalSwap(decalSwap.resolve()),
       decalMatchColor(decalMatchColor),
       tintHolidayBonus(tintHolidayBonus),
-      colorForceMatch(std::move(colorForceMatch)),
-      minorColors(std::move(minorColors)),
-      customerPack(std::move(customerPack)),
-      previewColors(std::move(previewColors)) {}
+      colorForceMatch(colorForceMatch.resolve()),
+      minorColors(minorColors.resolve()),
+      customerPack(text(customerPack)),
+      previewColors(previewColors.resolve()) {}
 
 bool ClothingItem::isMinorColor(int slot) const {
     return minorColors && std::find(minorColors->begin(), minorColors->end(), slot) != minorColors->end();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace customerGame::data {
@@ -41,22 +42,100 @@ public:
     };
     using ColorForceList = std::shared_ptr<const std::vector<ColorForceRow>>;
 
-    // The filter argument of a row: none, a text, or a list of ids. None and
-    // the empty text leave the item without a filter list; a non-empty text
-    // becomes a one-entry list; a list is kept as it is.
+    // Constructor arguments. Rows are written as constructor calls, so the
+    // argument types are light views that own nothing; the constructor copies
+    // what they show into the item's own fields.
+
+    // The filter argument: none, a text, or a list of ids. None and the empty
+    // text leave the item without a filter list; a non-empty text becomes a
+    // one-entry list; a list is kept as it is.
     class FilterArgument {
     public:
         FilterArgument() = default;
         FilterArgument(std::nullptr_t) {}
-        FilterArgument(const char* text) : FilterArgument(std::string(text)) {}
-        FilterArgument(const std::string& text);
-        FilterArgument(std::initializer_list<std::string> ids) : list_(std::vector<std::string>(ids)) {}
-        FilterArgument(std::vector<std::string> ids) : list_(std::move(ids)) {}
+        FilterArgument(const char* text) : text_(text ? std::string_view(text) : std::string_view()) {}
+        FilterArgument(std::string_view text) : text_(text) {}
+        FilterArgument(const std::string& text) : text_(text) {}
+        FilterArgument(std::initializer_list<std::string_view> ids) : ids_(ids), isList_(true) {}
+        FilterArgument(const std::vector<std::string>& ids) : vector_(&ids) {}
 
-        const std::optional<std::vector<std::string>>& list() const { return list_; }
+        std::optional<std::vector<std::string>> toList() const;
 
     private:
-        std::optional<std::vector<std::string>> list_;
+        std::string_view text_;
+        std::initializer_list<std::string_view> ids_;
+        bool isList_ = false;
+        const std::vector<std::string>* vector_ = nullptr;
+    };
+
+    // A colour list: none, one of the catalogue's shared lists (kept as that
+    // very list), or colours of the row's own.
+    class ColorListArgument {
+    public:
+        ColorListArgument() = default;
+        ColorListArgument(std::nullptr_t) {}
+        ColorListArgument(const ColorList& shared) : shared_(&shared) {}
+        ColorListArgument(std::initializer_list<std::uint32_t> colors) : own_(colors), hasOwn_(true) {}
+
+        ColorList resolve() const;
+
+    private:
+        const ColorList* shared_ = nullptr;
+        std::initializer_list<std::uint32_t> own_;
+        bool hasOwn_ = false;
+    };
+
+    struct DecalSwapArgumentEntry {
+        std::array<std::int64_t, 4> colors;
+        const char* decal;
+    };
+    // Decal-swap rows: none or a list of entries.
+    class DecalSwapArgument {
+    public:
+        DecalSwapArgument() = default;
+        DecalSwapArgument(std::nullptr_t) {}
+        DecalSwapArgument(std::initializer_list<DecalSwapArgumentEntry> entries) : entries_(entries), given_(true) {}
+
+        DecalSwapList resolve() const;
+
+    private:
+        std::initializer_list<DecalSwapArgumentEntry> entries_;
+        bool given_ = false;
+    };
+
+    // Colour-forcing rows: none, a shared list (kept as that very list) or
+    // rows of the item's own.
+    class ColorForceArgument {
+    public:
+        ColorForceArgument() = default;
+        ColorForceArgument(std::nullptr_t) {}
+        ColorForceArgument(const ColorForceList& shared) : shared_(&shared) {}
+        ColorForceArgument(std::initializer_list<ColorForceRow> rows) : own_(rows), hasOwn_(true) {}
+
+        ColorForceList resolve() const;
+
+    private:
+        const ColorForceList* shared_ = nullptr;
+        std::initializer_list<ColorForceRow> own_;
+        bool hasOwn_ = false;
+    };
+
+    // A list of numbers: none, or the numbers given.
+    template <class T>
+    class NumberListArgument {
+    public:
+        NumberListArgument() = default;
+        NumberListArgument(std::nullopt_t) {}
+        NumberListArgument(std::initializer_list<T> values) : values_(values), given_(true) {}
+
+        std::optional<std::vector<T>> resolve() const {
+            if (!given_) return std::nullopt;
+            return std::vector<T>(values_);
+        }
+
+    private:
+        std::initializer_list<T> values_;
+        bool given_ = false;
     };
 
     // --- genders ---
@@ -305,19 +384,19 @@ public:
     inline static const std::string FREEPLAY_BOTH{"freeboth"};
 
     // The 27 arguments in catalogue-row order; trailing ones keep their defaults.
-    ClothingItem(std::string tag, std::string title, FilterArgument filters, std::string type,
-                 double price = 0, std::string gender = GENDER_ALL, std::uint32_t options = 0,
+    ClothingItem(std::string_view tag, std::string_view title, FilterArgument filters, std::string_view type,
+                 double price = 0, std::string_view gender = GENDER_ALL, std::uint32_t options = 0,
                  bool inStore = true, bool addToDefaultInventory = false, double holidayBonus = 0,
-                 std::optional<std::string> tintSKU = std::nullopt, bool tintColor1 = false,
+                 std::optional<std::string_view> tintSKU = std::nullopt, bool tintColor1 = false,
                  bool tintColor2 = false, bool tintColor3 = false,
-                 std::optional<std::string> tintDecal = std::nullopt, bool tintDecalColor = false,
-                 ColorList limitColor1 = nullptr, ColorList limitColor2 = nullptr,
-                 ColorList limitColor3 = nullptr, ColorList limitDecalColor = nullptr,
-                 DecalSwapList decalSwap = nullptr, double decalMatchColor = -1,
-                 double tintHolidayBonus = 0, ColorForceList colorForceMatch = nullptr,
-                 std::optional<std::vector<int>> minorColors = std::nullopt,
-                 std::optional<std::string> customerPack = std::nullopt,
-                 std::optional<std::vector<std::int64_t>> previewColors = std::nullopt);
+                 std::optional<std::string_view> tintDecal = std::nullopt, bool tintDecalColor = false,
+                 ColorListArgument limitColor1 = nullptr, ColorListArgument limitColor2 = nullptr,
+                 ColorListArgument limitColor3 = nullptr, ColorListArgument limitDecalColor = nullptr,
+                 DecalSwapArgument decalSwap = nullptr, double decalMatchColor = -1,
+                 double tintHolidayBonus = 0, ColorForceArgument colorForceMatch = nullptr,
+                 NumberListArgument<int> minorColors = std::nullopt,
+                 std::optional<std::string_view> customerPack = std::nullopt,
+                 NumberListArgument<std::int64_t> previewColors = std::nullopt);
 
     // True when the item has an art base name of its own (`tintSKU`).
     bool isTinting() const { return tintSKU.has_value(); }
