@@ -7,6 +7,8 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/UserData.h"
 #include "customerGame/events/AdOffsetEvent.h"
+#include "runtime/display/Clip.h"
+#include "wendmoor/api/utils/ClipUtility.h"
 #include "runtime/loop/DebugConsole.h"
 #include "wendmoor/api/utils/Tracer.h"
 
@@ -113,4 +115,18 @@ TEST_F(LayoutTest, BannerOffsetRaisesTheTopPaddingButNeverLowersTheLayoutsOwn) {
     EXPECT_TRUE(logged("ADJUST TOP PADDING: 170.4375 --> 51"));
     game.handleResize(nullptr, 1080, 2340);  // a later layout keeps the larger banner offset
     EXPECT_EQ(game.screenPaddingTop, 51);
+}
+
+TEST_F(LayoutTest, NavigationBarCoverFollowsTheOffsetSetting) {
+    game.blackBorder = wendmoor::api::utils::ClipUtility::getNewMovieClip("border_overlay");
+    auto navcover = game.blackBorder->getChildByName("navcover");
+    navOffset(true);
+    game.handleResize(nullptr, 1080, 2340);
+    EXPECT_TRUE(navcover->visible());
+    EXPECT_NEAR(navcover->height(), 45, 1e-9);
+    EXPECT_EQ(navcover->y(), 542);
+    navOffset(false);
+    game.handleResize(nullptr, 1080, 2340);
+    EXPECT_FALSE(navcover->visible());
+    EXPECT_EQ(navcover->y(), 587);
 }
