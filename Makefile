@@ -6,7 +6,7 @@ BUILD     ?= build
 ASAN      ?= build-asan
 ARGS      ?=
 
-.PHONY: run test deps build build-asan bench clean
+.PHONY: run test deps build build-asan bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,5 +36,15 @@ test: build build-asan
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
 
+# Fuzz the record-string readers for FUZZ_SECONDS (clang + libFuzzer).
+# `make test` replays the committed corpus in fuzz/records/corpus/.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B build-fuzz -G Ninja -DMW_FUZZ=ON -DMW_UNIT_TESTS_ONLY=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build build-fuzz -j $(JOBS) --target records_fuzz
+	mkdir -p build-fuzz/records-corpus
+	./build-fuzz/fuzz/records_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 build-fuzz/records-corpus fuzz/records/corpus
+
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) build-fuzz
