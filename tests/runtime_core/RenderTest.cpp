@@ -354,3 +354,28 @@ TEST(Rendering, ANodeWithABrokenMatrixDoesNotSpoilTheFrame) {
     const auto buffer = drawOnWhite(*holder, 4, 4);
     EXPECT_EQ(buffer->getPixel(2, 2), 0xFF0000u);
 }
+
+TEST(Rendering, TurningTheLineOffMidFillKeepsTheWholeFillAndEndsTheLine) {
+    // A 20x20 square: its top and right edges drawn with a thick black line,
+    // the line turned off for the bottom and left edges.
+    auto shape = std::make_shared<Shape>();
+    Graphics& g = shape->graphics();
+    g.beginFill(0xFF0000);
+    g.lineStyle(4, 0x000000, 1, Graphics::CapsStyle::None);
+    g.moveTo(2, 2);
+    g.lineTo(22, 2);
+    g.lineTo(22, 22);
+    g.lineStyle();
+    g.lineTo(2, 22);
+    g.lineTo(2, 2);
+    g.endFill();
+    auto holder = std::make_shared<Container>();
+    holder->addChild(shape);
+    const auto b = drawOnWhite(*holder, 26, 26);
+    EXPECT_EQ(b->getPixel(12, 2), 0x000000u);   // top edge: line
+    EXPECT_EQ(b->getPixel(22, 12), 0x000000u);  // right edge: line
+    EXPECT_EQ(b->getPixel(12, 12), 0xFF0000u);  // the fill covers the whole square
+    EXPECT_EQ(b->getPixel(12, 21), 0xFF0000u);  // bottom edge: no line
+    EXPECT_NE(b->getPixel(2, 12), 0x000000u);   // left edge: no line
+    EXPECT_EQ(b->getPixel(12, 24), 0xFFFFFFu);
+}
