@@ -67,13 +67,30 @@ void defineTransition(ArtLibrary& lib) {
         // past the visible area so that the closed cover hides everything.
         auto top = s.shape("top");
         top.fill(Palette::SKY).noOutline().rect(-300, -1300, 920, 1540);
+        top.fill(Palette::WHITE, 0.18);
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 8; ++col) {
+                top.circle(-20 + col * 50 + (row % 2) * 25, 215 - row * 44, 7);
+            }
+        }
         top.fill(Palette::SKY_DEEP).rect(-300, 226, 920, 14);
-        top.fill(Palette::WHITE, 0.6).noOutline().circle(160, 180, 26);
         auto bottom = s.shape("bottom");
         bottom.fill(Palette::GRASS).noOutline().rect(-300, 240, 920, 1540);
+        bottom.fill(Palette::WHITE, 0.18);
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 8; ++col) {
+                bottom.circle(-20 + col * 50 + (row % 2) * 25, 265 + row * 44, 7);
+            }
+        }
         bottom.fill(Palette::GRASS_DEEP).rect(-300, 240, 920, 10);
-        bottom.fill(Palette::SUN).outline().circle(160, 240, 22);
-        const double travel = 1000;
+        // A badge on the seam that rides with the lower panel.
+        auto badge = s.shape("badge");
+        badge.fill(Palette::SUN_DEEP).noOutline().roundRect(82, 222, 156, 44, 22);
+        badge.fill(Palette::SUN).outline().roundRect(82, 218, 156, 44, 22);
+        auto label = s.text("badge_txt");
+        label.box(86, 227, 148, 26).size(19).bold().color(Palette::INK).center().text("Mirthwick");
+        // Far enough that an open panel clears the tallest visible area.
+        const double travel = 390;
         for (int f = 1; f <= last; ++f) {
             double open = 0;  // 1 = fully open, 0 = closed
             if (f <= 15) {
@@ -83,6 +100,8 @@ void defineTransition(ArtLibrary& lib) {
             }
             top.on(f).at(0, -travel * open);
             bottom.on(f).at(0, travel * open);
+            badge.on(f).at(0, travel * open);
+            label.on(f).at(86, 227 + travel * open);
         }
     });
 }
