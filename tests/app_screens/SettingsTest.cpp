@@ -8,6 +8,7 @@
 
 #include "ScreenFixture.h"
 #include "customerGame/data/UserData.h"
+#include "customerGame/managers/SceneManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/screens/PopupScreen.h"
 #include "runtime/display/TextField.h"
@@ -146,6 +147,32 @@ TEST(SettingsRestartTest, TogglesAndSortingAnswersSurviveARestart) {
     EXPECT_EQ(std::dynamic_pointer_cast<runtime::display::Clip>(clip->getChildByName("music_btn"))->currentFrame(), 2);
     press(clip->getChildByName("music_btn"));
     EXPECT_FALSE(game->soundManager->isMusicMute);
+    game->removeSettingsScreen();
+}
+
+TEST(SettingsCopyTest, TheCopyButtonMakesARandomTaviAndCopiesNoMissingScene) {
+    const auto dir = std::filesystem::path(MW_BINARY_DIR) / "tests" / "app_screens" / "settings_copy";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto game = std::make_shared<GameModule>();
+    game->saveDatabase = std::make_shared<runtime::io::SaveDatabase>(dir / "save.db");
+    game->initGame();
+    game->isDebugging = true;
+    game->showSettingsScreen();
+    auto copy = game->settingsScreen->clip->getChildByName("copy_btn");
+    ASSERT_TRUE(copy->visible());
+    const int before = game->taviManager->getTotalTavis();
+    for (int i = 0; i < 2; ++i) {
+        runtime::events::PointerEvent down(runtime::events::PointerEvent::POINTER_DOWN, 0, 0, 0);
+        copy->dispatchEvent(down);
+    }
+    ASSERT_EQ(game->taviManager->getTotalTavis(), before + 2);
+    auto record = game->taviManager->getDataForIndex(0);
+    ASSERT_TRUE(record.has_value());
+    const auto* name = record->find("workerName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->toText().empty());
+    EXPECT_EQ(game->sceneManager->getTotalScenes(), 0);
     game->removeSettingsScreen();
 }
 
