@@ -147,6 +147,12 @@ void defineTitle(ArtLibrary& lib) {
             p.shape("panel").fill(Palette::PAPER).outline().roundRect(-150, -160, 300, 148, 18);
             p.shape("wells").fill(Palette::PAPER_SHADE).noOutline().roundRect(-107, -114.5, 57, 57, 12)
                 .roundRect(-28.5, -114.5, 57, 57, 12).roundRect(50, -114.5, 57, 57, 12);
+            // Soft marks in the three places, under the promotion buttons.
+            p.shape("well_marks").fill(Palette::WHITE, 0.8).noOutline()
+                .path("M-78.5 -101 L-74 -91.5 L-64 -90.5 L-71.5 -83.5 L-69.5 -73.5 L-78.5 -78.5 L-87.5 -73.5 "
+                      "L-85.5 -83.5 L-93 -90.5 L-83 -91.5 Z")
+                .path("M0 -74 C-16 -84 -16 -100 -6 -100 C-2 -100 0 -97 0 -95 C0 -97 2 -100 6 -100 C16 -100 16 -84 0 -74 Z")
+                .circle(78.5, -86, 13);
             p.clip("titlebar", [](SymbolBuilder& t) {
                 t.frames(2).stopOnEveryFrame();
                 t.shape("lip").fill(Palette::GRAPE_DEEP).outline().roundRect(-100, -12, 200, 28, 14);
