@@ -6,6 +6,7 @@
 #include "customerGame/events/AdDimensionEvent.h"
 #include "customerGame/screens/EmptyCarouselScreen.h"
 #include "customerGame/screens/GameTransition.h"
+#include "runtime/events/PointerRouter.h"
 
 using customerGame::screens::EmptyCarouselScreen;
 
@@ -65,10 +66,16 @@ TEST_F(TitleScreenTest, PlayIsTakenOnceAndABannerIsRemovedWithADebugNotice) {
     game->apiHelper->dispatchEvent(report);
     ASSERT_NE(game->messageClip, nullptr);
 
+    auto before = runtime::events::PointerRouter::targetAt(*game, 160, 258);
+    ASSERT_NE(before, nullptr);
+    EXPECT_TRUE(part("play_btn")->asContainer()->contains(before.get()));
     press(part("play_btn"));
     auto transition = game->gameTransition;
     ASSERT_NE(transition, nullptr);
     EXPECT_FALSE(game->splashScreen->clip->mouseChildren());
+    // A second press on Play finds no target on the title any more.
+    auto target = runtime::events::PointerRouter::targetAt(*game, 160, 258);
+    EXPECT_TRUE(!target || !game->splashScreen->clip->contains(target.get()));
     // The cover closes and its callback swaps the title for the carousel.
     runtime::events::Event tick(runtime::events::Event::ENTER_FRAME);
     for (int i = 0; i < 40 && game->splashScreen; ++i) {
