@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,10 @@
 #include "customerGame/data/UserData.h"
 #include "customerGame/screens/GameTransition.h"
 #include "customerGame/utils/APIHelper.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/PixelBuffer.h"
+#include "runtime/io/PixelBufferCodec.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/PointerEvent.h"
@@ -242,4 +247,46 @@ TEST(StartUpTest, MainTrapsUncaughtErrorsIntoTheConsole) {
     }
     DebugConsole::setSink(previous);
     EXPECT_EQ(lines, (std::vector<std::string>{"UNCAUGHT ERROR:", "boom"}));
+}
+
+TEST(StartUpTest, SplashIsScaledToTheLongSideAndGoesOnTheFourthTickAfterMain) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::temp_directory_path() / ("mirthwick-splash-" + std::to_string(::getpid()) + ".png");
+    {
+        runtime::display::PixelBuffer picture(80, 100, false, 0xFF336699);
+        const auto bytes = runtime::io::PixelBufferCodec::encodePng(picture);
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    std::vector<std::string> lines;
+    auto previous = DebugConsole::setSink([&](const std::string& l) { lines.push_back(l); });
+    runtime::loop::ManualClock clock;
+    runtime::loop::EventLoop loop(clock);
+    loop.setFrameRate(30);
+    auto stage = std::make_shared<runtime::display::Stage>(640, 960);
+    loop.setFrameHandler([&] { stage->tick(); });
+    int mainTick = -1;
+    int tick = 0;
+    auto preloader = std::make_shared<Preloader>(*stage, loop, file, [&] {
+        mainTick = tick;
+        return std::make_shared<Container>();
+    });
+    stage->addChild(preloader);
+    preloader->start();
+    ASSERT_NE(preloader->splashScreen, nullptr);
+    EXPECT_EQ(preloader->splashScreen->scaleX(), 9.6);
+    EXPECT_EQ(preloader->splashScreen->x(), -64);
+    EXPECT_EQ(lines.at(1), "wScale, hScale: 8, 9.6.  Splash Scale: 9.6, XY: -64, 0");
+
+    int removedTick = -1;
+    for (tick = 1; tick <= 12 && removedTick < 0; ++tick) {
+        loop.runTicks(1);
+        if (!preloader->splashScreen) removedTick = tick;
+    }
+    ASSERT_GT(mainTick, 0);
+    EXPECT_EQ(removedTick, mainTick + 4);
+    const std::vector<std::string> tail(lines.end() - 4, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"PRELOADER COUNTDOWN: 1", "PRELOADER COUNTDOWN: 2",
+                                              "PRELOADER COUNTDOWN: 3", "PRELOADER REMOVED"}));
+    DebugConsole::setSink(previous);
+    fs::remove(file);
 }
