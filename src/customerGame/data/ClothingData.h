@@ -22,7 +22,10 @@ class Clip;
 namespace customerGame::data {
 
 // The clothing catalogue: the item table, the colour-code table and the
-// palettes, with the SKU string codec and the lookups by SKU.
+// palettes, with the SKU string codec and the lookups by SKU, the item lists
+// and filters of the clothes menus, the colour rules (limits, decal copy,
+// forced colours, palettes, dominant colour), and the colour transforms that
+// tint clothing art.
 //
 // A SKU string is a tag, optionally followed by ":" and up to four colour
 // codes joined by "-" (slots 1-3 are the colour layers, slot 4 the decal).
