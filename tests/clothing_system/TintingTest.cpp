@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@
 #include "customerGame/data/ClothingData.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
+#include "runtime/geom/Matrix.h"
+#include "runtime/io/PixelBufferCodec.h"
 #include "runtime/loop/DebugConsole.h"
 #include "wendmoor/api/utils/Tracer.h"
 
@@ -143,6 +147,25 @@ TEST_F(TintingTest, PartLayersTakeTheSkusColoursOfTheSlotsTheItemTints) {
     EXPECT_EQ(layer(*part, 1).currentFrame(), 3);
     EXPECT_EQ(layer(*part, 4).currentFrame(), 3);
     EXPECT_EQ(layer(*part, 2).currentFrame(), 1);  // left alone
+}
+
+TEST_F(TintingTest, EveryTintedSlotRendersItsExactColour) {
+    // Colours outside the art table, so the white base takes exactly the
+    // chosen colour; the picture is kept for a person to look at.
+    const ClothingItem allSlots = tintingItem(true, true, true, true);
+    auto part = makePart();
+    data.tintThumbnailPart(true, *part, &allSlots, "fx:G-B-V-O");
+    const std::vector<std::uint32_t> expected{C::TINT_GREEN, C::TINT_BLUE, C::TINT_PURPLE, C::TINT_ORANGE};
+    const auto pixels = quadrantColors(*part);
+    for (std::size_t slot = 0; slot < 4; ++slot) EXPECT_TRUE(sameColor(pixels[slot], expected[slot])) << slot + 1;
+
+    PixelBuffer sheet(160, 160, true, 0);
+    sheet.draw(*part, runtime::geom::Matrix::scaling(8, 8));
+    const auto dir = std::filesystem::path(MW_BINARY_DIR) / "tests" / "clothing_system";
+    std::filesystem::create_directories(dir);
+    const auto png = runtime::io::PixelBufferCodec::encodePng(sheet);
+    std::ofstream(dir / "tinted_fixture_part.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 TEST_F(TintingTest, PartsKeepTheArtsColoursWithoutCodesOrTinting) {
