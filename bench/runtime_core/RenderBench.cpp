@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/display/Shape.h"
@@ -121,5 +122,49 @@ void BM_DrawBusyTreeInto1024Buffer(benchmark::State& state) {
     runtime::render::Renderer::setContentCaching(true);
 }
 BENCHMARK(BM_DrawBusyTreeInto1024Buffer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Frame ticks of 20 figure-like clips on a stage: each a 120-frame timeline
+// whose 16 holders move every frame and are themselves 11-frame clips, with
+// a script on every frame of the outer timeline.
+void BM_TickFigureClips(benchmark::State& state) {
+    using runtime::display::Clip;
+    using runtime::display::ClipFrame;
+    using runtime::display::ClipTimeline;
+    auto holderTimeline = std::make_shared<ClipTimeline>();
+    holderTimeline->slotNames = {"skin"};
+    for (int f = 0; f < 11; ++f) {
+        ClipFrame frame;
+        frame.placements = {{0, Matrix::translation(f, 0)}};
+        frame.script = [](Clip& clip) { clip.stop(); };
+        holderTimeline->frames.push_back(std::move(frame));
+    }
+    auto figureTimeline = std::make_shared<ClipTimeline>();
+    for (int h = 0; h < 16; ++h) figureTimeline->slotNames.push_back("holder" + std::to_string(h));
+    for (int f = 0; f < 120; ++f) {
+        ClipFrame frame;
+        for (int h = 0; h < 16; ++h) {
+            frame.placements.push_back({h, Matrix::fromComponents(1, (f + h) % 7 == 0 ? -1 : 1, f * 0.01 * h, h * 3, f % 5)});
+        }
+        frame.script = [](Clip& clip) { clip.setName(clip.name()); };
+        figureTimeline->frames.push_back(std::move(frame));
+    }
+    auto stage = std::make_shared<Stage>(640, 960);
+    for (int i = 0; i < 20; ++i) {
+        std::vector<std::shared_ptr<runtime::display::DisplayObject>> holders;
+        for (int h = 0; h < 16; ++h) {
+            auto holder = std::make_shared<Clip>();
+            auto skin = std::make_shared<Shape>();
+            skin->graphics().beginFill(0xFFCC99);
+            skin->graphics().drawCircle(0, 0, 5);
+            holder->setTimeline(holderTimeline, {skin});
+            holders.push_back(holder);
+        }
+        auto figure = std::make_shared<Clip>();
+        figure->setTimeline(figureTimeline, holders);
+        stage->addChild(figure);
+    }
+    for (auto _ : state) stage->tick();
+}
+BENCHMARK(BM_TickFigureClips)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
