@@ -68,10 +68,6 @@
 #include "customerGame/screens/SaveWarningPopup.h"
 #define MW_HAS_SAVE_WARNING 1
 #endif
-#include "customerGame/screens/PopupScreen.h"
-#include "customerGame/screens/SaveWarningPopup.h"
-#include "customerGame/screens/SettingsScreen.h"
-#include "customerGame/screens/SplashScreen.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
