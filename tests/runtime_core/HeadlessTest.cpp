@@ -96,3 +96,19 @@ TEST(HeadlessBackendTest, TicksAClipAndWritesWhatTheStageShows) {
     std::filesystem::remove(file);
     EXPECT_THROW(backend.writeScreenshot("/nonexistent-dir/x.png"), std::runtime_error);
 }
+
+TEST(HeadlessBackendTest, FollowsAFrameRateChangedDuringATick) {
+    HeadlessBackend backend(4, 4);
+    int frames = 0;
+    auto node = std::make_shared<runtime::display::Shape>();
+    backend.stage().addChild(node);
+    node->addEventListener(runtime::events::Event::ENTER_FRAME, [&](runtime::events::Event&) {
+        if (++frames == 2) backend.stage().setFrameRate(0);  // going to the background
+    });
+    int timerRuns = 0;
+    backend.loop().setInterval(100, [&] { ++timerRuns; });
+    backend.runTicks(30);  // 2 frames, then one second with timers only
+    EXPECT_EQ(frames, 2);
+    EXPECT_GE(timerRuns, 9);
+    EXPECT_EQ(backend.ticksRun(), 30);
+}

@@ -35,8 +35,10 @@ void HeadlessBackend::deliverTaps(int tick) {
 }
 
 void HeadlessBackend::runTicks(int count) {
-    if (stage_->frameRate() != loop_.frameRate()) loop_.setFrameRate(stage_->frameRate());
     for (int i = 0; i < count; ++i) {
+        // The application may change the frame rate from inside a tick
+        // (0 while it is in the background).
+        if (stage_->frameRate() != loop_.frameRate()) loop_.setFrameRate(stage_->frameRate());
         deliverTaps(ticksRun_);
         if (loop_.frameRate() > 0) {
             loop_.runTicks(1);

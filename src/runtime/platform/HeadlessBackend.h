@@ -17,7 +17,7 @@ namespace runtime::platform {
 // benchmarks and the program's --headless mode use it.
 //
 // The loop's frame handler ticks the stage; the loop follows the stage's
-// frame rate at each runTicks call. Taps are queued for a tick and handed,
+// frame rate before every tick that runTicks runs. Taps are queued for a tick and handed,
 // before that tick, to the tap handler (pointer input installs one).
 class HeadlessBackend {
 public:
