@@ -103,3 +103,17 @@ TEST(EventLoopTest, TasksPostedFromAnotherThreadRunOnTheLoop) {
     EXPECT_EQ(ranOn, std::this_thread::get_id());
     EXPECT_EQ(EventLoop::current(), &loop);
 }
+
+TEST(EventLoopTest, AHandlerMayReplaceItselfWhileItRuns) {
+    ManualClock clock;
+    EventLoop loop(clock);
+    loop.setFrameRate(30);
+    std::vector<std::string> calls;
+    std::string owned = "first handler";  // captured by value below: freed if the running copy were destroyed
+    loop.setFrameHandler([&loop, &calls, owned] {
+        loop.setFrameHandler([&calls] { calls.push_back("second"); });
+        calls.push_back(owned);  // still valid: the loop runs a copy
+    });
+    loop.runTicks(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first handler", "second"}));
+}

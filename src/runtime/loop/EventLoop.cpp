@@ -94,7 +94,11 @@ void EventLoop::runTimers() {
 
 bool EventLoop::runOnce() {
     ++turn_;
-    if (inputHandler_) UncaughtErrors::guard(inputHandler_);
+    // Handlers run from copies: a handler may replace itself while it runs.
+    if (inputHandler_) {
+        Task input = inputHandler_;
+        UncaughtErrors::guard(input);
+    }
     runPosted();
     runTimers();
     bool ticked = false;
@@ -104,8 +108,14 @@ bool EventLoop::runOnce() {
         const double interval = frameInterval();
         nextTick_ += interval;
         if (nextTick_ <= now()) nextTick_ = now() + interval;  // fell behind: no burst
-        if (frameHandler_) UncaughtErrors::guard(frameHandler_);
-        if (renderHandler_) UncaughtErrors::guard(renderHandler_);
+        if (frameHandler_) {
+            Task frame = frameHandler_;
+            UncaughtErrors::guard(frame);
+        }
+        if (renderHandler_) {
+            Task render = renderHandler_;
+            UncaughtErrors::guard(render);
+        }
     }
     return ticked;
 }

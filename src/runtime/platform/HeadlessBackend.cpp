@@ -30,7 +30,8 @@ void HeadlessBackend::deliverTaps(int tick) {
         return true;
     });
     for (const QueuedTap& tap : now) {
-        if (tapHandler_) loop::UncaughtErrors::guard([&] { tapHandler_(tap.x, tap.y); });
+        TapHandler handler = tapHandler_;  // it may replace itself while it runs
+        if (handler) loop::UncaughtErrors::guard([&] { handler(tap.x, tap.y); });
     }
 }
 
