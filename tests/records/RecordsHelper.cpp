@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "HexBytes.h"
 #include "StoreFixture.h"
 #include "customerGame/data/SceneData.h"
 #include "customerGame/data/TrovecardData.h"
@@ -18,20 +19,10 @@ using namespace customerGame;
 
 namespace {
 
-std::string hex(const std::string& text) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 void print(StoreWorld& world) {
     auto list = [](const char* name, const std::vector<std::string>& strings) {
         std::cout << name << " " << strings.size() << "\n";
-        for (const std::string& s : strings) std::cout << hex(s) << "\n";
+        for (const std::string& s : strings) std::cout << mw::testing::hexBytes(s) << "\n";
     };
     list("tavis", world.game.taviManager->getDataToSave());
     list("scenes", world.game.sceneManager->getDataToSave());

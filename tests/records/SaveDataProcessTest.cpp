@@ -1,75 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 
+#include "ChildProcess.h"
 #include "StoreFixture.h"
 #include "customerGame/data/WorkerData.h"
 #include "wendmoor/api/utils/Tracer.h"
 
-extern char** environ;
+using mw::testing::ChildProcess;
 
 namespace {
 
-// Runs the records helper with its standard output on a pipe.
-struct Helper {
-    pid_t pid = -1;
-    FILE* output = nullptr;
-
-    Helper(const char* mode, const std::filesystem::path& dir) {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        const std::string path = MW_RECORDS_HELPER;
-        const std::string folder = dir.string();
-        char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>(mode), const_cast<char*>(folder.c_str()),
-                        nullptr};
-        if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        output = ::fdopen(fds[0], "r");
-    }
-    ~Helper() {
-        if (output) std::fclose(output);
-        if (pid > 0) ::waitpid(pid, nullptr, 0);
-    }
-    bool readLine(std::string& line) {
-        char buffer[1 << 16];
-        if (!output || !std::fgets(buffer, sizeof buffer, output)) return false;
-        line = buffer;
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        return true;
-    }
-    std::string readAll() {
-        std::string all, line;
-        while (readLine(line)) all += line + "\n";
-        return all;
-    }
-    int wait() {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        pid = -1;
-        return status;
-    }
-};
+// Runs the records helper in one of its modes on a data dir.
+ChildProcess startHelper(const char* mode, const std::filesystem::path& dir) {
+    return ChildProcess(MW_RECORDS_HELPER, {mode, dir.string()});
+}
 
 }  // namespace
 
 TEST(SaveDataProcesses, SecondProcessLoadsTheSameListsByteForByte) {
     RecordsTempDir dir;
-    Helper writer("write", dir.path());
+    ChildProcess writer = startHelper("write", dir.path());
     ASSERT_GT(writer.pid, 0);
     std::string written = writer.readAll();
     EXPECT_EQ(writer.wait(), 0);
-    Helper reader("dump", dir.path());
+    ChildProcess reader = startHelper("dump", dir.path());
     std::string loaded = reader.readAll();
     EXPECT_EQ(reader.wait(), 0);
     EXPECT_NE(written.find("tavis 3\n"), std::string::npos);
@@ -81,7 +37,7 @@ TEST(SaveDataProcesses, KillDuringSavesLeavesTheLastCommittedState) {
     RecordsTempDir dir;
     long lastReported = 0;
     {
-        Helper churn("churn", dir.path());
+        ChildProcess churn = startHelper("churn", dir.path());
         ASSERT_GT(churn.pid, 0);
         std::string line;
         for (int i = 0; i < 25 && churn.readLine(line); ++i) lastReported = std::stol(line);

@@ -1,74 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
 
+#include "ChildProcess.h"
+#include "HexBytes.h"
 #include "SaveDbFixture.h"
 #include "TempDir.h"
 #include "runtime/io/SaveDatabase.h"
 
-extern char** environ;
-
+using mw::testing::ChildProcess;
+using mw::testing::hexBytes;
 using runtime::io::SaveDatabase;
 
 namespace {
 
-std::string hex(const std::string& text) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
+// Runs the save-database helper in one of its modes on a database file.
+ChildProcess startHelper(const char* mode, const std::filesystem::path& db) {
+    return ChildProcess(MW_SAVEDB_HELPER, {mode, db.string()});
 }
-
-// Starts the helper with its standard output on a pipe.
-struct Helper {
-    pid_t pid = -1;
-    FILE* output = nullptr;
-
-    Helper(const char* mode, const std::filesystem::path& db) {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        const std::string path = MW_SAVEDB_HELPER;
-        const std::string file = db.string();
-        char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>(mode), const_cast<char*>(file.c_str()),
-                        nullptr};
-        if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        output = ::fdopen(fds[0], "r");
-    }
-    ~Helper() {
-        if (output) std::fclose(output);
-        if (pid > 0) ::waitpid(pid, nullptr, 0);
-    }
-    bool readLine(std::string& line) {
-        char buffer[65536];
-        if (!std::fgets(buffer, sizeof buffer, output)) return false;
-        line = buffer;
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        return true;
-    }
-    int wait() {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        pid = -1;
-        return status;
-    }
-};
 
 }  // namespace
 
@@ -81,14 +35,14 @@ TEST(SaveDatabaseProcessTest, SecondProcessReadsTrickyStringsByteForByte) {
         snapshot.lists["tavis"] = trickyRecords();
         ASSERT_TRUE(db.save(snapshot));
     }
-    Helper helper("dump", dir / "save.db");
+    ChildProcess helper = startHelper("dump", dir / "save.db");
     ASSERT_GT(helper.pid, 0);
     std::vector<std::string> seen;
     for (std::string line; helper.readLine(line);) seen.push_back(line);
     const int status = helper.wait();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::vector<std::string> expected;
-    for (const auto& record : trickyRecords()) expected.push_back(hex(record));
+    for (const auto& record : trickyRecords()) expected.push_back(hexBytes(record));
     EXPECT_EQ(seen, expected);
 }
 
@@ -96,7 +50,7 @@ TEST(SaveDatabaseProcessTest, KillDuringSavesLeavesTheLastCommittedRound) {
     for (int attempt = 0; attempt < 5; ++attempt) {
         SCOPED_TRACE(attempt);
         TempDir dir;
-        Helper helper("churn", dir / "save.db");
+        ChildProcess helper = startHelper("churn", dir / "save.db");
         ASSERT_GT(helper.pid, 0);
         long lastReported = 0;
         std::string line;

@@ -4,23 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "HexBytes.h"
 #include "runtime/io/SaveDatabase.h"
 
 using runtime::io::SaveDatabase;
-
-namespace {
-
-std::string hex(const std::string& text) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
@@ -32,7 +19,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (mode == "dump") {
-        for (const std::string& value : db.readList("tavis")) std::printf("%s\n", hex(value).c_str());
+        for (const std::string& value : db.readList("tavis")) std::printf("%s\n", mw::testing::hexBytes(value).c_str());
         return 0;
     }
     if (mode == "churn") {
