@@ -14,60 +14,11 @@
 #include "customerGame/managers/TrovecardManager.h"
 #include "customerGame/screens/GameTransition.h"
 
-// Screens and dialogs of other parts of the application are taken in as soon
-// as their class exists.
-#if __has_include("customerGame/screens/SplashScreen.h")
-#include "customerGame/screens/SplashScreen.h"
-#define MW_HAS_SPLASH 1
-#endif
-#if __has_include("customerGame/screens/CharacterSelectScreen.h")
-#include "customerGame/screens/CharacterSelectScreen.h"
-#define MW_HAS_CHARACTER_SELECT 1
-#endif
-#if __has_include("customerGame/screens/CharacterEditorScreen.h")
-#include "customerGame/screens/CharacterEditorScreen.h"
-#define MW_HAS_CHARACTER_EDITOR 1
-#endif
-#if __has_include("customerGame/screens/SceneSelectScreen.h")
-#include "customerGame/screens/SceneSelectScreen.h"
-#define MW_HAS_SCENE_SELECT 1
-#endif
-#if __has_include("customerGame/screens/ScenePreviewScreen.h")
-#include "customerGame/screens/ScenePreviewScreen.h"
-#define MW_HAS_SCENE_PREVIEW 1
-#endif
-#if __has_include("customerGame/screens/SceneEditorScreen.h")
-#include "customerGame/screens/SceneEditorScreen.h"
-#define MW_HAS_SCENE_EDITOR 1
-#endif
-#if __has_include("customerGame/screens/TrovecardPreviewScreen.h")
-#include "customerGame/screens/TrovecardPreviewScreen.h"
-#define MW_HAS_TROVECARD_PREVIEW 1
-#endif
-#if __has_include("customerGame/screens/TrovecardEditorScreen.h")
-#include "customerGame/screens/TrovecardEditorScreen.h"
-#define MW_HAS_TROVECARD_EDITOR 1
-#endif
-#if __has_include("customerGame/screens/TrovecardTextEditorScreen.h")
-#include "customerGame/screens/TrovecardTextEditorScreen.h"
-#define MW_HAS_TROVECARD_TEXT_EDITOR 1
-#endif
-#if __has_include("customerGame/screens/SettingsScreen.h")
-#include "customerGame/screens/SettingsScreen.h"
-#define MW_HAS_SETTINGS 1
-#endif
-#if __has_include("customerGame/screens/PopupScreen.h")
 #include "customerGame/screens/PopupScreen.h"
-#define MW_HAS_POPUP_SCREEN 1
-#endif
-#if __has_include("customerGame/screens/PopupWindow.h")
 #include "customerGame/screens/PopupWindow.h"
-#define MW_HAS_POPUP_WINDOW 1
-#endif
-#if __has_include("customerGame/screens/SaveWarningPopup.h")
 #include "customerGame/screens/SaveWarningPopup.h"
-#define MW_HAS_SAVE_WARNING 1
-#endif
+#include "customerGame/screens/SettingsScreen.h"
+#include "customerGame/screens/SplashScreen.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
@@ -408,189 +359,81 @@ void GameModule::useDefaultQuality() {
 // ---------------------------------------------------------------------------
 // screens and dialogs
 
-// Each pair works once its screen class exists (see the includes above);
-// until then show… builds nothing and remove… only forgets.
-namespace {
-template <bool Exists, typename T>
-void forget(std::shared_ptr<T>& field) {
-    if constexpr (Exists) {
-        GameModule::removeHeld(field);
-    } else {
-        field.reset();
-    }
-}
-#ifdef MW_HAS_SPLASH
-constexpr bool hasSplash = true;
-#else
-constexpr bool hasSplash = false;
-#endif
-#ifdef MW_HAS_CHARACTER_SELECT
-constexpr bool hasCharacterSelect = true;
-#else
-constexpr bool hasCharacterSelect = false;
-#endif
-#ifdef MW_HAS_CHARACTER_EDITOR
-constexpr bool hasCharacterEditor = true;
-#else
-constexpr bool hasCharacterEditor = false;
-#endif
-#ifdef MW_HAS_SCENE_SELECT
-constexpr bool hasSceneSelect = true;
-#else
-constexpr bool hasSceneSelect = false;
-#endif
-#ifdef MW_HAS_SCENE_PREVIEW
-constexpr bool hasScenePreview = true;
-#else
-constexpr bool hasScenePreview = false;
-#endif
-#ifdef MW_HAS_SCENE_EDITOR
-constexpr bool hasSceneEditor = true;
-#else
-constexpr bool hasSceneEditor = false;
-#endif
-#ifdef MW_HAS_TROVECARD_PREVIEW
-constexpr bool hasTrovecardPreview = true;
-#else
-constexpr bool hasTrovecardPreview = false;
-#endif
-#ifdef MW_HAS_TROVECARD_EDITOR
-constexpr bool hasTrovecardEditor = true;
-#else
-constexpr bool hasTrovecardEditor = false;
-#endif
-#ifdef MW_HAS_TROVECARD_TEXT_EDITOR
-constexpr bool hasTrovecardTextEditor = true;
-#else
-constexpr bool hasTrovecardTextEditor = false;
-#endif
-#ifdef MW_HAS_SETTINGS
-constexpr bool hasSettings = true;
-#else
-constexpr bool hasSettings = false;
-#endif
-#ifdef MW_HAS_POPUP_SCREEN
-constexpr bool hasPopupScreen = true;
-#else
-constexpr bool hasPopupScreen = false;
-#endif
-#ifdef MW_HAS_POPUP_WINDOW
-constexpr bool hasPopupWindow = true;
-#else
-constexpr bool hasPopupWindow = false;
-#endif
-#ifdef MW_HAS_SAVE_WARNING
-constexpr bool hasSaveWarning = true;
-#else
-constexpr bool hasSaveWarning = false;
-#endif
-}  // namespace
-
-void GameModule::reportUnbuildable(const char* kind) {
-    Tracer::error(std::string("A screen cannot be built with these arguments: ") + kind);
-}
-
 void GameModule::showSplashScreen() {
-#ifdef MW_HAS_SPLASH
     showKept(splashScreen);
-#endif
 }
-void GameModule::removeSplashScreen() { forget<hasSplash>(splashScreen); }
+void GameModule::removeSplashScreen() { removeHeld(splashScreen); }
 
-void GameModule::showCharacterSelectScreen([[maybe_unused]] double selectWhichWorkerID) {
-#ifdef MW_HAS_CHARACTER_SELECT
-    showKept(characterSelectScreen, selectWhichWorkerID);
-#endif
+void GameModule::showCharacterSelectScreen(double /*selectWhichWorkerID*/) {
+    // Shown once this screen is part of the application.
 }
-void GameModule::removeCharacterSelectScreen() { forget<hasCharacterSelect>(characterSelectScreen); }
+void GameModule::removeCharacterSelectScreen() { characterSelectScreen.reset(); }
 
-void GameModule::showCharacterEditorScreen([[maybe_unused]] const data::RecordObject* taviData) {
-#ifdef MW_HAS_CHARACTER_EDITOR
-    showReplaced(characterEditorScreen, taviData);
-#endif
+void GameModule::showCharacterEditorScreen(const data::RecordObject* /*taviData*/) {
+    // Shown once this screen is part of the application.
 }
-void GameModule::removeCharacterEditorScreen() { forget<hasCharacterEditor>(characterEditorScreen); }
+void GameModule::removeCharacterEditorScreen() { characterEditorScreen.reset(); }
 
-void GameModule::showSceneSelectScreen([[maybe_unused]] double selectWhichSceneID) {
-#ifdef MW_HAS_SCENE_SELECT
-    showKept(sceneSelectScreen, selectWhichSceneID);
-#endif
+void GameModule::showSceneSelectScreen(double /*selectWhichSceneID*/) {
+    // Shown once this screen is part of the application.
 }
-void GameModule::removeSceneSelectScreen() { forget<hasSceneSelect>(sceneSelectScreen); }
+void GameModule::removeSceneSelectScreen() { sceneSelectScreen.reset(); }
 
-void GameModule::showScenePreviewScreen([[maybe_unused]] double sceneID, [[maybe_unused]] bool showCopyMessage) {
-#ifdef MW_HAS_SCENE_PREVIEW
-    showReplaced(scenePreviewScreen, sceneID, showCopyMessage);
-#endif
+void GameModule::showScenePreviewScreen(double /*sceneID*/, bool /*showCopyMessage*/) {
+    // Shown once this screen is part of the application.
 }
-void GameModule::removeScenePreviewScreen() { forget<hasScenePreview>(scenePreviewScreen); }
+void GameModule::removeScenePreviewScreen() { scenePreviewScreen.reset(); }
 
-void GameModule::showSceneEditorScreen([[maybe_unused]] const data::RecordObject* sceneData) {
-#ifdef MW_HAS_SCENE_EDITOR
-    showReplaced(sceneEditorScreen, sceneData);
-#endif
+void GameModule::showSceneEditorScreen(const data::RecordObject* /*sceneData*/) {
+    // Shown once this screen is part of the application.
 }
-void GameModule::removeSceneEditorScreen() { forget<hasSceneEditor>(sceneEditorScreen); }
+void GameModule::removeSceneEditorScreen() { sceneEditorScreen.reset(); }
 
-void GameModule::showTrovecardPreviewScreen([[maybe_unused]] const data::RecordObject* taviData) {
-#ifdef MW_HAS_TROVECARD_PREVIEW
-    showReplaced(trovecardPreviewScreen, taviData);
-#endif
+void GameModule::showTrovecardPreviewScreen(const data::RecordObject* /*taviData*/) {
+    // Shown once this screen is part of the application.
 }
-void GameModule::removeTrovecardPreviewScreen() { forget<hasTrovecardPreview>(trovecardPreviewScreen); }
+void GameModule::removeTrovecardPreviewScreen() { trovecardPreviewScreen.reset(); }
 
-void GameModule::showTrovecardEditorScreen([[maybe_unused]] const data::RecordObject& cardData) {
-#ifdef MW_HAS_TROVECARD_EDITOR
-    showReplaced(trovecardEditorScreen, cardData);
-#endif
+void GameModule::showTrovecardEditorScreen(const data::RecordObject& /*cardData*/) {
+    // Shown once this screen is part of the application.
 }
-void GameModule::removeTrovecardEditorScreen() { forget<hasTrovecardEditor>(trovecardEditorScreen); }
+void GameModule::removeTrovecardEditorScreen() { trovecardEditorScreen.reset(); }
 
-void GameModule::showTrovecardTextEditorScreen([[maybe_unused]] const data::RecordObject* cardData) {
-#ifdef MW_HAS_TROVECARD_TEXT_EDITOR
-    showReplaced(trovecardTextEditorScreen, cardData);
-#endif
+void GameModule::showTrovecardTextEditorScreen(const data::RecordObject* /*cardData*/) {
+    // Shown once this screen is part of the application.
 }
-void GameModule::removeTrovecardTextEditorScreen() { forget<hasTrovecardTextEditor>(trovecardTextEditorScreen); }
+void GameModule::removeTrovecardTextEditorScreen() { trovecardTextEditorScreen.reset(); }
 
 void GameModule::showSettingsScreen() {
-#ifdef MW_HAS_SETTINGS
     showReplaced(settingsScreen);
-#endif
 }
-void GameModule::removeSettingsScreen() { forget<hasSettings>(settingsScreen); }
+void GameModule::removeSettingsScreen() { removeHeld(settingsScreen); }
 
-void GameModule::showPopupScreen([[maybe_unused]] const std::string& message, [[maybe_unused]] Callback confirmFunction,
-                                 [[maybe_unused]] Callback cancelFunction, [[maybe_unused]] bool useTall,
-                                 [[maybe_unused]] bool showAdsPolicy) {
-#ifdef MW_HAS_POPUP_SCREEN
+void GameModule::showPopupScreen(const std::string& message, Callback confirmFunction,
+                                 Callback cancelFunction, bool useTall,
+                                 bool showAdsPolicy) {
     showReplaced(popupScreen, message, std::move(confirmFunction), std::move(cancelFunction), useTall, showAdsPolicy);
-#endif
 }
-void GameModule::removePopupScreen() { forget<hasPopupScreen>(popupScreen); }
+void GameModule::removePopupScreen() { removeHeld(popupScreen); }
 
-void GameModule::showPopupWindow([[maybe_unused]] const std::string& title, [[maybe_unused]] const std::string& path,
-                                 [[maybe_unused]] bool isVideo,
-                                 [[maybe_unused]] const std::vector<std::string>& otherPaths,
-                                 [[maybe_unused]] const std::vector<std::string>& otherTitles,
-                                 [[maybe_unused]] const std::vector<bool>& otherIsVideo,
-                                 [[maybe_unused]] bool isOnSplash) {
-#ifdef MW_HAS_POPUP_WINDOW
+void GameModule::showPopupWindow(const std::string& title, const std::string& path,
+                                 bool isVideo,
+                                 const std::vector<std::string>& otherPaths,
+                                 const std::vector<std::string>& otherTitles,
+                                 const std::vector<bool>& otherIsVideo,
+                                 bool isOnSplash) {
     showReplaced(popupWindow, gameOverlay, title, path, isVideo, otherPaths, otherTitles, otherIsVideo, isOnSplash);
     if (gameStage) gameStage->setVisible(false);
-#endif
 }
 void GameModule::removePopupWindow() {
-    forget<hasPopupWindow>(popupWindow);
+    removeHeld(popupWindow);
     if (gameStage) gameStage->setVisible(true);
 }
 
 void GameModule::showSaveWarningPopup() {
-#ifdef MW_HAS_SAVE_WARNING
     showKept(saveWarningPopup);
-#endif
 }
-void GameModule::removeSaveWarningPopup() { forget<hasSaveWarning>(saveWarningPopup); }
+void GameModule::removeSaveWarningPopup() { removeHeld(saveWarningPopup); }
 
 void GameModule::showTransitionScreen(std::shared_ptr<Container> container, bool startAtCenter,
                                       Callback readyFunction, bool shouldCheckForAds) {

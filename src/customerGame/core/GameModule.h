@@ -149,12 +149,12 @@ public:
     // screen kind takes the game module as its first constructor argument.
     template <typename Screen, typename... Args>
     void showKept(std::shared_ptr<Screen>& field, Args&&... args) {
-        if (!field) field = makeScreen<Screen>(std::forward<Args>(args)...);
+        if (!field) field = std::make_shared<Screen>(this, std::forward<Args>(args)...);
     }
     template <typename Screen, typename... Args>
     void showReplaced(std::shared_ptr<Screen>& field, Args&&... args) {
         removeHeld(field);
-        field = makeScreen<Screen>(std::forward<Args>(args)...);
+        field = std::make_shared<Screen>(this, std::forward<Args>(args)...);
     }
     // A remove… operation: takes the instance out of its field, then destroys
     // it; nothing when there is none. A handler of the instance that is
@@ -270,19 +270,6 @@ public:
     bool platformSupportsTouch = false;
 
 private:
-    // A screen built with the game module first; a kind whose constructor
-    // does not take these arguments is reported, not built.
-    template <typename Screen, typename... Args>
-    std::shared_ptr<Screen> makeScreen(Args&&... args) {
-        if constexpr (std::is_constructible_v<Screen, GameModule*, Args...>) {
-            return std::make_shared<Screen>(this, std::forward<Args>(args)...);
-        } else {
-            reportUnbuildable(typeid(Screen).name());
-            return nullptr;
-        }
-    }
-    static void reportUnbuildable(const char* kind);
-
     void onStageResize(runtime::events::Event& event);
     void onActivate(runtime::events::Event& event);
     void onDeactivate(runtime::events::Event& event);
