@@ -58,27 +58,6 @@ double random01() {
     return std::uniform_real_distribution<double>(0, 1)(engine);
 }
 
-// The catalogue's holiday palettes and per-gender tag lists arrive with the
-// catalogue queries; until the catalogue offers them the random Tavi keeps
-// its default clothes and colours.
-template <typename Data>
-std::vector<std::uint32_t> holidayPalette(const Data& data, int number) {
-    std::vector<std::uint32_t> colors;
-    if constexpr (requires { data.getHolidayPalette(number); }) {
-        for (const auto& color : data.getHolidayPalette(number)) colors.push_back(static_cast<std::uint32_t>(color));
-    }
-    return colors;
-}
-
-template <typename Data>
-std::vector<std::string> availableTags(const Data& data, const std::string& type, const std::string& gender) {
-    std::vector<std::string> tags;
-    if constexpr (requires { data.getAvailableClothingTags(type, gender); }) {
-        for (const auto& tag : data.getAvailableClothingTags(type, gender)) tags.push_back(std::string(tag));
-    }
-    return tags;
-}
-
 }  // namespace
 
 std::function<std::optional<std::string>()> SettingsScreen::readPackageVersion = [] {
@@ -397,7 +376,7 @@ void SettingsScreen::makeRandomTavi() {
     tavi.workerID = -1;
 
     std::vector<std::uint32_t> palette;
-    if (gameObj->clothingData) palette = holidayPalette(*gameObj->clothingData, static_cast<int>(random01() * 12));
+    if (gameObj->clothingData) palette = gameObj->clothingData->getHolidayPalette(static_cast<int>(random01() * 12));
     if (palette.size() == 2) palette = {palette[0], palette[1], palette[0], palette[1]};
     if (palette.size() == 3) palette.push_back(palette[1]);
     palette.resize(std::max<std::size_t>(palette.size(), 4), 0);
@@ -405,7 +384,7 @@ void SettingsScreen::makeRandomTavi() {
 
     auto pick = [&](const std::string& type, const std::string& gender) {
         if (!gameObj->clothingData) return std::string();
-        return ArrayUtility::getRandom(availableTags(*gameObj->clothingData, type, gender)).value_or(std::string());
+        return ArrayUtility::getRandom(gameObj->clothingData->getAvailableClothingTags(type, gender)).value_or(std::string());
     };
 
     const std::string taviGender = random01() < 0.5 ? "female" : "male";
