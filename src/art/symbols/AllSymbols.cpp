@@ -1,6 +1,7 @@
 #include "art/symbols/AllSymbols.h"
 
 #include "art/ArtLibrary.h"
+#include "art/symbols/ads/AdsSymbols.h"
 #include "art/symbols/house/HouseSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
@@ -12,6 +13,7 @@ void AllSymbols::define(ArtLibrary& library) {
     house::HouseSymbols::define(library);
     shell::ShellSymbols::define(library);
     screens::ScreensSymbols::define(library);
+    ads::AdsSymbols::define(library);
 }
 
 }  // namespace art::symbols
