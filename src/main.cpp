@@ -17,20 +17,16 @@
 #include "runtime/media/SilentSoundService.h"
 #include "runtime/platform/AppRunner.h"
 #include "runtime/platform/LinkOpener.h"
+#include "runtime/platform/ScreenDensity.h"
 
 namespace {
-
-// The density that the headless backend reports for its stage: a phone
-// panel's, so a phone-sized stage counts as a phone.
-constexpr double HEADLESS_DPI = 326;
-// What a desktop window reports until the window backend gives the display's own.
-constexpr double DESKTOP_DPI = 96;
 
 const char* gArgv0 = "";
 
 std::shared_ptr<runtime::display::DisplayObject> startGame(const runtime::platform::AppSettings& settings,
                                                            runtime::display::Stage& stage,
-                                                           runtime::loop::EventLoop& loop) {
+                                                           runtime::loop::EventLoop& loop,
+                                                           const runtime::platform::ScreenDensity& density) {
     runtime::io::Paths::Options options;
     options.dataDir = settings.dataDir;
     options.assetsDir = settings.assetsDir;
@@ -48,11 +44,10 @@ std::shared_ptr<runtime::display::DisplayObject> startGame(const runtime::platfo
     } else {
         sound = std::make_shared<runtime::media::SdlSoundService>(paths.asset("sounds"), post);
     }
-    const double dpi = settings.headless ? HEADLESS_DPI : DESKTOP_DPI;
     const std::string device = settings.device;
     const std::filesystem::path assets = paths.assetsDir();
 
-    auto configure = [=, &stage](customerGame::core::GameModule& game) {
+    auto configure = [=, &stage, &density](customerGame::core::GameModule& game) {
         game.saveDatabase = database;
         game.storageDirectory = storage;
         game.soundService = sound;
@@ -60,9 +55,10 @@ std::shared_ptr<runtime::display::DisplayObject> startGame(const runtime::platfo
         game.openLink = [opener = runtime::platform::LinkOpener()](const std::string& url) {
             return opener.open(url);
         };
-        game.screenMetrics = [&stage, dpi] {
+        // Measured at every call: the window may have moved to another display.
+        game.screenMetrics = [&stage, &density] {
             return customerGame::core::GameModule::ScreenMetrics{double(stage.stageWidth()),
-                                                                 double(stage.stageHeight()), dpi};
+                                                                 double(stage.stageHeight()), density.dpi()};
         };
         // Both backends deliver every press as a numbered touch point (the mouse is point 0).
         game.platformSupportsTouch = true;

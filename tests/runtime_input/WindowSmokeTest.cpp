@@ -58,6 +58,20 @@ protected:
         std::error_code ignored;
         fs::remove_all(dir, ignored);
     }
+    // Starts a private X server with `options`; the environment prefix that
+    // points a command at it ("DISPLAY=:N "), empty when it did not start.
+    std::string startXvfb(const std::string& options) {
+        const std::string d = dir.string();
+        // -displayfd picks a free display number and writes it once the server is up.
+        if (run("(timeout 120 Xvfb -displayfd 3 " + options + " -screen 0 800x1000x24 -nolisten tcp 3>" + d +
+                "/display >/dev/null 2>&1 & echo $! >" + d + "/xvfb.pid)") != 0 ||
+            !waitFor(dir / "display", "\n", 15)) {
+            return "";
+        }
+        const std::string display = readFile(dir / "display");
+        return "DISPLAY=:" + display.substr(0, display.find('\n')) + " ";
+    }
+
     fs::path dir;
 };
 
@@ -84,14 +98,8 @@ TEST_F(WindowSmokeTest, ClickAndDragOutsideTheWindowInARealWindow) {
     }
     ASSERT_TRUE(fs::exists(kProgram)) << kProgram;
     const std::string d = dir.string();
-    // -displayfd picks a free display number and writes it once the server is up.
-    ASSERT_EQ(run("(timeout 120 Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>" + d + "/display "
-                  ">/dev/null 2>&1 & echo $! >" + d + "/xvfb.pid)"),
-              0);
-    ASSERT_TRUE(waitFor(dir / "display", "\n", 15)) << "Xvfb did not start";
-    std::string display = readFile(dir / "display");
-    display = ":" + display.substr(0, display.find('\n'));
-    const std::string env = "DISPLAY=" + display + " ";
+    const std::string env = startXvfb("");
+    ASSERT_FALSE(env.empty()) << "Xvfb did not start";
 
     ASSERT_EQ(run("(" + env + "MW_TRACE_POINTER=1 SDL_AUDIODRIVER=dummy timeout 90 " + kProgram +
                   " --size 320x480 --data-dir " + d + "/data >/dev/null 2>" + d + "/log & echo $! >" + d +
@@ -144,4 +152,28 @@ TEST_F(WindowSmokeTest, ClickAndDragOutsideTheWindowInARealWindow) {
                   " 2>/dev/null; do sleep 0.1; done'"),
               0)
         << "the program did not quit";
+}
+
+// The tablet test measures a real window at its display's own density: a
+// 640x960 window on a 200 dpi screen is a 5.8 inch phone (at a desktop
+// monitor's 96 dpi it would be a 12 inch tablet). SDL reads Xvfb's density
+// from the core protocol only, hence RandR off.
+TEST_F(WindowSmokeTest, TabletTestUsesTheWindowsDisplayDensity) {
+    if (!haveCommand("Xvfb")) GTEST_SKIP() << "Xvfb is not installed; the real-window density test is skipped";
+    ASSERT_TRUE(fs::exists(kProgram)) << kProgram;
+    const std::string d = dir.string();
+    const std::string env = startXvfb("-dpi 200");
+    ASSERT_FALSE(env.empty()) << "Xvfb did not start";
+    ASSERT_EQ(run("(" + env + "SDL_VIDEO_X11_XRANDR=0 SDL_AUDIODRIVER=dummy timeout 90 " + kProgram +
+                  " --size 640x960 --data-dir " + d + "/data >/dev/null 2>" + d + "/log & echo $! >" + d +
+                  "/app.pid)"),
+              0);
+    const std::string marker = "Check if this device is a tablet:  640x960 @ ";
+    ASSERT_TRUE(waitFor(dir / "log", "Probably", 30)) << readFile(dir / "log");
+    const std::string text = readFile(dir / "log");
+    const auto at = text.find(marker);
+    ASSERT_NE(at, std::string::npos) << text;
+    const double dpi = std::strtod(text.c_str() + at + marker.size(), nullptr);
+    EXPECT_NEAR(dpi, 200, 2) << text;
+    EXPECT_NE(text.find("-- Probably NOT a Tablet.", at), std::string::npos) << text;
 }

@@ -200,7 +200,7 @@ int AppRunner::run(const AppSettings& settings, const ContentFactory& factory) {
                 return 1;
             }
             std::shared_ptr<display::DisplayObject> content;
-            if (factory) content = factory(settings, backend->stage(), backend->loop());
+            if (factory) content = factory(settings, backend->stage(), backend->loop(), *backend);
             if (content) backend->stage().addChild(content);
             backend->router().setCaptureNode(content ? content : backend->stagePtr());
             if (std::getenv("MW_TRACE_POINTER")) tracePointer(backend->stage());
@@ -217,7 +217,7 @@ int AppRunner::run(const AppSettings& settings, const ContentFactory& factory) {
             router.pointerUp(0, at.x, at.y);
         });
         std::shared_ptr<display::DisplayObject> content;
-        if (factory) content = factory(settings, backend.stage(), backend.loop());
+        if (factory) content = factory(settings, backend.stage(), backend.loop(), backend);
         if (content) backend.stage().addChild(content);
         router.setCaptureNode(content ? content : backend.stagePtr());
         if (std::getenv("MW_TRACE_POINTER")) tracePointer(backend.stage());

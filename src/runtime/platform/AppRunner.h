@@ -19,6 +19,8 @@ class EventLoop;
 
 namespace runtime::platform {
 
+class ScreenDensity;
+
 // A press and release at design coordinates before frame tick `tick`.
 struct TapRequest {
     double x = 0;
@@ -57,9 +59,10 @@ struct AppSettings {
 class AppRunner {
 public:
     // Makes the root content; the runner adds what it returns (if anything)
-    // to the stage. It may also add to the stage itself and keep the loop.
+    // to the stage. It may also add to the stage itself and keep the loop
+    // and the backend's screen density, which live as long as the stage.
     using ContentFactory = std::function<std::shared_ptr<display::DisplayObject>(
-        const AppSettings& settings, display::Stage& stage, loop::EventLoop& loop)>;
+        const AppSettings& settings, display::Stage& stage, loop::EventLoop& loop, const ScreenDensity& density)>;
 
     AppRunner() = delete;
 

@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/loop/EventLoop.h"
 #include "runtime/loop/ManualClock.h"
+#include "runtime/platform/ScreenDensity.h"
 
 namespace runtime::platform {
 
@@ -19,12 +20,16 @@ namespace runtime::platform {
 // The loop's frame handler ticks the stage; the loop follows the stage's
 // frame rate before every tick that runTicks runs. Taps are queued for a tick and handed,
 // before that tick, to the tap handler (pointer input installs one).
-class HeadlessBackend {
+// Its screen has a phone panel's density, so a phone-sized stage measures as
+// a phone.
+class HeadlessBackend : public ScreenDensity {
 public:
     using TapHandler = std::function<void(double x, double y)>;
 
+    static constexpr double PHONE_PANEL_DPI = 326;
+
     HeadlessBackend(int width, int height);
-    ~HeadlessBackend();
+    ~HeadlessBackend() override;
     HeadlessBackend(const HeadlessBackend&) = delete;
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
@@ -34,6 +39,7 @@ public:
     loop::ManualClock& clock() { return clock_; }
     // Frame ticks run so far.
     int ticksRun() const { return ticksRun_; }
+    double dpi() const override { return PHONE_PANEL_DPI; }
 
     // Runs `count` frame ticks on the manual clock (timers due in between run
     // at their times). Queued taps for each tick go out just before it. At

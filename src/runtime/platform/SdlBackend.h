@@ -7,6 +7,7 @@
 #include "runtime/events/PointerRouter.h"
 #include "runtime/loop/EventLoop.h"
 #include "runtime/loop/RealClock.h"
+#include "runtime/platform/ScreenDensity.h"
 #include "runtime/platform/SdlWindow.h"
 
 namespace runtime::display {
@@ -23,13 +24,14 @@ namespace runtime::platform {
 // posted tasks, timers and frame tick; after a tick the stage is drawn and
 // shown. The loop follows the stage's frame rate (30, or 0 in the
 // background). A size change of the window resizes the stage (RESIZE on the
-// stage); focus and minimise send ACTIVATE / DEACTIVATE to the stage.
-class SdlBackend {
+// stage); focus and minimise send ACTIVATE / DEACTIVATE to the stage. The
+// screen density is that of the display the window is on.
+class SdlBackend : public ScreenDensity {
 public:
     // Opens a window of width by height points; throws std::runtime_error
     // when no window can be opened.
     SdlBackend(int width, int height, const std::string& title);
-    ~SdlBackend();
+    ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
@@ -38,6 +40,7 @@ public:
     loop::EventLoop& loop() { return loop_; }
     events::PointerRouter& router() { return router_; }
     SdlWindow& window() { return window_; }
+    double dpi() const override { return window_.displayDpi(); }
 
     // Runs until the window is closed (or quit() is called).
     void run();

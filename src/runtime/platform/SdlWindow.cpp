@@ -3,7 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
+
+#include "runtime/loop/DebugConsole.h"
+#include "runtime/platform/ScreenDensity.h"
 
 namespace runtime::platform {
 
@@ -42,6 +46,7 @@ SdlWindow::SdlWindow(int width, int height, const std::string& title)
     }
     SDL_StopTextInput();  // SDL starts with text input on; fields turn it on when focused
     refreshSize(nullptr);
+    refreshDensity();
 }
 
 SdlWindow::~SdlWindow() {
@@ -67,6 +72,20 @@ void SdlWindow::refreshSize(Handlers* handlers) {
     drawableWidth = w;
     drawableHeight = h;
     if (handlers && handlers->resized) handlers->resized(w, h);
+}
+
+void SdlWindow::refreshDensity() {
+    float diagonal = 0;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) diagonal = 0;
+    dpi = ScreenDensity::orFallback(diagonal);
+    if (!ScreenDensity::plausible(diagonal) && !fallbackLogged) {
+        fallbackLogged = true;
+        char line[160];
+        std::snprintf(line, sizeof line, "window: display %d reports no usable pixel density (%g dpi); assuming %g dpi",
+                      display, static_cast<double>(diagonal), ScreenDensity::FALLBACK_DPI);
+        loop::DebugConsole::write(line);
+    }
 }
 
 void SdlWindow::setSmoothScaling(bool on) {
@@ -157,7 +176,13 @@ void SdlWindow::handle(const SDL_Event& event, Handlers& handlers) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
+                    // Before the size: the resize notice re-lays out, and may measure the screen.
+                    refreshDensity();
                     refreshSize(&handlers);
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    refreshDensity();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     if (handlers.exposed) handlers.exposed();

@@ -58,6 +58,10 @@ public:
     int pixelHeight() const { return drawableHeight; }
     // Drawable pixels per window point (2 on a doubled display).
     double pixelRatio() const;
+    // Dots per inch of the display the window is on (its diagonal density),
+    // read again when the window moves or is resized; ScreenDensity's
+    // fallback when the display reports none or an impossible one.
+    double displayDpi() const { return dpi; }
 
     // Shows a frame of premultiplied 32-bit ARGB pixels (Cairo's image
     // format); a frame of another size than the window is scaled to fit.
@@ -82,6 +86,7 @@ public:
 private:
     void handle(const SDL_Event& event, Handlers& handlers);
     void refreshSize(Handlers* handlers);
+    void refreshDensity();
     void setActive(bool active, Handlers& handlers);
     int fingerIdOf(std::int64_t fingerId, bool landing);
 
@@ -92,6 +97,8 @@ private:
     int textureHeight = 0;
     int drawableWidth = 0;
     int drawableHeight = 0;
+    double dpi = 0;
+    bool fallbackLogged = false;
     bool active = true;
     bool quitRequested = false;
     bool textInputOn = false;
