@@ -108,8 +108,6 @@ std::shared_ptr<runtime::display::Clip> AppPromoLoader::promoButton(int n) const
     return isSlot(n) ? slot(n).clip : nullptr;
 }
 
-std::string AppPromoLoader::promoURL(int n) const { return isSlot(n) ? slot(n).url : std::string(); }
-
 void AppPromoLoader::clickPromoOne(runtime::events::Event&) { clickPromo(1); }
 void AppPromoLoader::clickPromoTwo(runtime::events::Event&) { clickPromo(2); }
 void AppPromoLoader::clickPromoThree(runtime::events::Event&) { clickPromo(3); }

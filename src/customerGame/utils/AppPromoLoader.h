@@ -51,8 +51,6 @@ public:
 
     // Button n, or none while it has not been made (and for other numbers).
     std::shared_ptr<runtime::display::Clip> promoButton(int n) const;
-    // The link button n opens (empty: none).
-    std::string promoURL(int n) const;
 
     APIHelper* apiHelper = nullptr;
     std::string gameSKU;
