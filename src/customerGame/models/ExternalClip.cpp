@@ -12,6 +12,7 @@
 #include "runtime/geom/Matrix.h"
 #include "runtime/io/FileLoader.h"
 #include "runtime/io/IoErrorEvent.h"
+#include "runtime/io/Paths.h"
 #include "runtime/io/StorageDirectory.h"
 #include "runtime/loop/EventLoop.h"
 #include "runtime/render/Quality.h"
@@ -32,15 +33,6 @@ namespace customerGame::models {
 
 namespace {
 std::string num(double value) { return ValueText::of(value); }
-
-// A relative name that stays below its root: no absolute path, no "..".
-bool staysBelowRoot(const std::filesystem::path& relative) {
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
-    for (const auto& part : relative) {
-        if (part == "..") return false;
-    }
-    return true;
-}
 }  // namespace
 
 std::filesystem::path& ExternalClip::assetsRoot() {
@@ -114,13 +106,12 @@ ExternalClip::~ExternalClip() {
 }
 
 std::optional<std::filesystem::path> ExternalClip::pathFor(const std::string& name) const {
-    const std::filesystem::path relative = name + "." + type;
-    if (!staysBelowRoot(relative)) return std::nullopt;
+    const std::string relative = name + "." + type;
     if (fromAppStorage) {
         if (!storageRoot()) return std::nullopt;
-        return storageRoot()->resolve(relative.generic_string());
+        return storageRoot()->resolve(relative);
     }
-    return assetsRoot() / relative;
+    return runtime::io::Paths::below(assetsRoot(), relative);
 }
 
 void ExternalClip::startLoading(Callback newCallback, Callback newFailCallback) {

@@ -1,6 +1,7 @@
 #include "runtime/io/Paths.h"
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace runtime::io {
@@ -41,6 +42,16 @@ Paths::Paths(std::filesystem::path dataDir, std::filesystem::path assetsDir)
 Paths Paths::resolve(const Options& options) {
     return Paths(options.dataDir ? *options.dataDir : defaultDataDir(),
                  options.assetsDir ? *options.assetsDir : defaultAssetsDir(options.executable));
+}
+
+std::optional<std::filesystem::path> Paths::below(const std::filesystem::path& root, std::string_view relative) {
+    const std::filesystem::path rel{std::string(relative)};
+    if (rel.is_absolute() || rel.has_root_name()) return std::nullopt;
+    for (const auto& part : rel) {
+        if (part == "..") return std::nullopt;
+    }
+    if (relative.empty()) return root;
+    return root / rel;
 }
 
 }  // namespace runtime::io

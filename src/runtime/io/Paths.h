@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace runtime::io {
 
@@ -31,6 +32,12 @@ public:
 
     // A packaged file, e.g. asset("sounds/boing.wav").
     std::filesystem::path asset(const std::filesystem::path& relative) const { return assetsDir_ / relative; }
+
+    // `relative` under `root`, or nothing when the name could leave it (an
+    // absolute path, a root name or a ".." part). Names taken from records or
+    // other outside text go through here before they reach the file system.
+    static std::optional<std::filesystem::path> below(const std::filesystem::path& root,
+                                                      std::string_view relative);
 
 private:
     std::filesystem::path dataDir_;

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "runtime/io/Paths.h"
+
 namespace runtime::io {
 
 namespace {
@@ -40,13 +42,7 @@ bool proceed(const StorageDirectory::WriteObserver& observer, StorageDirectory::
 StorageDirectory::StorageDirectory(std::filesystem::path root) : root_(std::move(root)) {}
 
 std::optional<std::filesystem::path> StorageDirectory::resolve(std::string_view relative) const {
-    const std::filesystem::path rel{std::string(relative)};
-    if (rel.is_absolute() || rel.has_root_name()) return std::nullopt;
-    for (const auto& part : rel) {
-        if (part == "..") return std::nullopt;
-    }
-    if (relative.empty()) return root_;
-    return root_ / rel;
+    return Paths::below(root_, relative);
 }
 
 IoResult StorageDirectory::createDirectory(std::string_view relative) const {
