@@ -7,12 +7,14 @@
 #include "customerGame/core/GameModule.h"
 #include "runtime/events/Event.h"
 #include "runtime/loop/EventLoop.h"
+#include "runtime/loop/UncaughtErrors.h"
 #include "runtime/media/MusicTrack.h"
 #include "runtime/media/SoundChannel.h"
 #include "runtime/media/SoundEffect.h"
 #include "runtime/media/SoundService.h"
 #include "wendmoor/api/utils/Tracer.h"
 
+using runtime::loop::UncaughtErrors;
 using wendmoor::api::utils::Tracer;
 
 namespace customerGame::managers {
@@ -22,16 +24,6 @@ namespace {
 int randomFromOneTo(int n) {
     static std::mt19937 engine{std::random_device{}()};
     return std::uniform_int_distribution<int>(1, n)(engine);
-}
-
-const char* messageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
 }
 
 }  // namespace
@@ -82,7 +74,7 @@ void SoundManager::playCachedSound(const std::string& which, double targetVolume
         sound->play(0, 0, targetVolume == -1 ? maxVolume : targetVolume, targetPan);
     } catch (...) {
         Tracer::error("ERROR PLAYING CACHED SOUND: (" + which + "): " +
-                      messageOf(std::current_exception()));
+                      UncaughtErrors::messageOf(std::current_exception()));
     }
 }
 
@@ -167,7 +159,7 @@ void SoundManager::musicLoaded() {
     try {
         currentTrackChannel = currentTrack->play(0, kLoopForever, isMusicMute ? 0 : 1);
     } catch (...) {
-        musicError(messageOf(std::current_exception()));
+        musicError(UncaughtErrors::messageOf(std::current_exception()));
         return;
     }
     if (!isFading()) startFadeTimer();
@@ -247,7 +239,7 @@ void SoundManager::appActivated() {
             playMusic(name);
         }
     } catch (...) {
-        Tracer::error("Error starting up music: " + std::string(messageOf(std::current_exception())));
+        Tracer::error("Error starting up music: " + UncaughtErrors::messageOf(std::current_exception()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/display/TextField.h"
+#include "runtime/loop/UncaughtErrors.h"
 #include "wendmoor/api/utils/Tracer.h"
 #include "wendmoor/api/utils/ValueText.h"
 
@@ -53,16 +54,6 @@ int codePoints(const std::string& text) {
     return count;
 }
 
-std::string messageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 // Lowers the size of the field's text by one point and sets the text again;
 // returns the new size.
 double shrinkOnePoint(runtime::display::TextField& field, const std::string& text) {
@@ -96,7 +87,7 @@ void StringUtility::resizeTextToFit(runtime::display::TextField& field, const st
             field.setY(field.y() + heightLost / 2);
         }
     } catch (...) {
-        Tracer::error("Error resizing text: " + messageOf(std::current_exception()));
+        Tracer::error("Error resizing text: " + runtime::loop::UncaughtErrors::messageOf(std::current_exception()));
     }
 }
 
@@ -112,7 +103,7 @@ void StringUtility::resetTextSize(runtime::display::TextField& field, double use
         field.setText(own);
         if (useY != INT_MIN) field.setY(useY);
     } catch (...) {
-        Tracer::error("Error resetting text size: " + messageOf(std::current_exception()));
+        Tracer::error("Error resetting text size: " + runtime::loop::UncaughtErrors::messageOf(std::current_exception()));
     }
 }
 
@@ -130,7 +121,7 @@ void StringUtility::resizeMultilineTextToFit(runtime::display::TextField& field,
             field.setY(field.y() + (field.fieldHeight() - field.textHeight()) / 2);
         }
     } catch (...) {
-        Tracer::error("Error resizing text: " + messageOf(std::current_exception()));
+        Tracer::error("Error resizing text: " + runtime::loop::UncaughtErrors::messageOf(std::current_exception()));
     }
 }
 
