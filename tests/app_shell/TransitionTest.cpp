@@ -107,7 +107,7 @@ TEST_F(TransitionTest, CallbackMayReplaceOrRemoveItsOwnTransition) {
     EXPECT_EQ(events.size(), 1u);  // only the replacement finished
 }
 
-TEST_F(TransitionTest, DueInterstitialThatCannotShowDoesNotHoldTheCover) {
+TEST_F(TransitionTest, DueInterstitialThatCannotShowNeitherHoldsTheCoverNorResetsThePacing) {
     game->userData = std::make_shared<customerGame::data::UserData>(game.get());
     double now = 1e9;
     game->userData->setClock([&] { return now; });
@@ -120,8 +120,9 @@ TEST_F(TransitionTest, DueInterstitialThatCannotShowDoesNotHoldTheCover) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].substr(events[0].find(' ') + 1), "frame 16");
     EXPECT_EQ(game->gameTransition, nullptr);
-    EXPECT_FALSE(game->userData->timeToShowInterstitial());  // counted as shown: pacing starts over
-    EXPECT_FALSE(game->gameTransition);
+    // Nothing was watched: neither the count nor the time starts over, so the
+    // next ad-checked change is still due.
+    EXPECT_TRUE(game->userData->timeToShowInterstitial());
 }
 
 TEST_F(TransitionTest, InterstitialOnViewHoldsTheClosedCoverUntilItFinishes) {
@@ -156,4 +157,5 @@ TEST_F(TransitionTest, InterstitialOnViewHoldsTheClosedCoverUntilItFinishes) {
     runTicks(30);
     EXPECT_EQ(events.size(), 2u);
     EXPECT_EQ(game->gameTransition, nullptr);
+    EXPECT_FALSE(game->userData->timeToShowInterstitial());  // watched: the pacing starts over
 }

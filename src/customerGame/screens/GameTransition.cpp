@@ -130,9 +130,10 @@ void GameTransition::pauseWithSpinner() {
 }
 
 // Asks for the interstitial and then stops the music. When nothing comes on
-// view (no house ad to show), the pause ends at once as if the interstitial
-// had finished, without touching the music: the cover never waits for an
-// advertisement that will not appear.
+// view (no house ad to show), the pause ends at once without touching the
+// music, so the cover never waits for an advertisement that will not appear.
+// Nothing was watched then, so the pacing is left alone and the next
+// ad-checked screen change may still show one.
 void GameTransition::requestInterstitial() {
     auto keepAlive = shared_from_this();
     auto& bus = *gameObj->apiHelper;
@@ -143,7 +144,6 @@ void GameTransition::requestInterstitial() {
     if (!bus.isShowingInterstitial()) {
         unsubscribeAdHandlers();
         didStopForAd = false;
-        if (gameObj->userData) gameObj->userData->recordWatchedInterstitial();
         removeSpinner();
         clip->play();
         return;
