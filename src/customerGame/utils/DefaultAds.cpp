@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <random>
+#include <stdexcept>
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/events/AdDimensionEvent.h"
@@ -96,6 +97,7 @@ const DefaultAdData& DefaultAds::chooseRow(const std::vector<DefaultAdData>& tab
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].isTablet == tablet) positions.push_back(i);
     }
+    if (positions.empty()) throw std::runtime_error("no house ad for this device class");
     const double r = std::clamp(random ? random() : 0.0, 0.0, std::nextafter(1.0, 0.0));
     const auto pick = static_cast<std::size_t>(std::floor(r * static_cast<double>(positions.size())));
     return table[positions[std::min(pick, positions.size() - 1)]];
@@ -107,9 +109,10 @@ const DefaultAdData& DefaultAds::chooseRow(const std::vector<DefaultAdData>& tab
 void DefaultAds::showBannerAd() {
     removeBannerAd();
     if (!gameObj) return;
-    const DefaultAdData& chosen = chooseRow(bannerAds);
+    DefaultAdData chosen;
     std::shared_ptr<Clip> art;
     try {
+        chosen = chooseRow(bannerAds);
         art = ClipUtility::getNewMovieClip("ad_banner_" + chosen.sku);
     } catch (const std::exception& e) {
         Tracer::error("Error showing house banner: " + std::string(e.what()));
@@ -178,8 +181,9 @@ std::shared_ptr<DisplayObject> DefaultAds::part(const std::string& name) const {
 void DefaultAds::showInterstitialAd() {
     if (interstitial || !gameObj) return;
     if (gameObj->apiHelper) gameObj->apiHelper->removeBannerAd();
-    const DefaultAdData& chosen = chooseRow(interstitialAds);
+    DefaultAdData chosen;
     try {
+        chosen = chooseRow(interstitialAds);
         auto art = ClipUtility::getNewMovieClip("ad_interstitial_" + chosen.sku);
         for (const char* name : {"bg", "ad", "getit", "clock", "close_btn"}) {
             if (!art->getChildByName(name)) throw std::runtime_error(std::string("the art has no ") + name);
