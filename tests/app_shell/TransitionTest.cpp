@@ -112,7 +112,9 @@ TEST_F(TransitionTest, DueInterstitialThatCannotShowNeitherHoldsTheCoverNorReset
     double now = 1e9;
     game->userData->setClock([&] { return now; });
     now += 1000 * (customerGame::data::UserData::INTERSTITIAL_MIN_SECONDS + 1);
-    game->apiHelper->initExtensions();  // house ads that show nothing
+    game->apiHelper->initExtensions();
+    // Art that cannot be built: the house ads end the interstitial at once.
+    game->apiHelper->defaultAds->interstitialAds = {{"missingQX", false, "", "", ""}, {"missingQX", true, "", "", ""}};
     game->userData->timeToShowInterstitial();
     game->userData->timeToShowInterstitial();  // the transition's check is the third change: due
     game->showTransitionScreen(game->gameOverlay, false, ready(), true);
@@ -131,7 +133,6 @@ TEST_F(TransitionTest, InterstitialOnViewHoldsTheClosedCoverUntilItFinishes) {
     game->userData->setClock([&] { return now; });
     now += 1000 * (customerGame::data::UserData::INTERSTITIAL_MIN_SECONDS + 1);
     game->apiHelper->initExtensions();
-    game->apiHelper->defaultAds->interstitialOnView = true;  // as a house interstitial would be
     game->userData->timeToShowInterstitial();
     game->userData->timeToShowInterstitial();
     game->showTransitionScreen(game->gameOverlay, false, ready(), true);
@@ -146,7 +147,7 @@ TEST_F(TransitionTest, InterstitialOnViewHoldsTheClosedCoverUntilItFinishes) {
     runTicks(2);
     EXPECT_DOUBLE_EQ(transition->spinner->rotation(), turned + 10);
 
-    game->apiHelper->defaultAds->interstitialOnView = false;
+    ASSERT_TRUE(game->apiHelper->isShowingInterstitial());
     game->apiHelper->broadcastEvent("staticInterstitialFinish");
     EXPECT_FALSE(transition->didStopForAd);
     EXPECT_EQ(transition->spinner, nullptr);
