@@ -56,7 +56,7 @@ void label(PixelBuffer& into, const std::string& text, double x, double y, doubl
 
 struct FaceSpec {
     std::string eyeClass, mouthClass;
-    int shape = 1, eyeFrame = 1, mouthFrame = 1;
+    int shape = 1, eyeFrame = 1, mouthFrame = 1, freckles = 0;
     std::uint32_t skin = 0xF3CDAB, iris = 0x8AACF1, brows = 0x47290A;
 };
 
@@ -67,6 +67,8 @@ std::shared_ptr<Container> face(const FaceSpec& f) {
     auto skin = lib.make("facesheet_head");
     skin->setColorTransform(ClothingData::createColorTransform(f.skin));
     head->addChild(skin);
+    // Freckles sit inside the head's skin and take its tint.
+    if (f.freckles > 0) skin->addChild(lib.make("worker_freckles_" + std::to_string(f.freckles)));
     auto place = [&](const std::string& name, double x, double y, int frame,
                      std::optional<std::uint32_t> tint = std::nullopt) {
         auto clip = lib.make(name);
@@ -199,6 +201,48 @@ TEST_F(FaceSheet, EyeShapeCloseUps) {
                          [&](int r, int c) { return "shape " + std::to_string(shape) + " / " + std::to_string(r * 8 + c + 1); });
         writePng(*png, "closeup_shape" + std::to_string(shape) + ".png");
     }
+}
+
+// The editing panels' previews: the eye pair on one point at 1.7 times, the
+// mouth at 1.6 times, on the panel's paper.
+TEST_F(FaceSheet, Previews) {
+    auto& lib = art::ArtLibrary::instance();
+    const double scale = 2, cellW = 90, cellH = 60;
+    const int frames = 21;
+    auto buffer = std::make_shared<PixelBuffer>(int(frames * cellW * scale), int(2 * cellH * scale), false,
+                                                0xFF000000 | art::Palette::PAPER);
+    for (int f = 1; f <= frames; ++f) {
+        const double cx = (f - 0.5) * cellW;
+        if (f <= 16) {
+            for (const char* side : {"L", "R"}) {
+                auto eye = lib.make(std::string("worker_eyes_preview_") + side + "_1");
+                eye->gotoAndStop(f);
+                buffer->draw(*eye, Matrix(1.7 * scale, 0, 0, 1.7 * scale, cx * scale, cellH * 0.55 * scale), {}, true);
+            }
+        }
+        auto mouth = lib.make("worker_mouth_dark_1");
+        mouth->gotoAndStop(f);
+        buffer->draw(*mouth, Matrix(1.6 * scale, 0, 0, 1.6 * scale, (cx - 16 * 1.6) * scale, (cellH * 1.5 - 16) * scale),
+                     {}, true);
+        label(*buffer, std::to_string(f), cx - 40, 2 * cellH - 14, scale);
+    }
+    writePng(*buffer, "previews.png");
+}
+
+TEST_F(FaceSheet, FrecklePatterns) {
+    const std::uint32_t tones[] = {0xFFDFBF, 0xF3C48B, 0xD7A471, 0xA16B45, 0xAFB69A};
+    auto png = sheet({13, 5, 80, 1.5},
+                     [&](int r, int c) {
+                         FaceSpec f;
+                         f.eyeClass = r == 3 ? "dark" : r == 4 ? "green" : r == 2 ? "med" : "light";
+                         f.mouthClass = r == 3 ? "dark" : r == 4 ? "green" : "light";
+                         f.skin = tones[r];
+                         f.freckles = c + 1;
+                         f.iris = irisOf(f.eyeClass, c);
+                         return f;
+                     },
+                     [&](int, int c) { return "freckles " + std::to_string(c + 1); });
+    writePng(*png, "freckles.png");
 }
 
 TEST_F(FaceSheet, MouthCloseUps) {

@@ -49,19 +49,19 @@ constexpr std::array<Shape, EyeArt::SHAPES> SHAPE_TABLE = {{
     {7.9, 7.0, 6.4, 2.0, 2.0, -0.4, 0.95, 2.1, 0.38, 0, 0, 3.0, 1.5, 2.6, 0, true,  false},  // 3 sleepy
     {8.2, 8.6, 8.0, 2.1, 2.0,  0.0, 0.80, 1.9, 0.00, 0, 0, 2.4, 1.6, 2.4, 0, false, false},  // 4 wide
     {7.9, 7.4, 6.6, 1.9, 2.0,  0.8, 1.00, 2.4, 0.04, 3, 0, 3.4, 1.5, 2.2, 0, false, false},  // 5 lashes
-    {7.6, 7.2, 6.8, 2.0, 2.0,  0.0, 0.88, 1.1, 0.00, 0, 0, 2.6, 1.6, 2.8, 0, false, false},  // 6 small pupils
+    {7.6, 7.2, 6.8, 2.0, 2.0,  0.0, 0.95, 0.9, 0.00, 0, 0, 2.6, 1.6, 2.8, 0, false, false},  // 6 small pupils
     {8.3, 6.8, 5.8, 1.55, 1.8, 2.4, 0.95, 1.8, 0.06, 1, 0, 3.2, 1.4, 2.2, 0, false, false},  // 7 cat eye
     {7.9, 7.4, 6.4, 2.0, 1.8, -2.0, 1.00, 2.4, 0.12, 0, 0, 2.6, 1.5, 2.6, 0, false, false},  // 8 droopy
     {7.6, 7.6, 7.2, 2.1, 2.1,  0.0, 1.00, 2.9, 0.00, 0, 0, 2.6, 1.6, 2.4, 1, false, false},  // 9 big iris
     {8.4, 6.8, 5.8, 1.6, 1.7,  0.4, 0.92, 2.0, 0.26, 0, 0, 3.0, 1.4, 3.0, 0, false, false},  // 10 narrow
-    {7.4, 7.0, 7.0, 2.0, 2.0,  0.0, 0.95, 2.2, 0.00, 0, 0, 2.4, 1.6, 2.4, 2, false, false},  // 11 bright
-    {7.2, 8.8, 8.2, 2.0, 2.0,  0.0, 0.90, 2.1, 0.00, 0, 0, 2.6, 1.6, 2.6, 0, false, false},  // 12 tall oval
+    {8.0, 7.6, 7.6, 2.2, 2.2,  0.0, 1.00, 2.6, 0.00, 0, 0, 2.4, 1.6, 2.4, 2, false, false},  // 11 bright
+    {6.8, 9.6, 8.8, 2.0, 2.0,  0.0, 0.90, 2.2, 0.00, 0, 0, 2.6, 1.6, 2.6, 0, false, false},  // 12 tall oval
     {7.9, 7.6, 7.0, 2.0, 2.0,  0.2, 1.00, 2.5, 0.00, 2, 3, 3.0, 1.5, 2.2, 1, false, false},  // 13 doll
     {8.1, 7.0, 6.0, 1.7, 1.8,  0.8, 0.95, 2.2, 0.30, 1, 0, 3.6, 1.4, 2.6, 0, true,  false},  // 14 heavy lid
     {7.9, 7.6, 5.8, 2.0, 3.6,  0.0, 0.95, 2.2, 0.00, 0, 0, 2.6, 1.8, 2.6, 0, false, false},  // 15 smiley
-    {7.8, 7.4, 7.0, 2.0, 2.0,  0.0, 0.70, 1.3, 0.00, 0, 0, 2.4, 1.6, 2.8, 0, false, false},  // 16 tiny iris
+    {7.8, 7.4, 7.0, 2.0, 2.0,  0.0, 0.62, 1.2, 0.00, 0, 0, 2.4, 1.6, 2.8, 0, false, false},  // 16 tiny iris
     {7.9, 7.4, 6.6, 2.0, 1.9, -1.4, 1.00, 2.3, 0.08, 2, 0, 3.0, 1.5, 2.2, 0, false, false},  // 17 droopy lashes
-    {7.7, 7.2, 6.8, 2.0, 2.0,  0.0, 0.95, 2.2, 0.10, 0, 0, 2.6, 1.5, 2.6, 0, false, true},   // 18 tired
+    {7.7, 7.2, 6.8, 2.0, 2.0, -0.6, 0.95, 2.2, 0.22, 0, 0, 2.6, 1.5, 2.6, 0, false, true},   // 18 tired
     {8.4, 6.6, 5.6, 1.5, 1.65, 2.8, 0.92, 1.6, 0.08, 0, 0, 3.4, 1.6, 3.2, 0, false, false},  // 19 fierce
     {7.6, 7.4, 7.0, 2.0, 2.0,  0.0, 1.00, 2.4, 0.00, 0, 0, 2.6, 1.6, 2.4, 3, false, false},  // 20 sparkle
     {7.6, 7.2, 6.8, 2.2, 2.2,  0.3, 1.00, 2.7, 0.02, 1, 0, 3.2, 2.6, 3.0, 0, true,  false},  // 21 bold
@@ -211,30 +211,38 @@ EyeArt::Disc discOf(EyeArt::Side side, const Expression& x, double shift) {
 }
 
 // The base iris must never show outside an eye's outline, so every shape is
-// grown, as a whole, until each open frame's iris fits inside it.
+// widened until each open frame's iris has room beside it, then made taller
+// until the iris fits inside it.
+bool fitsEveryIris(const Shape& s) {
+    for (int e = 1; e <= EyeArt::EXPRESSIONS; ++e) {
+        for (auto side : {EyeArt::Side::Left, EyeArt::Side::Right}) {
+            const Expression x = expressionOf(e, side);
+            const EyeArt::Disc d = discOf(side, x, 0);
+            if (!d.shown) continue;
+            const Eye eye = makeEye(s, side, x.grow, 0);
+            for (int k = 0; k < 36; ++k) {
+                const double t = 2 * PI * k / 36;
+                if (!eye.inside(d.x + d.r * std::cos(t), d.y + d.r * std::sin(t), 0.35)) return false;
+            }
+        }
+    }
+    return true;
+}
+
 const std::array<Shape, EyeArt::SHAPES>& fittedShapes() {
     static const std::array<Shape, EyeArt::SHAPES> fitted = [] {
-        // Grown in height only where possible, so neighbouring eyes keep apart.
         std::array<Shape, EyeArt::SHAPES> out = SHAPE_TABLE;
         for (auto& s : out) {
-            for (int guard = 0; guard < 60; ++guard) {
-                bool fits = true;
-                for (int e = 1; e <= EyeArt::EXPRESSIONS && fits; ++e) {
-                    for (auto side : {EyeArt::Side::Left, EyeArt::Side::Right}) {
-                        const Expression x = expressionOf(e, side);
-                        const EyeArt::Disc d = discOf(side, x, 0);
-                        if (!d.shown) continue;
-                        const Eye eye = makeEye(s, side, x.grow, 0);
-                        for (int k = 0; k < 36 && fits; ++k) {
-                            const double t = 2 * PI * k / 36;
-                            fits = eye.inside(d.x + d.r * std::cos(t), d.y + d.r * std::sin(t), 0.35);
-                        }
-                    }
+            for (int e = 1; e <= EyeArt::EXPRESSIONS; ++e) {
+                for (auto side : {EyeArt::Side::Left, EyeArt::Side::Right}) {
+                    const Expression x = expressionOf(e, side);
+                    const EyeArt::Disc d = discOf(side, x, 0);
+                    if (!d.shown) continue;
+                    const double beside = std::fabs(d.x - centreOf(side, 0)) + d.r;
+                    s.w = std::max(s.w, beside * 1.12 / (x.grow * SIZE));
                 }
-                if (fits) break;
-                s.ht *= 1.02, s.hb *= 1.02;
-                if (guard >= 40) s.w *= 1.02;
             }
+            for (int guard = 0; guard < 80 && !fitsEveryIris(s); ++guard) s.ht *= 1.02, s.hb *= 1.02;
         }
         return out;
     }();
@@ -268,14 +276,17 @@ void drawHighlights(ShapeArt& a, const Shape& s, const Expression& x, double hx,
             a.polygon({{cx, cy - r}, {cx + k, cy - k}, {cx + r, cy}, {cx + k, cy + k},
                        {cx, cy + r}, {cx - k, cy + k}, {cx - r, cy}, {cx - k, cy - k}});
         };
-        star(hx - 0.3 * hr, hy - 0.32 * hr, 0.62 * hr);
-        star(hx + 0.42 * hr, hy + 0.4 * hr, 0.3 * hr);
+        star(hx - 0.28 * hr, hy - 0.3 * hr, 0.78 * hr);
+        star(hx + 0.45 * hr, hy + 0.42 * hr, 0.36 * hr);
         return;
     }
     const double big = s.highlight == 1 ? 0.42 : 0.33;
     a.circle(hx - 0.38 * hr, hy - 0.42 * hr, big * hr);
     a.circle(hx + 0.42 * hr, hy + 0.36 * hr, (s.highlight == 1 ? 0.24 : 0.16) * hr);
-    if (s.highlight == 2) a.circle(hx + 0.12 * hr, hy - 0.6 * hr, 0.12 * hr);
+    if (s.highlight == 2) {
+        a.circle(hx + 0.3 * hr, hy - 0.55 * hr, 0.16 * hr);
+        a.circle(hx - 0.55 * hr, hy + 0.25 * hr, 0.12 * hr);
+    }
 }
 
 // The lashes of the top line, at the outer part of the lid.
@@ -449,7 +460,7 @@ EyeArt::Look EyeArt::lookOf(const std::string& eyeClass) {
     if (eyeClass == "dark") return {0x9C6644, 0x24181C, Palette::WHITE};
     if (eyeClass == "verydark") return {0x714E35, 0x1E1416, Palette::WHITE};
     if (eyeClass == "green") return {0xAFB69A, 0x232A1E, 0xF4F6EA};
-    if (eyeClass == "gray") return {0x4A4A4A, 0x101010, Palette::WHITE};
+    if (eyeClass == "gray") return {0x585858, 0x101010, Palette::WHITE};
     throw std::invalid_argument("no eye class \"" + eyeClass + "\"");
 }
 

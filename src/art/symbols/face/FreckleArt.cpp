@@ -16,12 +16,13 @@ namespace art::symbols::face {
 namespace {
 
 // Neutral grey: under the skin tint it becomes a darker shade of the skin.
-constexpr std::uint32_t FRECKLE = 0x8A8A8A;
+constexpr std::uint32_t FRECKLE = 0x7A7A7A;
 constexpr double FRECKLE_ALPHA = 0.85;
 
 // Cheek centres below the eyes, on either side of the mouth, and the bridge
-// of the nose between the eyes (head coordinates).
-constexpr runtime::geom::Point LEFT_CHEEK{-31, -9.5}, RIGHT_CHEEK{-5, -9.5}, NOSE{-18, -13};
+// of the nose between the eyes (head coordinates; the eyes are drawn about
+// x -15, the mouth about x -10).
+constexpr runtime::geom::Point LEFT_CHEEK{-30, -9}, RIGHT_CHEEK{0, -9}, NOSE{-15, -12.5};
 
 struct Pattern {
     int perCheek;
@@ -55,7 +56,7 @@ void scatter(art::ShapeArt& a, Seeded& rng, runtime::geom::Point centre, int cou
         for (const auto& q : placed) apart = apart && runtime::geom::Point::distance(p, q) > size * 2.6;
         if (!apart) continue;
         placed.push_back(p);
-        a.circle(p.x, p.y, size * (0.75 + 0.5 * rng.next()));
+        a.circle(p.x, p.y, size * (0.9 + 0.6 * rng.next()));
     }
 }
 

@@ -54,7 +54,7 @@ const std::array<Mouth, MouthArt::EXPRESSIONS> MOUTHS = {{
     {Kind::Open,     10.5, -2.2, -2.2,  0.3, 5.0, TOP_AND_BOTTOM, 0},              // 6 wide grin
     {Kind::Wave,      8.0,  1.0,  1.0,  0,   1.4},                                 // 7 worried wave
     {Kind::TongueOut, 7.0, -1.4, -1.4,  1.2, 0},                                   // 8 tongue out
-    {Kind::Open,     10.0, -3.6, -3.6, -1.6, 7.4, TOP, 3.6},                       // 9 laugh
+    {Kind::Open,     10.0, -3.6, -3.6, -1.6, 6.8, TOP, 3.4},                       // 9 laugh
     {Kind::Line,      7.0,  0.6, -3.4,  0.8, 0, NO_TEETH, 0, 1.5, 0, true},        // 10 smirk
     {Kind::Open,      8.5, -1.5, -1.5, -1.4, 6.2, NO_TEETH, 3.2},                  // 11 open happy
     {Kind::Round,     4.6,  0,    0,    1.0, 5.2, NO_TEETH, 2.4},                  // 12 shout "O"
