@@ -23,7 +23,7 @@ constexpr double CX = MouthArt::CENTER_X, CY = MouthArt::CENTER_Y;
 constexpr int SAMPLES = 24;
 // The table is drawn this much wider and taller, about a middle line a
 // little above the box's centre so that open mouths stay clear of the chin.
-constexpr double KX = 1.3, KY = 1.15;
+constexpr double KX = 1.42, KY = 1.2;
 constexpr double BASE = CY - 1.5;
 
 enum class Kind { Line, Open, Round, Wave, Cat, TongueOut, Pout, Bite, Buck };
@@ -48,22 +48,22 @@ struct Mouth {
 const std::array<Mouth, MouthArt::EXPRESSIONS> MOUTHS = {{
     {Kind::Line,      8.0, -2.6, -2.6,  2.2, 0, NO_TEETH, 0, 0, 0, true},          // 1 smile
     {Kind::Line,      6.0,  0.0,  0.0,  0.6, 0},                                   // 2 neutral
-    {Kind::Open,      9.5, -3.0, -3.0, -0.6, 6.2, TOP, 2.8},                       // 3 big open smile
+    {Kind::Open,      9.0, -2.8, -2.8, -0.6, 5.8, TOP, 2.6},                       // 3 big open smile
     {Kind::Round,     3.2,  0,    0,    1.0, 3.8, NO_TEETH, 1.6},                  // 4 small "o"
     {Kind::Line,      7.0,  2.6,  2.6, -1.8, 0},                                   // 5 frown
-    {Kind::Open,     10.5, -2.2, -2.2,  0.3, 5.0, TOP_AND_BOTTOM, 0},              // 6 wide grin
+    {Kind::Open,     10.0, -2.2, -2.2,  0.3, 4.8, TOP_AND_BOTTOM, 0},              // 6 wide grin
     {Kind::Wave,      8.0,  1.0,  1.0,  0,   1.4},                                 // 7 worried wave
     {Kind::TongueOut, 7.0, -1.4, -1.4,  1.2, 0},                                   // 8 tongue out
-    {Kind::Open,     10.0, -3.6, -3.6, -1.6, 6.8, TOP, 3.4},                       // 9 laugh
+    {Kind::Open,      9.6, -3.4, -3.4, -1.6, 6.4, TOP, 3.2},                       // 9 laugh
     {Kind::Line,      7.0,  0.6, -3.4,  0.8, 0, NO_TEETH, 0, 1.5, 0, true},        // 10 smirk
     {Kind::Open,      8.5, -1.5, -1.5, -1.4, 6.2, NO_TEETH, 3.2},                  // 11 open happy
-    {Kind::Round,     4.6,  0,    0,    1.0, 5.2, NO_TEETH, 2.4},                  // 12 shout "O"
+    {Kind::Round,     4.2,  0,    0,    0.8, 4.8, NO_TEETH, 2.2},                  // 12 shout "O"
     {Kind::Open,      9.5,  2.2,  2.2, -1.6, 3.4, CLENCHED, 0},                    // 13 grimace
     {Kind::Cat,       7.0,  0,    0,    0,   0},                                   // 14 cat smile
     {Kind::Open,      5.0,  2.2,  2.2, -2.8, 2.2, NO_TEETH, 1.4},                  // 15 gasp
     {Kind::Open,      9.0, -2.6, -2.6,  0.2, 4.4, CLENCHED, 0},                    // 16 cheesy grin
     {Kind::Pout,      3.2,  0,    0,    0,   0},                                   // 17 pout
-    {Kind::Open,      8.5,  1.4,  1.4, -4.4, 6.4, TOP, 2.8},                       // 18 yell
+    {Kind::Open,      8.0,  1.4,  1.4, -4.2, 6.0, TOP, 2.6},                       // 18 yell
     {Kind::Bite,      7.0,  0.4,  0.4, -0.4, 0},                                   // 19 nervous bite
     {Kind::Buck,      7.5, -2.2, -2.2,  1.8, 0},                                   // 20 buck-tooth smile
     {Kind::Line,      5.5, -0.6,  1.4,  0.4, 0, NO_TEETH, 0, 0, 2.0},              // 21 "meh"
@@ -115,14 +115,14 @@ void lipBand(ShapeArt& a, const MouthArt::Look& look, const std::string& path, d
 void drawLine(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
     const auto f = edge(m, m.up);
     const std::string path = polyPath(sample(f), false);
-    lipBand(a, look, path, 5.2);
+    lipBand(a, look, path, 5.8);
     if (look.lipShade != 0) {
         // The lower lip's shade, following the middle of the line.
         auto shade = sample(f, 0.3, 0.7, 8);
         for (auto& p : shade) p.y += 2.9;
         a.noFill().outline(1.7, look.lipShade).path(polyPath(shade, false));
     }
-    a.noFill().outline(2.6, look.line).path(path);
+    a.noFill().outline(3.0, look.line).path(path);
     if (m.dimples) {
         const Point l = f(0), r = f(1);
         if (m.cl < -1) a.outline(1.5, look.line).path(FacePath().move(l.x - 0.6, l.y - 1.6).quad(l.x - 1.6, l.y, l.x - 0.4, l.y + 1.4).str());
@@ -136,7 +136,7 @@ void drawOpen(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
     std::vector<Point> outline = upper;
     outline.insert(outline.end(), lower.rbegin() + 1, lower.rend() - 1);
     const std::string path = polyPath(outline, true);
-    lipBand(a, look, path, 5.6);
+    lipBand(a, look, path, 6.2);
     a.noOutline().fill(look.inside).path(path);
 
     auto strip = [&](double t0, double t1, const std::function<Point(double)>& from,
@@ -191,7 +191,7 @@ void drawOpen(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
             a.path(FacePath().move(p.x, p.y).line(q.x, q.y).str());
         }
     }
-    a.noFill().outline(2.3, look.line).path(path);
+    a.noFill().outline(2.6, look.line).path(path);
 }
 
 void drawWave(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
@@ -202,8 +202,8 @@ void drawWave(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
         pts.push_back({x, BASE + (m.cl * std::fabs(2 * t - 1) + m.low * std::sin(3 * PI * t)) * KY});
     }
     const std::string path = polyPath(pts, false);
-    lipBand(a, look, path, 5.0);
-    a.noFill().outline(2.3, look.line).path(path);
+    lipBand(a, look, path, 5.4);
+    a.noFill().outline(2.8, look.line).path(path);
 }
 
 void drawCat(ShapeArt& a, const MouthArt::Look& look) {
@@ -216,18 +216,24 @@ void drawCat(ShapeArt& a, const MouthArt::Look& look) {
                                  .quad(x(0.6), y(0.8), x(1.8), y(1.6))
                                  .quad(x(5.2), y(3.4), x(7), y(-1.6))
                                  .str();
-    lipBand(a, look, path, 4.8);
-    a.noFill().outline(2.3, look.line).path(path);
+    lipBand(a, look, path, 5.4);
+    a.noFill().outline(2.8, look.line).path(path);
 }
 
 void drawTongueOut(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
     // The tongue hangs below a small smile, a little to one side.
     const double tx = CX + 1.6 * KX, top = BASE + m.up * KY - 0.4;
-    const std::string tongue =
-        FacePath().move(tx - 3.2, top).line(tx - 3.2, top + 3.4).quad(tx - 3.2, top + 7.2, tx, top + 7.2)
-            .quad(tx + 3.2, top + 7.2, tx + 3.2, top + 3.4).line(tx + 3.2, top).close().str();
-    a.fill(look.tongue).outline(1.9, look.line).path(tongue);
-    a.noFill().outline(0.9, look.inside, 0.6).path(FacePath().move(tx, top + 1.2).line(tx, top + 4.4).str());
+    const double hw = 3.8, len = 8.0;
+    const std::string tongue = FacePath()
+                                   .move(tx - hw, top)
+                                   .line(tx - hw, top + len * 0.5)
+                                   .quad(tx - hw, top + len, tx, top + len)
+                                   .quad(tx + hw, top + len, tx + hw, top + len * 0.5)
+                                   .line(tx + hw, top)
+                                   .close()
+                                   .str();
+    a.fill(look.tongue).outline(2.1, look.line).path(tongue);
+    a.noFill().outline(1.0, look.inside, 0.6).path(FacePath().move(tx, top + 1.4).line(tx, top + len * 0.62).str());
     Mouth line = m;
     line.dimples = false;
     drawLine(a, line, look);
@@ -279,11 +285,11 @@ void drawBuck(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
 
 MouthArt::Look MouthArt::lookOf(const std::string& mouthClass) {
     if (mouthClass == "light") return {Palette::INK, 0x7E2A3A, 0xF08A96, Palette::WHITE, 0, 0xE1A486};
-    if (mouthClass == "dark") return {0x2A1A1E, 0x5E1E2A, 0xE07A88, Palette::WHITE, 0, 0x7C4832};
-    if (mouthClass == "verydark") return {0x24161A, 0x4E1822, 0xD46E7C, Palette::WHITE, 0, 0x583524};
+    if (mouthClass == "dark") return {0x2A1A1E, 0x5E1E2A, 0xE07A88, Palette::WHITE, 0, 0xC98C6C};
+    if (mouthClass == "verydark") return {0x24161A, 0x4E1822, 0xD46E7C, Palette::WHITE, 0, 0xA4705A};
     if (mouthClass == "green") return {0x232A1E, 0x5A2E3A, 0xC98A94, 0xF4F2E4, 0, 0x8A9676};
     if (mouthClass == "female") return {Palette::INK, 0x7E2A3A, 0xF08A96, Palette::WHITE, 0xE0727E, 0};
-    if (mouthClass == "darkerfemale") return {0x24161A, 0x4E1822, 0xD46E7C, Palette::WHITE, 0x9A4452, 0};
+    if (mouthClass == "darkerfemale") return {0x24161A, 0x4E1822, 0xD46E7C, Palette::WHITE, 0xB4566A, 0};
     if (mouthClass == "blackpaint") return {0x101010, 0x1C1C1C, 0x4A4A4A, 0xF4F4F4, 0x101010, 0};
     throw std::invalid_argument("no mouth class \"" + mouthClass + "\"");
 }

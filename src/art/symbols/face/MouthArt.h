@@ -24,7 +24,7 @@ public:
         std::uint32_t tongue;
         std::uint32_t teeth;
         std::uint32_t lip;       // coloured lips, 0 for none
-        std::uint32_t lipShade;  // the shade under a closed mouth, 0 for none
+        std::uint32_t lipShade;  // the lower lip under a closed mouth, 0 for none
     };
     // "light", "dark", "verydark", "green", "female", "darkerfemale" or
     // "blackpaint"; throws std::invalid_argument for another word.
