@@ -6,8 +6,11 @@
 
 #include "art/ArtLibrary.h"
 #include "art/ArtNameList.h"
+#include "art/symbols/face/EyeArt.h"
+#include "customerGame/data/ClothingData.h"
 #include "customerGame/data/WorkerData.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/PixelBuffer.h"
 
 namespace {
 
@@ -90,6 +93,31 @@ TEST(FaceArt, EveryEyeFrameDrawsOnItsOwnSide) {
                 if (std::string(side) == "L") EXPECT_LT(centre, 0) << shape << " frame " << f;
                 else EXPECT_GT(centre, 0) << shape << " frame " << f;
             }
+        }
+    }
+}
+
+// The iris is drawn in the tint tones under a hole in the eye, so the eye
+// base's plain colour transform shows the record's iris colour exactly.
+TEST(FaceArt, IrisShowsTheExactEyeColour) {
+    using art::symbols::face::EyeArt;
+    constexpr std::uint32_t IRIS = 0xB3DDE1;
+    constexpr double SCALE = 8;
+    for (auto side : {EyeArt::Side::Left, EyeArt::Side::Right}) {
+        const bool left = side == EyeArt::Side::Left;
+        auto base = make(left ? "worker_eyes_L_base" : "worker_eyes_R_base");
+        auto eye = make(left ? "worker_eyes_light_L_1" : "worker_eyes_light_R_1");
+        runtime::display::PixelBuffer buffer(400, 200, false, 0xFFF3CDAB);
+        const runtime::geom::Matrix m(SCALE, 0, 0, SCALE, 200, 100);
+        buffer.draw(*base, m, customerGame::data::ClothingData::createColorTransform(IRIS));
+        buffer.draw(*eye, m);
+        // A point of the iris clear of the pupil, the highlights and the rim.
+        const auto d = EyeArt::irisDisc(side, 1);
+        const int px = static_cast<int>(200 + (d.x + 0.55 * d.r) * SCALE);
+        const int py = static_cast<int>(100 + (d.y - 0.05 * d.r) * SCALE);
+        const std::uint32_t got = buffer.getPixel(px, py);
+        for (int shift : {16, 8, 0}) {
+            EXPECT_NEAR(double((got >> shift) & 0xFF), double((IRIS >> shift) & 0xFF), 1) << std::hex << got;
         }
     }
 }
