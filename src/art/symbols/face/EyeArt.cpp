@@ -50,7 +50,7 @@ constexpr std::array<Shape, EyeArt::SHAPES> SHAPE_TABLE = {{
     {8.2, 8.6, 8.0, 2.1, 2.0,  0.0, 0.80, 1.9, 0.00, 0, 0, 2.4, 1.6, 2.4, 0, false, false},  // 4 wide
     {7.9, 7.4, 6.6, 1.9, 2.0,  0.8, 1.00, 2.4, 0.04, 3, 0, 3.4, 1.5, 2.2, 0, false, false},  // 5 lashes
     {7.6, 7.2, 6.8, 2.0, 2.0,  0.0, 0.95, 0.9, 0.00, 0, 0, 2.6, 1.6, 2.8, 0, false, false},  // 6 small pupils
-    {8.3, 6.8, 5.8, 1.55, 1.8, 2.4, 0.95, 1.8, 0.06, 1, 0, 3.2, 1.4, 2.2, 0, false, false},  // 7 cat eye
+    {8.0, 6.8, 5.8, 1.55, 1.8, 2.4, 0.95, 1.8, 0.06, 1, 0, 3.2, 1.4, 2.2, 0, false, false},  // 7 cat eye
     {7.9, 7.4, 6.4, 2.0, 1.8, -2.0, 1.00, 2.4, 0.12, 0, 0, 2.6, 1.5, 2.6, 0, false, false},  // 8 droopy
     {7.6, 7.6, 7.2, 2.1, 2.1,  0.0, 1.00, 2.9, 0.00, 0, 0, 2.6, 1.6, 2.4, 1, false, false},  // 9 big iris
     {8.4, 6.8, 5.8, 1.6, 1.7,  0.4, 0.92, 2.0, 0.26, 0, 0, 3.0, 1.4, 3.0, 0, false, false},  // 10 narrow
@@ -62,7 +62,7 @@ constexpr std::array<Shape, EyeArt::SHAPES> SHAPE_TABLE = {{
     {7.8, 7.4, 7.0, 2.0, 2.0,  0.0, 0.62, 1.2, 0.00, 0, 0, 2.4, 1.6, 2.8, 0, false, false},  // 16 tiny iris
     {7.9, 7.4, 6.6, 2.0, 1.9, -1.4, 1.00, 2.3, 0.08, 2, 0, 3.0, 1.5, 2.2, 0, false, false},  // 17 droopy lashes
     {7.7, 7.2, 6.8, 2.0, 2.0, -0.6, 0.95, 2.2, 0.22, 0, 0, 2.6, 1.5, 2.6, 0, false, true},   // 18 tired
-    {8.4, 6.6, 5.6, 1.5, 1.65, 2.8, 0.92, 1.6, 0.08, 0, 0, 3.4, 1.6, 3.2, 0, false, false},  // 19 fierce
+    {8.0, 6.6, 5.6, 1.6, 1.7,  2.2, 0.92, 1.6, 0.08, 0, 0, 3.4, 1.6, 3.2, 0, false, false},  // 19 fierce
     {7.6, 7.4, 7.0, 2.0, 2.0,  0.0, 1.00, 2.4, 0.00, 0, 0, 2.6, 1.6, 2.4, 3, false, false},  // 20 sparkle
     {7.6, 7.2, 6.8, 2.2, 2.2,  0.3, 1.00, 2.7, 0.02, 1, 0, 3.2, 2.6, 3.0, 0, true,  false},  // 21 bold
 }};
@@ -124,7 +124,7 @@ Expression expressionOf(int e, EyeArt::Side side) {
         }
         break;
     case 10:  // looking aside
-        x.dx = -2.3, x.cover = 0.12;
+        x.dx = -1.9, x.cover = 0.12;
         x.browIn = left ? 0.4 : -0.6, x.browOut = left ? 0.2 : -0.8;
         break;
     case 11:  // sleepy
@@ -140,12 +140,12 @@ Expression expressionOf(int e, EyeArt::Side side) {
         x.browIn = -0.8, x.browOut = -0.3, x.browArch = 1.6;
         break;
     case 14:  // thinking, looking up, one brow raised
-        x.dx = 1.4, x.dy = -1.5, x.cover = -0.3;
+        x.dx = 1.2, x.dy = -1.5, x.cover = -0.3;
         if (left) x.browIn = 0.9, x.browOut = 0.7, x.browArch = 0.5;
         else x.browIn = -2.8, x.browOut = -3.2, x.browArch = 2.2;
         break;
     case 15:  // unimpressed side glance
-        x.cover = 0.44, x.dx = 1.3;
+        x.cover = 0.44, x.dx = 1.2;
         x.browIn = 0.7, x.browOut = 0.5, x.browArch = 0.1;
         break;
     case 16:  // worried
