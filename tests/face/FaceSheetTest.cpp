@@ -155,26 +155,30 @@ std::string mouthFor(const std::string& eyeClass) {
     return eyeClass;
 }
 
+FaceSpec eyeRow(int shape, int expression) {
+    FaceSpec f;
+    f.eyeClass = EYE_CLASSES[(shape - 1) % 6];
+    f.mouthClass = mouthFor(f.eyeClass);
+    f.shape = shape;
+    f.eyeFrame = expression;
+    f.skin = skinOf(f.eyeClass, shape);
+    f.iris = irisOf(f.eyeClass, shape);
+    f.brows = WorkerData::hairColorOptions[static_cast<std::size_t>((shape * 5) % 27)];
+    return f;
+}
+
 }  // namespace
 
-// Rows of eye shapes, columns of expressions, written in three parts of
-// seven shapes, plus the same at thumbnail size.
+// Rows of eye shapes, columns of expressions: all on one sheet, then in
+// three parts of seven shapes, large and at thumbnail size.
 TEST_F(FaceSheet, EyeShapesByExpression) {
+    writePng(*sheet({16, 21, 80, 1}, [](int r, int c) { return eyeRow(r + 1, c + 1); },
+                    [](int r, int c) { return "shape " + std::to_string(r + 1) + " / " + std::to_string(c + 1); }),
+             "eyes_all.png");
     for (int part = 0; part < 3; ++part) {
         for (double scale : {1.25, 0.45}) {
             auto png = sheet({16, 7, 80, scale},
-                             [&](int r, int c) {
-                                 const int shape = part * 7 + r + 1;
-                                 FaceSpec f;
-                                 f.eyeClass = EYE_CLASSES[(shape - 1) % 6];
-                                 f.mouthClass = mouthFor(f.eyeClass);
-                                 f.shape = shape;
-                                 f.eyeFrame = c + 1;
-                                 f.skin = skinOf(f.eyeClass, shape);
-                                 f.iris = irisOf(f.eyeClass, shape);
-                                 f.brows = WorkerData::hairColorOptions[static_cast<std::size_t>((shape * 5) % 27)];
-                                 return f;
-                             },
+                             [&](int r, int c) { return eyeRow(part * 7 + r + 1, c + 1); },
                              [&](int r, int c) {
                                  return "shape " + std::to_string(part * 7 + r + 1) + " / " + std::to_string(c + 1);
                              });
