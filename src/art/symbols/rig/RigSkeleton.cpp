@@ -25,12 +25,12 @@ struct Joints {
     Point headPivot{0, -2};             // in the neck
     Point headOrigin{14, 4};            // the head holder's origin from the pivot
     double craniumX = -14;              // mirrored heads turn about the cranium's middle
-    Point frontShoulder{13, -36}, backShoulder{-14, -36};  // in the body
+    Point frontShoulder{15, -36}, backShoulder{-16.5, -36};  // in the body
     double frontShoulderRest = -6, backShoulderRest = 0;
     Point elbow{0, 17};                 // in the upper arm
     double frontElbowRest = 4, backElbowRest = 0;
     Point wrist{0, 15};                 // in the forearm
-    Point frontAnkle{87.5, 166}, backAnkle{66, 164.5};  // standing, in the rig
+    Point frontAnkle{88.5, 166}, backAnkle{63, 164.5};  // standing, in the rig
     Point frontSeat{5.65, 45.4}, backSeat{-21.85, 36.4};  // seated, in the body
     double frontSeatTurn = 55.8, backSeatTurn = 57;
 };
