@@ -15,8 +15,8 @@ using P = RigPose;
 
 // The idle stance the segments start from and return to.
 const P REST{};
-// Hands raised to the face, for the worried delete loop.
-const P WORRIED{.by = 2, .br = -2, .head = -6, .fs = 58, .fe = 104, .fw = -20, .bs = 50, .be = 100, .bw = -20};
+// Hands clasped under the chin, for the worried delete loop.
+const P WORRIED{.by = 2, .br = -2, .head = -6, .fs = 25, .fe = 85, .fw = -60, .bs = 35, .be = 85, .bw = -40};
 // Hand on the hip, for either arm.
 constexpr double FRONT_HIP_S = -35, FRONT_HIP_E = 68, BACK_HIP_S = 35, BACK_HIP_E = -80;
 
@@ -60,17 +60,17 @@ std::vector<RigSegment> segments() {
                   {179, REST}}});
     // score_happy: a crouch, two jumps with both arms up, and a cheer that
     // holds.
-    const P cheer{.head = -4, .fs = -155, .fe = -15, .bs = 155, .be = 15};
+    const P cheer{.head = -4, .fs = -130, .fe = -20, .bs = 125, .be = 15};
     s.push_back({180, 253,
                  {{180, REST},
                   {186, {.by = 3, .head = 4, .fs = -20, .bs = 20}},
                   {192, jump(cheer, 10)},
-                  {198, {.by = 2, .head = 2, .fs = -145, .fe = -20, .bs = 145, .be = 20}},
+                  {198, {.by = 2, .head = 2, .fs = -120, .fe = -25, .bs = 118, .be = 20}},
                   {204, jump(cheer, 8)},
-                  {210, {.head = -2, .fs = -150, .fe = -20, .bs = 150, .be = 20}},
-                  {222, {.head = 5, .fs = -145, .fe = -35, .bs = 145, .be = 35}},
-                  {236, {.head = -3, .fs = -140, .fe = -30, .bs = 140, .be = 30}},
-                  {253, {.head = -3, .fs = -140, .fe = -30, .bs = 140, .be = 30}}}});
+                  {210, {.head = -2, .fs = -128, .fe = -20, .bs = 124, .be = 20}},
+                  {222, {.head = 5, .fs = -125, .fe = -35, .bs = 120, .be = 35}},
+                  {236, {.head = -3, .fs = -122, .fe = -30, .bs = 118, .be = 30}},
+                  {253, {.head = -3, .fs = -122, .fe = -30, .bs = 118, .be = 30}}}});
     // score_ok: a hand on the hip and a raised palm, a little step, a wave
     // that holds.
     const P okay{.head = 4, .fs = -130, .fe = -35, .bs = BACK_HIP_S, .be = BACK_HIP_E};
@@ -86,7 +86,7 @@ std::vector<RigSegment> segments() {
     const P bye{.br = 1.5, .head = 5, .fs = -162, .fe = -10, .bs = BACK_HIP_S, .be = BACK_HIP_E};
     s.push_back({280, 305,
                  {{280, {.fs = -60}},
-                  {285, {.br = 3, .head = 8, .fs = -172, .fe = 0, .bs = 172, .be = 0}},
+                  {285, {.br = 3, .head = 8, .fs = -140, .fe = 0, .bs = 130, .be = 0}},
                   {289, {.br = 2, .head = 4, .fs = -170, .fe = -5, .bs = 40, .be = -70}},
                   {293, {.br = 1.5, .head = 5, .fs = -162, .fe = -18, .fw = 18, .bs = BACK_HIP_S, .be = BACK_HIP_E}},
                   {297, {.br = 1.5, .head = 5, .fs = -162, .fe = -2, .fw = -18, .bs = BACK_HIP_S, .be = BACK_HIP_E}},
@@ -179,15 +179,15 @@ struct Arm {
 // front of the body).
 const Arm F_DOWN{0, 0, 0}, F_OUT{-22, 12, 0}, F_HIP{FRONT_HIP_S, FRONT_HIP_E, 0}, F_CROSS{10, 100, -10},
     F_CHIN{-20, 112, 80}, F_SCRATCH{-150, -100, 0}, F_FORWARD{75, -10, 0}, F_SIDE{-75, 0, 0},
-    F_SHRUG{-50, -60, -30}, F_HELLO{-125, -50, 0}, F_STOP{80, -20, -70}, F_HIGH{-165, -10, 0},
+    F_SHRUG{-50, -60, -30}, F_HELLO{-125, -50, 0}, F_STOP{80, -20, -70}, F_HIGH{-145, -10, 0},
     F_FIST_UP{-150, -25, 0}, F_PUMP{-40, -110, 0}, F_HOLD{30, 70, -20}, F_CARRY{-10, 10, 0},
     F_CUP{20, 110, -40}, F_PLATTER{10, 80, -90}, F_TRAY_SIDE{-45, -45, 80}, F_GUITAR{40, 40, 0},
-    F_POINT_UP{-165, 5, 0}, F_POINT_SIDE{-70, -10, -10}, F_THINK{-140, -110, -20};
+    F_POINT_UP{-150, 5, 0}, F_POINT_SIDE{-70, -10, -10}, F_THINK{-140, -110, -20};
 
 // Back arm placements (back limbs at -x; positive angles swing it forward).
-const Arm B_DOWN{0, 0, 0}, B_OUT{25, 10, 0}, B_HIP{BACK_HIP_S, BACK_HIP_E, 0}, B_WAVE{140, 40, 0},
-    B_UP{168, 0, 0}, B_FORWARD{80, 10, 0}, B_PLATTER{20, 70, -90}, B_HOLD{30, 60, -30}, B_GUITAR{60, 20, -20},
-    B_GRIP{20, 50, -20}, B_THUMB{50, 80, -90}, B_CHEER{150, 20, 0}, B_BEHIND{-20, -30, 0}, B_SPREAD{60, -20, 10};
+const Arm B_DOWN{0, 0, 0}, B_OUT{25, 10, 0}, B_HIP{BACK_HIP_S, BACK_HIP_E, 0}, B_WAVE{110, 45, 0},
+    B_UP{130, 5, 0}, B_FORWARD{80, 10, 0}, B_PLATTER{20, 70, -90}, B_HOLD{30, 60, -30}, B_GUITAR{60, 20, -20},
+    B_GRIP{20, 50, -20}, B_THUMB{50, 80, -90}, B_CHEER{125, 20, 0}, B_BEHIND{-20, -30, 0}, B_SPREAD{60, -20, 10};
 
 const std::vector<Arm>& frontChoices(int hand) {
     static const std::vector<Arm> open{F_DOWN, F_HIP, F_OUT, F_CROSS, F_CHIN, F_SCRATCH, F_SIDE, F_SHRUG, F_HELLO, F_THINK};
