@@ -1,7 +1,9 @@
 #include "art/symbols/rig/RigKeys.h"
 
 #include <array>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "art/symbols/rig/RigScripts.h"
 
@@ -235,6 +237,27 @@ const std::vector<Arm>& backChoices(int hand) {
     }
 }
 
+// Both arms together: hands on the hips, arms crossed, holding something in
+// front with both hands, cheering, a shrug with both palms up, thinking with
+// a hand on the hip.
+std::optional<std::pair<Arm, Arm>> wholeBody(int front, int back, int i) {
+    const bool flip = (i / 3) % 2 == 1;
+    if (front == 1 && back == 1) {
+        return flip ? std::pair{F_CROSS, Arm{30, 105, -20}} : std::pair{F_HIP, B_HIP};
+    }
+    if (front == 1 && back == 2) return std::pair{flip ? F_CHIN : F_HIP, B_HIP};
+    if ((front == 6 || front == 9) && (back == 6 || back == 9 || back == 2)) {
+        return flip ? std::pair{F_FIST_UP, B_CHEER} : std::pair{F_HOLD, Arm{62, 40, -40}};
+    }
+    if ((front == 4 || front == 11) && (back == 11 || back == 3 || back == 4 || back == 5)) {
+        return std::pair{F_TRAY_SIDE, B_SPREAD};
+    }
+    if (front == 10 && (back == 2 || back == 5 || back == 8)) return std::pair{F_CUP, B_HIP};
+    if (front == 3 && (back == 2 || back == 1)) return std::pair{F_HELLO, B_HIP};
+    if (front == 7 && back == 11) return std::pair{F_POINT_UP, B_PLATTER};
+    return std::nullopt;
+}
+
 // Poses that look back over the shoulder, and poses that show the front palm.
 const std::set<int> TURNED_HEADS{548, 556, 566, 577, 589, 603, 617, 629, 644, 658, 671, 686};
 const std::set<int> PALM_OUT{563, 597, 624, 645};
@@ -246,8 +269,17 @@ P poseFor(int frame, const RigScripts::Values& v) {
     const auto& backs = backChoices(backHand);
     // Neighbouring rows step through the choices at different rates, so two
     // rows with the same values still get different arms.
-    const Arm f = fronts[static_cast<size_t>(i * 7 + i / 3) % fronts.size()];
-    const Arm b = backs[static_cast<size_t>(i * 5 + i / 2 + 1) % backs.size()];
+    Arm f = fronts[static_cast<size_t>(i * 7 + i / 3) % fronts.size()];
+    Arm b = backs[static_cast<size_t>(i * 5 + i / 2 + 1) % backs.size()];
+    // Whole-body poses where both hands suit them, for about two rows in
+    // three that can take one. The first pose, every new scene figure's,
+    // stands relaxed.
+    if (frame == 539) {
+        f = F_OUT, b = B_OUT;
+    } else if (i % 3 != 2) {
+        const auto whole = wholeBody(frontHand, backHand, i);
+        if (whole) f = whole->first, b = whole->second;
+    }
     P p;
     p.fs = f.s + ((i * 13) % 9 - 4);
     p.fe = f.e + ((i * 11) % 7 - 3);
@@ -260,6 +292,7 @@ P poseFor(int frame, const RigScripts::Values& v) {
     p.br = ((i * 29) % 7 - 3) * 0.7;
     p.by = ((i * 31) % 3) * -0.5;
     p.headMirror = TURNED_HEADS.count(frame) > 0;
+    if (frame == 539) p.head = -3, p.br = 0, p.by = 0;
     if (PALM_OUT.count(frame) && frontHand == 1) {
         // A flipped open hand shows its palm: hold it up and out.
         p.palmOut = true;
@@ -268,12 +301,16 @@ P poseFor(int frame, const RigScripts::Values& v) {
     // Feet: 2 stands on the toes a little back; 3 lifts the foot and shows
     // its sole; both at 3 is a seat.
     if (frontShoe == 3 && backShoe == 3) {
+        // Perched on a seat: leaning in a little, hands resting on the knees.
         p.sit = true;
-        p.br = -4;
-        p.by = 2;
+        p.br = -3;
+        p.by = 10;
+        p.fs = 22, p.fe = 35, p.fw = -10;
+        p.bs = 28, p.be = 30, p.bw = -10;
     } else {
-        if (frontShoe == 2) p.ffx = 3, p.ffy = -0.5;
-        if (backShoe == 2) p.bfx = 3, p.bfy = -0.5;
+        // A foot on its toes goes with a lean onto the other foot.
+        if (frontShoe == 2) p.ffx = 3, p.ffy = -0.5, p.br += 3, p.bx -= 1;
+        if (backShoe == 2) p.bfx = 3, p.bfy = -0.5, p.br -= 3, p.bx += 1;
         p = RigKeys::withShoes(p, frontShoe, backShoe);
         const double spread = ((i * 3) % 5 - 2) * 0.8;
         if (frontShoe == 1) p.ffx += spread;

@@ -25,8 +25,8 @@ struct Joints {
     Point headPivot{0, -2};             // in the neck
     Point headOrigin{14, 4};            // the head holder's origin from the pivot
     double craniumX = -14;              // mirrored heads turn about the cranium's middle
-    Point frontShoulder{15, -36}, backShoulder{-16.5, -36};  // in the body
-    double frontShoulderRest = -6, backShoulderRest = 0;
+    Point frontShoulder{13.5, -36}, backShoulder{-17, -36};  // in the body
+    double frontShoulderRest = 2, backShoulderRest = 0;
     Point elbow{0, 17};                 // in the upper arm
     double frontElbowRest = 4, backElbowRest = 0;
     Point wrist{0, 15};                 // in the forearm

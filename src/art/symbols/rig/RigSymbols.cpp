@@ -58,19 +58,12 @@ void drawTorso(ShapeArt& a, BodyTemplate::Gender g, const SkinStyle& st) {
         line(a, {{12, 22}, {2, 22}}, st.deep);
         return;
     }
-    // Collar bones, chest and navel in the shading tone, so clothes hide them
-    // and a bare torso still reads.
-    if (male) {
-        line(a, {{-10, -29}, {-5, -27.5}, {-1, -29}}, st.deep);
-        line(a, {{2, -29}, {6.5, -27.5}, {11, -29}}, st.deep);
-    } else {
-        line(a, {{-8, -31}, {-4.5, -27}, {-1, -29}}, st.deep);
-        line(a, {{2, -29}, {6, -27}, {9.5, -31}}, st.deep);
-    }
+    // The head's shadow across the shoulders, and the navel, in the shading
+    // tones: clothes hide them, a bare torso still reads.
+    a.fill(st.shade).noOutline().ellipse(1, -38.5, male ? 15 : 13, 4.5);
     a.fill(st.deep).noOutline().ellipse(0.5, male ? -10 : -12, 1.2, 1.6);
-    // Knees.
-    line(a, {{-17, 21}, {-14.5, 22.5}, {-12, 21}}, st.deep);
-    line(a, {{4, 23}, {7, 24.5}, {10, 23}}, st.deep);
+    // Where the legs part, a soft crease.
+    line(a, {{-2.2, 3}, {-1.8, 6.5}}, st.shade);
 }
 
 void drawHand(ShapeArt& a, int shape, const SkinStyle& st) {
