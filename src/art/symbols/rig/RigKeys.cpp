@@ -108,19 +108,19 @@ std::vector<RigSegment> segments() {
                   {367, REST}}});
     // run: leaning forward, arms pumping, a foot kicked up behind at each
     // stride; the last frame leads back into the first.
-    const P strideA{.by = -2, .br = -8, .head = -3, .fs = 50, .fe = 80, .bs = -40, .be = 90,
+    const P strideA{.by = -2, .br = -8, .head = -3, .fs = 40, .fe = 55, .bs = -40, .be = 90,
                     .bfx = 3, .bfy = -1};
     const P strideB{.by = -2, .br = -8, .head = -3, .fs = -40, .fe = 95, .bs = 50, .be = 80,
                     .ffx = 3, .ffy = -1};
     s.push_back({368, 407,
                  {{368, strideA},
-                  {376, {.by = 0, .br = -8, .head = -2, .fs = 10, .fe = 85, .bs = 0, .be = 85, .bfx = 3, .bfy = -3, .bfr = 15}},
-                  {383, {.by = -1, .br = -8, .head = -3, .fs = -10, .fe = 85, .bs = 15, .be = 85}},
+                  {376, {.by = 0, .br = -8, .head = -2, .fs = 10, .fe = 70, .bs = 0, .be = 85, .bfx = 3, .bfy = -3, .bfr = 15}},
+                  {383, {.by = -1, .br = -8, .head = -3, .fs = -10, .fe = 70, .bs = 15, .be = 85}},
                   {387, strideB},
-                  {391, {.by = 0, .br = -8, .head = -2, .fs = 0, .fe = 85, .bs = 5, .be = 85, .ffx = 2, .ffy = -2}},
-                  {395, {.by = -1, .br = -8, .head = -3, .fs = 30, .fe = 85, .bs = -20, .be = 85}},
+                  {391, {.by = 0, .br = -8, .head = -2, .fs = 0, .fe = 70, .bs = 5, .be = 85, .ffx = 2, .ffy = -2}},
+                  {395, {.by = -1, .br = -8, .head = -3, .fs = 30, .fe = 60, .bs = -20, .be = 85}},
                   {399, strideA},
-                  {403, {.by = 0, .br = -8, .head = -2, .fs = 20, .fe = 85, .bs = -10, .be = 85, .bfx = 3, .bfy = -3}},
+                  {403, {.by = 0, .br = -8, .head = -2, .fs = 20, .fe = 70, .bs = -10, .be = 85, .bfx = 3, .bfy = -3}},
                   {407, strideA}}});
     // turnaround: a flat back hand held out while the figure turns to look
     // the other way and back.

@@ -207,10 +207,10 @@ void buildRig(SymbolBuilder& s, const std::string& rig, const SkinStyle& st) {
     }
     for (const auto& [label, frame] : RigScripts::labels()) s.label(label, frame);
     for (const RigScripts::Row& row : RigScripts::animationScripts()) {
-        s.script(row.frame, [row](runtime::display::Clip& c) {
+        s.script(row.frame, [row, label = std::string(row.label)](runtime::display::Clip& c) {
             apply(static_cast<workerModel&>(c), row.values);
             if (row.action == RigScripts::Action::Stop) c.stop();
-            if (row.action == RigScripts::Action::Play) c.gotoAndPlay(std::string(row.label));
+            if (row.action == RigScripts::Action::Play) c.gotoAndPlay(label);
         });
     }
     const auto& poses = rig == RigSkeleton::GEARMUND ? RigScripts::gearmundPoseValues() : RigScripts::workerPoseValues();
