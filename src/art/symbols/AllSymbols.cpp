@@ -4,6 +4,7 @@
 #include "art/symbols/ads/AdsSymbols.h"
 #include "art/symbols/face/FaceSymbols.h"
 #include "art/symbols/house/HouseSymbols.h"
+#include "art/symbols/rig/RigSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
 
@@ -16,6 +17,7 @@ void AllSymbols::define(ArtLibrary& library) {
     screens::ScreensSymbols::define(library);
     ads::AdsSymbols::define(library);
     face::FaceSymbols::define(library);
+    rig::RigSymbols::define(library);
 }
 
 }  // namespace art::symbols
