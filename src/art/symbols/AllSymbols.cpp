@@ -6,6 +6,7 @@
 #include "art/symbols/house/HouseSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
+#include "art/symbols/textentry/TextEntrySymbols.h"
 
 namespace art::symbols {
 
@@ -16,6 +17,7 @@ void AllSymbols::define(ArtLibrary& library) {
     screens::ScreensSymbols::define(library);
     ads::AdsSymbols::define(library);
     bubble::BubbleSymbols::define(library);
+    textentry::TextEntrySymbols::define(library);
 }
 
 }  // namespace art::symbols
