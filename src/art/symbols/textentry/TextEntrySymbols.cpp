@@ -33,7 +33,7 @@ void pencil(SymbolBuilder& c, double x, double y) {
 
 struct Screen {
     std::string title;
-    std::uint32_t accent, accentDeep;
+    std::uint32_t accent;
     double fieldHeight;  // the field's place; its top-left corner is (32, 92)
 };
 
@@ -42,19 +42,17 @@ struct Screen {
 // the top where the keyboard leaves room, the field's place and the button.
 void inputScreen(SymbolBuilder& s, const Screen& screen) {
     s.shape("backdrop").fill(Palette::INK, 0.6).noOutline().rect(-120, -260, 560, 1000);
-    const double panelH = screen.fieldHeight + 130;
+    const double panelH = screen.fieldHeight + 142;
     s.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(16, 30, 288, panelH, 20);
     s.shape("panel").fill(Palette::PAPER).outline().roundRect(16, 24, 288, panelH, 20);
-    s.shape("header").fill(screen.accent).outline().roundRect(16, 24, 288, 52, 20)
-        .noOutline().fill(screen.accent).rect(17.5, 56, 285, 18.5)
-        .noFill().outline().polyline({{16, 74}, {304, 74}});
+    s.shape("header").fill(screen.accent).outline().path("M16 74 L16 44 Q16 24 36 24 L284 24 Q304 24 304 44 L304 74 Z");
     s.text("title_txt").box(24, 34, 272, 34).font(DISPLAY_FONT).size(22).bold().color(Palette::WHITE).center()
         .text(screen.title);
     s.shape("well").fill(Palette::WHITE).outline().roundRect(26, 86, 268, screen.fieldHeight + 12, 12);
     s.text("name_txt").box(32, 92, 256, screen.fieldHeight).size(18).color(Palette::INK).multiline(screen.fieldHeight > 60)
         .text("");
     s.clip("done_btn", [](SymbolBuilder& c) { pill(c, 120, 42, Palette::GRASS, Palette::GRASS_DEEP, "Done", 18); })
-        .at(160, 24 + panelH - 34);
+        .at(160, 24 + panelH - 36);
 }
 
 // A panel of a menu: paper with its shade, spanning the 320-unit frame.
@@ -67,13 +65,13 @@ void menuPanel(SymbolBuilder& s, double height) {
 
 void TextEntrySymbols::define(ArtLibrary& lib) {
     lib.define("textInputScreenMC", [](SymbolBuilder& s) {
-        inputScreen(s, {"Type a name", Palette::SKY, Palette::SKY_DEEP, 40});
+        inputScreen(s, {"Type a name", Palette::SKY, 40});
     });
     lib.define("trovecardInputScreenMC", [](SymbolBuilder& s) {
-        inputScreen(s, {"Card text", Palette::GRAPE, Palette::GRAPE_DEEP, 40});
+        inputScreen(s, {"Card text", Palette::GRAPE, 40});
     });
     lib.define("bubbleInputScreenMC", [](SymbolBuilder& s) {
-        inputScreen(s, {"Type your text", Palette::TEAL, Palette::TEAL_DEEP, 140});
+        inputScreen(s, {"Type your text", Palette::TEAL, 140});
     });
 
     lib.define("text_panel", [](SymbolBuilder& s) {
