@@ -46,6 +46,11 @@ TEST_F(TextInputScreenTest, OpensTheFieldOverTheClipsMarkWithTheKindsLimits) {
         EXPECT_EQ(screen->stageText->maxChars(), c.limit);
         EXPECT_EQ(screen->stageText->multiline(), c.multiline);
         EXPECT_EQ(screen->clip->parent(), game->gameOverlay.get());
+        // The backdrop takes presses over the widest visible area of any screen.
+        for (const auto& corner : {runtime::geom::Point{-20, -110}, runtime::geom::Point{340, -110},
+                                   runtime::geom::Point{-20, 590}, runtime::geom::Point{340, 590}}) {
+            EXPECT_TRUE(screen->clip->hitTestLocal(corner)) << corner.x << "," << corner.y;
+        }
 
         // The field covers name_txt's rectangle in stage pixels (two a unit here).
         auto mark = std::dynamic_pointer_cast<TextField>(screen->clip->getChildByName("name_txt"));
