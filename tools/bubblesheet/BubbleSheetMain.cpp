@@ -1,6 +1,7 @@
 // bubblesheet: lays out real speech bubbles and draws them into a PNG file so
 // a person can judge them: the tailed kinds at every tail position, the
-// text-only kinds, and the captions in a scene, in each bubble font.
+// text-only kinds, and the captions in a scene, in each bubble font, and the
+// kind chooser's pictures of the text-only kinds.
 //
 //   bubblesheet OUT.png [--scale S] [--font N] [--region X,Y,W,H]
 // --font N draws one font only (1 to 3); --region a part of the sheet, in
@@ -15,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "art/ArtLibrary.h"
 #include "art/Palette.h"
 #include "customerGame/models/SceneBubble.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/display/Shape.h"
@@ -26,6 +29,7 @@
 #include "runtime/platform/Fonts.h"
 
 using customerGame::models::SceneBubble;
+using runtime::display::Clip;
 using runtime::display::Container;
 using runtime::display::Shape;
 using runtime::display::TextField;
@@ -131,6 +135,26 @@ double drawFont(const std::shared_ptr<Container>& sheet, const std::string& font
               CELL_W * (5 + 2 * scene), y + 286 * sceneScale + 6, CELL_W * 2);
     }
     y += CELL_H * 2;
+    // The kind chooser's own pictures of the text-only kinds: box frames 6 and 7.
+    if (font == FONTS.front()) {
+        for (int frame = 6; frame <= 7; ++frame) {
+            const double x = (frame - 6) * CELL_W;
+            rect(*sheet, x + 1, y + 1, CELL_W - 2, CELL_H - 2, 0xFFF8EC);
+            auto clip = art::ArtLibrary::instance().make("bubble_clip");
+            std::dynamic_pointer_cast<Clip>(clip->getChildByName("bg"))->gotoAndStop(frame);
+            clip->getChildByName("tail")->setVisible(false);
+            auto text = std::dynamic_pointer_cast<TextField>(clip->getChildByName("bubble_txt"));
+            text->setTextColor(frame == 6 ? 0x000000 : 0xFFFFFF);
+            text->setText("Aa");
+            clip->setX(x + CELL_W / 2);
+            clip->setY(y + (CELL_H - LABEL_H) / 2);
+            clip->setScaleX(BUBBLE_SCALE);
+            clip->setScaleY(BUBBLE_SCALE);
+            sheet->addChild(clip);
+            label(*sheet, "box frame " + std::to_string(frame) + " (chooser)", x, y + CELL_H - LABEL_H - 2, CELL_W);
+        }
+        y += CELL_H;
+    }
     return y - top;
 }
 
