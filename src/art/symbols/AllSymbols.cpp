@@ -5,6 +5,7 @@
 #include "art/symbols/house/HouseSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
+#include "art/symbols/widgets/WidgetsSymbols.h"
 
 namespace art::symbols {
 
@@ -14,6 +15,7 @@ void AllSymbols::define(ArtLibrary& library) {
     shell::ShellSymbols::define(library);
     screens::ScreensSymbols::define(library);
     ads::AdsSymbols::define(library);
+    widgets::WidgetsSymbols::define(library);
 }
 
 }  // namespace art::symbols

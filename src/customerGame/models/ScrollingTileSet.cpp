@@ -312,17 +312,11 @@ void ScrollingTileSet::updateScrolling(bool force) {
             if (destroyed) return;
         }
     }
-    // The direction this frame moved in, kept for recycling even when a bound
-    // has just stopped the motion: rows that crossed the edge in the last
-    // step of a coast must still be dealt to the other side.
-    double direction = scrollSpeed;
     if (!isScrolling) {
-        const double before = holder->y();
         holder->setY(holder->y() + scrollSpeed);
         if (holder->y() > boundsBottom || holder->y() < boundsTop) {
             holder->setY(holder->y() > boundsBottom ? boundsBottom : boundsTop);
             scrollSpeed = 0;
-            direction = holder->y() - before;
             stoppedScrolling();
             if (destroyed) return;
         }
@@ -343,18 +337,18 @@ void ScrollingTileSet::updateScrolling(bool force) {
         if (destroyed) return;
         const auto i = static_cast<std::size_t>(sorter.poolIndex);
         const double top = sorter.y + holder->y();
-        if ((direction > 0 || force) && top >= screenHeight) {
+        if ((scrollSpeed > 0 || force) && top >= screenHeight) {
             thumbs[i]->setY(sorter.y - jump);
             panelIndexes[i] -= numPanels;
             updatePanel(sorter.poolIndex);
-        } else if (direction < 0 && top <= -panelSpacing) {
+        } else if (scrollSpeed < 0 && top <= -panelSpacing) {
             thumbs[i]->setY(sorter.y + jump);
             panelIndexes[i] += numPanels;
             updatePanel(sorter.poolIndex);
         }
     };
     const std::vector<Sorter> order = sorters;
-    if (direction > 0) {
+    if (scrollSpeed > 0) {
         for (auto it = order.rbegin(); it != order.rend(); ++it) visit(*it);
     } else {
         for (const auto& sorter : order) visit(sorter);
