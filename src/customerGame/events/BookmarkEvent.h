@@ -20,7 +20,8 @@ public:
     static inline const std::string CONFIRM_BOOKMARK = "confirmBookmark";
     static inline const std::string LOAD_NEWEST = "loadBookmarkNewest";
 
-    BookmarkEvent(std::string type, std::optional<std::string> bookmarkID = std::nullopt, bool bubbles = false, bool cancelable = false);
+    BookmarkEvent(std::string type, std::optional<std::string> bookmarkID = std::nullopt, bool bubbles = false,
+                  bool cancelable = false);
 
     // A copy with the same type, payload and flags.
     std::unique_ptr<runtime::events::Event> clone() const override;

@@ -4,7 +4,8 @@
 
 namespace customerGame::events {
 
-ChangeClothingEvent::ChangeClothingEvent(std::string type, std::optional<std::string> sku, std::optional<std::string> clothingType, bool bubbles, bool cancelable)
+ChangeClothingEvent::ChangeClothingEvent(std::string type, std::optional<std::string> sku,
+                                         std::optional<std::string> clothingType, bool bubbles, bool cancelable)
     : Event(std::move(type), bubbles, cancelable), sku(std::move(sku)), clothingType(std::move(clothingType)) {}
 
 std::unique_ptr<runtime::events::Event> ChangeClothingEvent::clone() const {

@@ -17,7 +17,9 @@ public:
     static inline const std::string CHANGE_CLOTHING = "updateClothes";
     static inline const std::string CHANGE_SECTION = "changeClothesSection";
 
-    ChangeClothingEvent(std::string type, std::optional<std::string> sku = std::nullopt, std::optional<std::string> clothingType = std::nullopt, bool bubbles = false, bool cancelable = false);
+    ChangeClothingEvent(std::string type, std::optional<std::string> sku = std::nullopt,
+                        std::optional<std::string> clothingType = std::nullopt, bool bubbles = false,
+                        bool cancelable = false);
 
     // A copy with the same type, payload and flags.
     std::unique_ptr<runtime::events::Event> clone() const override;

@@ -23,7 +23,8 @@ public:
     static inline const std::string CHANGE_BUBBLEPOSITION = "changeBubblePosition";
     static inline const std::string CHANGE_CUSTOMERSTYLE = "changeCustomerStyle";
 
-    ChangeSceneEvent(std::string type, std::optional<std::string> sku = std::nullopt, bool bubbles = false, bool cancelable = false);
+    ChangeSceneEvent(std::string type, std::optional<std::string> sku = std::nullopt, bool bubbles = false,
+                     bool cancelable = false);
 
     // A copy with the same type, payload and flags.
     std::unique_ptr<runtime::events::Event> clone() const override;

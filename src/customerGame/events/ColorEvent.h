@@ -17,7 +17,9 @@ public:
     static inline const std::string SET_TINT_GROUP = "setTintGroup";
     static inline const std::string SET_MULTI_TINT_GROUP = "setMultiTintGroup";
 
-    ColorEvent(std::string type, std::string sku, int whichColor, std::int64_t colorValue, std::int64_t colorValue2 = -1, std::int64_t colorValue3 = -1, std::int64_t colorValue4 = -1, bool bubbles = false, bool cancelable = false);
+    ColorEvent(std::string type, std::string sku, int whichColor, std::int64_t colorValue,
+               std::int64_t colorValue2 = -1, std::int64_t colorValue3 = -1, std::int64_t colorValue4 = -1,
+               bool bubbles = false, bool cancelable = false);
 
     // A copy with the same type, payload and flags.
     std::unique_ptr<runtime::events::Event> clone() const override;

@@ -17,7 +17,8 @@ public:
     static inline const std::string REMOVE_SCROLLER = "removeScroller";
     static inline const std::string CLICKED_SCROLLER = "clickedScroller";
 
-    ShowScrollerEvent(std::string type, std::optional<std::string> category = std::nullopt, std::optional<std::string> sku = std::nullopt, bool bubbles = false, bool cancelable = false);
+    ShowScrollerEvent(std::string type, std::optional<std::string> category = std::nullopt,
+                      std::optional<std::string> sku = std::nullopt, bool bubbles = false, bool cancelable = false);
 
     // A copy with the same type, payload and flags.
     std::unique_ptr<runtime::events::Event> clone() const override;
