@@ -122,6 +122,11 @@ TEST_F(StripTest, ADragAgainstABoundIsATapAndAReleaseAnywhereEndsIt) {
     auto strip = make(numbers(40));
     dragBy(strip, 100, 30, 2);  // rightwards from the start: held at the bound
     EXPECT_EQ(strip->holder->x(), 0);
+    router.pointerDown(1, 500, 120);  // a second finger comes and goes
+    router.pointerMove(1, 100, 120);
+    router.pointerUp(1, 100, 120);
+    EXPECT_TRUE(strip->isScrolling) << "only the pressing finger ends the drag";
+    EXPECT_EQ(strip->holder->x(), 0);
     up(172, 400);  // far below the band, outside every widget
     EXPECT_EQ(strip->chosen, std::vector<int>{2});
     EXPECT_FALSE(strip->isScrolling);

@@ -7,6 +7,7 @@
 #include "customerGame/models/MenuTab.h"
 #include "customerGame/utils/APIHelper.h"
 #include "customerGame/managers/SoundManager.h"
+#include "customerGame/models/ContentRelease.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "wendmoor/api/utils/ClipUtility.h"
@@ -17,14 +18,6 @@ namespace customerGame::models {
 using runtime::display::Container;
 using wendmoor::api::utils::ClipUtility;
 using wendmoor::api::utils::Tracer;
-
-namespace {
-
-void detach(const std::shared_ptr<runtime::display::DisplayObject>& object) {
-    if (object && object->parent()) object->parent()->removeChild(object.get());
-}
-
-}  // namespace
 
 HUD::HUD(core::GameModule* gameObj, std::shared_ptr<Container> container, const std::vector<std::string>& sections,
          const std::vector<std::string>& bottomSections, bool bottomIsMainTabs)
@@ -116,7 +109,7 @@ void HUD::cleanupTabRow(bool top, bool bottom) {
             tab->destroy();
         }
         while (!dividers.empty()) {
-            detach(dividers.back());
+            ContentRelease::detach(dividers.back());
             dividers.pop_back();
         }
     };
@@ -201,10 +194,10 @@ void HUD::destroy() {
     if (destroyed) return;
     destroyed = true;
     setupTabs(false);
-    detach(bg);
-    detach(topStrip);
-    detach(bottomStrip);
-    detach(clip);
+    ContentRelease::detach(bg);
+    ContentRelease::detach(topStrip);
+    ContentRelease::detach(bottomStrip);
+    ContentRelease::detach(clip);
     bg.reset();
     topStrip.reset();
     bottomStrip.reset();

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "customerGame/models/HUD.h"
+#include "customerGame/models/ContentRelease.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/events/PointerEvent.h"
@@ -16,14 +17,6 @@ using runtime::display::Container;
 using runtime::events::PointerEvent;
 using wendmoor::api::utils::ClipUtility;
 using wendmoor::api::utils::Tracer;
-
-namespace {
-
-void detach(const std::shared_ptr<runtime::display::DisplayObject>& object) {
-    if (object && object->parent()) object->parent()->removeChild(object.get());
-}
-
-}  // namespace
 
 MenuTab::MenuTab(std::string type, HUD* hud, double width, double x, bool isSubMenu, bool isMainBottom)
     : hud(hud), targetWidth(width), isSubMenu(isSubMenu), isMainBottom(isMainBottom), type(std::move(type)),
@@ -155,14 +148,14 @@ void MenuTab::tintIcon(std::int64_t color) {
 void MenuTab::destroy() {
     if (!clip) return;
     clip->removeEventListener(PointerEvent::POINTER_DOWN, this, &MenuTab::clickTab);
-    detach(icon);
-    detach(bg);
+    ContentRelease::detach(icon);
+    ContentRelease::detach(bg);
     while (!activeParts.empty()) {
-        detach(activeParts.back());
+        ContentRelease::detach(activeParts.back());
         activeParts.pop_back();
     }
-    detach(activeHolder);
-    detach(clip);
+    ContentRelease::detach(activeHolder);
+    ContentRelease::detach(clip);
     icon.reset();
     bg.reset();
     activeHolder.reset();

@@ -162,6 +162,7 @@ void ScrollingSet::clickScroller(runtime::events::Event& event) {
     isScrolling = true;
     pressHolderX = holder->x();
     pressPointerX = press ? press->pointIn(*clip).x : 0;
+    dragPointerId = press ? press->pointerId() : -1;
     if (gameObj && !listeningForRelease) {
         gameObj->addEventListener(PointerEvent::POINTER_UP, this, &ScrollingSet::releaseScroller);
         gameObj->addEventListener(PointerEvent::POINTER_MOVE, this, &ScrollingSet::dragScroller);
@@ -176,7 +177,12 @@ void ScrollingSet::moveHolderWithPointer(PointerEvent& event) {
 
 void ScrollingSet::dragScroller(runtime::events::Event& event) {
     if (destroyed || !isScrolling) return;
-    if (auto* move = dynamic_cast<PointerEvent*>(&event)) moveHolderWithPointer(*move);
+    auto* move = dynamic_cast<PointerEvent*>(&event);
+    if (move && isDragPointer(*move)) moveHolderWithPointer(*move);
+}
+
+bool ScrollingSet::isDragPointer(const PointerEvent& event) const {
+    return dragPointerId < 0 || event.pointerId() == dragPointerId;
 }
 
 void ScrollingSet::stopListeningForRelease() {
@@ -190,6 +196,8 @@ void ScrollingSet::releaseScroller(runtime::events::Event& event) {
     if (destroyed || !isScrolling) return;
     auto keep = weak_from_this().lock();
     auto* release = dynamic_cast<PointerEvent*>(&event);
+    // Another finger lifting does not end the drag.
+    if (release && !isDragPointer(*release)) return;
     if (release) moveHolderWithPointer(*release);
     isScrolling = false;
     stopListeningForRelease();

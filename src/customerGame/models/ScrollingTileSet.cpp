@@ -203,6 +203,7 @@ void ScrollingTileSet::clickScroller(runtime::events::Event& event) {
     didMoveScroller = false;
     pressHolderY = holder->y();
     pressPointerY = press ? press->pointIn(*clip).y : 0;
+    dragPointerId = press ? press->pointerId() : -1;
     if (gameObj && !listeningForRelease) {
         gameObj->addEventListener(PointerEvent::POINTER_UP, this, &ScrollingTileSet::releaseScroller);
         gameObj->addEventListener(PointerEvent::POINTER_MOVE, this, &ScrollingTileSet::dragScroller);
@@ -217,7 +218,12 @@ void ScrollingTileSet::moveHolderWithPointer(PointerEvent& event) {
 
 void ScrollingTileSet::dragScroller(runtime::events::Event& event) {
     if (destroyed || !isScrolling) return;
-    if (auto* move = dynamic_cast<PointerEvent*>(&event)) moveHolderWithPointer(*move);
+    auto* move = dynamic_cast<PointerEvent*>(&event);
+    if (move && isDragPointer(*move)) moveHolderWithPointer(*move);
+}
+
+bool ScrollingTileSet::isDragPointer(const PointerEvent& event) const {
+    return dragPointerId < 0 || event.pointerId() == dragPointerId;
 }
 
 void ScrollingTileSet::stopListeningForRelease() {
@@ -231,6 +237,8 @@ void ScrollingTileSet::releaseScroller(runtime::events::Event& event) {
     if (destroyed || !isScrolling) return;
     auto keep = weak_from_this().lock();
     auto* release = dynamic_cast<PointerEvent*>(&event);
+    // Another finger lifting does not end the drag.
+    if (release && !isDragPointer(*release)) return;
     if (release) moveHolderWithPointer(*release);
     isScrolling = false;
     stopListeningForRelease();

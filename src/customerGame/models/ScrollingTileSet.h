@@ -132,11 +132,14 @@ protected:
 private:
     void dragScroller(runtime::events::Event& event);
     void stopListeningForRelease();
+    // The drag follows the pointer that pressed; other fingers neither move nor end it.
+    bool isDragPointer(const runtime::events::PointerEvent& event) const;
 
     bool constructed = false;
     bool destroyed = false;
     bool listeningForRelease = false;
     double pressPointerY = 0;
+    int dragPointerId = -1;
     double pressHolderY = 0;
     std::shared_ptr<runtime::display::DisplayObject> labelDots;
 };
