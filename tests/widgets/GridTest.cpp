@@ -36,7 +36,11 @@ protected:
         std::set<int> shown;
         for (std::size_t i = 0; i < grid.thumbs.size(); ++i) {
             const int item = grid.panelIndexes[i];
-            if (item < 0 || item >= grid.itemCount()) continue;
+            if (item < 0 || item >= grid.itemCount()) {
+                EXPECT_FALSE(grid.thumbs[i]->clip->visible()) << "a tile without an item is hidden";
+                continue;
+            }
+            EXPECT_TRUE(grid.thumbs[i]->clip->visible());
             shown.insert(item);
             EXPECT_EQ(grid.thumbs[i]->y, grid.labelOffset + grid.panelStartY + (item / 3) * grid.panelSpacing);
             EXPECT_EQ(grid.thumbs[i]->x, grid.panelStartX + (item % 3) * grid.panelSpacing);
@@ -130,6 +134,51 @@ TEST_F(GridTest, DragsTapsAndTheChoiceListener) {
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(view->numChildren(), 0);
     game->apiHelper->removeEventListener(customerGame::events::ShowScrollerEvent::CLICKED_SCROLLER, id);
+}
+
+TEST_F(GridTest, TapsChooseTheNearestTileCentreWithinHalfASpacing) {
+    auto items = numbers(8);
+    (*items)[2] = "disabled";
+    struct Case {
+        double x, y;
+        int chosen;  // -1: nothing, no sound
+    };
+    // Centres: column c at 58.5 + 102 c, row r at 58.5 + 102 r (no title bar).
+    const std::vector<Case> cases{
+        {58, 58, 0}, {160, 100, 1}, {109.5, 109.5, -1}, {262, 58, -1}, {262, 262, -1}, {100, 155, 3},
+    };
+    for (const auto& c : cases) {
+        auto grid = make(static_cast<int>(items->size()), -1);
+        grid->workingArray = items;
+        EXPECT_EQ(grid->holder->y(), 0);
+        for (const auto& tile : grid->thumbs) EXPECT_FALSE(tile->isSelected);
+        const int plays = sounds->plays;
+        down(c.x, c.y);
+        up(c.x, c.y);
+        if (c.chosen < 0) {
+            EXPECT_TRUE(grid->chosen.empty()) << c.x << "," << c.y;
+            EXPECT_EQ(sounds->plays, plays);
+        } else {
+            EXPECT_EQ(grid->chosen, std::vector<int>{c.chosen}) << c.x << "," << c.y;
+            EXPECT_EQ(grid->selectedPanelIndex, c.chosen);
+            EXPECT_EQ(sounds->plays, plays + 1);
+        }
+        grid->destroy();
+    }
+}
+
+TEST_F(GridTest, ATapKeepsAQuarterOfTheSpeed) {
+    auto grid = make(300, 150);
+    grid->scrollSpeed = 4;
+    down(58, 58);
+    up(58, 58);
+    EXPECT_EQ(grid->scrollSpeed, 1);
+    const double y = grid->holder->y();
+    frames(grid, 1);
+    EXPECT_EQ(grid->scrollSpeed, 0);
+    EXPECT_EQ(grid->holder->y(), y);
+    EXPECT_EQ(grid->stops, 1);
+    grid->destroy();
 }
 
 TEST_F(GridTest, AdjustViewHeightAndAnEmptyList) {
