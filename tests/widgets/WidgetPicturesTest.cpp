@@ -48,7 +48,7 @@ public:
         if (bottomIsMainTabs) return;
         cleanupTabRow(false, true);
         setupTabRow(subTabs, true);
-        setSubSection(subTabs.front());
+        setSubSection(subTabs.empty() ? "none" : subTabs.front());
     }
     std::vector<std::string> subTabs;
 };
@@ -68,8 +68,15 @@ TEST_F(WidgetPictures, MenusStripAndGrid) {
     strip->holder->setX(strip->holder->x() + 30);
     strip->updateScrolling(true);
     body->updateScreen();
-    files.push_back(shot("menu_one_row.png"));
+    files.push_back(shot("menu_main_and_sub_rows.png"));
     strip->destroy();
+
+    // One row only: a section without sub tabs, showing a panel-less strip.
+    body->subTabs = {};
+    body->setSection("mouth", false, false, -1);
+    auto mouths = customerGame::models::ScrollingSet::create<TestStrip>(game.get(), body->clip, numbers(12), 0);
+    files.push_back(shot("menu_one_row.png"));
+    mouths->destroy();
     body->destroy();
 
     // The scene menu: one main row, five sub tabs, a strip scrolled by a drag.
