@@ -10,6 +10,7 @@
 #include "customerGame/models/HUD.h"
 #include "customerGame/models/MenuTab.h"
 #include "runtime/display/Graphics.h"
+#include "runtime/platform/Fonts.h"
 
 using customerGame::models::HUD;
 using widgets_test::numbers;
@@ -25,6 +26,7 @@ class WidgetPictures : public widgets_test::WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
+        runtime::platform::Fonts::registerAliases();
         auto backdrop = std::make_shared<runtime::display::Container>();
         backdrop->graphics().beginFill(0xFCE9D2);
         backdrop->graphics().drawRect(0, 0, 320, 480);

@@ -163,7 +163,7 @@ void defineGridParts(ArtLibrary& lib) {
         s.clip("dots", [](SymbolBuilder& d) { dots(d, 4); }).at(-8, 0);
         s.shape("lip").noOutline().fill(Palette::INK, 0.2).rect(-20, 33, PATTERN_WIDTH, 2)
             .fill(Palette::WHITE, 0.3).rect(-20, 0, PATTERN_WIDTH, 1.5);
-        s.text("name_txt").box(0, 7, 320, 22).size(16).bold().color(Palette::WHITE).center().text("");
+        s.text("name_txt").box(0, 6, 320, 24).size(17).bold().color(Palette::WHITE).center().text("");
     });
 }
 
