@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ public:
     void setSection(const std::string& type, bool fromClick, bool fromEvent, double index) override {
         HUD::setSection(type, fromClick, fromEvent, index);
         ++sectionCalls;
-        if (bottomIsMainTabs) return;
+        if (onSection) onSection(type);
+        if (!clip || bottomIsMainTabs) return;
         cleanupTabRow(false, true);
         setupTabRow(subTabs, true);
         setSubSection(subTabs.empty() ? "none" : subTabs.front());
@@ -36,6 +38,7 @@ public:
         ++subCalls;
     }
     Names subTabs{"hair_top", "hair_bangs"};
+    std::function<void(const std::string&)> onSection;
     int sectionCalls = 0;
     int subCalls = 0;
 };
@@ -147,6 +150,22 @@ TEST_F(MenuTest, HighlightAndTintsFollowSelectionAndDisabling) {
     EXPECT_EQ(tintRed(hair), 1);
     EXPECT_FALSE(hair.activeHolder->visible());
     menu->destroy();
+}
+
+TEST_F(MenuTest, ASectionChangeMayDestroyTheMenuFromInsideTheTabPress) {
+    auto menu = makeMenu({"body", "finish"});
+    std::weak_ptr<TestMenu> watch = menu;
+    menu->onSection = [&](const std::string& type) {
+        if (type != "finish") return;
+        menu->destroy();
+        menu.reset();
+    };
+    const auto& finish = *watch.lock()->topTabs[1];
+    pressTab(finish);
+    EXPECT_EQ(menu, nullptr);
+    EXPECT_TRUE(watch.expired()) << "freed once the press handler returned";
+    EXPECT_EQ(game->gameStage->numChildren(), 0);
+    up(0, 0);
 }
 
 TEST_F(MenuTest, TwoMainRowsHighlightOneTabAcrossBothRows) {
