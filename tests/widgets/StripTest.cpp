@@ -224,11 +224,23 @@ TEST_F(StripTest, AFailingChoiceIsLoggedAndTheStripStaysUsable) {
     down(105, BAND_Y);
     up(105, BAND_Y);
     EXPECT_TRUE(hasError("the editor could not apply it"));
-    strip->onChoose = nullptr;
+    // A listener of the choice's event that fails is logged the same way.
+    strip->onChoose = [this] {
+        customerGame::events::ChangeSceneEvent pose(customerGame::events::ChangeSceneEvent::CHANGE_POSE, "2", true);
+        game->apiHelper->dispatchEvent(pose);
+    };
+    const auto id = game->apiHelper->addEventListener(
+        customerGame::events::ChangeSceneEvent::CHANGE_POSE,
+        [](runtime::events::Event&) { throw std::runtime_error("no figure to pose"); });
     down(172, BAND_Y);
     up(172, BAND_Y);
-    EXPECT_EQ(strip->chosen, (std::vector<int>{1, 2}));
-    EXPECT_EQ(highlighted(*strip), std::set<int>{2});
+    EXPECT_TRUE(hasError("Error choosing an item: no figure to pose"));
+    game->apiHelper->removeEventListener(customerGame::events::ChangeSceneEvent::CHANGE_POSE, id);
+    strip->onChoose = nullptr;
+    down(239, BAND_Y);
+    up(239, BAND_Y);
+    EXPECT_EQ(strip->chosen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(highlighted(*strip), std::set<int>{3});
     strip->destroy();
     strip->updateScreen();  // harmless after destroy
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/managers/SoundManager.h"
+#include "customerGame/models/ChoiceFailureLog.h"
 #include "customerGame/models/ContentRelease.h"
 #include "customerGame/models/ScrollingThumb.h"
 #include "runtime/display/Clip.h"
@@ -228,7 +228,7 @@ void ScrollingSet::selectNearestThumb(double x, double) {
     // The choice goes out from inside this pass; its listener may destroy
     // the strip, after which no thumb is touched. A failure is logged and
     // ends the pass, so the strip stays usable.
-    try {
+    ChoiceFailureLog::run([&] {
         for (std::size_t k = 0; !destroyed && k < thumbs.size(); ++k) {
             if (static_cast<int>(k) == chosen) {
                 selectedPanelIndex = panelIndexes[k];
@@ -238,11 +238,7 @@ void ScrollingSet::selectNearestThumb(double x, double) {
                 thumbs[k]->deselectThumb();
             }
         }
-    } catch (const std::exception& error) {
-        Tracer::error("Error choosing an item: " + std::string(error.what()));
-    } catch (...) {
-        Tracer::error("Error choosing an item: unknown error");
-    }
+    });
 }
 
 void ScrollingSet::updateScreen() {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/managers/SoundManager.h"
+#include "customerGame/models/ChoiceFailureLog.h"
 #include "customerGame/models/ContentRelease.h"
 #include "customerGame/models/ScrollingTile.h"
 #include "runtime/display/Clip.h"
@@ -273,7 +273,7 @@ void ScrollingTileSet::selectNearestThumb(double x, double y) {
     // The choice goes out from inside this pass and its listener may destroy
     // the grid; the pass then stops touching tiles. A failure is logged and
     // ends the pass, so the grid stays usable.
-    try {
+    ChoiceFailureLog::run([&] {
         for (std::size_t i = 0; !destroyed && i < thumbs.size(); ++i) {
             if (static_cast<int>(i) == chosen) {
                 selectedPanelIndex = panelIndexes[i];
@@ -283,11 +283,7 @@ void ScrollingTileSet::selectNearestThumb(double x, double y) {
                 thumbs[i]->deselectThumb();
             }
         }
-    } catch (const std::exception& error) {
-        Tracer::error("Error choosing an item: " + std::string(error.what()));
-    } catch (...) {
-        Tracer::error("Error choosing an item: unknown error");
-    }
+    });
 }
 
 void ScrollingTileSet::updateScreen() {
