@@ -10,6 +10,7 @@
 #include "customerGame/events/ChangeSceneEvent.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/TextField.h"
 
 using customerGame::models::ScrollingSet;
 using widgets_test::numbers;
@@ -191,6 +192,9 @@ TEST_F(StripTest, TheHighlightAndBadgesSurviveRecycling) {
     const auto& first = *strip->thumbs[static_cast<std::size_t>(strip->slotOf(0))];
     ASSERT_NE(first.themeClip, nullptr);
     EXPECT_EQ(first.themeClip->currentLabel(), "wombrel");
+    auto* letters = dynamic_cast<runtime::display::TextField*>(first.themeClip->getChildByName("label_txt").get());
+    ASSERT_NE(letters, nullptr);
+    EXPECT_EQ(letters->text(), "Wo");
     EXPECT_EQ(first.clip->getChildIndex(first.selectionClip), first.clip->numChildren() - 1);
     const auto& second = *strip->thumbs[static_cast<std::size_t>(strip->slotOf(1))];
     EXPECT_EQ(second.themeClip, nullptr) << "a redraw without a pack key drops the badge";

@@ -7,6 +7,8 @@
 #include "art/ArtLibrary.h"
 #include "art/Palette.h"
 #include "art/symbols/widgets/TabIcons.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/TextField.h"
 
 namespace art::symbols::widgets {
 
@@ -133,11 +135,18 @@ void definePackBadge(ArtLibrary& lib) {
             s.label(PACKS[i].key, frame);
             s.shape(std::string("face_") + PACKS[i].key).fill(PACKS[i].face).outline(1.2).circle(8, 8, 7).only(frame);
         }
+        // One label whose text each frame sets: a badge is made on every
+        // recycle of a thumb, so it stays light.
+        s.text("label_txt").box(0, 3, 16, 11).size(7).bold().color(Palette::WHITE).center().text(PACKS[0].letters);
         for (std::size_t i = 0; i < PACKS.size(); ++i) {
-            const int frame = static_cast<int>(i) + 1;
-            const bool darkText = PACKS[i].face == Palette::SUN || PACKS[i].face == Palette::GRASS;
-            s.text(std::string("label_") + PACKS[i].key).box(0, 3, 16, 11).size(7).bold()
-                .color(darkText ? Palette::INK : Palette::WHITE).center().text(PACKS[i].letters).only(frame);
+            const Pack pack = PACKS[i];
+            s.script(static_cast<int>(i) + 1, [pack](runtime::display::Clip& clip) {
+                auto* label = dynamic_cast<runtime::display::TextField*>(clip.getChildByName("label_txt").get());
+                if (!label) return;
+                const bool darkText = pack.face == Palette::SUN || pack.face == Palette::GRASS;
+                label->setText(pack.letters);
+                label->setTextColor(darkText ? Palette::INK : Palette::WHITE);
+            });
         }
     });
 }
