@@ -9,6 +9,7 @@
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
 #include "art/symbols/textentry/TextEntrySymbols.h"
+#include "art/symbols/widgets/WidgetsSymbols.h"
 
 namespace art::symbols {
 
@@ -22,6 +23,7 @@ void AllSymbols::define(ArtLibrary& library) {
     rig::RigSymbols::define(library);
     bubble::BubbleSymbols::define(library);
     textentry::TextEntrySymbols::define(library);
+    widgets::WidgetsSymbols::define(library);
 }
 
 }  // namespace art::symbols
