@@ -100,13 +100,37 @@ std::shared_ptr<const ClipTimeline> timelineOf(const SymbolDefinition& def, int 
 ArtLibrary::ArtLibrary() = default;
 ArtLibrary::~ArtLibrary() = default;
 
+namespace {
+
+struct Definers {
+    std::vector<ArtLibrary::Definer> added;
+    ArtLibrary* library = nullptr;  // set once instance() has been made
+};
+
+Definers& definers() {
+    static Definers all;
+    return all;
+}
+
+}  // namespace
+
 ArtLibrary& ArtLibrary::instance() {
     static ArtLibrary* library = [] {
         auto* lib = new ArtLibrary();
         symbols::AllSymbols::define(*lib);
+        auto& d = definers();
+        d.library = lib;
+        for (auto definer : d.added) definer(*lib);
         return lib;
     }();
     return *library;
+}
+
+void ArtLibrary::addDefiner(Definer definer) {
+    auto& d = definers();
+    if (!definer || std::find(d.added.begin(), d.added.end(), definer) != d.added.end()) return;
+    d.added.push_back(definer);
+    if (d.library) definer(*d.library);
 }
 
 bool ArtLibrary::has(const std::string& name) const { return symbols.count(name) != 0; }

@@ -51,6 +51,16 @@ public:
     // The application's library, holding every symbol of src/art/symbols.
     static ArtLibrary& instance();
 
+    // Drawings that follow from the application's own tables (clothing rows,
+    // props, the customer roster) are generated in src/art but fed with rows
+    // that only the application layer has. The application hands their
+    // definers in once at start, before or after the first use of the
+    // library: a definer added after `instance()` was made runs at once, one
+    // added before runs when it is made. Adding the same definer again does
+    // nothing, so every program and test may install the application's art.
+    using Definer = void (*)(ArtLibrary&);
+    static void addDefiner(Definer definer);
+
     bool has(const std::string& name) const;
     // A new instance of the clip symbol `name`; throws ArtLibraryError.
     std::shared_ptr<runtime::display::Clip> make(const std::string& name) const;

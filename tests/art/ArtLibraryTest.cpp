@@ -230,3 +230,20 @@ TEST(ArtLibrary, ApplicationLibraryHoldsTheHouseSymbols) {
         EXPECT_FALSE(clip->getBounds(clip.get()).isEmpty());
     }
 }
+
+namespace {
+int definerRuns = 0;
+void countingDefiner(ArtLibrary& lib) {
+    ++definerRuns;
+    if (!lib.has("test_table_definer_symbol")) lib.define("test_table_definer_symbol", [](art::SymbolBuilder&) {});
+}
+}  // namespace
+
+TEST(ArtLibrary, ADefinerAddedAfterTheLibraryExistsRunsOnceAtOnce) {
+    auto& lib = ArtLibrary::instance();
+    ArtLibrary::addDefiner(&countingDefiner);
+    ArtLibrary::addDefiner(&countingDefiner);
+    EXPECT_EQ(definerRuns, 1);
+    EXPECT_TRUE(lib.has("test_table_definer_symbol"));
+    lib.remove("test_table_definer_symbol");
+}

@@ -18,6 +18,7 @@
 #include "AppArtNames.h"
 #include "art/ArtLibrary.h"
 #include "art/ArtNameList.h"
+#include "customerGame/utils/TableArt.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ const AppArtNames::Source* findSource(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    customerGame::utils::TableArt::install();
     std::vector<std::string> names;
     bool app = false;
     std::string namesDir = MW_ART_NAMES_DIR;

@@ -17,6 +17,7 @@
 
 #include "art/ArtLibrary.h"
 #include "art/ArtSheet.h"
+#include "customerGame/utils/TableArt.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/platform/Fonts.h"
@@ -63,6 +64,7 @@ std::vector<std::string> splitNames(const std::string& list) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    customerGame::utils::TableArt::install();
     std::vector<std::string> positional;
     art::ArtSheet::Options options;
     art::ArtSheet::FrameChoice choice;

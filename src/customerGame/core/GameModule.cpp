@@ -19,6 +19,7 @@
 #include "customerGame/screens/SaveWarningPopup.h"
 #include "customerGame/screens/SettingsScreen.h"
 #include "customerGame/screens/SplashScreen.h"
+#include "customerGame/utils/TableArt.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
@@ -49,7 +50,7 @@ namespace {
 std::string text(double value) { return ValueText::of(value); }
 }  // namespace
 
-GameModule::GameModule() = default;
+GameModule::GameModule() { utils::TableArt::install(); }
 
 GameModule::~GameModule() {
     // Screens first: their destroy() still reaches the bus and the stores,
