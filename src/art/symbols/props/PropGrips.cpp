@@ -140,10 +140,11 @@ void stilt(ShapeArt& a, bool top) {
         ink(a, P::CORAL).roundRect(-7, -4, 13, 4, 1.5).roundRect(-3, -24, 10, 4, 1.5);
         return;
     }
-    ink(a, C::WOOD_LIGHT).path(Pen::stick(2, -26, 2, 52, 2.6));
-    ink(a, C::WOOD).path("M-12 3 L6 3 L6 8 L-10 8 Z");
-    ink(a, C::WOOD).path(Pen::poly({{0, 8}, {6, 8}, {4, 16}}));
-    flat(a, C::WOOD, 1).rect(1, 44, 2, 6);
+    ink(a, C::WOOD_LIGHT).path(Pen::stick(2, -26, 2, 52, 3.4));
+    for (int i = 0; i < 4; ++i) flat(a, P::CORAL).rect(-1.2, 14 + i * 9, 6.4, 3);
+    ink(a, C::WOOD).path("M-13 3 L7 3 L7 9 L-11 9 Z");
+    ink(a, C::WOOD).path(Pen::poly({{-1, 9}, {7, 9}, {4, 18}}));
+    ink(a, P::INK_SOFT).roundRect(-1.6, 50, 7.2, 4, 1.5);
 }
 
 void boardUnderFeet(SymbolBuilder& s, const PropLook& k) {
@@ -331,7 +332,7 @@ void guitar(SymbolBuilder& s, const PropLook& k) {
     s.clip("aimfromneck", [&](SymbolBuilder& c) { c.shape("").art([&](ShapeArt& a) { flat(a, k.has("acoustic") ? C::WOOD : P::INK_SOFT).rect(-1.6, 0, 3.2, 10); }); })
         .at(tail.x, tail.y).scale(1, len / 10).rotate(sigma - 90);
 
-    const auto bodyColour = keytar ? k.face : (electric || bass ? k.face : (banjo ? C::METAL : C::ORANGE_DEEP));
+    const auto bodyColour = keytar ? k.face : (bass ? k.accent : (electric ? k.face : (banjo ? C::METAL : C::ORANGE_DEEP)));
     s.clip("", [&](SymbolBuilder& c) {
         c.shape("").art([&](ShapeArt& a) {
             if (banjo) {
@@ -463,10 +464,19 @@ void glove(ShapeArt& a, const PropLook& k) {
 
 void shieldFace(ShapeArt& a, const PropLook& k) {
     if (k.has("hoop")) {
-        for (int i = 0; i < 10; ++i) {
-            const double ang = i * 36;
-            const Pt p = Pen::turn({0, -22}, ang);
-            ink(a, C::FLAME).path("M" + n(p.x * 0.9) + " " + n(p.y * 0.9) + " C" + n(p.x * 1.2 - 3) + " " + n(p.y * 1.2) + " " + n(p.x * 1.35) + " " + n(p.y * 1.35 - 4) + " " + n(p.x * 1.25) + " " + n(p.y * 1.3 - 6) + " C" + n(p.x * 1.2 + 3) + " " + n(p.y * 1.2) + " " + n(p.x) + " " + n(p.y + 2) + " " + n(p.x * 0.9) + " " + n(p.y * 0.9) + " Z");
+        // flames licking up from the ring (the face is kept level)
+        auto flame = [&](Pt base, double size, std::uint32_t c, bool outlined) {
+            const double x = base.x, y = base.y, w = 5 * size, h = 14 * size;
+            const std::string d = "M" + n(x - w) + " " + n(y) + " C" + n(x - w * 1.3) + " " + n(y - h * 0.5) + " " + n(x - w * 0.2) + " " +
+                                  n(y - h * 0.6) + " " + n(x + w * 0.3) + " " + n(y - h) + " C" + n(x + w * 0.4) + " " + n(y - h * 0.6) +
+                                  " " + n(x + w * 1.4) + " " + n(y - h * 0.4) + " " + n(x + w) + " " + n(y) + " Z";
+            if (outlined) ink(a, c).path(d);
+            else flat(a, c).path(d);
+        };
+        for (int i = 0; i < 9; ++i) {
+            const Pt p = Pen::turn({0, -21}, -100 + i * 25);
+            flame(p, 1.0 - std::abs(i - 4) * 0.1, P::CORAL, true);
+            flame({p.x, p.y - 1}, 0.55 - std::abs(i - 4) * 0.05, P::SUN, false);
         }
         a.noFill().outline(6.5).circle(0, 0, 21);
         a.noFill().outline(3.5, P::CORAL).circle(0, 0, 21);

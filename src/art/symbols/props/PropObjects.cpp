@@ -201,7 +201,9 @@ Pt PropObjects::cup(ShapeArt& a, const PropLook& k) {
             for (int i = 0; i < 5; ++i) ink(a, i % 2 ? P::GRAPE : P::SKY_DEEP).circle(-7 + i * 3.5, -7 - (i % 2) * 2, 3);
             flat(a, P::WHITE, 0.8).circle(-6, -9, 1).circle(1, -10, 1);
         }
-        ink(a, box).path("M-11 -6 L11 -6 L8 16 L-8 16 Z");
+        const bool bag = k.has("bag");
+        ink(a, box).path(bag ? "M-8 -6 L8 -6 L9 16 L-9 16 Z" : "M-12 -6 L12 -6 L8 16 L-8 16 Z");
+        if (bag) line(a).path("M-8 -2 L8 -2");
         if (pop) flat(a, P::CORAL).path("M-7 -6 L-3 -6 L-3 16 L-5.5 16 Z M1 -6 L5 -6 L4.5 16 L1 16 Z");
         if (fries) flat(a, P::SUN).path(Pen::poly({{-4, 2}, {0, -2}, {4, 2}, {0, 6}}));
         return {0, 6};
@@ -1793,7 +1795,12 @@ Pt PropObjects::handItem(ShapeArt& a, const PropLook& k, double size) {
         } else {
             flat(a, P::GRASS, 0.7).path(Pen::blob(-4, 0, 9, 7, 4, 0.25));
             a.noFill().outline(1, P::CORAL_DEEP).path("M-12 6 C-8 8 -6 -2 0 0 C4 1 6 -4 8 -6");
-            if (k.any({"treasure", "explorer"})) line(a, 1.8).path("M7 -9 L12 -4 M12 -9 L7 -4");
+            if (k.has("treasure")) line(a, 1.8).path("M7 -9 L12 -4 M12 -9 L7 -4");
+            if (k.has("explorer")) {
+                ink(a, P::WHITE).circle(10, 6, 4.5);
+                flat(a, P::CORAL).path(Pen::poly({{10, 2}, {11.2, 6}, {8.8, 6}}));
+                flat(a, P::INK_SOFT).path(Pen::poly({{10, 10}, {11.2, 6}, {8.8, 6}}));
+            }
         }
         return {-15, 0};
     }
@@ -1805,6 +1812,9 @@ Pt PropObjects::handItem(ShapeArt& a, const PropLook& k, double size) {
             ink(a, P::PAPER).rect(-8, -8, 16, 13);
             flat(a, C::WOOD).circle(0, -2, 4).rect(-5, 2, 10, 3);
             flat(a, P::INK).rect(-6, 8, 12, 2).rect(-4, 11, 8, 1.5);
+        } else if (k.has("tour")) {
+            ink(a, P::SUN).path("M2 -14 L-7 0 L-1 0 L-4 10 L7 -4 L1 -4 L4 -14 Z");
+            flat(a, P::WHITE).rect(-9, 11, 18, 2).rect(-6, 14, 12, 1.4);
         } else {
             flat(a, P::SUN).path(Pen::star(0, -4, 10, 4, 5));
             flat(a, P::WHITE).rect(-9, 9, 18, 3);
@@ -1877,7 +1887,9 @@ Pt PropObjects::handItem(ShapeArt& a, const PropLook& k, double size) {
         if (spell) cover = P::GRAPE, spine = P::GRAPE_DEEP;
         if (k.has("journal")) cover = C::WOOD, spine = C::WOOD_DEEP;
         if (k.has("menu")) cover = P::CORAL, spine = P::CORAL_DEEP;
-        book(a, 22, 30, cover, spine);
+        if (k.has("paperback")) cover = P::BUBBLEGUM, spine = P::BUBBLEGUM_DEEP;
+        const bool small = k.has("paperback");
+        book(a, small ? 18 : 22, small ? 26 : 30, cover, spine);
         if (k.has("comic")) {
             ink(a, P::WHITE).rect(-7, -12, 16, 9).rect(-7, -1, 7, 10).rect(2, -1, 7, 10);
             flat(a, P::SUN).path(Pen::star(4, -8, 4, 1.8, 7));
@@ -1901,6 +1913,9 @@ Pt PropObjects::handItem(ShapeArt& a, const PropLook& k, double size) {
         } else if (k.has("menu")) {
             flat(a, P::WHITE).rect(-6, -11, 15, 22);
             textLines(a, -4, 7, -8, 6, 3.4);
+        } else if (small) {
+            ink(a, P::SUN).circle(1, -2, 4.5);
+            flat(a, P::WHITE).rect(-4, 6, 10, 2.5);
         } else {
             flat(a, P::WHITE).rect(-5, -10, 13, 4);
             if (k.has("journal")) line(a, 1.6).path("M-11 2 L11 2");
