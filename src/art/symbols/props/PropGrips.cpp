@@ -509,9 +509,14 @@ Pt uprightThing(ShapeArt& a, const PropLook& k) {
     ink(a, C::WOOD_LIGHT).path(Pen::stick(48, -20, 48, 40, 2.2));
     ink(a, neon ? P::INK : (score ? P::INK_SOFT : P::WHITE)).roundRect(22, -56, 52, 34, 3);
     if (neon) {
-        a.noFill().outline(4, P::BUBBLEGUM, 0.4).path(Pen::star(40, -39, 9, 4, 5)).path("M54 -46 L54 -32 L64 -32");
-        a.noFill().outline(1.8, P::BUBBLEGUM).path(Pen::star(40, -39, 9, 4, 5));
-        a.noFill().outline(1.8, P::SKY).path("M54 -46 L54 -32 L64 -32");
+        // a glowing cup of coffee with its steam
+        const std::string cup = "M30 -44 L46 -44 L44 -30 L32 -30 Z M46 -41 C52 -41 52 -34 45 -34";
+        const std::string steam = "M34 -47 C32 -50 36 -51 34 -54 M40 -47 C38 -50 42 -51 40 -54";
+        a.noFill().outline(4.5, P::BUBBLEGUM, 0.35).path(cup);
+        a.noFill().outline(1.8, P::BUBBLEGUM).path(cup);
+        a.noFill().outline(1.4, P::SKY).path(steam);
+        a.noFill().outline(4, P::SUN, 0.35).path(Pen::star(62, -39, 8, 3.5, 5));
+        a.noFill().outline(1.6, P::SUN).path(Pen::star(62, -39, 8, 3.5, 5));
     } else if (score) {
         ink(a, P::SUN).roundRect(26, -52, 20, 22, 2).roundRect(50, -52, 20, 22, 2);
         a.noFill().outline(2.4).path("M34 -47 L38 -49 L38 -34 M55 -47 C56 -50 64 -50 64 -46 C64 -42 55 -38 55 -34 L65 -34");
@@ -769,7 +774,7 @@ void PropGrips::draw(const PropArtRow& row, const PropLook& k, SymbolBuilder& s)
         s.clip("", [](SymbolBuilder& c) {
              bow(c);
              c.shape("").art([](ShapeArt& a) { arrow(a); });
-         }).only(3).rotate(-90);
+         }).only(3).rotate(-50);
         return;
     }
     if (g == "barbell") {
