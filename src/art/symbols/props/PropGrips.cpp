@@ -706,9 +706,16 @@ void PropGrips::draw(const PropArtRow& row, const PropLook& k, SymbolBuilder& s)
         else place(s, obj([&](ShapeArt& a) { return PropObjects::platterFood(a, k); }), Anchor::Grip, {0, 0});
         return;
     }
-    if (g == "glove" || g == "glovehidehand") {
-        s.frames(g == "glove" ? 3 : 1);
+    if (g == "glove") {
+        s.frames(3);
         s.shape("").art([&](ShapeArt& a) { glove(a, k); });
+        return;
+    }
+    if (g == "glovehidehand") {
+        // The figure always shows frame 1, pointing along the hidden hand;
+        // frame 3 is the strip thumb, pointing up the way fans wave it.
+        s.frames(3);
+        s.clip("", [&](SymbolBuilder& c) { c.shape("").art([&](ShapeArt& a) { glove(a, k); }); }).on(3).rotate(180);
         return;
     }
     if (g == "shield") {
