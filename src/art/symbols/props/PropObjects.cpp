@@ -2041,11 +2041,18 @@ Pt PropObjects::handItem(ShapeArt& a, const PropLook& k, double size) {
         flat(a, P::SUN_DEEP).path("M-6 2 C-2 6 4 6 6 2 C4 4 -2 4 -6 2 Z");
         return {0, 6};
     }
-    if (k.has("balloon")) {
-        a.noFill().outline(7.5).path("M-12 8 C-14 -4 -8 -10 -4 -8 C0 -14 8 -12 6 -4 C14 -2 14 8 6 8 M-4 -8 C-6 -14 -4 -18 0 -18");
-        a.noFill().outline(4.5, P::BUBBLEGUM).path("M-12 8 C-14 -4 -8 -10 -4 -8 C0 -14 8 -12 6 -4 C14 -2 14 8 6 8 M-4 -8 C-6 -14 -4 -18 0 -18");
-        flat(a, P::INK).circle(-1, -16, 0.9);
-        return {-12, 8};
+    if (k.has("balloon")) {  // a balloon dog, twisted from sausages
+        const auto c = P::BUBBLEGUM;
+        const double r = 3.2;
+        ink(a, c).path(Pen::stick(-6, 9, -5, 1, r)).path(Pen::stick(7, 9, 6, 1, r));
+        ink(a, c).path(Pen::stick(6, 0, 11, -8, r));
+        ink(a, c).path(Pen::stick(-5, 0, 6, 0, r + 0.6));
+        ink(a, c).path(Pen::stick(-6, -1, -9, -9, r));
+        ink(a, c).path(Pen::stick(-8, -13, -6, -20, r - 0.4)).path(Pen::stick(-11, -13, -13, -20, r - 0.4));
+        ink(a, c).path(Pen::stick(-9, -11, -18, -10, r));
+        flat(a, P::WHITE, 0.6).ellipse(-2, -1.5, 3, 1).ellipse(-15, -11.5, 2, 0.8);
+        flat(a, P::INK).circle(-12, -12, 0.9);
+        return {-5, 9};
     }
     // ---- music and noise makers
     if (k.has("trumpet")) {
