@@ -196,7 +196,11 @@ Pt PropObjects::cup(ShapeArt& a, const PropLook& k) {
             for (int i = 0; i < 4; ++i) ink(a, C::BREAD).ellipse(-6 + i * 4, -7 - (i % 2) * 2, 2.6, 4);
         } else if (k.has("gumdrop")) {
             const std::uint32_t cs[] = {P::CORAL, P::SUN, P::GRASS, P::GRAPE};
-            for (int i = 0; i < 4; ++i) ink(a, cs[i]).path("M" + std::to_string(-9 + i * 5) + " -6 q3 -9 6 0 z");
+            for (int i = 0; i < 4; ++i) {
+                const double x = -8 + i * 5.4, y = -5 - (i % 2) * 3;
+                ink(a, cs[i]).path("M" + std::to_string(x - 4) + " " + std::to_string(y) + " C" + std::to_string(x - 4) + " " + std::to_string(y - 10) + " " + std::to_string(x + 4) + " " + std::to_string(y - 10) + " " + std::to_string(x + 4) + " " + std::to_string(y) + " Z");
+                flat(a, P::WHITE, 0.8).circle(x - 1, y - 5, 0.8).circle(x + 1.5, y - 3, 0.7);
+            }
         } else {
             for (int i = 0; i < 5; ++i) ink(a, i % 2 ? P::GRAPE : P::SKY_DEEP).circle(-7 + i * 3.5, -7 - (i % 2) * 2, 3);
             flat(a, P::WHITE, 0.8).circle(-6, -9, 1).circle(1, -10, 1);
@@ -468,6 +472,8 @@ bool wandlike(ShapeArt& a, const PropLook& k, double R) {
         ink(a, P::BUBBLEGUM).circle(0, top - 2, 10);
         a.noFill().outline(2.2, P::WHITE).path("M0 " + at(top - 2) + " m-6 0 a6 6 0 1 1 6 6 a3 3 0 1 1 -3 -3");
     } else if (k.has("apple")) {
+        ink(a, C::WOOD).path(Pen::stick(1, top - 11, 3, top - 15, 1));
+        ink(a, P::GRASS).path("M3 " + std::to_string(top - 13) + " C7 " + std::to_string(top - 18) + " 11 " + std::to_string(top - 15) + " 10 " + std::to_string(top - 13) + " C7 " + std::to_string(top - 12) + " 5 " + std::to_string(top - 12) + " 3 " + std::to_string(top - 13) + " Z");
         ink(a, k.has("caramel") ? C::BREAD : P::CORAL).circle(0, top - 2, 9);
         if (k.has("caramel")) flat(a, P::CORAL).path("M-8 " + at(top + 1) + " C-6 " + at(top - 6) + " 6 " + at(top - 6) + " 8 " + at(top + 1) + " C5 " + at(top + 8) + " -5 " + at(top + 8) + " -8 " + at(top + 1) + " Z");
         if (k.has("caramel")) flat(a, C::BREAD).path("M-9 " + at(top - 4) + " C-4 " + at(top - 9) + " 4 " + at(top - 9) + " 9 " + at(top - 4) + " L8 " + at(top - 1) + " L4 " + at(top - 4) + " L0 " + at(top) + " L-4 " + at(top - 4) + " L-8 " + at(top - 1) + " Z");
