@@ -72,6 +72,8 @@ const FootFrame FOOT[3] = {{0, {0, 0}}, {-24, {-0.5, -1}}, {-112, {0, 0}}};
 // Where the other foot is, seen from this foot's holder: standing feet side
 // by side, and the seat points of the two seated feet.
 const Pt OTHER_FOOT_STANDING{21.5, 1.5};
+// How far the figure turns the front foot holder to seat it.
+constexpr double SEAT_TURN_FRONT = 55.8;
 const Pt BACK_FOOT_SEATED_FROM_FRONT{-22.9, 17.7};
 
 void footwear(ShapeArt& a, const PropLook& k) {
@@ -822,8 +824,16 @@ void PropGrips::draw(const PropArtRow& row, const PropLook& k, SymbolBuilder& s)
         return;
     }
     if (g == "stilts") {
-        s.frames(3);
-        footFrames(s, [&](ShapeArt& a) { stilt(a, suffix == "_top"); }, {0, 0}, {1, 2, 3});
+        // The pole stands upright whatever the foot does: on the toes it only
+        // rises with the ankle, seated it hangs straight down once the foot
+        // holder has turned for the seat.
+        // The main clip carries a fourth frame, a copy of the first, so that
+        // the strip's thumb (frame 3 only of 3- or 5-frame clips) shows the
+        // stilt standing rather than seated.
+        s.frames(suffix.empty() ? 4 : 3);
+        auto pole = s.clip("", [&](SymbolBuilder& c) { c.shape("").art([&](ShapeArt& a) { stilt(a, suffix == "_top"); }); });
+        pole.on(2).at(FOOT[1].shift.x, FOOT[1].shift.y);
+        pole.on(3).rotate(-SEAT_TURN_FRONT);
         return;
     }
     if (g == "feet") {
@@ -840,10 +850,11 @@ void PropGrips::draw(const PropArtRow& row, const PropLook& k, SymbolBuilder& s)
                 Pen::shine(a, -3.5, -4, 2, 1.4);
             });
         });
-        for (int f = 1; f <= 3; ++f) {
-            const Pt p = Pen::turn({-21, -6}, FOOT[f - 1].degrees);
-            ball.on(f).at(p.x + FOOT[f - 1].shift.x, p.y + FOOT[f - 1].shift.y);
-        }
+        // on the ground before the toes; seated, under the toes of the
+        // hanging foot
+        ball.on(1, 2).at(-21, -6);
+        const Pt seated = Pen::turn({-21, -6}, FOOT[2].degrees);
+        ball.on(3).at(seated.x, seated.y);
         return;
     }
     if (g == "behindfeet") {
