@@ -1642,10 +1642,11 @@ Pt PropObjects::handItem(ShapeArt& a, const PropLook& k, double size) {
         return {0, 2};
     }
     if (k.any({"hot", "hotdog"}) && k.any({"dog", "hotdog"})) {
-        ink(a, C::BREAD).roundRect(-15, -2, 30, 8, 4);
-        ink(a, C::MEAT).roundRect(-18, -5, 36, 6, 3);
-        a.noFill().outline(1.6, P::SUN).path("M-12 -3 L-8 -1 L-4 -3 L0 -1 L4 -3 L8 -1 L12 -3");
-        ink(a, C::BREAD).path("M-15 -1 C-14 -8 14 -8 15 -1 Z");
+        // the far half of the bun, the sausage with its mustard, the near half
+        ink(a, C::BREAD).path("M-15 -2 C-15 -9 15 -9 15 -2 Z");
+        ink(a, C::MEAT).roundRect(-19, -6, 38, 7, 3.5);
+        a.noFill().outline(1.6, P::SUN).path("M-13 -3.5 L-9 -1.5 L-5 -3.5 L-1 -1.5 L3 -3.5 L7 -1.5 L11 -3.5");
+        ink(a, C::BREAD).path("M-16 -1 L16 -1 C16 6 -16 6 -16 -1 Z");
         if (k.has("stadium")) ink(a, P::WHITE).path("M-12 4 L12 4 L10 10 L-10 10 Z");
         return {0, 2};
     }
