@@ -1521,6 +1521,13 @@ Pt PropObjects::handItem(ShapeArt& a, const PropLook& k, double size) {
             flat(a, C::CHOCOLATE).circle(-6, 0, 2.5).circle(5, -2, 2.5).circle(0, 6, 2.5);
             return {0, 0};
         }
+        if (k.has("present")) {  // a tall parcel in spotted paper with a big bow
+            ink(a, P::SKY).rect(-13, -14, 26, 32);
+            for (int i = 0; i < 9; ++i) flat(a, P::WHITE).circle(-8 + (i % 3) * 8, -8 + (i / 3) * 9, 1.6);
+            ink(a, P::BUBBLEGUM).rect(-3, -14, 6, 32);
+            ink(a, P::BUBBLEGUM).path("M0 -14 C-14 -28 -18 -14 -6 -14 Z M0 -14 C14 -28 18 -14 6 -14 Z").circle(0, -15, 3);
+            return {0, 0};
+        }
         ink(a, c).rect(-18, -10, 36, 26);
         ink(a, c).rect(-20, -16, 40, 7);
         ink(a, ribbon).rect(-3, -16, 6, 32).rect(-18, 0, 36, 5);
