@@ -13,6 +13,7 @@
 #include "art/symbols/rig/workerModel.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
+#include "customerGame/data/ClothingItem.h"
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/models/WorkerTavi.h"
 #include "customerGame/utils/APIHelper.h"
@@ -34,6 +35,15 @@ protected:
         previous = runtime::loop::DebugConsole::setSink([this](const std::string& l) { lines.push_back(l); });
         game.clothingData = std::make_shared<customerGame::data::ClothingData>(&game);
         game.apiHelper = std::make_shared<customerGame::utils::APIHelper>(&game);
+        undress(record);
+    }
+
+    // The clothing art lives in its own areas; most tests draw skins only.
+    static void undress(customerGame::data::WorkerData& w) {
+        for (auto* slot : {&w.shirt, &w.jacket, &w.pants, &w.hair, &w.hat, &w.shoes, &w.facialhair, &w.bangs, &w.acca,
+                           &w.accb, &w.accc, &w.accd}) {
+            slot->clear();
+        }
     }
     void TearDown() override { runtime::loop::DebugConsole::setSink(previous); }
 
@@ -48,6 +58,17 @@ protected:
     }
     static Clip* holder(WorkerTavi& w, const std::string& name) { return child(w.clip.get(), name); }
     static Clip* inside(WorkerTavi& w, const std::string& name) { return child(holder(w, name), "inside"); }
+
+    // The first catalogue row of the type with every bit of the flags.
+    std::string findItem(const std::string& type, std::uint32_t flags, std::uint32_t without = 0) const {
+        for (const auto& item : game.clothingData->clothing) {
+            if (item->type == type && item->hasOption(flags) && (without == 0 || (item->options & without) == 0)) {
+                return item->tag;
+            }
+        }
+        ADD_FAILURE() << "no " << type << " with options " << flags;
+        return "";
+    }
 
     int countLines(const std::string& part) const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(),
