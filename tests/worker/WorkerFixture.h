@@ -17,6 +17,8 @@
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/models/WorkerTavi.h"
 #include "customerGame/utils/APIHelper.h"
+#include "art/ScopedSymbol.h"
+#include "art/SymbolBuilder.h"
 #include "runtime/display/Clip.h"
 #include "runtime/loop/DebugConsole.h"
 #include "wendmoor/api/utils/Tracer.h"
@@ -70,6 +72,41 @@ protected:
         return "";
     }
 
+    // A stand-in for a piece of clothing art the library lacks: eight
+    // frames, with every named child the head and body rules look for.
+    void provide(const std::string& name, int frames = 8) {
+        if (art::ArtLibrary::instance().has(name)) return;
+        fixtures.push_back(std::make_unique<art::ScopedSymbol>(name, [frames](art::SymbolBuilder& s) {
+            s.frames(frames).stopOnEveryFrame();
+            auto layer = [frames](art::SymbolBuilder& c) { c.frames(frames).stopOnEveryFrame(); };
+            for (const char* n : {"hair", "notint", "tintable", "skin", "haircolor", "lefteye", "righteye", "color1",
+                                  "color2", "color3", "color4"}) {
+                s.clip(n, layer);
+            }
+            s.clip("mouth", [frames](art::SymbolBuilder& c) {
+                c.frames(frames).stopOnEveryFrame();
+                c.clip("nose", [frames](art::SymbolBuilder& n) { n.frames(frames).stopOnEveryFrame(); });
+            });
+        }));
+    }
+    // Stand-ins for every head piece the record's slots could ask for.
+    void provideHeadArt(const customerGame::data::WorkerData& w) {
+        const auto& c = *game.clothingData;
+        for (const std::string* key : {&w.hair, &w.bangs}) {
+            if (key->empty()) continue;
+            for (const char* suffix : {"_fg", "_alt_fg", "_bg"}) provide("worker_" + *key + suffix);
+        }
+        if (!w.facialhair.empty()) {
+            provide("worker_" + w.facialhair + "_base");
+            provide("worker_" + w.facialhair + "_mouth", 21);
+        }
+        for (const std::string* sku : {&w.accd, &w.hat}) {
+            if (sku->empty()) continue;
+            const std::string art = c.formatTag(*sku, w.gender);
+            for (const char* suffix : {"", "_back", "_neck"}) provide("worker_" + art + suffix);
+        }
+    }
+
     int countLines(const std::string& part) const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                               [&](const std::string& l) { return l.find(part) != std::string::npos; }));
@@ -78,6 +115,7 @@ protected:
     customerGame::core::GameModule game;
     customerGame::data::WorkerData record;
     std::vector<std::string> lines;
+    std::vector<std::unique_ptr<art::ScopedSymbol>> fixtures;
     runtime::loop::DebugConsole::Sink previous;
 };
 
