@@ -72,6 +72,19 @@ protected:
         return "";
     }
 
+    // Gives a catalogue row other option bits (for combinations no item
+    // carries yet); the catalogue is the test's own.
+    void giveOptions(const std::string& tag, std::uint32_t options) {
+        for (auto& row : game.clothingData->clothing) {
+            if (row->tag != tag) continue;
+            auto copy = std::make_shared<customerGame::data::ClothingItem>(*row);
+            copy->options = options;
+            row = copy;
+            return;
+        }
+        ADD_FAILURE() << "no row " << tag;
+    }
+
     // A stand-in for a piece of clothing art the library lacks: eight
     // frames, with every named child the head and body rules look for.
     void provide(const std::string& name, int frames = 8) {
