@@ -38,6 +38,13 @@ protected:
         game.clothingData = std::make_shared<customerGame::data::ClothingData>(&game);
         game.apiHelper = std::make_shared<customerGame::utils::APIHelper>(&game);
         undress(record);
+        // Stand-ins for the pants and shirt every Tavi is given.
+        for (const char* gender : {"male", "female"}) {
+            provide("worker_" + game.clothingData->formatTag("tint_pants_1", gender));
+            for (const char* suffix : {"_body", "_neck", "_upperarm", "_upperarm_back", "_forearm", "_forearm_back", "_cuff"}) {
+                provide("worker_" + game.clothingData->formatTag("tint_tshirt_solid", gender) + suffix);
+            }
+        }
     }
 
     // The clothing art lives in its own areas; most tests draw skins only.

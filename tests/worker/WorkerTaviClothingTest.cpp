@@ -278,11 +278,16 @@ TEST_F(WorkerClothing, AddClothingTintsDecalsLabelsAndPlaces) {
     EXPECT_EQ(countLines("[FLIP DECAL]"), 1);
 
     // Removal keeps the rig's own skins, and any other type rebuilds the body.
+    std::vector<std::weak_ptr<DisplayObject>> added;
+    for (int i = 0; i < body->numChildren(); ++i) {
+        if (body->getChildAt(i)->name().find("skin") == std::string::npos) added.push_back(body->getChildAt(i));
+    }
     tavi->addClothing(*holder(*tavi, "neck"), art + "_body", -1, tag);
+    added.push_back(holder(*tavi, "neck")->getChildAt(holder(*tavi, "neck")->numChildren() - 1));
     tavi->redoClothing("no_such_type");
-    EXPECT_EQ(body->numChildren(), 2);
+    for (const auto& p : added) EXPECT_TRUE(p.expired() || p.lock()->parent() == nullptr);
     EXPECT_TRUE(child(body, "male_skin") && child(body, "female_skin"));
-    EXPECT_EQ(holder(*tavi, "neck")->numChildren(), 1);
+    EXPECT_EQ(body->getChildIndex(child(body, "male_skin")), 0);
     EXPECT_TRUE(child(holder(*tavi, "neck"), "skin"));
 }
 

@@ -92,8 +92,8 @@ TEST_F(WorkerLife, AFigureWithoutHolderDrawsAndIsDestroyedCleanly) {
 TEST_F(WorkerLife, DestroyReleasesTheRigKeepsTheRecordAndLaterCallsDoNothing) {
     auto holderClip = std::make_shared<Container>();
     record.hairColor = 0x123456;
-    const auto before = record;
     auto tavi = std::make_unique<WorkerTavi>(&game, holderClip, &record, 0, 0, 1);
+    const auto before = record;
     std::weak_ptr<Clip> rig = tavi->clip;
     tavi->destroy();
     EXPECT_EQ(holderClip->numChildren(), 0);

@@ -1,6 +1,6 @@
 // The clothing rebuild: dispatch by group, one part made and placed, removal,
 // the outfit conditions, the tail that every rebuild ends with, and the shoe
-// and body groups.
+// group.
 
 #include <exception>
 #include <stdexcept>
@@ -217,20 +217,6 @@ void WorkerTavi::redoShoes() {
         if (Clip* skin = childClip(foot, "skin")) {
             skin->setVisible(showSkin);
             skin->stop();
-        }
-    }
-}
-
-void WorkerTavi::redoBody() {
-    // Clears every holder the body group owns; the body layers themselves
-    // are laid out by the body group's own steps.
-    for (const char* name : {"body", "neck", "front_bicep", "back_bicep", "front_forearm", "back_forearm", "front_acca",
-                             "back_acca"}) {
-        if (Clip* h = holderClip(name)) removeExistingClothing(*h);
-    }
-    for (const char* hand : {"front_hand", "back_hand"}) {
-        for (const char* sub : {"cuffholder", "gloveholder"}) {
-            if (Clip* c = childClip(holderClip(hand), sub)) removeExistingClothing(*c);
         }
     }
 }
