@@ -31,7 +31,7 @@ using runtime::display::Container;
 using runtime::display::DisplayObject;
 
 class WorkerFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         wendmoor::api::utils::Tracer::reset();
         previous = runtime::loop::DebugConsole::setSink([this](const std::string& l) { lines.push_back(l); });
@@ -40,10 +40,12 @@ protected:
         undress(record);
         // Stand-ins for the pants and shirt every Tavi is given.
         for (const char* gender : {"male", "female"}) {
-            provide("worker_" + game.clothingData->formatTag("tint_pants_1", gender));
-            for (const char* suffix : {"_body", "_neck", "_upperarm", "_upperarm_back", "_forearm", "_forearm_back", "_cuff"}) {
-                provide("worker_" + game.clothingData->formatTag("tint_tshirt_solid", gender) + suffix);
-            }
+            customerGame::data::WorkerData fallback;
+            undress(fallback);
+            fallback.gender = gender;
+            fallback.pants = "tint_pants_1";
+            fallback.shirt = "tint_tshirt_solid";
+            provideBodyArt(fallback);
         }
     }
 
@@ -127,6 +129,43 @@ protected:
         }
     }
 
+    // Stand-ins for every body piece the record's slots could ask for.
+    void provideBodyArt(const customerGame::data::WorkerData& w) {
+        const auto& c = *game.clothingData;
+        for (const std::string* sku : {&w.shirt, &w.jacket, &w.pants, &w.acca, &w.accb, &w.accc, &w.shoes}) {
+            if (sku->empty()) continue;
+            const std::string art = "worker_" + c.formatTag(*sku, w.gender);
+            for (const char* suffix : {"", "_body", "_body_alternate", "_neck", "_neck_alternate", "_neck_behind",
+                                       "_upperarm", "_upperarm_back", "_upperarm_alternate", "_forearm", "_forearm_back",
+                                       "_forearm_flared", "_forearm_rolled", "_cuff", "_hand", "_hand2", "_alternate",
+                                       "_back", "_front", "_front_alternate", "_top", "_high", "_mid"}) {
+                provide(art + suffix);
+                provided.push_back(art + suffix);
+            }
+        }
+    }
+    // The symbols shown by a holder's clothing parts, bottom first ("?" for
+    // one that is none of the stand-ins); the rig's skins are left out.
+    std::vector<std::string> shown(const Container* h) {
+        std::vector<std::string> out;
+        if (!h) return out;
+        for (int i = 0; i < h->numChildren(); ++i) {
+            auto part = h->getChildAt(i);
+            if (part->name().find("skin") != std::string::npos) continue;
+            std::string name = "?";
+            if (Clip* clip = part->asClip()) {
+                for (const auto& p : provided) {
+                    if (clip->timeline() && clip->timeline() == art::ArtLibrary::instance().make(p)->timeline()) {
+                        name = p;
+                        break;
+                    }
+                }
+            }
+            out.push_back(name);
+        }
+        return out;
+    }
+
     int countLines(const std::string& part) const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                               [&](const std::string& l) { return l.find(part) != std::string::npos; }));
@@ -136,6 +175,7 @@ protected:
     customerGame::data::WorkerData record;
     std::vector<std::string> lines;
     std::vector<std::unique_ptr<art::ScopedSymbol>> fixtures;
+    std::vector<std::string> provided;
     runtime::loop::DebugConsole::Sink previous;
 };
 

@@ -16,7 +16,8 @@
 // cycle), WorkerTaviSync.cpp (value sync, blink, hands, cuffs, sitting),
 // WorkerTaviFace.cpp (face parts), WorkerTaviBody.cpp (body shaping,
 // colours, decals), WorkerTaviClothing.cpp (rebuild, removal, common tail,
-// shoes) and WorkerTaviHead.cpp (head layers).
+// shoes), WorkerTaviHead.cpp (head layers) and WorkerTaviBodyLayers.cpp
+// (body layers).
 //
 // The hand, cuff and seat rules work on any character rig (they only read
 // the holders), so the customer model uses the static functions of the
