@@ -2,6 +2,7 @@
 
 #include "customerGame/data/ClothingArtNames.h"
 #include "customerGame/data/ClothingData.h"
+#include "customerGame/utils/StripArtNames.h"
 
 const std::vector<AppArtNames::Source>& AppArtNames::sources() {
     static const std::vector<Source> all = {
@@ -11,6 +12,8 @@ const std::vector<AppArtNames::Source>& AppArtNames::sources() {
              const customerGame::data::ClothingData catalogue;
              return customerGame::data::ClothingArtNames::requiredSymbols(catalogue);
          }},
+        // Pack pictures and filter icons of the strips and grids.
+        {"strips", false, [] { return customerGame::utils::StripArtNames::requiredSymbols(); }},
     };
     return all;
 }
