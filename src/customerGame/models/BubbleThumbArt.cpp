@@ -29,6 +29,14 @@ std::shared_ptr<Clip> newBubble(int t, int backgroundFrame) {
             tail->gotoAndStop(t);
         } else if (t == 7) {
             tail->gotoAndStop(1);
+        }
+        if ((t >= 1 && t <= 4) || t == 7) {
+            // A shown tail rests where tail position 1 puts it, under the box.
+            if (Clip* bg = child(*clip, "bg")) {
+                bg->gotoAndStop(backgroundFrame);
+                tail->setX(std::floor(bg->width() / 5));
+                tail->setY(std::floor(bg->height() / 2));
+            }
         } else {
             tail->stop();
             tail->setVisible(false);
