@@ -4,6 +4,7 @@
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/ContentTables.h"
 #include "customerGame/data/PropArtNames.h"
+#include "customerGame/utils/StripArtNames.h"
 
 const std::vector<AppArtNames::Source>& AppArtNames::sources() {
     static const std::vector<Source> all = {
@@ -18,6 +19,8 @@ const std::vector<AppArtNames::Source>& AppArtNames::sources() {
          [] {
              return customerGame::data::PropArtNames::requiredSymbols(customerGame::data::ContentTables::props());
          }},
+        // Pack pictures and filter icons of the strips and grids.
+        {"strips", false, [] { return customerGame::utils::StripArtNames::requiredSymbols(); }},
     };
     return all;
 }

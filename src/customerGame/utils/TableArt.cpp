@@ -4,6 +4,8 @@
 #include "art/symbols/props/PropsSymbols.h"
 #include "customerGame/data/ContentTables.h"
 #include "customerGame/data/PropArtNames.h"
+#include "art/symbols/strips/StripsSymbols.h"
+#include "customerGame/utils/StripArtNames.h"
 
 namespace customerGame::utils {
 
@@ -20,12 +22,17 @@ void defineProps(art::ArtLibrary& lib) {
     art::symbols::props::PropsSymbols::define(lib, rows);
 }
 
+void defineStripArt(art::ArtLibrary& lib) {
+    art::symbols::strips::StripsSymbols::defineTables(lib, StripArtNames::tables());
+}
+
 }  // namespace
 
 // Each table-driven art area adds its definer here: a plain function that
 // reads the application's rows and hands them to the area's generator.
 void TableArt::install() {
     art::ArtLibrary::addDefiner(&defineProps);
+    art::ArtLibrary::addDefiner(&defineStripArt);
 }
 
 }  // namespace customerGame::utils
