@@ -2,9 +2,9 @@
 
 #include "art/ArtLibrary.h"
 #include "art/symbols/props/PropsSymbols.h"
+#include "art/symbols/strips/StripsSymbols.h"
 #include "customerGame/data/ContentTables.h"
 #include "customerGame/data/PropArtNames.h"
-#include "art/symbols/strips/StripsSymbols.h"
 #include "customerGame/utils/StripArtNames.h"
 
 namespace customerGame::utils {
