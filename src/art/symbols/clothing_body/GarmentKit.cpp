@@ -100,7 +100,10 @@ GarmentStyle GarmentStyle::of(const ClothingBodyRow& row) {
     st.hash = hashOf(row.tag);
 
     using P = Pattern;
-    if (st.saysAny({"striped", "stripe", "racing stripe", "nautical", "track", "rainbow", "chevron", "sailor", "varsity"}))
+    const bool plain = st.saysAny({"solid", "simple", "basic", "plain", "everyday"});
+    if (plain)
+        st.pattern = P::Plain;
+    else if (st.saysAny({"striped", "stripe", "racing stripe", "nautical", "track", "rainbow", "chevron", "sailor", "varsity"}))
         st.pattern = P::Stripes;
     else if (st.saysAny({"pinstripe"}))
         st.pattern = P::Pinstripes;
@@ -117,7 +120,7 @@ GarmentStyle GarmentStyle::of(const ClothingBodyRow& row) {
                          "donut", "toast", "cactus", "egg hunt", "crest", "guitar", "headphones", "controller",
                          "joystick", "drum", "surfboard", "pizza", "taco", "ice cream", "maple leaf", "countdown"}))
         st.pattern = P::Emblem;
-    st.fromWords = st.pattern != P::Plain;
+    st.fromWords = plain || st.pattern != P::Plain;
     if (!st.fromWords) {
         static constexpr P BY_HASH[] = {P::Plain, P::Plain, P::Stripes, P::Checks, P::Dots, P::Emblem, P::Plain, P::Plain,
                                         P::Block, P::Stripes};

@@ -149,6 +149,11 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         const Outline hood = K::smooth({{-13, -40}, {-4, -46}, {8, -47}, {17, -42}, {19, -33}, {12, -32},
                                         {6, -38}, {-2, -38}, {-9, -34}});
         art.fillLayer(row.tints(2) ? 2 : 1, st.main, hood);
+        // Its lining, a shade darker, where the hood opens.
+        const Outline lining = K::smooth({{-8, -37.5}, {0, -42}, {10, -42}, {15, -36}, {11, -34.5}, {5, -38.5}, {-2, -38.5}});
+        art.layers.push_back({row.tints(2) ? 2 : 1, st.main, [lining](ShapeArt& a, const Tone& t) {
+                                  a.noOutline().fill(t.deep).path(lining.svgPath());
+                              }});
     }
     const Cut c = cut;
     const int variant = st.variant(4);
