@@ -84,12 +84,18 @@ TEST_F(ClothingArtBody, EveryPartHasItsFramesAndColourChildren) {
                 }
             }
             if (frames > 1) {
-                for (const auto& child : part->children())
-                    if (auto* clip = child->asClip()) EXPECT_EQ(clip->totalFrames(), frames) << child->name();
+                for (const auto& child : part->children()) {
+                    if (auto* clip = child->asClip()) {
+                        EXPECT_EQ(clip->totalFrames(), frames) << child->name();
+                    }
+                }
                 // Going to a frame takes the layers along.
                 part->gotoAndStop(frames);
-                for (const auto& child : part->children())
-                    if (auto* clip = child->asClip()) EXPECT_EQ(clip->currentFrame(), frames) << child->name();
+                for (const auto& child : part->children()) {
+                    if (auto* clip = child->asClip()) {
+                        EXPECT_EQ(clip->currentFrame(), frames) << child->name();
+                    }
+                }
             }
             ++checked;
         }

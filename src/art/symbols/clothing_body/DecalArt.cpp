@@ -66,7 +66,7 @@ void DecalArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
         if (mentions(row.decal, m.word)) color = m.color;
     // A tinted decal is drawn in the tint base so the decal colour shows exactly.
     const Tone tone = row.tints(4) ? Tone::neutral() : Tone::of(color);
-    const int kind = static_cast<int>(GarmentStyle::hashOf(row.decal) % 8);
+    const int kind = st.emblem;
 
     auto motif = [=](ShapeArt& a) {
         // A patch with the motif; directional motifs carry a pointer and
