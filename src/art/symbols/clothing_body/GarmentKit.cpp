@@ -558,12 +558,13 @@ void GarmentKit::emit(SymbolBuilder& s, const ClothingBodyRow& row, const Garmen
             GarmentStyle st = style;
             if (slot == 2 && (st.pattern == GarmentStyle::Pattern::Plain || st.pattern == GarmentStyle::Pattern::Emblem))
                 st.pattern = GarmentStyle::Pattern::Block;
-            if (slot == 4) st.pattern = GarmentStyle::Pattern::Dots;
             art.layers.push_back({slot, style.second, [region, st, slot](ShapeArt& a, const Tone& t) {
-                                      if (slot == 3) {
-                                          // A trim band along the lower edge.
-                                          const double y1 = region.maxY();
-                                          const Outline trim = GarmentKit::slice(region, y1 - 2.2, y1 + 1);
+                                      if (slot == 3 || slot == 4) {
+                                          // A trim band along the lower edge (slot 3), or a narrow
+                                          // stripe across the upper part that matches the decal (slot 4).
+                                          const double y0 = region.minY(), y1 = region.maxY();
+                                          const double at = slot == 3 ? y1 - 2.2 : y0 + (y1 - y0) * 0.3;
+                                          const Outline trim = GarmentKit::slice(region, at, at + (slot == 3 ? 3.2 : 1.3));
                                           if (trim.points.size() >= 3) a.noOutline().fill(t.base).path(trim.svgPath());
                                           return;
                                       }

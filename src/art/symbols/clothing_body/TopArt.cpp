@@ -105,8 +105,12 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const GarmentStyle style = st;
     const bool slot2 = row.tints(2);
     // The surface pattern goes in the second colour when the item has one.
-    art.layers.push_back({slot2 ? 2 : 1, st.second, [body, style, slot2](ShapeArt& a, const Tone& t) {
+    const bool chestEmblem = st.pattern == GarmentStyle::Pattern::Emblem && cut != Cut::Blazer && cut != Cut::Cardigan &&
+                             cut != Cut::Coat && !alternate;
+    art.layers.push_back({slot2 ? 2 : 1, st.second, [body, style, slot2, chestEmblem](ShapeArt& a, const Tone& t) {
                               K::pattern(a, body, style, slot2 ? Tone{t.base, t.base, t.base} : t);
+                              // An emblem print on the chest, in the second colour.
+                              if (chestEmblem) K::emblem(a, style.emblem, -6, -28, 7, slot2 ? t.base : style.second);
                           }});
     const double hem = tc.hemY;
     const double wy = K::waistY(g);
@@ -157,9 +161,6 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     }
     const Cut c = cut;
     const int variant = st.variant(4);
-    const bool emblem = st.pattern == GarmentStyle::Pattern::Emblem;
-    const int emblemKind = st.emblem;
-    const std::uint32_t emblemColor = st.second;
     const double topY = body.minY();
     art.details = [=](ShapeArt& a) {
         a.noFill().outline(1.1);
@@ -225,7 +226,6 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 break;
             default: break;
         }
-        if (emblem && c != Cut::Blazer && c != Cut::Cardigan) K::emblem(a, emblemKind, -6, -28, 7, emblemColor);
     };
     return art;
 }
