@@ -126,7 +126,7 @@ GarmentStyle GarmentStyle::of(const ClothingBodyRow& row) {
                                         P::Block, P::Stripes};
         st.pattern = BY_HASH[(st.hash >> 3) % std::size(BY_HASH)];
     }
-    st.emblem = static_cast<int>((st.hash >> 7) % 8);
+    st.emblem = static_cast<int>((st.hash >> 7) % 12);
     if (st.saysAny({"star", "planet", "countdown"})) st.emblem = 0;
     if (st.saysAny({"heart", "valentine", "cupid", "cherry", "strawberry"})) st.emblem = 1;
     if (st.saysAny({"flame", "rocket", "guitar", "headphones", "drum"})) st.emblem = 2;
@@ -135,6 +135,10 @@ GarmentStyle GarmentStyle::of(const ClothingBodyRow& row) {
     if (st.saysAny({"crown", "lucky seven", "number", "checkmark", "arrow"})) st.emblem = 5;
     if (st.saysAny({"anchor", "shark", "whale", "octopus", "surfboard"})) st.emblem = 6;
     if (st.saysAny({"moon", "sun", "cloud"})) st.emblem = 7;
+    if (st.saysAny({"bear", "panda", "cat", "dog", "fox", "wolf", "tiger", "bunny", "bunny face"})) st.emblem = 8;
+    if (st.saysAny({"skull", "spooky", "gothic"})) st.emblem = 9;
+    if (st.saysAny({"music note", "music", "jazz", "disco"})) st.emblem = 10;
+    if (st.saysAny({"paw print", "paw"})) st.emblem = 11;
 
     // Fixed colours: the first colour word of the title, else the pack's
     // palette, else the hash; the second colour contrasts with the first.
@@ -452,7 +456,7 @@ void GarmentKit::pattern(ShapeArt& art, const Outline& region, const GarmentStyl
 void GarmentKit::emblem(ShapeArt& art, int kind, double x, double y, double size, std::uint32_t color) {
     const double s = size / 2;
     art.fill(color).outline(1.2);
-    switch (kind % 8) {
+    switch (kind % 12) {
         case 0: {  // star
             Outline st;
             for (int i = 0; i < 10; ++i) {
@@ -502,6 +506,30 @@ void GarmentKit::emblem(ShapeArt& art, int kind, double x, double y, double size
                      std::to_string(s) + " 0 1 0 " + std::to_string(x + s * 0.3) + " " + std::to_string(y + s) +
                      " A" + std::to_string(s * 0.75) + " " + std::to_string(s * 0.75) + " 0 1 1 " +
                      std::to_string(x + s * 0.3) + " " + std::to_string(y - s) + " Z");
+            break;
+        case 8:  // animal face: round head, ears, eyes and nose
+            art.circle(x - s * 0.62, y - s * 0.62, s * 0.36).circle(x + s * 0.62, y - s * 0.62, s * 0.36);
+            art.circle(x, y + s * 0.05, s * 0.82);
+            art.fill(Palette::INK).noOutline().circle(x - s * 0.3, y - s * 0.05, s * 0.12).circle(x + s * 0.3, y - s * 0.05, s * 0.12);
+            art.ellipse(x, y + s * 0.32, s * 0.16, s * 0.11);
+            break;
+        case 9:  // skull
+            art.path("M" + std::to_string(x - s * 0.85) + " " + std::to_string(y) + " A" + std::to_string(s * 0.85) + " " +
+                     std::to_string(s * 0.85) + " 0 1 1 " + std::to_string(x + s * 0.85) + " " + std::to_string(y) +
+                     " L" + std::to_string(x + s * 0.45) + " " + std::to_string(y + s * 0.9) + " L" +
+                     std::to_string(x - s * 0.45) + " " + std::to_string(y + s * 0.9) + " Z");
+            art.fill(Palette::INK).noOutline().circle(x - s * 0.34, y - s * 0.05, s * 0.22).circle(x + s * 0.34, y - s * 0.05, s * 0.22);
+            break;
+        case 10:  // music note
+            art.ellipse(x - s * 0.35, y + s * 0.6, s * 0.38, s * 0.28);
+            art.noFill().outline(1.2).polyline({{x, y + s * 0.6}, {x, y - s * 0.9}, {x + s * 0.6, y - s * 0.5}});
+            break;
+        case 11:  // paw print
+            art.ellipse(x, y + s * 0.3, s * 0.5, s * 0.42);
+            for (int i = 0; i < 4; ++i) {
+                const double a = std::numbers::pi * (1.15 + 0.23 * i);
+                art.circle(x + s * 0.72 * std::cos(a), y + s * 0.1 + s * 0.72 * std::sin(a), s * 0.2);
+            }
             break;
     }
 }
