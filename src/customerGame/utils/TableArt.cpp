@@ -88,7 +88,9 @@ void defineBodyClothing(art::ArtLibrary& library) {
         }
         BodyRow& first = rows[it->second];
         first.tintSlots |= row.tintSlots;
-        first.traits |= row.traits & BodyRow::RING;
+        // A ring's palm frame is needed by any ring wearing the art; art that
+        // overalls share is drawn as overalls (with its bib).
+        first.traits |= row.traits & (BodyRow::RING | BodyRow::OVERALLS);
     };
     for (const auto& item : catalogue.clothing) {
         if (ClothingArtNames::isHeadGroupType(item->type)) continue;

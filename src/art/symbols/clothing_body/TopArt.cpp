@@ -92,6 +92,11 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         case Cut::Tee: tc.neckDepth = st.variant(3) == 0 ? 4 : 1.5; tc.vNeck = st.variant(4) == 1; break;
     }
     if (row.has(ClothingBodyRow::CROPPED_JACKET)) tc.hemY = std::min(tc.hemY, -20.0);
+    if (row.has(ClothingBodyRow::CLOSED_JACKET) && jacket) {
+        // Done up to the neck: no opening shows the shirt.
+        tc.vNeck = false;
+        tc.neckDepth = std::min(tc.neckDepth, 3.0);
+    }
     if (alternate) {
         // Under a jacket or tucked into a skirt: a shorter, closer cut.
         tc.hemY = std::min(tc.hemY, K::waistY(g) + 4);
