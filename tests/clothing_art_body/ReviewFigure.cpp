@@ -54,8 +54,8 @@ constexpr std::array<std::uint32_t, 10> SAMPLE = {0xD8473F, 0x3F7FD8, 0x4FA85A, 
 
 class Dresser {
 public:
-    Dresser(const customerGame::data::ClothingData& catalogue, char gender, int seed)
-        : catalogue(catalogue), gender(gender), seed(seed) {}
+    Dresser(const customerGame::data::ClothingData& catalogue, char gender, int seed, int frame)
+        : catalogue(catalogue), gender(gender), seed(seed), frame(frame) {}
 
     std::shared_ptr<Container> figure;
     std::map<std::string, std::shared_ptr<Container>> holders;
@@ -67,7 +67,7 @@ public:
         for (std::string_view h : RigSkeleton::DRAWING_ORDER) {
             auto c = std::make_shared<Container>();
             c->setName(std::string(h));
-            c->setMatrix(RigSkeleton::holderMatrix(RigSkeleton::WORKER_MODEL, 1, h));
+            c->setMatrix(RigSkeleton::holderMatrix(RigSkeleton::WORKER_MODEL, frame, h));
             figure->addChild(c);
             holders[std::string(h)] = c;
         }
@@ -231,6 +231,7 @@ public:
     const customerGame::data::ClothingData& catalogue;
     char gender;
     int seed;
+    int frame;
     bool base = false;
     std::uint32_t baseColor = 0;
 };
@@ -238,8 +239,8 @@ public:
 }  // namespace
 
 std::shared_ptr<Container> ReviewFigure::make(const customerGame::data::ClothingData& catalogue,
-                                              const ClothingItem& item, char gender, int colorSeed) {
-    Dresser d(catalogue, gender, colorSeed);
+                                              const ClothingItem& item, char gender, int colorSeed, int rigFrame) {
+    Dresser d(catalogue, gender, colorSeed, rigFrame);
     d.build();
     const ClothingItem* pants = catalogue.getItemFromSKU("tint_pants_1").get();
     const ClothingItem* shirt = catalogue.getItemFromSKU("tint_tshirt_solid").get();

@@ -19,5 +19,5 @@ public:
     // gender 'M' or 'F'; `colorSeed` picks the sample colours.
     static std::shared_ptr<runtime::display::Container> make(const customerGame::data::ClothingData& catalogue,
                                                              const customerGame::data::ClothingItem& item, char gender,
-                                                             int colorSeed);
+                                                             int colorSeed, int rigFrame = 1);
 };

@@ -34,7 +34,7 @@ void writePng(const runtime::display::PixelBuffer& buffer, const std::string& pa
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: wardrobe_sheet TYPE male|female OUT.png [--columns N] [--from K] [--count N] [--zoom Z --at X,Y] [--head 0]\n";
+        std::cerr << "usage: wardrobe_sheet TYPE male|female OUT.png [--columns N] [--from K] [--count N] [--zoom Z --at X,Y] [--head 0] [--frame N]\n";
         return 2;
     }
     const std::string type = argv[1];
@@ -43,13 +43,15 @@ int main(int argc, char** argv) {
     int columns = 10, from = 0, count = 100000;
     // --zoom Z --at X,Y: a close-up about the rig point (X, Y) (the feet are near 80,166).
     double zoom = 0.92, atX = 82, atY = 90;
-    bool showHead = true;  // --head 0 hides the head to see collars and necklaces
+    bool showHead = true;
+    int rigFrame = 1;  // --frame N: the rig pose the figure stands in  // --head 0 hides the head to see collars and necklaces
     for (int i = 4; i + 1 < argc; i += 2) {
         const std::string opt = argv[i];
         const int v = std::atoi(argv[i + 1]);
         if (opt == "--columns") columns = v;
         if (opt == "--from") from = v;
         if (opt == "--count") count = v;
+        if (opt == "--frame") rigFrame = v;
         if (opt == "--head") showHead = v != 0;
         if (opt == "--zoom") zoom = std::atof(argv[i + 1]);
         if (opt == "--at") std::sscanf(argv[i + 1], "%lf,%lf", &atX, &atY);
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
         caption.setWidth(cellW);
         caption.setHeight(capH);
         try {
-            auto figure = ReviewFigure::make(catalogue, *items[i], gender, static_cast<int>(i));
+            auto figure = ReviewFigure::make(catalogue, *items[i], gender, static_cast<int>(i), rigFrame);
             // The figure stands on y 168 about x 82; show it from the hat line down.
             const double fit = zoom;
             if (!showHead)
