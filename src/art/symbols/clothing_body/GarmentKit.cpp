@@ -220,7 +220,11 @@ Outline GarmentKit::torso(char gender, const TorsoCut& cut) {
             const double dip = cut.vNeck ? cut.neckDepth * (1 - t) : cut.neckDepth * (1 - t * t);
             q.y = std::max(q.y, top + 0.6 + dip);
         }
-        if (cut.strapHalfWidth > 0 && ax > cut.strapHalfWidth) q.y = std::max(q.y, capY);
+    }
+    if (cut.strapHalfWidth > 0) {
+        // Sleeveless: the straps keep only the middle of the shoulder line;
+        // the sides start at the strap width (see edge below).
+        std::erase_if(capPts, [&](const Point& q) { return std::abs(q.x) > cut.strapHalfWidth; });
     }
 
     auto edge = [&](double y, double& l, double& r) {
