@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/render/Quality.h"
@@ -61,13 +63,30 @@ public:
     // True while a draw asked for smoothing of every bitmap (Bitmap reads it).
     static bool smoothingRequested();
 
-    // Keeping drawn content: a node whose contentRevision() is not 0 keeps
-    // the pixels of its own content once the same content has been drawn
-    // twice in a row under the same matrix (up to whole-pixel moves), colour
-    // transform and settings, and later frames copy them instead of drawing
-    // again. On by default; tests and benchmarks may switch it off.
+    // Keeping drawn content (screen frames only). A node whose drawing has a
+    // content revision throughout (vector shapes, or a group of them) keeps
+    // it as pixels once it shows the same drawing on two frames in a row,
+    // and later frames paint those pixels instead of the vectors: a still
+    // node's pixels are drawn at its exact matrix and moved only by whole
+    // pixels, so they match the vectors; a node that moved within the last
+    // few frames is drawn from pixels made at its linear part rounded to a
+    // fine grid and placed to the nearest pixel, so the recurring poses of a
+    // loop cost one blit each. Colour transforms are baked into the pixels,
+    // so tints stay exact. A changed drawing (new graphics, a clip's new
+    // frame, a child added, moved or retinted) is drawn from vectors again.
+    // Pictures live under one memory budget (least recently used freed
+    // first) and are freed with their node. drawInto (exports, snapshots)
+    // always draws from vectors. On by default; switching it off frees
+    // every kept picture (tests and benchmarks draw from vectors that way).
     static void setContentCaching(bool enabled);
     static bool contentCaching();
+    // The memory budget of kept pictures in bytes (64 MB to start with).
+    static void setCacheBudget(std::size_t bytes);
+    static std::size_t cacheBudget();
+    // Bytes of pixels kept now, and the most kept at once since the last reset.
+    static std::size_t cachedBytes();
+    static std::size_t peakCachedBytes();
+    static void resetPeakCachedBytes();
 };
 
 }  // namespace runtime::render
