@@ -332,21 +332,26 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
     if (!picture->surface) return false;
     if (!still) {
         // Place the picture so that its centre lands where the true matrix
-        // puts it, to the nearest pixel.
+        // puts it, sub-pixel offset included: snapping to whole pixels would
+        // make slow motion jitter.
         const geom::Rectangle& b = extent->bounds;
         const geom::Point centre{b.x + b.width / 2, b.y + b.height / 2};
         const geom::Point truePlace = m.transformPoint(centre);
         const geom::Point drawnPlace = geom::Matrix(key.a, key.b, key.c, key.d, 0, 0).transformPoint(centre);
-        ox = std::round(truePlace.x - drawnPlace.x);
-        oy = std::round(truePlace.y - drawnPlace.y);
+        ox = truePlace.x - drawnPlace.x;
+        oy = truePlace.y - drawnPlace.y;
     }
+    // A whole-pixel offset is a plain copy; a fractional one (moving
+    // pictures) is resampled bilinearly, which for a translation alone
+    // stays cheap. The picture's transparent margin covers the spill.
     const double px = ox + picture->x0, py = oy + picture->y0;
+    const bool whole = px == std::floor(px) && py == std::floor(py);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, picture->surface, px, py);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(cairo_get_source(cr), whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     cairo_new_path(cr);
-    cairo_rectangle(cr, px, py, picture->width, picture->height);
+    cairo_rectangle(cr, std::floor(px), std::floor(py), picture->width + (whole ? 0 : 1), picture->height + (whole ? 0 : 1));
     if (alpha >= 1) {
         cairo_fill(cr);
     } else {
