@@ -7,6 +7,7 @@
 #include <cmath>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "runtime/display/Container.h"
 #include "runtime/display/Graphics.h"
@@ -71,6 +72,13 @@ struct NodeState {
     Extent own, whole;
     std::uint64_t groupTooLarge = 0;  // signature of a group found too large to keep
     PictureCache::Set pictures;
+    // Moving pictures made and reused: a node whose poses do not come back
+    // (a free spin, a one-off tween) stops making them, since each would
+    // cost more than the vectors, until a pose is seen a second time.
+    int motionMade = 0;
+    int motionReused = 0;
+    std::vector<std::uint64_t> posesSeen;  // ring of recent keys that got no picture
+    std::size_t nextPose = 0;
 };
 
 NodeState& stateOf(const display::DisplayObject& node) {
@@ -244,6 +252,22 @@ const NodeState::Extent& extentOf(const display::DisplayObject& node, NodeState&
 
 double quantise(double v, double step) { return std::round(v / step) * step; }
 
+// Whether a moving node should get a picture for a new pose: yes while its
+// pictures get reused, or when this pose has been met before.
+bool worthKeeping(NodeState& state, std::uint64_t pose) {
+    constexpr int TRIAL_PICTURES = 8;
+    constexpr std::size_t POSES_REMEMBERED = 64;
+    if (state.motionMade < TRIAL_PICTURES || state.motionReused * 2 >= state.motionMade) return true;
+    if (std::find(state.posesSeen.begin(), state.posesSeen.end(), pose) != state.posesSeen.end()) return true;
+    if (state.posesSeen.size() < POSES_REMEMBERED) {
+        state.posesSeen.push_back(pose);
+    } else {
+        state.posesSeen[state.nextPose] = pose;
+        state.nextPose = (state.nextPose + 1) % POSES_REMEMBERED;
+    }
+    return false;
+}
+
 // Draws a node's own content (Part::Own) or the node with its descendants
 // (Part::Whole) from a kept picture, making the picture when this drawing
 // has none yet. A still node's picture is drawn at its exact matrix and
@@ -284,7 +308,10 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
         key.d = quantise(m.d, step);
     }
     PictureCache::Picture* picture = state.pictures.find(key, frameNumber);
+    if (picture && !still) ++state.motionReused;
+    if (!picture && !still && !worthKeeping(state, key.hash())) return false;
     if (!picture) {
+        if (!still) ++state.motionMade;
         if (!extent) extent = &extentOf(node, state, part, content);
         const geom::Matrix drawing(key.a, key.b, key.c, key.d, key.fx, key.fy);
         const geom::Rectangle r = drawing.transformRect(extent->bounds);
