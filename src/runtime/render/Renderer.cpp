@@ -515,24 +515,37 @@ void Renderer::drawNode(cairo_t* cr, const display::DisplayObject& node, const g
                 geom::ColorTransform::combine(parentTransform, node.colorTransform()));
 }
 
-void Renderer::renderStage(const display::Stage& stage, cairo_surface_t* target) {
+namespace {
+
+void paintStage(const display::Stage& stage, cairo_surface_t* target) {
     SmoothingScope scope(false);
-    ScreenScope screen(true);
-    ++frameNumber;
     cairo_t* cr = cairo_create(target);
     const std::uint32_t bg = stage.backgroundColor();
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    applyQuality(cr, stage.quality());
-    drawNode(cr, stage, geom::Matrix(), geom::ColorTransform());
+    Renderer::applyQuality(cr, stage.quality());
+    Renderer::drawNode(cr, stage, geom::Matrix(), geom::ColorTransform());
     cairo_destroy(cr);
     cairo_surface_flush(target);
 }
 
+}  // namespace
+
+void Renderer::renderStage(const display::Stage& stage, cairo_surface_t* target) {
+    ScreenScope screen(true);
+    ++frameNumber;
+    paintStage(stage, target);
+}
+
 void Renderer::renderStage(const display::Stage& stage, display::PixelBuffer& target) {
     renderStage(stage, target.surface());
+}
+
+void Renderer::renderSnapshot(const display::Stage& stage, display::PixelBuffer& target) {
+    ScreenScope vectors(false);
+    paintStage(stage, target.surface());
 }
 
 void Renderer::drawInto(cairo_surface_t* target, const display::DisplayObject& source, const geom::Matrix& matrix,

@@ -39,6 +39,9 @@ public:
     // tree at the stage's quality. `target` is an ARGB32 image surface.
     static void renderStage(const display::Stage& stage, cairo_surface_t* target);
     static void renderStage(const display::Stage& stage, display::PixelBuffer& target);
+    // The same picture of the stage drawn entirely from vectors, never from
+    // kept pictures (snapshots written to files).
+    static void renderSnapshot(const display::Stage& stage, display::PixelBuffer& target);
 
     // Draws `source` over `target` under `matrix` and `colorTransform`,
     // ignoring the source's own matrix, alpha, colour transform and
