@@ -176,8 +176,9 @@ void SdlWindow::presentToSurface(const std::uint8_t* pixels, int width, int heig
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     } else {
         // A frame of another size (the window was just resized): scaled to fit.
+        const Uint32 frameFormat = sameLayout ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
         SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height, 32,
-                                                                stride, sameLayout ? format : Uint32{SDL_PIXELFORMAT_ARGB8888});
+                                                                stride, frameFormat);
         if (!frame) return;
         SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
         if (!(smooth && sameLayout && SDL_SoftStretchLinear(frame, nullptr, surface, nullptr) == 0)) {

@@ -273,7 +273,8 @@ bool worthKeeping(NodeState& state, std::uint64_t pose) {
 // has none yet. A still node's picture is drawn at its exact matrix and
 // placed by whole pixels, so it matches the vectors; a moving node's is
 // drawn at its linear part rounded to a fine grid (so the poses of a loop
-// share pictures) and placed to the nearest pixel by its centre. `ct` is
+// share pictures) and placed by its centre where the true matrix puts it,
+// to a fraction of a pixel. `ct` is
 // baked into the picture, so tints stay exact; `alpha` is applied when the
 // picture is painted. False when the drawing cannot be kept: the caller
 // draws it from vectors.
@@ -378,7 +379,8 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
     cairo_set_source_surface(cr, picture->surface, px, py);
     cairo_pattern_set_filter(cairo_get_source(cr), whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     cairo_new_path(cr);
-    cairo_rectangle(cr, std::floor(px), std::floor(py), picture->width + (whole ? 0 : 1), picture->height + (whole ? 0 : 1));
+    const int spill = whole ? 0 : 1;
+    cairo_rectangle(cr, std::floor(px), std::floor(py), picture->width + spill, picture->height + spill);
     if (alpha >= 1) {
         cairo_fill(cr);
     } else {
