@@ -66,21 +66,25 @@ public:
     // True while a draw asked for smoothing of every bitmap (Bitmap reads it).
     static bool smoothingRequested();
 
-    // Keeping drawn content (screen frames only). A node whose drawing has a
-    // content revision throughout (vector shapes, or a group of them) keeps
-    // it as pixels once it shows the same drawing on two frames in a row,
-    // and later frames paint those pixels instead of the vectors: a still
-    // node's pixels are drawn at its exact matrix and moved only by whole
-    // pixels, so they match the vectors; a node that moved within the last
-    // few frames is drawn from pixels made at its linear part rounded to a
-    // fine grid and placed to the nearest pixel, so the recurring poses of a
-    // loop cost one blit each. Colour transforms are baked into the pixels,
-    // so tints stay exact. A changed drawing (new graphics, a clip's new
-    // frame, a child added, moved or retinted) is drawn from vectors again.
-    // Pictures live under one memory budget (least recently used freed
-    // first) and are freed with their node. drawInto (exports, snapshots)
-    // always draws from vectors. On by default; switching it off frees
-    // every kept picture (tests and benchmarks draw from vectors that way).
+    // Keeping drawn content (renderStage only). A node whose drawing has a
+    // content revision throughout (vector shapes, text, or a group of them)
+    // keeps it as pixels once it shows the same drawing on consecutive
+    // frames (a leaf two, a group three), and later frames paint those
+    // pixels instead of the vectors: a still node's pixels are drawn at its
+    // exact matrix and moved only by whole pixels, so they match the vectors
+    // up to rounding; a node that moved within the last three frames is
+    // drawn from pixels made at its linear part rounded to a grid fine
+    // enough not to show and placed at its sub-pixel position, so the
+    // recurring poses of a loop cost one blit each. Colour transforms are
+    // baked into the pixels, so tints stay exact; a group's alpha is applied
+    // when its pixels are painted. A changed drawing (new graphics or text,
+    // a clip's new frame, a child added, moved or retinted) is drawn from
+    // vectors again. Pictures live under one memory budget (least recently
+    // used freed first, while a loop still comes back to them new ones wait)
+    // and are freed with their node. drawInto (exports) and renderSnapshot
+    // always draw from vectors; drawNode follows the draw it is called from.
+    // On by default; switching it off frees every kept picture (tests and
+    // benchmarks draw from vectors that way).
     static void setContentCaching(bool enabled);
     static bool contentCaching();
     // The memory budget of kept pictures in bytes (64 MB to start with).
