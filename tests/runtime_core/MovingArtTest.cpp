@@ -228,6 +228,20 @@ TEST_F(MovingArt, KeptPicturesStayWithinTheBudgetAndGoWithTheirNodes) {
         EXPECT_LE(compare(screen, *figure.vectors()).mean, 2.0);
     }
     EXPECT_EQ(Renderer::cachedBytes(), 0u);
+
+    // Pictures of a figure that is no longer shown give way to those of one
+    // that is, once they have gone unused for a while.
+    auto hidden = std::make_unique<Figure>();
+    PixelBuffer screen(96, 96, false);
+    for (int frame = 0; frame < 5; ++frame) Renderer::renderStage(*hidden->stage, screen);
+    Renderer::setCacheBudget(Renderer::cachedBytes());
+    Figure shown;
+    for (int frame = 0; frame < 300; ++frame) {
+        shown.pose(frame % 10);
+        Renderer::renderStage(*shown.stage, screen);
+    }
+    hidden.reset();
+    EXPECT_GT(Renderer::cachedBytes(), 0u);
 }
 
 }  // namespace

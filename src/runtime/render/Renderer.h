@@ -79,9 +79,10 @@ public:
     // baked into the pixels, so tints stay exact; a group's alpha is applied
     // when its pixels are painted. A changed drawing (new graphics or text,
     // a clip's new frame, a child added, moved or retinted) is drawn from
-    // vectors again. Pictures live under one memory budget (least recently
-    // used freed first, while a loop still comes back to them new ones wait)
-    // and are freed with their node. drawInto (exports) and renderSnapshot
+    // vectors again. Pictures live under one memory budget: beyond it the
+    // least recently used are freed, but not those used in the last few
+    // seconds (a loop comes back to them); a new picture that does not fit
+    // is drawn from vectors meanwhile. Pictures are freed with their node. drawInto (exports) and renderSnapshot
     // always draw from vectors; drawNode follows the draw it is called from.
     // On by default; switching it off frees every kept picture (tests and
     // benchmarks draw from vectors that way).
