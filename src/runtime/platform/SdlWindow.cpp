@@ -67,6 +67,7 @@ SdlWindow::SdlWindow(int width, int height, const std::string& title)
     if (renderer && rendersInSoftware(renderer)) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
+        loop::DebugConsole::write("window: no GPU renderer; frames go straight to the window's surface");
     }
     if (!renderer && !SDL_GetWindowSurface(window)) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
