@@ -252,23 +252,6 @@ const NodeState::Extent& extentOf(const display::DisplayObject& node, NodeState&
 
 double quantise(double v, double step) { return std::round(v / step) * step; }
 
-// Making a picture costs a little more than drawing the same vectors to the
-// screen, so when a whole scene starts moving (or first shows) the pictures
-// are made over a few frames rather than all in one, which would make that
-// frame the slowest of all; the rest are drawn from vectors meanwhile.
-bool takeFromBuildAllowance(double pixels) {
-    constexpr double PIXELS_PER_FRAME = 160000;
-    static std::uint64_t allowanceFrame = 0;
-    static double made = 0;
-    if (allowanceFrame != frameNumber) {
-        allowanceFrame = frameNumber;
-        made = 0;
-    }
-    if (made > 0 && made + pixels > PIXELS_PER_FRAME) return false;
-    made += pixels;
-    return true;
-}
-
 // Whether a moving node should get a picture for a new pose: yes while its
 // pictures get reused, or when this pose has been met before.
 bool worthKeeping(NodeState& state, std::uint64_t pose) {
@@ -329,6 +312,7 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
     if (picture && !still) ++state.motionReused;
     if (!picture && !still && !worthKeeping(state, key.hash())) return false;
     if (!picture) {
+        if (!still) ++state.motionMade;
         if (!extent) extent = &extentOf(node, state, part, content);
         const geom::Matrix drawing(key.a, key.b, key.c, key.d, key.fx, key.fy);
         const geom::Rectangle r = drawing.transformRect(extent->bounds);
@@ -347,8 +331,6 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
             const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
             if (width * height > MAX_CONTENT_PIXELS) {
                 // Too large to keep: remembered as such below.
-            } else if (!takeFromBuildAllowance(width * height)) {
-                return false;  // enough pictures made this frame; this one waits for a later one
             } else if (!PictureCache::reserve(bytes, frameNumber)) {
                 return false;  // the budget is taken by pictures in use; try again on a later frame
             } else {
@@ -361,7 +343,6 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
             }
         }
         if (surface) {
-            if (!still) ++state.motionMade;
             cairo_surface_set_device_offset(surface, -x0, -y0);
             cairo_t* inner = cairo_create(surface);
             cairo_set_antialias(inner, cairo_get_antialias(cr));
