@@ -16,6 +16,13 @@ bool isAlternateHairPair(const std::string& tag) {
     return tag == "hair_tamsel" || tag == "hairparts_b_tamsel";
 }
 
+// The slots whose art is drawn with the head: hair, bangs, facial hair, hat
+// and face accessory.
+bool isHeadType(const std::string& type) {
+    return type == C::TYPE_HAIR || type == C::TYPE_BANGS || type == C::TYPE_FACIALHAIR || type == C::TYPE_HAT ||
+           type == C::TYPE_ACC_FACE;
+}
+
 std::vector<std::string> artBases(const ClothingItem& item) {
     const std::string base = item.isTinting() ? *item.tintSKU : item.tag;
     if (item.gender == C::GENDER_SWAP) return {base + "_M", base + "_F"};
@@ -145,6 +152,16 @@ std::vector<std::string> ClothingArtNames::decalSymbols(const ClothingItem& item
 std::vector<std::string> ClothingArtNames::requiredSymbols(const ClothingData& catalogue) {
     std::set<std::string> names;
     for (const auto& item : catalogue.clothing) {
+        for (std::string& n : partSymbols(*item)) names.insert(std::move(n));
+        for (std::string& n : decalSymbols(*item)) names.insert(std::move(n));
+    }
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> ClothingArtNames::requiredSymbolsForGroup(const ClothingData& catalogue, bool headGroup) {
+    std::set<std::string> names;
+    for (const auto& item : catalogue.clothing) {
+        if (isHeadType(item->type) != headGroup) continue;
         for (std::string& n : partSymbols(*item)) names.insert(std::move(n));
         for (std::string& n : decalSymbols(*item)) names.insert(std::move(n));
     }

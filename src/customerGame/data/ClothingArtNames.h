@@ -21,6 +21,11 @@ public:
     // All symbols of all rows, sorted, without duplicates.
     static std::vector<std::string> requiredSymbols(const ClothingData& catalogue);
 
+    // The symbols of the head group's rows (hair, bangs, facial hair, hats
+    // and face accessories, with the hats' decals) or of every other row,
+    // sorted, without duplicates. The two groups' art is drawn apart.
+    static std::vector<std::string> requiredSymbolsForGroup(const ClothingData& catalogue, bool headGroup);
+
     // The part symbols of one row; a swap row lists its male and female art.
     static std::vector<std::string> partSymbols(const ClothingItem& item);
 
