@@ -51,6 +51,12 @@ Look lookOf(const HeadwearRow& row) {
     return k == 0 ? Look::Round : k == 1 ? Look::Rect : k == 2 ? Look::Slim : Look::CatEye;
 }
 
+// A small stud for a tinted slot that the cut has no region for.
+void stud(ShapeArt& a, const Tone& t, int slot) {
+    const Point p = K::leftEye() + Point{-14.0 + 3 * slot, -9};
+    a.fill(t.base).outline(1).circle(p.x, p.y, 1.3);
+}
+
 bool isSun(const HeadwearRow& row) { return K::has(row.title, {"shade", "sunglasses", "aviator", "goggles"}); }
 
 Points ellipsePts(Point c, double rx, double ry, double rot = 0, int n = 28) {
@@ -208,6 +214,7 @@ void drawGlasses(const HeadwearRow& row, SymbolBuilder& s, Look look, int frames
             const Point d = shift(v);
             a.fill(t.base).outline(1).circle(L.x + d.x - 8, L.y + d.y - 1, 1.5).circle(R.x + d.x + 7, R.y + d.y - 1, 1.5);
         });
+    paint.finish(frames, stud);
 }
 
 void drawPatch(const HeadwearRow& row, SymbolBuilder& s, int frames) {
@@ -221,6 +228,7 @@ void drawPatch(const HeadwearRow& row, SymbolBuilder& s, int frames) {
         a.fill(t.base).outline(2).path(K::smooth({L + Point{-9, -6}, L + Point{8, -7}, L + Point{8, 3}, L + Point{0, 9}, L + Point{-8, 4}}, 1));
         a.noFill().outline(1, t.deep).path(K::polyline({L + Point{-5, 4}, L + Point{5, -4}}));
     });
+    paint.finish(frames, stud);
 }
 
 void drawMask(const HeadwearRow& row, SymbolBuilder& s, int frames) {
@@ -242,6 +250,7 @@ void drawMask(const HeadwearRow& row, SymbolBuilder& s, int frames) {
     paint.layerFrames(3, frames, [](int) { return 0; }, [&](ShapeArt& a, const Tone& t, int) {
         a.fill(t.base).outline(1).circle(L.x - 12, L.y - 6, 1.6).circle(R.x + 10, R.y - 6, 1.6);
     });
+    paint.finish(frames, stud);
 }
 
 void drawNose(const HeadwearRow& row, SymbolBuilder& s, int frames) {
@@ -251,6 +260,7 @@ void drawNose(const HeadwearRow& row, SymbolBuilder& s, int frames) {
         a.fill(t.base).outline(2.2).circle(n.x, n.y, 6);
         a.fill(Palette::WHITE, 0.6).noOutline().ellipse(n.x - 2, n.y - 2.5, 2, 1.3);
     });
+    paint.finish(frames, stud);
 }
 
 void drawStripes(const HeadwearRow& row, SymbolBuilder& s, int frames, bool cheeks) {
@@ -272,6 +282,7 @@ void drawStripes(const HeadwearRow& row, SymbolBuilder& s, int frames, bool chee
             a.fill(t.base, 0.85).noOutline().path(K::smooth({L + Point{-13, 6}, R + Point{11, 4}, R + Point{10, 9}, L + Point{-12, 11}}, 1));
         }
     });
+    paint.finish(frames, stud);
 }
 
 // Face paint: the base over the face, with its own pieces on the eyes and mouth.
@@ -317,6 +328,7 @@ void drawFacePaint(const HeadwearRow& row, SymbolBuilder& s) {
               a.noFill().outline(3, t.base, 0.9).path(K::polyline({M + Point{-13, -1}, M + Point{-9, 3}, M + Point{9, 3}, M + Point{13, -1}}));
           },
           2);
+    paint.finish(1, stud);
 }
 
 }  // namespace
@@ -328,11 +340,14 @@ void FaceAccessoryArt::draw(const HeadwearRow& row, SymbolBuilder& s) {
         const bool strap = look == Look::SkiGoggles || look == Look::Goggles || look == Look::Lab || look == Look::EyePatch ||
                            look == Look::Mask || look == Look::Wraparound || look == Look::Futuristic;
         K::Painter paint(s, row);
+        const Point e = K::ear();
         paint.layer(1, [&](ShapeArt& a, const Tone& t) {
-            const Point e = K::ear();
             if (look == Look::Nose || look == Look::CheekPaint || look == Look::Stripes || look == Look::FacePaint) return;
             ribbon(a, t.base, strap ? Points{e + Point{-8, -8}, e + Point{4, -7}} : Points{e + Point{-6, -3}, e + Point{3, -1}},
                    strap ? 3.4 : 1.6);
+        });
+        paint.finish(1, [&](ShapeArt& a, const Tone& t, int slot) {
+            a.fill(t.base).outline(1).circle(e.x - 7 + 2.5 * slot, e.y - 7.5, 1.2);
         });
         return;
     }
@@ -347,6 +362,7 @@ void FaceAccessoryArt::draw(const HeadwearRow& row, SymbolBuilder& s) {
     case Look::CheekPaint: drawStripes(row, s, frames, true); break;
     default: drawGlasses(row, s, look, frames); break;
     }
+
     if (row.hasMouth) {
         // The piece that stays on the mouth while the rest follows the eyes.
         const Point M = K::mouth();

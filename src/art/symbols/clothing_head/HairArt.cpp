@@ -54,6 +54,7 @@ struct Style {
     double crest = 0;
     bool horseshoe = false;   // balding: hair only round the sides
     double part = 0;          // x of a parting line (0: none)
+    bool capped = false;      // worn under a hat: nothing may rise over the scalp line
     std::uint32_t seed = 0;
 };
 
@@ -246,6 +247,7 @@ Style styleOf(const HeadwearRow& row) {
 // The style as it sits under a hat: nothing sticks up above the scalp line.
 Style fitted(Style st, int fit) {
     if (fit == 1) return st;
+    st.capped = true;
     st.vol = std::min(st.vol, fit == 3 ? 0.8 : 1.6);
     st.bump = 0;
     st.flatTop = false;
@@ -273,7 +275,7 @@ double bumpAt(const Style& st, double deg) {
         const double top = K::centre().y - K::radiusY() - st.vol;
         if (deg > 215 && deg < 330 && p.y < -36) r += std::max(0.0, p.y - top) * 0.0 + (p.y - (top)) * 0;  // kept flat below
     }
-    if (st.wave > 0) r += st.wave * std::sin(deg * PI / 18);
+    if (st.wave > 0 && !(st.capped && K::around(deg, 0).y < -34)) r += st.wave * std::sin(deg * PI / 18);
     return r;
 }
 
@@ -432,6 +434,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         for (int i = 0; i < st.curls; ++i) {
             const double deg = 192 + 176.0 * i / (st.curls - 1);
             const Point c = K::around(deg, bumpAt(st, deg) - st.curlR * 0.35);
+            if (st.capped && c.y < -38) continue;
             a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, st.curlR);
         }
     }

@@ -641,8 +641,26 @@ void HatArt::draw(const HeadwearRow& row, SymbolBuilder& s) {
     const Look look = lookOf(row);
     const std::uint32_t seed = K::hash(row.base);
     HatContext c{row, s, K::Painter(s, row), seed, K::pick(seed, 20, 4), artWords(row) + " " + K::lower(row.title)};
-    if (row.piece == "_neck") return drawNeck(c);
-    if (row.piece == "_back") return drawHatBack(c, look);
+    // Trim for a tinted slot the cut itself has no region for: a stitched
+    // line near the piece's middle.
+    const auto trim = [&](ShapeArt& a, const Tone& t, int slot) {
+        Points line = row.piece == "_neck"   ? Points{{-6, -12.0 + 3 * slot}, {6, -12.0 + 3 * slot}}
+                      : row.piece == "_back" ? Points{{14, -34.0 + 4 * slot}, {21, -32.0 + 4 * slot}}
+                                             : Points{{-34, -47.0 - 3 * slot}, {-20, -49.0 - 3 * slot}};
+        if (look == Look::Bow || look == Look::HairClip || look == Look::Barrette) {
+            const Point p = K::around(300, 8) + Point{-4.0 + 2 * slot, 4};
+            line = {p, p + Point{3, -1}};
+        }
+        ribbon(a, t, line, 1.6);
+    };
+    if (row.piece == "_neck") {
+        drawNeck(c);
+        return c.paint.finish(1, trim);
+    }
+    if (row.piece == "_back") {
+        drawHatBack(c, look);
+        return c.paint.finish(1, trim);
+    }
     if (row.includesHair) {
         // The hat shows hair of its own (the wearer's own is hidden under it).
         s.shape("haircolor").fill(Palette::TINT_BASE).outline(LINE)
@@ -665,6 +683,7 @@ void HatArt::draw(const HeadwearRow& row, SymbolBuilder& s) {
     case Look::FaceMask: drawFaceMask(c); break;
     default: drawBrimmed(c, look); break;
     }
+    c.paint.finish(1, trim);
 }
 
 }  // namespace art::symbols::clothing_head

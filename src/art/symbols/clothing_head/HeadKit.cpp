@@ -163,6 +163,7 @@ HeadKit::Tone HeadKit::Painter::tone(int slot) const {
 
 void HeadKit::Painter::layer(int slot, const std::function<void(ShapeArt&, const Tone&)>& draw) {
     const Tone t = tone(slot);
+    drawn[slot] = true;
     if (tinted(slot)) {
         s.colorLayer(slot, [&](ShapeArt& a) { draw(a, t); });
     } else {
@@ -173,6 +174,7 @@ void HeadKit::Painter::layer(int slot, const std::function<void(ShapeArt&, const
 void HeadKit::Painter::layerFrames(int slot, int frames, const std::function<int(int)>& variantOf,
                                    const std::function<void(ShapeArt&, const Tone&, int)>& draw) {
     const Tone t = tone(slot);
+    drawn[slot] = true;
     std::map<int, std::vector<int>> byVariant;
     for (int f = 1; f <= frames; ++f) byVariant[variantOf(f)].push_back(f);
     const auto addAll = [&](SymbolBuilder& b) {
@@ -188,6 +190,12 @@ void HeadKit::Painter::layerFrames(int slot, int frames, const std::function<int
     } else {
         addAll(s);
     }
+}
+
+void HeadKit::Painter::finish(int frames, const std::function<void(ShapeArt&, const Tone&, int)>& trim) {
+    for (int slot = 1; slot <= 4; ++slot)
+        if (tinted(slot) && !drawn[slot])
+            layerFrames(slot, frames, [](int) { return 0; }, [&](ShapeArt& a, const Tone& t, int) { trim(a, t, slot); });
 }
 
 }  // namespace art::symbols::clothing_head

@@ -87,10 +87,15 @@ public:
         void layerFrames(int slot, int frames, const std::function<int(int)>& variantOf,
                          const std::function<void(ShapeArt&, const Tone&, int variant)>& draw);
 
+        // Adds a small trim for every slot the item tints that no layer has
+        // drawn yet, so each tinted slot has its layer whatever the cut.
+        void finish(int frames, const std::function<void(ShapeArt&, const Tone&, int slot)>& trim);
+
     private:
         SymbolBuilder& s;
         const HeadwearRow& row;
         std::uint32_t seed;
+        bool drawn[5] = {};
     };
 };
 
