@@ -1,5 +1,6 @@
 #include "HeadStack.h"
 
+#include <functional>
 #include <string>
 
 #include "art/ArtLibrary.h"
@@ -50,12 +51,12 @@ art::ArtLibrary& reviewLibrary() {
     return lib;
 }
 
-constexpr std::uint32_t SAMPLE[4] = {0xE0584B, 0x3F6FB5, 0xF2C14E, 0x2E8B57};
+constexpr std::uint32_t SAMPLE[7] = {0xE0584B, 0x3F6FB5, 0xF2C14E, 0x2E8B57, 0x8E5BC2, 0xF08A3C, 0x3A3A48};
 
 void tintLayers(Clip& part, std::uint32_t seed) {
     for (int slot = 1; slot <= 4; ++slot) {
         if (auto layer = part.getChildByName("color" + std::to_string(slot))) {
-            layer->setColorTransform(tintOf(SAMPLE[(slot - 1 + seed) % 4]));
+            layer->setColorTransform(tintOf(SAMPLE[(slot * 3 + seed) % 7]));
         }
     }
     for (const char* name : {"mouth", "lefteye", "righteye"})
@@ -86,6 +87,7 @@ std::shared_ptr<Container> stackHead(const ClothingData& catalogue, const Outfit
     holder->addChild(backHair);
     holder->addChild(inside);
 
+    const std::uint32_t seed = static_cast<std::uint32_t>(std::hash<std::string>{}(o.hat + o.face));
     const auto itemOf = [&](const std::string& tag) { return tag.empty() ? nullptr : catalogue.getItemFromSKU(tag); };
     const auto hair = itemOf(o.hair), bangs = itemOf(o.bangs), beard = itemOf(o.beard), hat = itemOf(o.hat), face = itemOf(o.face);
     const auto hatHas = [&](std::uint32_t f) { return hat && hat->hasOption(f); };
@@ -96,12 +98,12 @@ std::shared_ptr<Container> stackHead(const ClothingData& catalogue, const Outfit
     inside->addChild(skin);
     if (face && !face->hasOption(C::OPTIONS_GLASSES_IS_MAKEUP) && !hatHas(C::OPTIONS_HAT_FULLMASK)) {
         auto back = make("worker_" + partBase(*face) + "_back");
-        tintLayers(*back, 0);
+        tintLayers(*back, seed);
         inside->addChildAt(back, 0);
     }
     if (face && face->hasOption(C::OPTIONS_GLASSES_IS_MAKEUP)) {
         auto paint = make("worker_" + partBase(*face));
-        tintLayers(*paint, 0);
+        tintLayers(*paint, seed);
         inside->addChild(paint);
     }
     const auto hairTint = tintOf(o.hairColor);
@@ -122,7 +124,7 @@ std::shared_ptr<Container> stackHead(const ClothingData& catalogue, const Outfit
     const bool aboveHat = faceLayer && face->hasOption(C::OPTIONS_GLASSES_ABOVEHAT);
     if (faceLayer && !aboveHat) {
         auto acc = make("worker_" + partBase(*face));
-        tintLayers(*acc, 0);
+        tintLayers(*acc, seed);
         inside->addChild(acc);
     }
 
@@ -155,11 +157,11 @@ std::shared_ptr<Container> stackHead(const ClothingData& catalogue, const Outfit
     }
     if (hat) {
         auto part = make("worker_" + partBase(*hat));
-        tintLayers(*part, 0);
+        tintLayers(*part, seed);
         if (auto hc = part->getChildByName("haircolor")) hc->setColorTransform(hairTint);
         if (hatHas(C::OPTIONS_HAT_INCLUDESBACK)) {
             auto back = make("worker_" + partBase(*hat) + "_back");
-            tintLayers(*back, 0);
+            tintLayers(*back, seed);
             if (hatHas(C::OPTIONS_HAT_COWL)) inside->addChildAt(back, 1);
             else backHat->addChild(back);
         }
@@ -177,7 +179,7 @@ std::shared_ptr<Container> stackHead(const ClothingData& catalogue, const Outfit
     }
     if (aboveHat) {
         auto acc = make("worker_" + partBase(*face));
-        tintLayers(*acc, 0);
+        tintLayers(*acc, seed);
         inside->addChild(acc);
     }
     return holder;

@@ -31,6 +31,7 @@ struct Style {
     double curlR = 0;
     double fringeY = -37;     // hairline over the forehead
     double fringeSlope = 0;   // rise of the fringe towards the back
+    double fringeArch = 0;    // a middle parting lifts the fringe's middle
     int fringeTeeth = 0;
     double toothDepth = 0;
     bool coversEar = false;   // long styles come down over the ear
@@ -98,7 +99,8 @@ Style styleOf(const HeadwearRow& row) {
         st.family = Family::Bun;
         st.buns = has({"victory"}) ? 2 : 1;
         st.bunHigh = !has({"chignon"});
-        st.bunR = has({"beehive"}) ? 17 : has({"messy"}) ? 11 : has({"victory"}) ? 8 : 9;
+        st.bunR = has({"messy"}) ? 11 : has({"victory"}) ? 8 : 9;
+        if (has({"beehive"})) st.buns = 0, st.bump = 22, st.bumpAt = 268, st.bumpWidth = 42;
     } else if (has({"braid", "cornrow", "twist", "loc", "dread"})) {
         st.family = Family::Braids;
     } else if (has({"spike", "spiky", "punk", "brush up", "tips"})) {
@@ -230,6 +232,14 @@ Style styleOf(const HeadwearRow& row) {
         if (has({"surfer", "shag", "mullet", "rocker"}) && !row.backHair) st.sideLen = has({"mullet"}) ? 14 : 4;
         if (has({"half up"})) st.buns = 1, st.bunR = 6, st.bunHigh = false;
         if (has({"sleek", "straight"})) st.vol = 2.5, st.wave = 0;
+        // Long styles differ most in how the fringe falls.
+        switch (K::pick(st.seed, 5, 4)) {
+        case 0: st.fringeArch = 8; break;                       // parted in the middle
+        case 1: st.fringeSlope = st.fringeSlope == 0 ? -9 : st.fringeSlope; break;  // swept
+        case 2: st.fringeY = -33; break;                        // a low full fringe
+        default: st.fringeTeeth = std::max(st.fringeTeeth, 3), st.toothDepth = 4; break;
+        }
+        if (has({"center part"})) st.fringeArch = 10, st.fringeSlope = 0;
         break;
     case Family::Bald:
         st.vol = 1;
@@ -306,10 +316,10 @@ Points innerEdge(const Style& st) {
         pts.push_back({3, -24});
     } else {
         pts.push_back({19, std::max(st.sideLen, -15.0)});
-        pts.push_back({16, -29});
-        pts.push_back({10, -28.5});
-        pts.push_back({7, -18});
-        pts.push_back({2.5, -19});
+        pts.push_back({15, -28});
+        pts.push_back({9, -29});
+        pts.push_back({6, -21});
+        pts.push_back({2.5, -23});
     }
     pts.push_back({0.5, -31});
     // The fringe, from the temple towards the front.
@@ -321,6 +331,7 @@ Points innerEdge(const Style& st) {
         if (st.fringeTeeth > 0 && i % 2 == 1) y += st.toothDepth;
         // The line curves up at both ends, down over the brow.
         y -= 2.5 * std::pow(2 * t - 1, 2);
+        y -= st.fringeArch * std::exp(-std::pow((t - 0.45) / 0.16, 2));
         pts.push_back({x, y});
     }
     return pts;
@@ -603,31 +614,53 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
 
     // The fringe: its hem from the temple (x 0) to the front (x -46), as
     // height, slope towards the front, teeth and scallops.
-    double hem = -31 - 3 * K::unit(seed, 1);
+    // The fringe's hem, from the temple (x 0) to the front (x -46): its
+    // height, its slope towards the front, teeth, scallops and a middle
+    // parting. Each fringe word sets its own cut; a hash varies the rest.
+    double hem = -30 - 3 * K::unit(seed, 1);
     double slope = 0;       // positive: longer at the front
     int teeth = 0;
     double depth = 0;
     int scallops = 0;
-    double volume = 2.5;
+    double volume = 3;
     double middleRise = 0;  // curtain and parted fringes open in the middle
-    bool roll = false, braid = false, spikesUp = false, flip = false;
-    if (has({"blunt", "straight", "heavy", "bowl", "sleek", "fringe bangs"})) hem = has({"heavy", "bowl"}) ? -28 : -30;
-    if (has({"baby", "micro"})) hem = has({"micro"}) ? -38 : -35;
-    if (has({"brow"})) hem = -27;
-    if (has({"side", "swoop", "asymmetric", "angled", "long side", "emo", "tamsel"})) slope = has({"long side", "emo"}) ? 16 : 9;
-    if (has({"short side"})) slope = 6, hem = -35;
-    if (has({"wispy", "choppy", "piecey", "textured", "feathered", "tousled", "thin", "zigzag", "tapered", "frizzy", "pixie"}))
-        teeth = has({"zigzag"}) ? 7 : has({"thin", "wispy"}) ? 6 : 4, depth = has({"zigzag", "choppy"}) ? 5 : 3.5;
-    if (has({"scallop", "rounded", "curly", "wavy", "soft", "arched", "puffed"}))
-        scallops = has({"scallop"}) ? 5 : has({"curly"}) ? 6 : has({"wavy"}) ? 4 : 3;
-    if (has({"curtain", "parted", "split"})) middleRise = has({"split"}) ? 9 : 7;
-    if (has({"arched"})) middleRise = -4;
-    if (has({"puffed", "frizzy"})) volume = 6;
+    bool roll = false, braid = false, spikesUp = false, flip = false, ragged = false;
+    struct Cut {
+        const char* word;
+        double hem, slope;
+        int teeth;
+        double depth;
+        int scallops;
+        double volume, rise;
+    };
+    static const Cut cuts[] = {
+        {"blunt", -28, 0, 0, 0, 0, 3, 0},       {"side swept", -33, 14, 0, 0, 0, 3, 0},  {"wispy", -30, 0, 7, 5, 0, 2, 0},
+        {"curtain", -26, 0, 0, 0, 0, 3, 14},    {"choppy", -29, 0, 4, 7, 0, 3, 0},       {"baby", -37, 0, 0, 0, 0, 2.5, 0},
+        {"micro", -40, 0, 0, 0, 0, 2, 0},       {"tamsel", -31, 10, 0, 0, 2, 4, 0},      {"arched", -28, 0, 0, 0, 0, 3, 6},
+        {"rounded", -27, 0, 0, 0, 0, 3.5, -5},  {"feathered", -30, 6, 5, 4, 0, 3.5, 0},  {"layered", -28, 0, 3, 8, 0, 4, 0},
+        {"split", -27, 0, 0, 0, 0, 3, 18},      {"long side", -30, 24, 0, 0, 0, 3.5, 0}, {"short side", -36, 8, 0, 0, 0, 2.5, 0},
+        {"tousled", -29, 0, 5, 5, 0, 5, 0},     {"curly", -29, 0, 0, 0, 6, 5, 0},        {"wavy", -28, 0, 0, 0, 4, 4, 0},
+        {"straight", -29, 0, 0, 0, 0, 2, 0},    {"asymmetric", -30, -12, 0, 0, 0, 3, 0}, {"frizzy", -29, 0, 9, 3, 0, 7, 0},
+        {"tapered", -27, 0, 0, 0, 0, 3, -8},    {"brow", -25, 0, 0, 0, 0, 3, 0},         {"parted", -27, 0, 0, 0, 0, 3, 10},
+        {"swoop", -32, 18, 0, 0, 1, 4.5, 0},    {"fringe", -29, 0, 3, 2, 0, 3, 0},       {"pixie", -35, 6, 6, 4, 0, 2.5, 0},
+        {"piecey", -28, 0, 5, 9, 0, 3, 0},      {"textured", -30, 0, 10, 3, 0, 3.5, 0},  {"soft", -30, 0, 0, 0, 3, 3, 0},
+        {"heavy", -25, 0, 0, 0, 0, 5.5, 0},     {"thin", -31, 0, 8, 6, 0, 1.5, 0},       {"sleek", -29, 4, 0, 0, 0, 1.5, 0},
+        {"flipped", -31, 0, 0, 0, 0, 3, 0},     {"bowl", -26, 0, 0, 0, 0, 4, -7},        {"retro", -37, 0, 0, 0, 0, 2, 0},
+        {"punk", -31, 0, 4, 6, 0, 3, 0},        {"emo", -26, 26, 4, 4, 0, 3.5, 0},       {"spiky", -32, 0, 6, 6, 0, 3, 0},
+        {"twisted", -36, 0, 0, 0, 0, 2, 0},     {"braided", -38, 0, 0, 0, 0, 2, 0},      {"pinned", -34, -14, 0, 0, 0, 3, 0},
+        {"rolled", -38, 0, 0, 0, 0, 2, 0},      {"puffed", -30, 0, 0, 0, 2, 8, 0},       {"zigzag", -29, 0, 7, 7, 0, 3, 0},
+        {"scalloped", -28, 0, 0, 0, 5, 3, 0},   {"angled", -29, 16, 0, 0, 0, 3, 0},
+    };
+    for (const Cut& c : cuts) {
+        if (!has({c.word})) continue;
+        hem = c.hem, slope = c.slope, teeth = c.teeth, depth = c.depth, scallops = c.scallops, volume = c.volume, middleRise = c.rise;
+        break;
+    }
     if (has({"retro", "rolled"})) roll = true;
     if (has({"braided", "twisted"})) braid = true;
     if (has({"punk", "spiky"})) spikesUp = true;
     if (has({"flipped"})) flip = true;
-    if (has({"layered"})) teeth = 3, depth = 6;
+    if (has({"choppy", "tousled", "piecey", "frizzy"})) ragged = true;
 
     const auto fringe = [&](int fit) {
         Points pts;
@@ -642,9 +675,10 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
             y -= middleRise * std::exp(-std::pow((u - 0.45) / 0.12, 2));
             if (teeth > 0) {
                 const double ph = std::fmod(u * teeth, 1.0);
-                y += depth * (ph < 0.5 ? ph * 2 : (1 - ph) * 2) - depth * 0.5;
+                const double d = ragged ? depth * (0.5 + K::unit(seed, 40 + static_cast<int>(u * teeth))) : depth;
+                y += d * (ph < 0.5 ? ph * 2 : (1 - ph) * 2) - d * 0.5;
             }
-            if (scallops > 0) y += 2.5 * std::abs(std::sin(u * scallops * PI)) - 1.5;
+            if (scallops > 0) y += 3.5 * std::abs(std::sin(u * scallops * PI)) - 2;
             if (flip) y -= 4 * std::pow(std::abs(2 * u - 1), 3);
             y -= 3 * std::pow(2 * u - 1, 4);  // the ends follow the round of the head
             pts.push_back({x, y});

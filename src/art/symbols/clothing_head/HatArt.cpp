@@ -170,8 +170,9 @@ void drawHardHat(HatContext& c, Look look) {
     if (bike || generic)
         c.paint.layer(3, [&](ShapeArt& a, const Tone& t) {
             // The chin strap down past the ear.
-            a.noFill().outline(2.2 + 2 * 1.2, Palette::INK).path(K::polyline({{6, -33}, {2, -14}, {-8, 6}}));
-            a.outline(2.2, t.base).path(K::polyline({{6, -33}, {2, -14}, {-8, 6}}));
+            const Points strap = {{10, -34}, {11, -18}, {4, -2}, {-8, 7}};
+            a.noFill().outline(2.2 + 2 * 1.2, Palette::INK).path(K::polyline(strap));
+            a.outline(2.2, t.base).path(K::polyline(strap));
         });
 }
 
@@ -228,6 +229,11 @@ void drawBrimmed(HatContext& c, Look look) {
         crown = K::smoothPoints({{-43, -41}, {-40, -60}, {-14, -66}, {12, -60}, {15, -41}});
         break;
     }
+    // Hats of one cut still differ: the crown's height and the brim's reach.
+    const double hk = 0.86 + 0.28 * K::unit(c.seed, 21), wk = 0.9 + 0.2 * K::unit(c.seed, 22);
+    for (Point& p : crown) p.y = -41 + (p.y + 41) * hk;
+    for (Point& p : brim) p.x = -14 + (p.x + 14) * wk;
+    bandTop = -41 + (bandTop + 41) * hk;
     const bool straw = K::has(c.words, {"woven", "straw", "panama", "boater", "sombrero", "pilot"});
     c.paint.layer(1, [&](ShapeArt& a, const Tone& t) {
         fillShape(a, t, K::polygon(brim));
@@ -249,7 +255,7 @@ void drawBrimmed(HatContext& c, Look look) {
         if (look == Look::Sombrero) {
             a.noFill().outline(1.6, t.deep);
             Points zig;
-            for (int i = 0; i <= 24; ++i) zig.push_back({-78 + 6.5 * i, -36.0 + (i % 2 ? 3 : 0)});
+            for (int i = 0; i <= 20; ++i) zig.push_back({-76 + 6.4 * i, -34.0 + (i % 2 ? 3 : 0) + 0.012 * std::pow(-14 - (-76 + 6.4 * i), 2) * -0.3});
             a.path(K::polyline(zig));
         }
     });
