@@ -71,7 +71,8 @@ Style styleOf(const HeadwearRow& row) {
     if (has({"balding", "receding"})) {
         st.family = Family::Fade;
         st.horseshoe = has({"balding"});
-        st.fringeY = has({"receding"}) ? -47 : -44;
+        st.fringeY = -46;
+        st.fringeArch = has({"receding"}) ? -6 : 0;  // the temples recede further than the middle
         st.vol = 2.5;
     } else if (has({"bald"})) {
         st.family = Family::Bald;
@@ -119,7 +120,16 @@ Style styleOf(const HeadwearRow& row) {
 
     switch (st.family) {
     case Family::Short:
-        st.vol = 3 + 3 * u1;
+        st.vol = 2.5 + 4.5 * u1;
+        // Short cuts differ in how the front is worn.
+        switch (K::pick(st.seed, 6, 4)) {
+        case 0: st.fringeSlope = -9, st.bump = 3, st.bumpAt = 215; break;
+        case 1: st.part = -26 + 8 * u2, st.fringeArch = 4; break;
+        case 2: st.fringeTeeth = 4, st.toothDepth = 3.5; break;
+        default: st.fringeY = -34, st.bump = 4 * u3, st.bumpAt = 250; break;
+        }
+        if (has({"brushed", "textured"})) st.fringeTeeth = 5, st.toothDepth = 4;
+        if (has({"curtains"})) st.fringeArch = 9, st.fringeY = -31, st.fringeSlope = 0, st.part = -20;
         if (has({"quiff", "pompadour", "rockabilly", "greaser"})) st.bump = has({"pompadour"}) ? 12 : 8, st.bumpAt = 222;
         if (has({"flat top"})) st.flatTop = true, st.vol = 10;
         if (has({"side part", "comb over", "ivy", "part"})) st.part = -24 + 6 * u2;
@@ -469,8 +479,10 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     const Points outline = frontOutline(st);
     const std::string path = st.spikes > 0 ? K::polygon(outline) : K::smooth(outline, 1.0);
     if (st.horseshoe) {
-        // Only the fringe of hair round the back and sides stays.
-        hairBlob(a, K::polygon(K::below(K::smoothPoints(outline, 1.0), -30)), st.shaved < 1 ? st.shaved : 1);
+        // Only the hair round the back and over the ear stays.
+        hairBlob(a, K::smooth({K::around(305, st.vol), K::around(335, st.vol + 1), K::around(5, st.vol + 1), K::around(22, st.vol),
+                               {17, -10}, {12, -16}, {11, -27}, {4, -33}, {-4, -44}}),
+                 st.shaved);
         return;
     }
     if (st.fadeSides) {
