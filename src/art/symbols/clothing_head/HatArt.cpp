@@ -50,18 +50,34 @@ Points ellipsePoints(Point c, double rx, double ry, double rot = 0, int n = 40) 
     return p;
 }
 
-// A pattern over a crown, in the shade of its own colour: stripes, dots or checks.
-void pattern(ShapeArt& a, const Tone& t, int kind, double top, double bottom, double left, double right) {
+// A pattern over a crown, in the shade of its own colour: stripes, dots or
+// checks, kept inside the head's outline grown by `grow` so none of it
+// strays past the crown's edge.
+void pattern(ShapeArt& a, const Tone& t, int kind, double top, double bottom, double left, double right, double grow = 1) {
     if (kind == 0) return;
+    const Point c = K::centre();
+    const auto inside = [&](Point p) {
+        const double dx = (p.x - c.x) / (K::radiusX() + grow), dy = (p.y - c.y) / (K::radiusY() + grow);
+        return dx * dx + dy * dy < 0.9 && p.y < bottom && p.y > top;
+    };
     a.noFill().outline(1.3, t.deep);
     if (kind == 1) {
-        for (double x = left + 6; x < right - 2; x += 8) a.path(K::polyline({{x, bottom - 1}, {x + 4, top + 3}}));
+        for (double x = left + 6; x < right - 2; x += 8) {
+            const Point p{x, bottom - 1}, q{x + 4, top + 3};
+            if (inside(p) && inside(q)) a.path(K::polyline({p, q}));
+        }
     } else if (kind == 2) {
         a.fill(t.deep).noOutline();
         for (double y = top + 5; y < bottom - 2; y += 7)
-            for (double x = left + 5 + std::fmod(y, 2) * 3; x < right - 3; x += 8) a.circle(x, y, 1.3);
+            for (double x = left + 5 + std::fmod(y, 2) * 3; x < right - 3; x += 8)
+                if (inside({x, y})) a.circle(x, y, 1.3);
     } else {
-        for (double y = top + 6; y < bottom - 1; y += 6) a.path(K::polyline({{left + 3, y}, {right - 3, y}}));
+        for (double y = top + 6; y < bottom - 1; y += 6) {
+            double x0 = left + 3, x1 = right - 3;
+            while (x0 < x1 && !inside({x0, y})) x0 += 1;
+            while (x1 > x0 && !inside({x1, y})) x1 -= 1;
+            if (x1 - x0 > 4) a.path(K::polyline({{x0, y}, {x1, y}}));
+        }
     }
 }
 
@@ -243,7 +259,7 @@ void drawBrimmed(HatContext& c, Look look) {
             a.noFill().outline(1, t.deep);
             for (double y = -60; y < -44; y += 4) a.path(K::polyline({{-38, y}, {10, y}}));
         } else {
-            pattern(a, t, c.patternKind == 1 ? 3 : 0, -62, -48, -40, 12);
+            pattern(a, t, c.patternKind == 1 ? 3 : 0, -62, -48, -40, 12, 12);
         }
         if (look == Look::Fedora || look == Look::Cowboy)
             a.noFill().outline(1.3, t.deep).path(K::polyline({{-14, -64}, {-16, -54}}));
