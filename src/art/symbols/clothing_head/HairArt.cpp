@@ -521,8 +521,9 @@ void drawBackFit(ShapeArt& a, const Style& base, int fit) {
     }
     const double len = st.backLen;
     if (len > 0) {
-        const double top = st.vol - 1;
-        Points mass = {K::around(200, top), K::around(240, top + 1), K::around(280, top + 1), K::around(320, top),
+        // The top stays inside the front hair's outline; only the length shows.
+        const double top = std::max(0.0, st.vol - 2.5);
+        Points mass = {K::around(200, top), K::around(240, top), K::around(280, top), K::around(320, top),
                        K::around(350, top + 1), {24 + st.vol * 0.6, 0}, {26 + st.vol * 0.5, len - 8}};
         const int hemPoints = st.strands ? 9 : st.wave > 0 ? 6 : 3;
         for (int i = 0; i <= hemPoints; ++i) {
@@ -707,7 +708,7 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
                     // The fringe's own length at the back: a layer of hair
                     // behind the head, seen at the nape and over the crown.
                     const double len = 4 + 10 * K::unit(seed, 3);
-                    const double top = f == 1 ? volume + 1 : 0.5;
+                    const double top = 0;  // hidden behind the head: only the nape shows
                     hairBlob(a, K::smooth({K::around(215, top), K::around(270, top + 1), K::around(330, top), {26, len - 6},
                                            {14, len}, {0, len - 4}, {0, -20}}));
                     return;
