@@ -112,9 +112,10 @@ Points shapeOutline(const Beard& b, bool extended) {
                                 {0, 8 - w}, {8 - w * 0.5, -2}, {8.5 - w * 0.6, -14}, {5, top}});
     }
     case BeardShape::Chops:
-        return K::smoothPoints({{9, top}, {12.5, -14}, {10, -2}, {2, 4}, {-14, -1}, {-18, -7}, {-6, -10}, {4, -20}, {5, top}});
+        // Broad sideburns down to the jaw and forward over the cheek, the chin bare.
+        return K::smoothPoints({{10, top}, {13, -14}, {11, -2}, {3, 6}, {-8, 4}, {-22, -1}, {-20, -6}, {-8, -6}, {2, -12}, {4, -22}, {5, top}});
     case BeardShape::Sideburns:
-        return K::smoothPoints({{9, top}, {11.5, -16}, {9, -9}, {5, -10}, {5, -20}, {5.5, top}});
+        return K::smoothPoints({{10, top}, {13, -16}, {11, -6}, {6, -5}, {4.5, -16}, {5, top}});
     case BeardShape::Neck:
         return K::smoothPoints({{10, -2}, {2, 12}, {-14, 15}, {-30, 9}, {-28, 6}, {-14, 9}, {1, 6}, {6, -4}});
     case BeardShape::Patch:
@@ -142,8 +143,10 @@ void drawBeardVariant(ShapeArt& a, const Beard& b, int variant) {
         a.fill(Palette::TINT_DEEP_SHADE, 0.9).noOutline();
         for (int i = 0; i < 26; ++i) {
             const double u = K::unit(static_cast<std::uint32_t>(i * 7919), 1), v = K::unit(static_cast<std::uint32_t>(i * 104729), 2);
-            const Point q{-36 + 44 * u, -10 + 20 * v};
-            a.circle(q.x, q.y, 0.6);
+            const Point q{-36 + 44 * u, -10 + 18 * v};
+            const Point c = K::centre();
+            const double dx = (q.x - c.x) / (K::radiusX() - 2), dy = (q.y - c.y) / (K::radiusY() - 2);
+            if (dx * dx + dy * dy < 1) a.circle(q.x, q.y, 0.6);
         }
         return;
     }
