@@ -418,7 +418,10 @@ void drawCrown(HatContext& c, Look look) {
             a.outline(4, t.base).ellipse(-14, -76, 22, 6);
             break;
         case Look::Tiara:
-            fillShape(a, t, K::smooth({{-40, -56}, {-30, -62}, {-16, -74}, {-2, -62}, {8, -56}, {-2, -58}, {-16, -66}, {-30, -58}}, 1));
+            // Worn behind the head: it stands high enough to show over the hair.
+            // The band reaches down behind the hair, so the peak rises from it.
+            fillShape(a, t, K::smooth({{-40, -50}, {-38, -62}, {-28, -68}, {-16, -80}, {-2, -68}, {8, -62}, {10, -50}}, 1));
+            a.noFill().outline(1.3, t.deep).path(K::polyline({{-36, -62}, {-16, -70}, {6, -62}}));
             break;
         case Look::PartyHat:
             fillShape(a, t, K::polygon({{-34, -54}, {-14, -96}, {4, -54}}));
@@ -426,9 +429,9 @@ void drawCrown(HatContext& c, Look look) {
             break;
         default: {
             const double big = K::has(c.words, {"oversize"}) ? 1.3 : 1.0;
-            Points pts = {{-38, -50}, {-38, -66 * big}, {-28, -58}, {-20, -74 * big}, {-12, -60}, {-4, -74 * big}, {4, -58}, {12, -66 * big}, {12, -50}};
+            Points pts = {{-38, -54}, {-38, -70 * big}, {-28, -62}, {-20, -78 * big}, {-12, -64}, {-4, -78 * big}, {4, -62}, {12, -70 * big}, {12, -54}};
             fillShape(a, t, K::polygon(pts));
-            a.noFill().outline(1.3, t.deep).path(K::polyline({{-38, -55}, {12, -55}}));
+            a.noFill().outline(1.3, t.deep).path(K::polyline({{-38, -59}, {12, -59}}));
         }
         }
     });
@@ -438,7 +441,7 @@ void drawCrown(HatContext& c, Look look) {
             a.fill(t.base).outline(1.8).circle(-14, -97, 4.5);
             return;
         }
-        const double y = look == Look::Tiara ? -63 : -58;
+        const double y = look == Look::Tiara ? -71 : -62;
         a.fill(t.base).outline(1.4).circle(-13, y, 2.6);
         if (look != Look::Tiara) a.circle(-29, y + 1, 2).circle(3, y + 1, 2);
     });
