@@ -525,10 +525,15 @@ void drawBackFit(ShapeArt& a, const Style& base, int fit) {
         const double top = std::max(0.0, st.vol - 2.5);
         Points mass = {K::around(200, top), K::around(240, top), K::around(280, top), K::around(320, top),
                        K::around(350, top + 1), {24 + st.vol * 0.6, 0}, {26 + st.vol * 0.5, len - 8}};
-        const int hemPoints = st.strands ? 9 : st.wave > 0 ? 6 : 3;
+        const int hemPoints = st.strands ? 9 : st.wave > 0 ? 6 : K::pick(st.seed, 9, 4) == 3 ? 6 : 4;
+        // The hem's cut: straight, a V, rounded or layered in steps.
+        const int cut = K::pick(st.seed, 9, 4);
         for (int i = 0; i <= hemPoints; ++i) {
             const double t = double(i) / hemPoints;
             double y = len - 2 * std::sin(t * PI);
+            if (cut == 1) y += 7 * (1 - std::abs(2 * t - 1)) - 3;
+            if (cut == 2) y -= 6 * std::pow(2 * t - 1, 2) - 2;
+            if (cut == 3) y += (i % 2 == 0 ? 3 : -2);
             if ((st.wave > 0 || st.strands) && i % 2 == 1) y -= 4;
             mass.push_back({22 - 72 * t, y});
         }
