@@ -45,39 +45,25 @@ HeadwearRow rowOf(const ClothingItem& item, HeadwearRow::Kind kind) {
     r.kind = kind;
     r.tag = item.tag;
     r.title = item.title;
-    r.pack = item.customerPack.value_or("");
-    r.backHair = has(C::OPTIONS_HAS_BACK_HAIR);
-    r.supportsBangs = has(C::OPTIONS_SUPPORTS_BANGS);
-    r.hairFade = has(C::OPTIONS_HAIR_HAS_FADE);
-    r.irregularHair = has(C::OPTIONS_IS_IRREGULARHAIR);
-    if (kind == HeadwearRow::Kind::FacialHair) {
-        r.beardExtensions = has(C::OPTIONS_FACIALHAIR_HAS_EXTENSIONS);
-        r.beardFade = has(C::OPTIONS_FACIALHAIR_HAS_FADE);
+    if (kind == HeadwearRow::Kind::Hair || kind == HeadwearRow::Kind::Bangs) {
+        r.backHair = has(C::OPTIONS_HAS_BACK_HAIR);
+        r.hairFade = has(C::OPTIONS_HAIR_HAS_FADE);
+        r.irregularHair = has(C::OPTIONS_IS_IRREGULARHAIR);
     }
     if (kind == HeadwearRow::Kind::Hat) {
-        r.cap = has(C::OPTIONS_HAT_CAP);
-        r.helmet = has(C::OPTIONS_HAT_HELMET);
-        r.sombrero = has(C::OPTIONS_HAT_SOMBRERO);
-        r.hairClip = has(C::OPTIONS_HAT_HAIRCLIP);
         r.fullMask = has(C::OPTIONS_HAT_FULLMASK);
         r.fullMaskAllowGlasses = has(C::OPTIONS_HAT_FULLMASK_ALLOWGLASSES);
         r.cowl = has(C::OPTIONS_HAT_COWL);
         r.partialMask = has(C::OPTIONS_HAT_PARTIALMASK);
         r.includesHair = has(C::OPTIONS_HAT_INCLUDESHAIR);
         r.includesBack = has(C::OPTIONS_HAT_INCLUDESBACK);
-        r.hasBrim = has(C::OPTIONS_HAT_HAS_BRIM);
-        r.hasNeck = has(C::OPTIONS_HAS_NECK);
-        r.behindBangs = has(C::OPTIONS_HAT_BEHINDBANGS);
     }
     if (kind == HeadwearRow::Kind::FaceAccessory) {
-        r.trackEyes = has(C::OPTIONS_TRACKEYES);
         r.eyeMask = has(C::OPTIONS_GLASSES_MASK);
+        // Face paint's eye pieces come with the paint itself.
         r.makeup = has(C::OPTIONS_GLASSES_IS_MAKEUP);
         r.hasMouth = has(C::OPTIONS_GLASSES_HAS_MOUTH);
-        r.separateEyes = has(C::OPTIONS_GLASSES_HAS_SEPARATE_EYES);
         r.brimRaisedFrame = has(C::OPTIONS_GLASSES_HAS_BRIMRAISEDFRAME);
-        r.aboveHat = has(C::OPTIONS_GLASSES_ABOVEHAT);
-        r.aboveHair = has(C::OPTIONS_GLASSES_ABOVEHAIR);
     }
     r.tinting = item.isTinting();
     r.tintSlots = {item.tintColor1, item.tintColor2, item.tintColor3, item.tintDecalColor};
@@ -99,7 +85,6 @@ void merge(HeadwearRow& into, const HeadwearRow& more) {
     for (size_t i = 0; i < 4; ++i) into.tintSlots[i] = into.tintSlots[i] || more.tintSlots[i];
     into.brimRaisedFrame = into.brimRaisedFrame || more.brimRaisedFrame;
     into.hasMouth = into.hasMouth || more.hasMouth;
-    into.separateEyes = into.separateEyes || more.separateEyes;
     into.includesHair = into.includesHair || more.includesHair;
 }
 

@@ -129,6 +129,8 @@ Style styleOf(const HeadwearRow& row) {
         default: st.fringeY = -34, st.bump = 4 * u3, st.bumpAt = 250; break;
         }
         if (has({"brushed", "textured"})) st.fringeTeeth = 5, st.toothDepth = 4;
+        // Faded cuts thin out over the ears and the nape.
+        if (row.hairFade) st.fadeSides = true;
         if (has({"curtains"})) st.fringeArch = 9, st.fringeY = -31, st.fringeSlope = 0, st.part = -20;
         if (has({"quiff", "pompadour", "rockabilly", "greaser"})) st.bump = has({"pompadour"}) ? 12 : 8, st.bumpAt = 222;
         if (has({"flat top"})) st.flatTop = true, st.vol = 10;
@@ -288,12 +290,6 @@ double bumpAt(const Style& st, double deg) {
     if (st.bump > 0) {
         const double d = (deg - st.bumpAt) / st.bumpWidth;
         r += st.bump * std::exp(-d * d);
-    }
-    if (st.flatTop) {
-        // Square the top: grow until the line y = top.
-        const Point p = K::around(deg, 0);
-        const double top = K::centre().y - K::radiusY() - st.vol;
-        if (deg > 215 && deg < 330 && p.y < -36) r += std::max(0.0, p.y - top) * 0.0 + (p.y - (top)) * 0;  // kept flat below
     }
     if (st.wave > 0 && !(st.capped && K::around(deg, 0).y < -34)) r += st.wave * std::sin(deg * PI / 18);
     return r;

@@ -77,12 +77,12 @@ std::string HeadKit::polyline(const Points& points) {
 }
 
 Points HeadKit::craniumAbovePoints(double extra, double cutY, double tilt) {
-    rig::Outline grown = BodyTemplate::offset(BodyTemplate::cranium(), extra);
+    const rig::Outline grown = BodyTemplate::offset(BodyTemplate::cranium(), extra);
+    if (tilt == 0) return BodyTemplate::above(grown, cutY).points;
+    // A tilted rim: turn the head about its centre, cut level, turn back.
     const Point c = centre();
-    if (tilt != 0) grown = grown.translated(-c.x, -c.y).rotated(-tilt);
-    Points cut = BodyTemplate::above(tilt != 0 ? grown : grown, tilt != 0 ? cutY - c.y : cutY).points;
-    if (tilt != 0) cut = asOutline(cut).rotated(tilt).translated(c.x, c.y).points;
-    return cut;
+    const rig::Outline turned = grown.translated(-c.x, -c.y).rotated(-tilt);
+    return BodyTemplate::above(turned, cutY - c.y).rotated(tilt).translated(c.x, c.y).points;
 }
 
 std::string HeadKit::craniumAbove(double extra, double cutY, double tilt) {

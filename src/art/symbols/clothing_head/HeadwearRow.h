@@ -20,23 +20,20 @@ struct HeadwearRow {
     std::string base;   // the art base name (the key for hair, bangs and beards; the decal name)
     std::string tag;    // the first catalogue row drawn with this art
     std::string title;  // that row's title
-    std::string pack;   // its pack key, or empty
 
     // Hair and bangs.
-    bool backHair = false;
-    bool supportsBangs = false;
-    bool hairFade = false;
-    bool irregularHair = false;
-    // Facial hair.
-    bool beardExtensions = false;
-    bool beardFade = false;
-    // Hats.
-    bool cap = false, helmet = false, sombrero = false, hairClip = false;
+    bool backHair = false;       // has a back piece behind the head
+    bool hairFade = false;       // faded hair: the sides thin out
+    bool irregularHair = false;  // an uneven hairline
+    // Hats: what the hat covers decides what it must leave open.
     bool fullMask = false, fullMaskAllowGlasses = false, cowl = false, partialMask = false;
-    bool includesHair = false, includesBack = false, hasBrim = false, hasNeck = false, behindBangs = false;
+    bool includesHair = false;   // shows hair of its own (`haircolor`)
+    bool includesBack = false;   // has a back piece
     // Face accessories.
-    bool trackEyes = false, eyeMask = false, makeup = false, hasMouth = false, separateEyes = false;
-    bool brimRaisedFrame = false, aboveHat = false, aboveHair = false;
+    bool eyeMask = false;          // a mask the eyes are drawn over
+    bool makeup = false;           // face paint, with eye and mouth pieces
+    bool hasMouth = false;         // a piece that stays on the mouth
+    bool brimRaisedFrame = false;  // 7 frames, frame 3 pushed up under a brim
 
     // Colours: a tinting item draws the slots it tints in the neutral tint
     // tones ("color1" to "color4"); every other region takes a fixed colour.
