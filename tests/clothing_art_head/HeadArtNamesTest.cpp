@@ -83,6 +83,9 @@ TEST_F(HeadArt, EveryPartHasTheChildrenAndFramesItsRowNeeds) {
                 if (item->type == C::TYPE_BANGS) EXPECT_EQ(framesOfChild(*part, "tintable"), -1);
             } else if (item->type == C::TYPE_FACIALHAIR) {
                 EXPECT_GE(frames, suffix == "_base" ? 5 : 21);
+            } else if (item->type == C::TYPE_ACC_FACE && suffix == "_back") {
+                // The tracking step places the back layer's mouth with the front's.
+                if (has(C::OPTIONS_GLASSES_HAS_MOUTH)) EXPECT_NE(part->getChildByName("mouth"), nullptr);
             } else if (item->type == C::TYPE_ACC_FACE && suffix.empty()) {
                 if (has(C::OPTIONS_GLASSES_HAS_BRIMRAISEDFRAME)) EXPECT_GE(frames, 7);
                 if (has(C::OPTIONS_GLASSES_HAS_MOUTH)) EXPECT_NE(part->getChildByName("mouth"), nullptr);

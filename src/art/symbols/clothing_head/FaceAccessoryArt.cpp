@@ -349,6 +349,13 @@ void FaceAccessoryArt::draw(const HeadwearRow& row, SymbolBuilder& s) {
         paint.finish(1, [&](ShapeArt& a, const Tone& t, int slot) {
             a.fill(t.base).outline(1).circle(e.x - 7 + 2.5 * slot, e.y - 7.5, 1.2);
         });
+        if (row.hasMouth) {
+            // The mouth piece's tie behind the jaw, placed with the front's mouth.
+            s.clip("mouth", [&](SymbolBuilder& c) {
+                K::Painter p(c, row);
+                p.layer(2, [&](ShapeArt& a, const Tone& t) { ribbon(a, t.base, {{8, 8}, {16, 2}}, 1.6); });
+            });
+        }
         return;
     }
     if (look == Look::FacePaint) return drawFacePaint(row, s);
