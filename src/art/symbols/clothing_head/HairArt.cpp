@@ -483,7 +483,8 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     }
     if (st.fadeSides) {
         hairBlob(a, path, 0.45);
-        hairBlob(a, K::polygon(K::above(K::smoothPoints(outline, 1.0), -38)));
+        // The fade line runs up from the temple to behind the ear.
+        hairBlob(a, K::polygon(K::aboveTilted(K::smoothPoints(outline, 1.0), -34, 14)));
     } else {
         hairBlob(a, path, st.shaved);
     }

@@ -90,6 +90,12 @@ std::string HeadKit::craniumAbove(double extra, double cutY, double tilt) {
 }
 
 Points HeadKit::above(const Points& outline, double cutY) { return BodyTemplate::above(asOutline(outline), cutY).points; }
+Points HeadKit::aboveTilted(const Points& outline, double cutY, double tilt) {
+    const Point c = centre();
+    const rig::Outline turned = asOutline(outline).translated(-c.x, -c.y).rotated(-tilt);
+    return BodyTemplate::above(turned, cutY - c.y).rotated(tilt).translated(c.x, c.y).points;
+}
+
 Points HeadKit::below(const Points& outline, double cutY) { return BodyTemplate::below(asOutline(outline), cutY).points; }
 
 std::string HeadKit::lower(std::string_view text) {

@@ -56,6 +56,8 @@ public:
     static std::string craniumAbove(double extra, double cutY, double tilt = 0);
     static Points craniumAbovePoints(double extra, double cutY, double tilt = 0);
     static Points above(const Points& outline, double cutY);
+    // The part above a line through (head centre x, cutY) turned by `tilt` degrees.
+    static Points aboveTilted(const Points& outline, double cutY, double tilt);
     static Points below(const Points& outline, double cutY);
     static Points smoothPoints(const Points& controls, double step = 1.2);
 
