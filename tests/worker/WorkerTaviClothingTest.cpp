@@ -4,6 +4,8 @@
 #include "WorkerFixture.h"
 #include "customerGame/data/ClothingArtNames.h"
 
+#include <map>
+
 namespace worker_test {
 namespace {
 
@@ -310,9 +312,17 @@ TEST_F(WorkerClothing, ClothingConditions) {
     EXPECT_FALSE(tavi->hasClothingCondition("no such condition"));
 }
 
-// Every head item whose art is in the library, on a default Tavi of each
-// gender, adds every one of its parts without an error line.
-TEST_F(WorkerClothing, EveryHeadItemWithArtBuildsWithoutErrors) {
+// Every catalogue item whose art is in the library, worn on a default Tavi
+// of each gender, adds every one of its parts without an error line. Items
+// whose art has not been drawn yet are left out until it is.
+TEST_F(WorkerClothing, EveryItemWithArtBuildsWithoutErrors) {
+    const std::map<std::string, std::string WorkerData::*> slots = {
+        {ClothingItem::TYPE_SHIRT, &WorkerData::shirt},       {ClothingItem::TYPE_JACKET, &WorkerData::jacket},
+        {ClothingItem::TYPE_PANTS, &WorkerData::pants},       {ClothingItem::TYPE_HAIR, &WorkerData::hair},
+        {ClothingItem::TYPE_HAT, &WorkerData::hat},           {ClothingItem::TYPE_SHOES, &WorkerData::shoes},
+        {ClothingItem::TYPE_FACIALHAIR, &WorkerData::facialhair}, {ClothingItem::TYPE_BANGS, &WorkerData::bangs},
+        {ClothingItem::TYPE_ACC_BODY, &WorkerData::acca},     {ClothingItem::TYPE_ACC_BELT, &WorkerData::accb},
+        {ClothingItem::TYPE_ACC_ARMS, &WorkerData::accc},     {ClothingItem::TYPE_ACC_FACE, &WorkerData::accd}};
     const auto& lib = art::ArtLibrary::instance();
     int built = 0;
     for (const char* gender : {"male", "female"}) {
@@ -321,26 +331,28 @@ TEST_F(WorkerClothing, EveryHeadItemWithArtBuildsWithoutErrors) {
         record.gender = gender;
         auto tavi = make();
         for (const auto& item : game.clothingData->clothing) {
-            std::string WorkerData::*slot = nullptr;
-            if (item->type == ClothingItem::TYPE_HAIR) slot = &WorkerData::hair;
-            if (item->type == ClothingItem::TYPE_FACIALHAIR) slot = &WorkerData::facialhair;
-            if (item->type == ClothingItem::TYPE_ACC_FACE) slot = &WorkerData::accd;
-            if (item->type == ClothingItem::TYPE_HAT) slot = &WorkerData::hat;
-            if (!slot) continue;
-            const auto parts = customerGame::data::ClothingArtNames::partSymbols(*item);
+            const auto slot = slots.find(item->type);
+            if (slot == slots.end()) continue;
+            auto parts = customerGame::data::ClothingArtNames::partSymbols(*item);
+            if (item->type == ClothingItem::TYPE_BANGS) {
+                const auto hair = customerGame::data::ClothingArtNames::partSymbols(*game.clothingData->getItemFromSKU("hair_tamsel"));
+                parts.insert(parts.end(), hair.begin(), hair.end());
+            }
             if (parts.empty() || !std::all_of(parts.begin(), parts.end(), [&](const std::string& n) { return lib.has(n); })) {
                 continue;
             }
             SCOPED_TRACE(item->tag);
             undress(record);
-            record.*slot = item->tag;
+            record.*(slot->second) = item->tag;
+            // Bangs are drawn only with a hair that takes them.
+            if (item->type == ClothingItem::TYPE_BANGS) record.hair = "hair_tamsel";
             lines.clear();
             EXPECT_NO_THROW(tavi->redoClothing(item->type));
             EXPECT_EQ(countLines("3:"), 0);
             ++built;
         }
     }
-    if (built == 0) GTEST_SKIP() << "no head clothing art in the library yet";
+    if (built == 0) GTEST_SKIP() << "no clothing art in the library yet";
 }
 
 }  // namespace
