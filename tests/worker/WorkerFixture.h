@@ -94,6 +94,20 @@ public:
         ADD_FAILURE() << "no row " << tag;
     }
 
+    // Gives a catalogue row its own decal art name, so a test can draw that
+    // decal whatever the real decal art looks like.
+    void giveDecal(const std::string& tag, const std::string& decal) {
+        for (auto& row : game.clothingData->clothing) {
+            if (row->tag != tag) continue;
+            auto copy = std::make_shared<customerGame::data::ClothingItem>(*row);
+            copy->tintDecal = decal;
+            copy->decalSwap = nullptr;
+            row = copy;
+            return;
+        }
+        ADD_FAILURE() << "no row " << tag;
+    }
+
     // A stand-in for a piece of clothing art the library lacks: eight
     // frames, with every named child the head and body rules look for.
     void provide(const std::string& name, int frames = 8) {

@@ -162,18 +162,18 @@ TEST_F(WorkerClothing, HeadStackingRules) {
 }
 
 TEST_F(WorkerClothing, HatDecalTakesItsMirroredFramesWhenExactlyOneMirrorHolds) {
-    std::string hat, decal;
+    std::string hat;
     for (const auto& item : game.clothingData->clothing) {
-        if (item->type == ClothingItem::TYPE_HAT && item->tintDecal && !item->decalSwap && item->tintSKU) {
+        if (item->type == ClothingItem::TYPE_HAT && item->tintDecal && item->tintSKU) {
             hat = item->tag;
-            decal = *item->tintDecal;
             break;
         }
     }
     ASSERT_FALSE(hat.empty());
+    giveDecal(hat, "test_mirrored_hat_decal");
     record.hat = hat + ":R-B-G-W";
     provideHeadArt(record);
-    provide(decal, 4);
+    provide("test_mirrored_hat_decal", 4);
     auto tavi = make(false, true);
     struct Case {
         bool flipped, turned;
@@ -241,7 +241,8 @@ TEST_F(WorkerClothing, AddClothingTintsDecalsLabelsAndPlaces) {
         }
     }
     ASSERT_FALSE(tag.empty());
-    const std::string art = game.clothingData->formatTag(tag, record.gender);
+    // Test-only part art: the real art's frames and children are its own.
+    const std::string art = "test_tinted";
     provide("worker_" + art + "_body");
     tavi->addClothing(*body, art + "_body", -1, tag + ":R", false, "jacket");
     auto part = body->getChildAt(body->numChildren() - 1);
@@ -257,18 +258,10 @@ TEST_F(WorkerClothing, AddClothingTintsDecalsLabelsAndPlaces) {
     EXPECT_EQ(countLines("3:Error adding clothing worker_no_such_art to body: Error: "), 1);
 
     // A four-frame decal shows frame 1, or 3 on a flipped figure.
-    std::string decalShirt, decal;
-    for (const auto& item : game.clothingData->clothing) {
-        if (item->type == ClothingItem::TYPE_SHIRT && item->tintDecal && !item->decalSwap && item->tintSKU) {
-            decalShirt = item->tag;
-            decal = *item->tintDecal;
-            break;
-        }
-    }
-    ASSERT_FALSE(decalShirt.empty());
-    const std::string decalArt = game.clothingData->formatTag(decalShirt, record.gender);
-    provide("worker_" + decalArt + "_body");
-    provide(decal + "_M_body", 4);
+    const std::string decalShirt = tag;
+    giveDecal(decalShirt, "test_mirrored_decal");
+    const std::string decalArt = art;
+    provide("test_mirrored_decal_M_body", 4);
     for (const bool flip : {false, true}) {
         tavi->flipped = flip;
         tavi->addClothing(*body, decalArt + "_body", -1, decalShirt);
