@@ -116,9 +116,13 @@ TEST_F(WorkerClothing, HeadStackingRules) {
          }},
         {"glasses above a brimmed hat ride up and show the raised frame",
          [&](WorkerData& w) {
-             // No catalogue row combines these yet.
+             // No catalogue row combines these yet, so no art has the
+             // raised frame: a test row with stand-in art.
              w.accd = item(I::TYPE_ACC_FACE, I::OPTIONS_GLASSES_HAS_BRIMRAISEDFRAME);
-             giveOptions(w.accd, I::OPTIONS_GLASSES_ABOVEHAT | I::OPTIONS_GLASSES_HAS_BRIMRAISEDFRAME);
+             editRow(w.accd, [](ClothingItem& i) {
+                 i.options = I::OPTIONS_GLASSES_ABOVEHAT | I::OPTIONS_GLASSES_HAS_BRIMRAISEDFRAME;
+                 i.tintSKU = "test_raised_glasses";
+             });
              w.hat = item(I::TYPE_HAT, I::OPTIONS_HAT_HAS_BRIM);
          },
          [](WorkerClothing& f, WorkerTavi& t) {
@@ -204,8 +208,18 @@ TEST_F(WorkerClothing, AMissingHeadSymbolEndsTheRebuildWithTheLookupError) {
 
 TEST_F(WorkerClothing, UnknownShoesCostTheirPartsAndTheTailStillRuns) {
     record.shirt = "tint_tshirt_solid:R";
-    record.hair = findItem(ClothingItem::TYPE_HAIR, 0);
+    // A hair whose art has an outfit-coloured drawing (any, on stand-in art).
+    for (const auto& item : game.clothingData->clothing) {
+        if (item->type != ClothingItem::TYPE_HAIR) continue;
+        const std::string fg = "worker_" + item->tag + "_fg";
+        const auto& lib = art::ArtLibrary::instance();
+        if (!lib.has(fg) || lib.make(fg)->getChildByName("tintable")) {
+            record.hair = item->tag;
+            break;
+        }
+    }
     provideHeadArt(record);
+    ASSERT_TRUE(art::ArtLibrary::instance().make("worker_" + record.hair + "_fg")->getChildByName("tintable"));
     auto tavi = make();
     Clip* front = holder(*tavi, "front_foot");
     record.shoes = "shoes_no_such_pair";
