@@ -1,0 +1,423 @@
+#include "art/symbols/rig/BodyTemplate.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <stdexcept>
+
+namespace art::symbols::rig {
+
+using runtime::geom::Point;
+
+namespace {
+
+double signedArea(const std::vector<Point>& p) {
+    double a = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Point& q = p[i];
+        const Point& r = p[(i + 1) % p.size()];
+        a += q.x * r.y - r.x * q.y;
+    }
+    return a / 2;
+}
+
+Outline clockwise(Outline o) {
+    // Positive area in y-down coordinates is clockwise on screen.
+    if (signedArea(o.points) < 0) std::reverse(o.points.begin(), o.points.end());
+    return o;
+}
+
+Outline cut(const Outline& o, double cutY, bool keepAbove) {
+    auto inside = [&](const Point& p) { return keepAbove ? p.y <= cutY : p.y >= cutY; };
+    Outline r;
+    const auto& pts = o.points;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const Point& cur = pts[i];
+        const Point& prev = pts[(i + pts.size() - 1) % pts.size()];
+        const bool curIn = inside(cur), prevIn = inside(prev);
+        if (curIn != prevIn) {
+            const double t = (cutY - prev.y) / (cur.y - prev.y);
+            r.points.push_back({prev.x + (cur.x - prev.x) * t, cutY});
+        }
+        if (curIn) r.points.push_back(cur);
+    }
+    return r;
+}
+
+// --- the shapes ------------------------------------------------------------
+
+using Pts = std::vector<Point>;
+
+const Pts MALE_SILHOUETTE = {
+    {-6, -43}, {0, -43.5}, {6, -43}, {13, -41.5}, {17, -37}, {17.5, -31}, {16, -22}, {14.5, -12}, {15, -4},
+    {14.5, 4}, {13, 14}, {12, 26}, {11.5, 35}, {11, 40}, {6, 42.5}, {0.5, 41}, {0.5, 30}, {1, 16}, {-1.5, 7},
+    {-4, 14}, {-7, 25}, {-10, 34}, {-11.5, 39}, {-16, 40.5}, {-21, 38.5}, {-20, 30}, {-18, 18}, {-16.5, 6},
+    {-15.5, -3}, {-14.5, -12}, {-16, -22}, {-17.5, -31}, {-17, -37}, {-13, -41.5}};
+
+const Pts FEMALE_SILHOUETTE = {
+    {-5.5, -42.5}, {0, -43}, {5.5, -42.5}, {11.5, -41}, {14.5, -37}, {14.5, -31}, {12.5, -24}, {11.5, -16},
+    {14, -8}, {17, -1}, {15.5, 6}, {13.5, 16}, {12, 26}, {11, 35}, {10.5, 40}, {5.5, 42.5}, {0.5, 41},
+    {0.5, 30}, {1, 16}, {-1.5, 8}, {-4, 14}, {-7, 25}, {-10, 34}, {-11.5, 39}, {-16, 40.5}, {-20.5, 38.5},
+    {-19.5, 30}, {-18.5, 18}, {-18, 8}, {-18.5, 0}, {-15.5, -8}, {-12.5, -16}, {-13.5, -24}, {-15, -31},
+    {-14.5, -37}, {-11.5, -41}};
+
+const Pts MALE_FRONT_LEG = {{1, -2},    {8, -3},    {14.5, -1}, {14.5, 4}, {13, 14}, {12, 26},
+                            {11.5, 35}, {11, 40},   {6, 42.5},  {0.5, 41}, {0.5, 30}, {1, 16}, {0, 6}};
+const Pts MALE_BACK_LEG = {{-15.5, -3}, {-8, -3},   {-1, 0},   {-1.5, 7},   {-4, 14},  {-7, 25}, {-10, 34},
+                           {-11.5, 39}, {-16, 40.5}, {-21, 38.5}, {-20, 30}, {-18, 18}, {-16.5, 6}};
+const Pts FEMALE_FRONT_LEG = {{1, -2},  {9, -3},    {17, -1},  {15.5, 6}, {13.5, 16}, {12, 26},
+                              {11, 35}, {10.5, 40}, {5.5, 42.5}, {0.5, 41}, {0.5, 30}, {1, 16}, {0, 7}};
+const Pts FEMALE_BACK_LEG = {{-18.5, -1}, {-9, -3},   {-1, 0},      {-1.5, 8},   {-4, 14},  {-7, 25}, {-10, 34},
+                             {-11.5, 39}, {-16, 40.5}, {-20.5, 38.5}, {-19.5, 30}, {-18.5, 18}, {-18, 8}};
+
+const Pts NECK = {{-5, -13}, {0, -14}, {5, -13}, {5.5, -5}, {6, 2}, {0, 3.5}, {-6, 2}, {-5.5, -5}};
+
+const Pts BICEP = {{-5.5, -3}, {0, -6.5}, {5.5, -3}, {5.8, 6}, {5, 14}, {4.5, 18.5}, {0, 21},
+                   {-4.5, 18.5}, {-5, 14}, {-5.8, 6}};
+const Pts FOREARM = {{-4.6, -2.5}, {0, -5}, {4.6, -2.5}, {4.6, 6}, {4, 12}, {3.6, 15.5}, {0, 17.5},
+                     {-3.6, 15.5}, {-4, 12}, {-4.6, 6}};
+
+// Hand shapes hang from the wrist along +y; the thumb is on the -x side (the
+// side the figure faces).
+const std::array<Pts, 12> HANDS = {{
+    // 1 open, relaxed: a mitten with the thumb out front
+    {{-4, -0.5}, {4, -0.5}, {5.2, 4}, {5.6, 9}, {3.8, 12.6}, {0, 13.6}, {-3.2, 12.2}, {-4.2, 9.2}, {-5, 7.6},
+     {-7.2, 6.6}, {-7.4, 4}, {-5.4, 2}},
+    // 2 back-hand hold: a round fist seen from the back
+    {{-4, -0.5}, {4, -0.5}, {6, 3.5}, {6.6, 8}, {4.6, 11.2}, {0, 11.8}, {-4.6, 10.8}, {-6.2, 7.2}, {-5.6, 3}},
+    // 3 palm out, fingers spread
+    {{-4, -0.5}, {4, -0.5}, {5.5, 3}, {8, 5.6}, {8.8, 8.6}, {6.4, 9.4}, {5.8, 12.4}, {3.6, 15.2}, {1.6, 14},
+     {0.2, 15.8}, {-1.8, 14.2}, {-3.2, 13.6}, {-4.8, 11}, {-5.4, 8}, {-8, 6.2}, {-8.8, 3.6}, {-6.2, 2.4}},
+    // 4 palm out, fingers together
+    {{-4, -0.5}, {4, -0.5}, {5.6, 4}, {5.8, 10}, {4.2, 14}, {0, 15.2}, {-3.6, 14}, {-4.6, 10}, {-5.2, 7},
+     {-8, 5.2}, {-8.2, 2.6}, {-5.6, 1.4}},
+    // 5 guitar neck hand: fingers curled round a neck, open to the front
+    {{-4, -0.5}, {4, -0.5}, {6.5, 4}, {7, 9}, {5, 12.6}, {0.4, 13.6}, {-4.6, 12.6}, {-5.2, 10.4}, {-1.6, 10.2},
+     {0.8, 8.4}, {0.4, 6}, {-2, 5}, {-5.6, 5}, {-6.2, 2.4}},
+    // 6 front grip: a fist round a handle
+    {{-4, -0.5}, {4, -0.5}, {6, 4}, {6.6, 8.6}, {4.6, 12}, {0, 12.6}, {-4.2, 11.2}, {-6.2, 8}, {-5.8, 3.4}},
+    // 7 pointing: the index finger out along the hand
+    {{-4, -0.5}, {4, -0.5}, {6, 4}, {6, 8.4}, {4, 10.6}, {2, 11}, {1.8, 17}, {0.2, 18.8}, {-1.5, 17}, {-1.6, 11},
+     {-4.6, 10.4}, {-6, 7.4}, {-5.6, 3}},
+    // 8 thumb up: a fist with the thumb standing out front
+    {{-4, -0.5}, {4, -0.5}, {6, 4}, {6.6, 8.4}, {4.6, 12}, {0, 12.6}, {-3, 11.6}, {-4.2, 8.4}, {-6, 7.2},
+     {-10, 7.6}, {-11.2, 5.6}, {-9.6, 3.8}, {-5.6, 3}, {-5, 1.4}},
+    // 9 back grip: a tight fist
+    {{-4, -0.5}, {4, -0.5}, {5.6, 3.4}, {6, 7.4}, {4, 10.4}, {0, 11}, {-4, 10}, {-5.6, 7}, {-5.2, 3}},
+    // 10 loose grip round a cup, a palette or a pad
+    {{-4, -0.5}, {4, -0.5}, {6.5, 4}, {7.5, 9}, {6, 13.5}, {1.5, 15.5}, {-4, 15}, {-6.6, 13}, {-3, 12},
+     {1, 11.4}, {2.4, 8.6}, {1, 5.6}, {-2.6, 4.6}, {-6.6, 4.4}, {-7, 2}},
+    // 11 platter: the hand bent flat, palm up, fingers forward
+    {{-4, -0.5}, {4, -0.5}, {6, 3}, {5.6, 6.2}, {1, 7.8}, {-5, 8.2}, {-10, 8.2}, {-13.2, 7}, {-13.2, 4.8},
+     {-10, 3.4}, {-6, 2.4}},
+    // 12 the palm side of shape 1 (thumb on the other side), for ring layers
+    {{-4, -0.5}, {4, -0.5}, {5.4, 2}, {7.4, 4}, {7.2, 6.6}, {5, 7.6}, {4.2, 9.2}, {3.2, 12.2}, {0, 13.6},
+     {-3.8, 12.6}, {-5.6, 9}, {-5.2, 4}},
+}};
+
+// Where a held handle passes, per hand shape.
+const std::array<Point, 12> HAND_GRIPS = {{{-1, 8},
+                                           {0, 6},
+                                           {0, 8},
+                                           {0, 8},
+                                           {-2.4, 7.6},
+                                           {0, 6.6},
+                                           {0, 6},
+                                           {0, 6.6},
+                                           {0, 6},
+                                           {-1.6, 8.4},
+                                           {-7, 4},
+                                           {1, 8}}};
+
+const Pts FOOT_STANDING = {{-3, -4.2}, {3, -4.6}, {5.2, -2}, {5.2, 1.4}, {2, 3},   {-5, 3},
+                           {-10, 2.6}, {-12.4, 0.6}, {-11.4, -2}, {-7, -3.2}};
+
+Outline rotatedPts(const Pts& p, double degrees) { return Outline{p}.rotated(degrees); }
+
+struct Library {
+    std::array<Outline, 2> silhouettes, torsos;
+    std::array<std::array<Outline, 2>, 2> legs;
+    std::array<BodyTemplate::TorsoPoints, 2> torsoPoints;
+    Outline neck, bicep, forearm;
+    BodyTemplate::LimbPoints bicepPoints, forearmPoints;
+    std::array<Outline, 12> hands;
+    std::array<BodyTemplate::HandPoints, 12> handPoints;
+    std::array<Outline, 3> feet;
+    std::array<BodyTemplate::FootPoints, 3> footPoints;
+    Outline cranium, face, ear;
+    BodyTemplate::HeadPoints head;
+};
+
+BodyTemplate::TorsoPoints torsoPointsOf(const Outline& s, double chestY, double waistY) {
+    BodyTemplate::TorsoPoints t;
+    auto halfWidthAt = [&](double y) {
+        double lo = 0, hi = 0;
+        for (size_t i = 0; i < s.points.size(); ++i) {
+            const Point& a = s.points[i];
+            const Point& b = s.points[(i + 1) % s.points.size()];
+            if ((a.y - y) * (b.y - y) > 0 || a.y == b.y) continue;
+            const double x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+            lo = std::min(lo, x), hi = std::max(hi, x);
+        }
+        return (hi - lo) / 2;
+    };
+    t.neckBase = {0, -42};
+    t.frontShoulder = {13, -36};
+    t.backShoulder = {-14, -36};
+    t.frontAnkle = {5.5, 40};
+    t.backAnkle = {-16, 38.5};
+    t.crotch = {-1.5, 7.5};
+    t.shoulderY = -42;
+    t.chestY = chestY;
+    t.waistY = waistY;
+    t.hipY = 0;
+    t.kneeY = 20;
+    t.ankleY = 40;
+    t.shoulderHalfWidth = halfWidthAt(-36);
+    t.waistHalfWidth = halfWidthAt(waistY);
+    t.hipHalfWidth = halfWidthAt(0);
+    return t;
+}
+
+BodyTemplate::HandPoints handPointsOf(const Outline& o, const Point& grip, bool sideways) {
+    BodyTemplate::HandPoints h;
+    h.wrist = {0, 0};
+    h.grip = grip;
+    h.cuffHalfWidth = 4;
+    Point tip = o.points.front();
+    for (const Point& p : o.points) {
+        if (sideways ? p.x < tip.x : p.y > tip.y) tip = p;
+    }
+    h.fingertip = tip;
+    h.palm = sideways ? Point{-2, 4.5} : Point{0.5, 6};
+    return h;
+}
+
+const Library& lib() {
+    static const Library L = [] {
+        Library l;
+        const Pts* sil[2] = {&MALE_SILHOUETTE, &FEMALE_SILHOUETTE};
+        const Pts* fronts[2] = {&MALE_FRONT_LEG, &FEMALE_FRONT_LEG};
+        const Pts* backs[2] = {&MALE_BACK_LEG, &FEMALE_BACK_LEG};
+        for (int g = 0; g < 2; ++g) {
+            l.silhouettes[g] = BodyTemplate::smooth(*sil[g]);
+            l.torsos[g] = BodyTemplate::above(l.silhouettes[g], 5);
+            l.legs[g][0] = BodyTemplate::smooth(*fronts[g]);
+            l.legs[g][1] = BodyTemplate::smooth(*backs[g]);
+            l.torsoPoints[g] = torsoPointsOf(l.silhouettes[g], g == 0 ? -26 : -24, g == 0 ? -12 : -16);
+        }
+        l.neck = BodyTemplate::smooth(NECK);
+        l.bicep = BodyTemplate::smooth(BICEP);
+        l.forearm = BodyTemplate::smooth(FOREARM);
+        l.bicepPoints = {{0, 0}, {0, 17}, 11.6, 9.4};
+        l.forearmPoints = {{0, 0}, {0, 15}, 9.2, 7.4};
+        for (int i = 0; i < 12; ++i) {
+            l.hands[i] = BodyTemplate::smooth(HANDS[i], 1.0);
+            l.handPoints[i] = handPointsOf(l.hands[i], HAND_GRIPS[i], i == 10);
+        }
+        l.feet[0] = BodyTemplate::smooth(FOOT_STANDING, 1.0);
+        // Stepping: the heel lifts about the ball of the foot.
+        l.feet[1] = BodyTemplate::smooth(rotatedPts(FOOT_STANDING, -24).translated(-0.5, -1.0).points, 1.0);
+        // Seated: the foot drawn turned so that, once the holder is turned
+        // about 56 degrees for the seat, it hangs toes down with the sole
+        // towards the viewer.
+        l.feet[2] = BodyTemplate::smooth(rotatedPts(FOOT_STANDING, -112).points, 1.0);
+        for (int f = 0; f < 3; ++f) {
+            BodyTemplate::FootPoints p;
+            const Outline& o = l.feet[f];
+            p.ankle = {0, 0};
+            p.heel = f == 0 ? Point{4.6, 1.6} : (f == 1 ? Outline{{{4.6, 1.6}}}.rotated(-24).translated(-0.5, -1).points[0]
+                                                        : Outline{{{4.6, 1.6}}}.rotated(-112).points[0]);
+            Point toe = f == 0 ? Point{-12, 0.5} : (f == 1 ? Outline{{{-12, 0.5}}}.rotated(-24).translated(-0.5, -1).points[0]
+                                                             : Outline{{{-12, 0.5}}}.rotated(-112).points[0]);
+            p.toe = toe;
+            p.soleY = o.maxY();
+            p.topY = -4.5;
+            l.footPoints[f] = p;
+        }
+
+        // The head: a big round cranium, a little wider than tall, with
+        // full cheeks low at the front.
+        Pts cranium;
+        const Point c{-14, -24};
+        for (int i = 0; i < 24; ++i) {
+            const double a = 2 * std::numbers::pi * i / 24;
+            double rx = 34, ry = 32.5;
+            Point p{c.x + rx * std::cos(a), c.y + ry * std::sin(a)};
+            // Cheek: the lower front quarter bulges a little.
+            if (p.y > c.y + 8 && p.x < c.x + 6) p = p + Point{-1.2, 1.2};
+            cranium.push_back(p);
+        }
+        l.cranium = BodyTemplate::smooth(cranium);
+        l.face = BodyTemplate::smooth({{-40, -30}, {-30, -37}, {-14, -38}, {-2, -33}, {4, -20}, {2, -4},
+                                       {-6, 6}, {-18, 9}, {-32, 4}, {-42, -10}});
+        l.ear = BodyTemplate::smooth({{15, -26}, {21, -26.5}, {24, -21}, {22.5, -15}, {17, -13}, {14, -18}}, 1.0);
+        l.head.craniumCentre = c;
+        l.head.craniumRadius = 33;
+        l.head.top = {c.x, l.cranium.minY()};
+        l.head.chin = {-15, l.cranium.maxY()};
+        l.head.eyeCentre = {-18, -23};
+        l.head.mouthCentre = {-10, 1};
+        l.head.ear = {19, -20};
+        l.head.neckJoint = {-14, -4};
+        l.head.brimY = -40;
+        l.head.hairlineY = -37;
+        return l;
+    }();
+    return L;
+}
+
+int genderIndex(BodyTemplate::Gender g) { return g == BodyTemplate::Gender::Male ? 0 : 1; }
+
+}  // namespace
+
+// --- Outline -----------------------------------------------------------------
+
+std::string Outline::svgPath() const {
+    std::string d;
+    d.reserve(points.size() * 16);
+    char buf[64];
+    for (size_t i = 0; i < points.size(); ++i) {
+        std::snprintf(buf, sizeof buf, "%s%.2f %.2f ", i == 0 ? "M" : "L", points[i].x, points[i].y);
+        d += buf;
+    }
+    if (!points.empty()) d += "Z";
+    return d;
+}
+
+Outline Outline::translated(double dx, double dy) const {
+    Outline r = *this;
+    for (auto& p : r.points) p = p + Point{dx, dy};
+    return r;
+}
+
+Outline Outline::scaled(double sx, double sy) const {
+    Outline r = *this;
+    for (auto& p : r.points) p = {p.x * sx, p.y * sy};
+    if (sx * sy < 0) std::reverse(r.points.begin(), r.points.end());
+    return r;
+}
+
+Outline Outline::rotated(double degrees) const {
+    const double a = degrees * std::numbers::pi / 180, cs = std::cos(a), sn = std::sin(a);
+    Outline r = *this;
+    for (auto& p : r.points) p = {p.x * cs - p.y * sn, p.x * sn + p.y * cs};
+    return r;
+}
+
+double Outline::minX() const {
+    double v = points.empty() ? 0 : points[0].x;
+    for (const auto& p : points) v = std::min(v, p.x);
+    return v;
+}
+double Outline::minY() const {
+    double v = points.empty() ? 0 : points[0].y;
+    for (const auto& p : points) v = std::min(v, p.y);
+    return v;
+}
+double Outline::maxX() const {
+    double v = points.empty() ? 0 : points[0].x;
+    for (const auto& p : points) v = std::max(v, p.x);
+    return v;
+}
+double Outline::maxY() const {
+    double v = points.empty() ? 0 : points[0].y;
+    for (const auto& p : points) v = std::max(v, p.y);
+    return v;
+}
+
+// --- BodyTemplate -------------------------------------------------------------
+
+const Outline& BodyTemplate::silhouette(Gender g) { return lib().silhouettes[genderIndex(g)]; }
+const Outline& BodyTemplate::torso(Gender g) { return lib().torsos[genderIndex(g)]; }
+const Outline& BodyTemplate::leg(Gender g, Side s) { return lib().legs[genderIndex(g)][s == Side::Front ? 0 : 1]; }
+const BodyTemplate::TorsoPoints& BodyTemplate::torsoPoints(Gender g) { return lib().torsoPoints[genderIndex(g)]; }
+const Outline& BodyTemplate::neck() { return lib().neck; }
+const Outline& BodyTemplate::bicep() { return lib().bicep; }
+const Outline& BodyTemplate::forearm() { return lib().forearm; }
+const BodyTemplate::LimbPoints& BodyTemplate::bicepPoints() { return lib().bicepPoints; }
+const BodyTemplate::LimbPoints& BodyTemplate::forearmPoints() { return lib().forearmPoints; }
+
+const Outline& BodyTemplate::hand(int shape) {
+    if (shape < 1 || shape > HAND_SHAPES) throw std::out_of_range("hand shapes are 1 to 12, not " + std::to_string(shape));
+    return lib().hands[static_cast<size_t>(shape - 1)];
+}
+const BodyTemplate::HandPoints& BodyTemplate::handPoints(int shape) {
+    if (shape < 1 || shape > HAND_SHAPES) throw std::out_of_range("hand shapes are 1 to 12, not " + std::to_string(shape));
+    return lib().handPoints[static_cast<size_t>(shape - 1)];
+}
+const Outline& BodyTemplate::foot(int frame) {
+    if (frame < 1 || frame > FOOT_FRAMES) throw std::out_of_range("foot frames are 1 to 3, not " + std::to_string(frame));
+    return lib().feet[static_cast<size_t>(frame - 1)];
+}
+const BodyTemplate::FootPoints& BodyTemplate::footPoints(int frame) {
+    if (frame < 1 || frame > FOOT_FRAMES) throw std::out_of_range("foot frames are 1 to 3, not " + std::to_string(frame));
+    return lib().footPoints[static_cast<size_t>(frame - 1)];
+}
+const Outline& BodyTemplate::cranium() { return lib().cranium; }
+const Outline& BodyTemplate::face() { return lib().face; }
+const Outline& BodyTemplate::ear() { return lib().ear; }
+const BodyTemplate::HeadPoints& BodyTemplate::headPoints() { return lib().head; }
+
+Outline BodyTemplate::offset(const Outline& o, double d) {
+    const auto& p = o.points;
+    const size_t n = p.size();
+    if (n < 3 || d == 0) return o;
+    const double sign = signedArea(p) >= 0 ? 1 : -1;
+    auto normal = [&](const Point& a, const Point& b) {
+        const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        if (len == 0) return Point{0, 0};
+        return Point{sign * dy / len, -sign * dx / len};
+    };
+    Outline r;
+    r.points.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Point& prev = p[(i + n - 1) % n];
+        const Point& next = p[(i + 1) % n];
+        Point n1 = normal(prev, p[i]), n2 = normal(p[i], next);
+        if (n1 == Point{0, 0}) n1 = n2;
+        if (n2 == Point{0, 0}) n2 = n1;
+        Point m = n1 + n2;
+        const double len = m.length();
+        if (len < 1e-9) {
+            r.points.push_back(p[i] + n1 * d);
+            continue;
+        }
+        m = m * (1 / len);
+        const double cosHalf = m.x * n1.x + m.y * n1.y;
+        const double k = std::min(2.0, 1 / std::max(cosHalf, 0.5));
+        r.points.push_back(p[i] + m * (d * k));
+    }
+    return r;
+}
+
+Outline BodyTemplate::above(const Outline& o, double cutY) { return cut(o, cutY, true); }
+Outline BodyTemplate::below(const Outline& o, double cutY) { return cut(o, cutY, false); }
+
+Outline BodyTemplate::smooth(const std::vector<Point>& c, double step) {
+    Outline r;
+    const size_t n = c.size();
+    if (n < 3) {
+        r.points = c;
+        return r;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const Point& p0 = c[(i + n - 1) % n];
+        const Point& p1 = c[i];
+        const Point& p2 = c[(i + 1) % n];
+        const Point& p3 = c[(i + 2) % n];
+        const int samples = std::max(1, static_cast<int>(std::ceil(Point::distance(p1, p2) / std::max(step, 0.1))));
+        for (int s = 0; s < samples; ++s) {
+            const double t = static_cast<double>(s) / samples, t2 = t * t, t3 = t2 * t;
+            auto at = [&](double a, double b, double cc, double dd) {
+                return 0.5 * (2 * b + (-a + cc) * t + (2 * a - 5 * b + 4 * cc - dd) * t2 + (-a + 3 * b - 3 * cc + dd) * t3);
+            };
+            r.points.push_back({at(p0.x, p1.x, p2.x, p3.x), at(p0.y, p1.y, p2.y, p3.y)});
+        }
+    }
+    return clockwise(std::move(r));
+}
+
+}  // namespace art::symbols::rig

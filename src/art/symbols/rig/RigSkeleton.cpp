@@ -1,0 +1,177 @@
+#include "art/symbols/rig/RigSkeleton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <stdexcept>
+
+#include "art/symbols/rig/BodyTemplate.h"
+#include "art/symbols/rig/RigKeys.h"
+
+namespace art::symbols::rig {
+
+using runtime::geom::Matrix;
+using runtime::geom::Point;
+
+namespace {
+
+constexpr double DEG = std::numbers::pi / 180;
+
+// The joint table: where each joint sits in its parent and its rest angle.
+struct Joints {
+    Point body{RigSkeleton::CENTRE_X, RigSkeleton::HIP_Y};
+    Point neck{0, -42};                 // in the body
+    Point headPivot{0, -2};             // in the neck
+    Point headOrigin{14, 4};            // the head holder's origin from the pivot
+    double craniumX = -14;              // mirrored heads turn about the cranium's middle
+    Point frontShoulder{13, -36}, backShoulder{-14, -36};  // in the body
+    double frontShoulderRest = -6, backShoulderRest = 0;
+    Point elbow{0, 17};                 // in the upper arm
+    double frontElbowRest = 4, backElbowRest = 0;
+    Point wrist{0, 15};                 // in the forearm
+    Point frontAnkle{87.5, 166}, backAnkle{66, 164.5};  // standing, in the rig
+    Point frontSeat{5.65, 45.4}, backSeat{-21.85, 36.4};  // seated, in the body
+    double frontSeatTurn = 55.8, backSeatTurn = 57;
+};
+
+const Joints J;
+
+// "Scale, rotate, then move" as the local matrix of a child, followed by its
+// parent's matrix.
+Matrix place(double sx, double degrees, Point at, const Matrix& parent) {
+    Matrix m = Matrix::fromComponents(sx, 1, degrees * DEG, at.x, at.y);
+    return Matrix::multiply(m, parent);
+}
+
+using Frame = std::array<Matrix, RigSkeleton::HOLDER_COUNT>;
+
+int idx(std::string_view name) { return RigSkeleton::holderIndex(name); }
+
+Frame matricesOf(const RigPose& p) {
+    Frame f;
+    const Matrix root;
+    const Matrix body = place(1, p.br, J.body + Point{p.bx, p.by}, root);
+    const Matrix neck = place(1, p.neck, J.neck, body);
+    Matrix head;
+    {
+        const Matrix pivot = place(1, p.head, J.headPivot, neck);
+        const Point origin = p.headMirror ? Point{J.headOrigin.x + 2 * J.craniumX, J.headOrigin.y} : J.headOrigin;
+        head = place(p.headMirror ? -1 : 1, 0, origin, pivot);
+    }
+    const Matrix fBicep = place(1, J.frontShoulderRest + p.fs, J.frontShoulder, body);
+    const Matrix fForearm = place(1, J.frontElbowRest + p.fe, J.elbow, fBicep);
+    const Matrix fHand = place(p.palmOut ? -1 : 1, p.fw, J.wrist, fForearm);
+    const Matrix bBicep = place(1, J.backShoulderRest + p.bs, J.backShoulder, body);
+    const Matrix bForearm = place(1, J.backElbowRest + p.be, J.elbow, bBicep);
+    const Matrix bHand = place(1, p.bw, J.wrist, bForearm);
+    Matrix fFoot, bFoot;
+    if (p.sit) {
+        fFoot = place(1, J.frontSeatTurn + p.ffr, J.frontSeat + Point{p.ffx, p.ffy}, body);
+        bFoot = place(1, J.backSeatTurn + p.bfr, J.backSeat + Point{p.bfx, p.bfy}, body);
+    } else {
+        fFoot = place(1, p.ffr, J.frontAnkle + Point{p.ffx, p.ffy}, root);
+        bFoot = place(1, p.bfr, J.backAnkle + Point{p.bfx, p.bfy}, root);
+    }
+    f[idx("body")] = body;
+    f[idx("front_acca")] = body;
+    f[idx("back_acca")] = body;
+    f[idx("neck")] = neck;
+    f[idx("head")] = head;
+    f[idx("back_hair")] = head;
+    f[idx("back_hat")] = head;
+    f[idx("back_beard")] = head;
+    f[idx("front_bicep")] = fBicep;
+    f[idx("front_forearm")] = fForearm;
+    f[idx("front_hand")] = fHand;
+    f[idx("back_bicep")] = bBicep;
+    f[idx("back_forearm")] = bForearm;
+    f[idx("back_hand")] = bHand;
+    f[idx("front_foot")] = fFoot;
+    f[idx("back_foot")] = bFoot;
+    return f;
+}
+
+double ease(double t) { return t * t * (3 - 2 * t); }
+
+RigPose blend(const RigPose& a, const RigPose& b, double t) {
+    auto l = [t](double x, double y) { return x + (y - x) * t; };
+    RigPose r = t < 1 ? a : b;  // switches (mirror, palm, sitting) change on the key's own frame
+    r.bx = l(a.bx, b.bx), r.by = l(a.by, b.by), r.br = l(a.br, b.br);
+    r.neck = l(a.neck, b.neck), r.head = l(a.head, b.head);
+    r.fs = l(a.fs, b.fs), r.fe = l(a.fe, b.fe), r.fw = l(a.fw, b.fw);
+    r.bs = l(a.bs, b.bs), r.be = l(a.be, b.be), r.bw = l(a.bw, b.bw);
+    r.ffx = l(a.ffx, b.ffx), r.ffy = l(a.ffy, b.ffy), r.ffr = l(a.ffr, b.ffr);
+    r.bfx = l(a.bfx, b.bfx), r.bfy = l(a.bfy, b.bfy), r.bfr = l(a.bfr, b.bfr);
+    return r;
+}
+
+// The pose of one animation frame from its segment's keys.
+RigPose poseIn(const RigSegment& s, int frame) {
+    if (s.keys.empty()) return {};
+    if (frame <= s.keys.front().frame) return s.keys.front().pose;
+    for (size_t i = 0; i + 1 < s.keys.size(); ++i) {
+        const RigKey& a = s.keys[i];
+        const RigKey& b = s.keys[i + 1];
+        if (frame >= a.frame && frame < b.frame) {
+            return blend(a.pose, b.pose, ease(double(frame - a.frame) / double(b.frame - a.frame)));
+        }
+    }
+    return s.keys.back().pose;
+}
+
+struct RigFrames {
+    std::vector<Frame> frames;  // frames[n - 1] is frame n
+};
+
+RigFrames build(const std::string& rig) {
+    RigFrames r;
+    if (rig == RigSkeleton::MANNEQUIN) {
+        r.frames.push_back(matricesOf(poseIn(RigKeys::animationSegments().front(), 1)));
+        return r;
+    }
+    const auto& poses = rig == RigSkeleton::GEARMUND ? RigKeys::gearmundPoses() : RigKeys::workerPoses();
+    r.frames.resize(538 + poses.size());
+    for (const RigSegment& s : RigKeys::animationSegments()) {
+        for (int f = s.first; f <= s.last; ++f) r.frames[static_cast<size_t>(f - 1)] = matricesOf(poseIn(s, f));
+    }
+    for (size_t i = 0; i < poses.size(); ++i) r.frames[538 + i] = matricesOf(poses[i]);
+    return r;
+}
+
+const RigFrames& framesOf(const std::string& rig) {
+    static std::map<std::string, RigFrames> cache;
+    auto it = cache.find(rig);
+    if (it != cache.end()) return it->second;
+    if (!RigSkeleton::isRig(rig)) throw std::out_of_range("\"" + rig + "\" is not a character rig");
+    return cache.emplace(rig, build(rig)).first->second;
+}
+
+}  // namespace
+
+bool RigSkeleton::isRig(const std::string& rig) { return rig == WORKER_MODEL || rig == GEARMUND || rig == MANNEQUIN; }
+
+int RigSkeleton::frameCount(const std::string& rig) { return static_cast<int>(framesOf(rig).frames.size()); }
+
+int RigSkeleton::holderIndex(std::string_view holder) {
+    for (size_t i = 0; i < HOLDERS.size(); ++i) {
+        if (HOLDERS[i] == holder) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const std::array<Matrix, RigSkeleton::HOLDER_COUNT>& RigSkeleton::frameMatrices(const std::string& rig, int frame) {
+    const auto& frames = framesOf(rig).frames;
+    if (frame < 1 || frame > static_cast<int>(frames.size())) {
+        throw std::out_of_range("\"" + rig + "\" has no frame " + std::to_string(frame));
+    }
+    return frames[static_cast<size_t>(frame - 1)];
+}
+
+Matrix RigSkeleton::holderMatrix(const std::string& rig, int frame, std::string_view holder) {
+    const int i = holderIndex(holder);
+    if (i < 0) throw std::out_of_range("\"" + std::string(holder) + "\" is not a rig holder");
+    return frameMatrices(rig, frame)[static_cast<size_t>(i)];
+}
+
+}  // namespace art::symbols::rig
