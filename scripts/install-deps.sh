@@ -6,12 +6,13 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libcairo2-dev libpango1.0-dev librsvg2-dev
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libmpg123-dev
   libsqlite3-dev libpng-dev libjpeg62-turbo-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fontconfig fonts-comfortaa fonts-dancingscript fonts-open-sans fonts-quicksand fonts-dejavu-core
   xvfb xdotool xdg-utils
+  lame  # tools/soundgen/make-sounds.sh encodes the music track with it
 )
 
 missing=()

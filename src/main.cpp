@@ -1,6 +1,6 @@
 // Entry point: parses the command line, prepares the runtime services (save
-// data, storage, sound, links, the device class) and starts the preloader,
-// which starts the game module.
+// data, storage, sound, links, photo folder, share folder, web pictures, the
+// device class) and starts the preloader, which starts the game module.
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -16,7 +16,11 @@
 #include "runtime/media/SdlSoundService.h"
 #include "runtime/media/SilentSoundService.h"
 #include "runtime/platform/AppRunner.h"
+#include "customerGame/utils/DesktopPhotoLibraryService.h"
 #include "runtime/platform/LinkOpener.h"
+#include "runtime/platform/PhotoLibrary.h"
+#include "runtime/platform/ShareSheet.h"
+#include "runtime/platform/WebPictureFetcher.h"
 #include "runtime/platform/ScreenDensity.h"
 
 namespace {
@@ -45,6 +49,10 @@ std::shared_ptr<runtime::display::DisplayObject> startGame(const runtime::platfo
         sound = std::make_shared<runtime::media::SdlSoundService>(paths.asset("sounds"), post);
     }
     const std::string device = settings.device;
+    auto photoLibrary = std::make_shared<customerGame::utils::DesktopPhotoLibraryService>(
+        std::make_shared<runtime::platform::PhotoLibrary>(runtime::platform::PhotoLibrary::defaultFolder(), post));
+    auto shareSheet = std::make_shared<runtime::platform::ShareSheet>(runtime::platform::ShareSheet::defaultFolder(), post);
+    auto pictureFetcher = std::make_shared<runtime::platform::WebPictureFetcher>(post);
     const std::filesystem::path assets = paths.assetsDir();
 
     auto configure = [=, &stage, &density](customerGame::core::GameModule& game) {
@@ -52,6 +60,9 @@ std::shared_ptr<runtime::display::DisplayObject> startGame(const runtime::platfo
         game.storageDirectory = storage;
         game.soundService = sound;
         game.assetsDirectory = assets;
+        game.photoLibrary = photoLibrary;
+        game.shareSheet = shareSheet;
+        game.pictureFetcher = pictureFetcher;
         game.openLink = [opener = runtime::platform::LinkOpener()](const std::string& url) {
             return opener.open(url);
         };

@@ -8,6 +8,7 @@
 #include "customerGame/events/AdDimensionEvent.h"
 #include "customerGame/models/ExternalClip.h"
 #include "customerGame/screens/PopupWindow.h"
+#include "runtime/display/TextField.h"
 
 using customerGame::screens::PopupWindow;
 
@@ -103,6 +104,39 @@ TEST_F(HelpWindowTest, OnePageOnTheTitleScreenKeepsNoBannerRoom) {
     game->apiHelper->dispatchEvent(report);
     EXPECT_EQ(game->adAreaHeight, std::ceil(game->adjustAdHeight(64, false) / game->upscaleAmount));
     EXPECT_EQ(window().scaleTargetY, -40 + 6);
+}
+
+TEST_F(HelpWindowTest, EveryPageShownReportsItsLoadPageZeroIncluded) {
+    game->showHelp();
+    loadPage();
+    EXPECT_EQ(countLines("IMAGE LOADED"), 1);
+    press(find(window().clip, {"right_btn"}));
+    loadPage();
+    press(find(window().clip, {"left_btn"}));
+    loadPage();
+    EXPECT_EQ(countLines("IMAGE LOADED"), 3);
+}
+
+// The design frame, the widest screen (a squat one, clamped 20 units out on
+// each side) and the narrowest (a tall one, clamped at the top and bottom).
+TEST_F(HelpWindowTest, TitleEndsLeftOfTheCloseButtonOnEveryScreenShape) {
+    struct Screen {
+        double width, height;
+    };
+    for (const Screen screen : {Screen{320, 480}, Screen{1080, 1080}, Screen{1080, 2640}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        game->handleResize(nullptr, screen.width, screen.height);
+        game->showHelp();
+        auto field = std::dynamic_pointer_cast<runtime::display::TextField>(find(window().clip, {"title_txt"}));
+        ASSERT_NE(field, nullptr);
+        const double closeLeft = find(window().clip, {"close_btn"})->getBounds(window().clip.get()).left();
+        for (const char* expected : {"Creating Tavis", "Creating Scenes"}) {
+            EXPECT_EQ(field->text(), expected);
+            EXPECT_LT(field->getBounds(window().clip.get()).right(), closeLeft);
+            EXPECT_LE(field->textWidth() + 4, field->fieldWidth());  // the text itself stays inside its field
+            press(find(window().clip, {"right_btn"}));
+        }
+    }
 }
 
 TEST_F(HelpWindowTest, AMissingPageLogsTheErrorAndShowsNoIcon) {

@@ -11,6 +11,8 @@
 #include "customerGame/managers/SceneManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/screens/PopupScreen.h"
+#include "customerGame/utils/APIHelper.h"
+#include "customerGame/utils/ExtensionDebugHelper.h"
 #include "runtime/display/TextField.h"
 #include "runtime/io/SaveDatabase.h"
 
@@ -174,6 +176,27 @@ TEST(SettingsCopyTest, TheCopyButtonMakesARandomTaviAndCopiesNoMissingScene) {
     EXPECT_FALSE(name->toText().empty());
     EXPECT_EQ(game->sceneManager->getTotalScenes(), 0);
     game->removeSettingsScreen();
+}
+
+TEST_F(SettingsTest, DebugModeLogoShowsTheAdStatusAndTheSimulatedAds) {
+    game->apiHelper->initExtensions();
+    auto& debug = *game->apiHelper->debugHelper;
+    game->showSettingsScreen();
+    press(part("logo"));  // not in debug mode: nothing
+    EXPECT_EQ(debug.debugAdClip, nullptr);
+    EXPECT_EQ(game->messageClip, nullptr);
+
+    tapCode({2, 1, 1, 3, 2, 2, 3});
+    press(part("logo"));
+    ASSERT_NE(game->messageClip, nullptr);
+    ASSERT_NE(debug.debugAdClip, nullptr);
+    ASSERT_NE(debug.debugBannerClip, nullptr);
+    EXPECT_EQ(debug.debugAdClip->parent(), game.get());
+    EXPECT_EQ(debug.debugBannerClip->parent(), game.get());
+
+    game->removeSettingsScreen();  // closing settings takes the simulations down
+    EXPECT_EQ(debug.debugAdClip, nullptr);
+    EXPECT_EQ(debug.debugBannerClip, nullptr);
 }
 
 }  // namespace

@@ -107,12 +107,14 @@ TEST_F(TransitionTest, CallbackMayReplaceOrRemoveItsOwnTransition) {
     EXPECT_EQ(events.size(), 1u);  // only the replacement finished
 }
 
-TEST_F(TransitionTest, DueInterstitialThatCannotShowDoesNotHoldTheCover) {
+TEST_F(TransitionTest, DueInterstitialThatCannotShowNeitherHoldsTheCoverNorResetsThePacing) {
     game->userData = std::make_shared<customerGame::data::UserData>(game.get());
     double now = 1e9;
     game->userData->setClock([&] { return now; });
     now += 1000 * (customerGame::data::UserData::INTERSTITIAL_MIN_SECONDS + 1);
-    game->apiHelper->initExtensions();  // house ads that show nothing
+    game->apiHelper->initExtensions();
+    // Art that cannot be built: the house ads end the interstitial at once.
+    game->apiHelper->defaultAds->interstitialAds = {{"missingQX", false, "", "", ""}, {"missingQX", true, "", "", ""}};
     game->userData->timeToShowInterstitial();
     game->userData->timeToShowInterstitial();  // the transition's check is the third change: due
     game->showTransitionScreen(game->gameOverlay, false, ready(), true);
@@ -120,8 +122,9 @@ TEST_F(TransitionTest, DueInterstitialThatCannotShowDoesNotHoldTheCover) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].substr(events[0].find(' ') + 1), "frame 16");
     EXPECT_EQ(game->gameTransition, nullptr);
-    EXPECT_FALSE(game->userData->timeToShowInterstitial());  // counted as shown: pacing starts over
-    EXPECT_FALSE(game->gameTransition);
+    // Nothing was watched: neither the count nor the time starts over, so the
+    // next ad-checked change is still due.
+    EXPECT_TRUE(game->userData->timeToShowInterstitial());
 }
 
 TEST_F(TransitionTest, InterstitialOnViewHoldsTheClosedCoverUntilItFinishes) {
@@ -130,7 +133,6 @@ TEST_F(TransitionTest, InterstitialOnViewHoldsTheClosedCoverUntilItFinishes) {
     game->userData->setClock([&] { return now; });
     now += 1000 * (customerGame::data::UserData::INTERSTITIAL_MIN_SECONDS + 1);
     game->apiHelper->initExtensions();
-    game->apiHelper->defaultAds->interstitialOnView = true;  // as a house interstitial would be
     game->userData->timeToShowInterstitial();
     game->userData->timeToShowInterstitial();
     game->showTransitionScreen(game->gameOverlay, false, ready(), true);
@@ -145,7 +147,7 @@ TEST_F(TransitionTest, InterstitialOnViewHoldsTheClosedCoverUntilItFinishes) {
     runTicks(2);
     EXPECT_DOUBLE_EQ(transition->spinner->rotation(), turned + 10);
 
-    game->apiHelper->defaultAds->interstitialOnView = false;
+    ASSERT_TRUE(game->apiHelper->isShowingInterstitial());
     game->apiHelper->broadcastEvent("staticInterstitialFinish");
     EXPECT_FALSE(transition->didStopForAd);
     EXPECT_EQ(transition->spinner, nullptr);
@@ -156,4 +158,5 @@ TEST_F(TransitionTest, InterstitialOnViewHoldsTheClosedCoverUntilItFinishes) {
     runTicks(30);
     EXPECT_EQ(events.size(), 2u);
     EXPECT_EQ(game->gameTransition, nullptr);
+    EXPECT_FALSE(game->userData->timeToShowInterstitial());  // watched: the pacing starts over
 }

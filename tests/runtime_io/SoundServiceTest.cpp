@@ -137,6 +137,20 @@ TEST(SdlSoundServiceTest, StartOffsetPastTheEndGivesAnIdleChannel) {
     EXPECT_TRUE(partway->isPlaying());
 }
 
+// What the mixer loops is the whole 16 s tune at the device's rate: a start
+// 5 ms before its end still plays, a start at its end finds nothing left.
+TEST(SdlSoundServiceTest, MusicTrackHoldsTheWholeTune) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LoopQueue loop;
+    SdlSoundService service(kAssets / "sounds", loop.poster());
+    auto track = service.makeMusicTrack();
+    bool loaded = false;
+    track->load(kAssets / "music" / "mirthwick_track.mp3", [&](bool ok, const std::string&) { loaded = ok; });
+    ASSERT_TRUE(loop.runUntil([&] { return loaded; }));
+    EXPECT_TRUE(track->play(16000 - 5, 0, 0)->isPlaying());
+    EXPECT_FALSE(track->play(16000, 0, 0)->isPlaying());
+}
+
 TEST(RecordingSoundServiceTest, TracksLoadWhenTheTestSaysSo) {
     RecordingSoundService sound;
     auto track = sound.makeMusicTrack();

@@ -2,6 +2,7 @@
 
 #include "art/ArtLibrary.h"
 #include "art/symbols/ads/AdsSymbols.h"
+#include "art/symbols/face/FaceSymbols.h"
 #include "art/symbols/house/HouseSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
@@ -14,6 +15,7 @@ void AllSymbols::define(ArtLibrary& library) {
     shell::ShellSymbols::define(library);
     screens::ScreensSymbols::define(library);
     ads::AdsSymbols::define(library);
+    face::FaceSymbols::define(library);
 }
 
 }  // namespace art::symbols

@@ -23,6 +23,10 @@ namespace runtime::io {
 class SaveDatabase;
 class StorageDirectory;
 }  // namespace runtime::io
+namespace runtime::platform {
+class ShareSheet;
+class WebPictureFetcher;
+}  // namespace runtime::platform
 namespace customerGame::data {
 class UserData;
 class ClothingData;
@@ -38,6 +42,7 @@ class SoundManager;
 }  // namespace customerGame::managers
 namespace customerGame::utils {
 class APIHelper;
+class PhotoLibraryService;
 }
 namespace customerGame::events {
 class AdOffsetEvent;
@@ -265,6 +270,11 @@ public:
     std::optional<bool> deviceIsTablet;
     // Opens an outside link; true when it was handed on.
     std::function<bool(const std::string& url)> openLink;
+    // The photo library, the share sheet and the fetcher of web pictures
+    // (promotion icons); without one, saving, sharing or fetching does nothing.
+    std::shared_ptr<utils::PhotoLibraryService> photoLibrary;
+    std::shared_ptr<runtime::platform::ShareSheet> shareSheet;
+    std::shared_ptr<runtime::platform::WebPictureFetcher> pictureFetcher;
 
     // Whether the platform delivers touch events (the program says).
     bool platformSupportsTouch = false;

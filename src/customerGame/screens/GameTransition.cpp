@@ -130,20 +130,22 @@ void GameTransition::pauseWithSpinner() {
 }
 
 // Asks for the interstitial and then stops the music. When nothing comes on
-// view (no house ad to show), the pause ends at once as if the interstitial
-// had finished, without touching the music: the cover never waits for an
-// advertisement that will not appear.
+// view (no house ad to show), the pause ends at once without touching the
+// music, so the cover never waits for an advertisement that will not appear.
+// Nothing was watched then, so the pacing is left alone and the next
+// ad-checked screen change may still show one.
 void GameTransition::requestInterstitial() {
     auto keepAlive = shared_from_this();
     auto& bus = *gameObj->apiHelper;
     subscribeAdHandlers();
+    interstitialOnView = false;
     const bool available = bus.isAdAvailable();
     bus.showInterstitial(!available);
     if (destroyed || !didStopForAd) return;  // finished inside the request
-    if (!bus.isShowingInterstitial()) {
+    interstitialOnView = bus.isShowingInterstitial();
+    if (!interstitialOnView) {
         unsubscribeAdHandlers();
         didStopForAd = false;
-        if (gameObj->userData) gameObj->userData->recordWatchedInterstitial();
         removeSpinner();
         clip->play();
         return;
@@ -172,7 +174,10 @@ void GameTransition::adFinished(Event&) {
     if (destroyed) return;
     unsubscribeAdHandlers();
     didStopForAd = false;
-    if (gameObj->userData) gameObj->userData->recordWatchedInterstitial();
+    // An interstitial that could not be built ends inside the request,
+    // before it was ever on view: nothing was watched then.
+    if (interstitialOnView && gameObj->userData) gameObj->userData->recordWatchedInterstitial();
+    interstitialOnView = false;
     removeSpinner();
     if (gameObj->soundManager) gameObj->soundManager->playMusic(MUSIC_TRACK);
     clip->play();
@@ -181,7 +186,10 @@ void GameTransition::adFinished(Event&) {
 void GameTransition::adFailed(Event&) {}
 void GameTransition::adLoaded(Event&) {}
 
-void GameTransition::adPresented(Event&) { removeSpinner(); }
+void GameTransition::adPresented(Event&) {
+    interstitialOnView = true;
+    removeSpinner();
+}
 
 void GameTransition::clickAdAgree() { answerConsent(true); }
 void GameTransition::clickAdDisagree() { answerConsent(false); }

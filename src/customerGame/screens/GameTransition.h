@@ -59,6 +59,8 @@ public:
     int triggerFrame = 16;
     std::shared_ptr<runtime::display::Clip> spinner;
     bool didStopForAd = false;
+    // Whether the requested interstitial actually came on view.
+    bool interstitialOnView = false;
     bool didSetConsent = false;
     bool isWaitingAfterConsent = false;
 

@@ -1,5 +1,6 @@
 #include "customerGame/screens/PopupWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "runtime/events/Event.h"
 #include "runtime/events/PointerEvent.h"
 #include "wendmoor/api/utils/ClipUtility.h"
+#include "wendmoor/api/utils/StringUtility.h"
 #include "wendmoor/api/utils/Tracer.h"
 #include "wendmoor/api/utils/ValueText.h"
 
@@ -22,6 +24,7 @@ using runtime::display::TextField;
 using runtime::events::Event;
 using runtime::events::PointerEvent;
 using wendmoor::api::utils::ClipUtility;
+using wendmoor::api::utils::StringUtility;
 using wendmoor::api::utils::Tracer;
 using wendmoor::api::utils::ValueText;
 
@@ -34,6 +37,8 @@ constexpr double PAGE_TOP = 60;
 constexpr double PAGE_BOTTOM_ROOM = 75;
 constexpr double CLOSE_FROM_RIGHT = 55;
 constexpr double CLOSE_TOP = 12;
+// Clear space kept between the title field and the close button.
+constexpr double TITLE_GAP_TO_CLOSE = 4;
 }  // namespace
 
 PopupWindow::PopupWindow(core::GameModule* gameObj, std::shared_ptr<runtime::display::Container> container,
@@ -69,6 +74,11 @@ double PopupWindow::bannerHeight() const { return isOnSplash || !gameObj ? 0 : g
 void PopupWindow::setup() {
     if (gameObj) models::ExternalClip::setRoots(gameObj->assetsDirectory, gameObj->storageDirectory);
     clip = ClipUtility::getNewMovieClip("popupWindowMC");
+    if (auto field = titleField()) {
+        titleArtWidth = field->fieldWidth();
+        titleArtSize = field->getTextFormat().size;
+        titleArtY = field->y();
+    }
     auto left = child("left_btn");
     auto right = child("right_btn");
     if (!otherContentPages.empty()) {
@@ -133,9 +143,33 @@ void PopupWindow::updateLayout() {
         close->setX(bgWidth - CLOSE_FROM_RIGHT);
         close->setY(CLOSE_TOP);
     }
-    if (auto field = std::dynamic_pointer_cast<TextField>(clip->getChildByName("title_txt"))) {
-        field->setX(std::round((bgWidth - field->width()) / 2));
+    fitTitle();
+}
+
+std::shared_ptr<TextField> PopupWindow::titleField() const {
+    return clip ? std::dynamic_pointer_cast<TextField>(clip->getChildByName("title_txt")) : nullptr;
+}
+
+// The title stays centred on the window, so the room it may take is twice
+// the distance from the middle to the close button. On narrow screens that
+// is less than the art's field, and a long title is shrunk into it rather
+// than run under the button.
+void PopupWindow::fitTitle() {
+    auto field = titleField();
+    if (!field || !gameObj) return;
+    auto bg = clip->getChildByName("bg");
+    const double bgWidth = bg ? bg->width() : gameObj->OFFSCREEN_RIGHT - gameObj->OFFSCREEN_LEFT;
+    double width = titleArtWidth;
+    if (auto close = child("close_btn")) {
+        const double closeLeft = close->getBounds(clip.get()).left();
+        width = std::min(width, std::floor(2 * (closeLeft - TITLE_GAP_TO_CLOSE - bgWidth / 2)));
     }
+    width = std::max(0.0, width);
+    field->setWidth(width);
+    field->setX(std::round((bgWidth - width) / 2));
+    // Fitting only ever shrinks, so each fit starts again from the art's size.
+    StringUtility::resetTextSize(*field, titleArtSize, titleArtY);
+    StringUtility::resizeTextToFit(*field, field->text());
 }
 
 PopupWindow::PageBox PopupWindow::pageBox() const {
@@ -194,18 +228,22 @@ void PopupWindow::onAdDimensions(events::AdDimensionEvent& event) {
 
 void PopupWindow::setSection(const std::string& pageTitle, const std::string& path, bool) {
     if (!clip) return;
-    if (auto field = std::dynamic_pointer_cast<TextField>(clip->getChildByName("title_txt"))) field->setText(pageTitle);
+    if (auto field = titleField()) {
+        field->setText(pageTitle);
+        fitTitle();
+    }
     cleanupContent();
     Tracer::debug("Setup image:");
     const std::string name = path.size() > 4 ? path.substr(0, path.size() - 4) : std::string();
     const std::string type = path.size() >= 3 ? path.substr(path.size() - 3) : std::string();
     const PageBox box = pageBox();
-    auto self = weak_from_this();
+    // Page 0 is shown while the window is still being built, before anything
+    // shares it, so the callback holds the window itself. That is safe: the
+    // window destroys its loader before it goes (cleanupContent, destroy and
+    // the destructor), and a destroyed loader calls nobody back.
     externalClip = models::ExternalClip::create(
         name, clip, box.left, box.top, true, box.width, box.height, true, type, false, false, 1, false, false,
-        [self] {
-            if (auto window = self.lock()) window->onImageLoaded();
-        });
+        [this] { onImageLoaded(); });
 }
 
 void PopupWindow::onImageLoaded() { Tracer::debug("IMAGE LOADED"); }

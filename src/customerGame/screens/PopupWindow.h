@@ -7,6 +7,7 @@
 namespace runtime::display {
 class Clip;
 class Container;
+class TextField;
 }  // namespace runtime::display
 namespace runtime::events {
 class Event;
@@ -86,7 +87,14 @@ private:
     void showPage(int page);
     void goToPage(int page);
     std::shared_ptr<runtime::display::Clip> child(const char* name) const;
+    std::shared_ptr<runtime::display::TextField> titleField() const;
+    void fitTitle();
     double bannerHeight() const;
+
+    // The title field as the art draws it; each fit starts from these.
+    double titleArtWidth = 0;
+    double titleArtSize = 0;
+    double titleArtY = 0;
 };
 
 }  // namespace customerGame::screens

@@ -18,6 +18,7 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/utils/APIHelper.h"
+#include "customerGame/utils/ExtensionDebugHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/TextField.h"
@@ -302,6 +303,11 @@ void SettingsScreen::clickLogo(Event&) {
     auto& bus = *gameObj->apiHelper;
     gameObj->showMessageBar(std::string("Can Show Ads: ") + (bus.canShowAds() ? "true" : "false") +
                             ", Avail: " + (bus.isAdAvailable() ? "true" : "false"));
+    // The simulated banner and full-screen ad, to check the ad layout without an ad service.
+    if (bus.debugHelper) {
+        bus.debugHelper->showDebugBannerAd();
+        bus.debugHelper->showDebugAd("interstitial");
+    }
 }
 
 bool SettingsScreen::arraysMatch(const std::vector<int>& first, const std::vector<int>& second) {
@@ -435,6 +441,10 @@ void SettingsScreen::copyFirstScene() {
 
 void SettingsScreen::destroy() {
     if (clip) bindAll(false);
+    if (gameObj && gameObj->apiHelper && gameObj->apiHelper->debugHelper) {
+        gameObj->apiHelper->debugHelper->removeDebugAd();
+        gameObj->apiHelper->debugHelper->removeDebugBannerAd();
+    }
     if (gameObj && gameObj->apiHelper) {
         gameObj->apiHelper->removeEventListener(SCREEN_RESIZED, this, &SettingsScreen::onScreenResized);
     }

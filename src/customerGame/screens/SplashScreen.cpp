@@ -27,10 +27,14 @@ namespace customerGame::screens {
 
 namespace {
 const std::string SCREEN_RESIZED = "screenResized";
-// Store links of the other applications and of the maker's list. None are
-// known to this build: an empty link makes a button that opens nothing.
-const std::string TABLET_LINKS[3] = {"", "", ""};
-const std::string PHONE_LINKS[3] = {"", "", ""};
+// Store pages of the games on the built-in promotion buttons, by device
+// class; the maker's list has none, so View All opens nothing.
+const std::string TABLET_LINKS[3] = {"https://apps.mirthwick.example/android/tablet/puzzlepals",
+                                     "https://apps.mirthwick.example/android/tablet/purrcastle",
+                                     "https://apps.mirthwick.example/android/tablet/zoomwheels"};
+const std::string PHONE_LINKS[3] = {"https://apps.mirthwick.example/android/puzzlepals",
+                                    "https://apps.mirthwick.example/android/purrcastle",
+                                    "https://apps.mirthwick.example/android/zoomwheels"};
 const std::string VIEW_ALL_LINK;
 // Where the three promotion buttons go in the strip.
 constexpr double PROMO_X[3] = {-107, -28.5, 50};

@@ -5,6 +5,7 @@
 #include "customerGame/utils/AppPromoLoader.h"
 #include "customerGame/utils/DefaultAds.h"
 #include "customerGame/utils/ExtensionAndroidHelper.h"
+#include "customerGame/utils/ExtensionDebugHelper.h"
 #include "runtime/events/Event.h"
 #include "wendmoor/api/utils/Tracer.h"
 
@@ -15,9 +16,12 @@ namespace customerGame::utils {
 APIHelper::APIHelper(core::GameModule* gameObj) : gameObj(gameObj) {}
 
 APIHelper::~APIHelper() {
-    // The house ads unsubscribe through the game module's bus, which is this
-    // object on its way out: their listeners go with it anyway.
+    // The helpers reach the game module's bus, which is this object on its
+    // way out: their listeners go with it anyway.
     if (defaultAds) defaultAds->gameObj = nullptr;
+    if (androidHelper) androidHelper->gameObj = nullptr;
+    if (debugHelper) debugHelper->gameObj = nullptr;
+    if (promoLoader) promoLoader->apiHelper = nullptr;
 }
 
 void APIHelper::broadcastEvent(const std::string& type) {
@@ -35,6 +39,7 @@ void APIHelper::initExtensions() {
     androidHelper->initExtensions();
     promoLoader = std::make_shared<AppPromoLoader>(this, getGameSKU(), "android");
     defaultAds = std::make_shared<DefaultAds>(gameObj);
+    debugHelper = std::make_shared<ExtensionDebugHelper>(gameObj);
 }
 
 std::string APIHelper::getGameSKU() {

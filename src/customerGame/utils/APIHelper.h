@@ -15,6 +15,7 @@ class GameModule;
 namespace customerGame::utils {
 
 class ExtensionAndroidHelper;
+class ExtensionDebugHelper;
 class AppPromoLoader;
 class DefaultAds;
 
@@ -72,6 +73,9 @@ public:
     core::GameModule* gameObj = nullptr;
     std::string gameSKU = "mirthwick";
     std::shared_ptr<ExtensionAndroidHelper> androidHelper;
+    // The debug twin of the platform helper; requests never go there. The
+    // settings screen's debug mode uses its simulated ads.
+    std::shared_ptr<ExtensionDebugHelper> debugHelper;
     std::shared_ptr<AppPromoLoader> promoLoader;
     std::shared_ptr<DefaultAds> defaultAds;
 };

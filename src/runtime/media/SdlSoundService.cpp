@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
+#include <cstdint>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "runtime/loop/DebugConsole.h"
+#include "runtime/media/PcmAudio.h"
 #include "runtime/media/SilentSoundService.h"
 #include "runtime/media/SoundError.h"
 
@@ -25,6 +28,7 @@ constexpr int kChannels = 32;
 struct Chunk {
     Mix_Chunk* chunk = nullptr;
     std::shared_ptr<Chunk> parent;
+    std::vector<std::int16_t> owned;  // the samples of a chunk made from our own decoding
 
     // Also halts any channel still playing it. For an offset view (made by
     // Mix_QuickLoad_RAW, which does not own its samples) only the header goes.
@@ -59,6 +63,33 @@ std::shared_ptr<Chunk> decodeFile(const std::filesystem::path& file, std::string
     auto result = std::make_shared<Chunk>();
     result->chunk = chunk;
     return result;
+}
+
+// A track that loops must be exactly as long as it was written, so MP3 is
+// decoded and resampled by PcmAudio (see there why not by the mixer).
+std::shared_ptr<Chunk> decodeTrack(const std::filesystem::path& file, std::string& error) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (extension != ".mp3" || !Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS) {
+        return decodeFile(file, error);
+    }
+    try {
+        PcmAudio audio = PcmAudio::decodeMp3(file).resampledAsLoop(frequency, channels);
+        auto result = std::make_shared<Chunk>();
+        result->owned = std::move(audio.samples);
+        result->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(result->owned.data()),
+                                          static_cast<Uint32>(result->owned.size() * sizeof(std::int16_t)));
+        if (!result->chunk) {
+            error = "cannot decode " + file.string() + ": " + Mix_GetError();
+            return nullptr;
+        }
+        return result;
+    } catch (const SoundError& e) {
+        error = e.what();
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -219,7 +250,7 @@ public:
             std::string error = "cannot open " + file.string();
             std::shared_ptr<Chunk> chunk;
             for (const auto& candidate : candidates) {
-                if ((chunk = decodeFile(candidate, error))) break;
+                if ((chunk = decodeTrack(candidate, error))) break;
             }
             post([self, generation, chunk, error, done = std::move(done)] {
                 auto track = self.lock();

@@ -5,6 +5,7 @@
 
 #include "art/ArtLibrary.h"
 #include "art/Palette.h"
+#include "art/symbols/ads/HouseAdSymbols.h"
 
 namespace art::symbols::ads {
 
@@ -114,6 +115,7 @@ void AdsSymbols::define(ArtLibrary& lib) {
         lib.define("splash_failsafe_phone_promo" + std::to_string(n), [draw](SymbolBuilder& s) { draw(s, false); });
         lib.define("splash_failsafe_tablet_promo" + std::to_string(n), [draw](SymbolBuilder& s) { draw(s, true); });
     }
+    HouseAdSymbols::define(lib);
 }
 
 }  // namespace art::symbols::ads
