@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "art/ArtLibrary.h"
 #include "art/Palette.h"
@@ -106,6 +107,47 @@ std::shared_ptr<PixelBuffer> ArtSheet::renderAllFrames(const ArtLibrary& library
                      Matrix(o.scale, 0, 0, o.scale, (left + o.margin - all.x) * o.scale, (o.margin - all.y) * o.scale),
                      {}, true);
         caption(*buffer, labels[static_cast<size_t>(f - 1)], left, cellH, cellW, o);
+    }
+    return buffer;
+}
+
+std::shared_ptr<PixelBuffer> ArtSheet::renderFrameSheet(const ArtLibrary& library, const std::string& name,
+                                                        const std::vector<int>& frames, const Options& o,
+                                                        const std::function<void(Clip&)>& prepare) {
+    auto clip = library.make(name);
+    for (int f : frames) {
+        if (f < 1 || f > clip->totalFrames()) {
+            throw std::out_of_range("\"" + name + "\" has no frame " + std::to_string(f));
+        }
+    }
+    auto show = [&](int f) {
+        clip->gotoAndStop(f);
+        if (prepare) prepare(*clip);
+    };
+    // One scale for every cell, from the union of the chosen frames' bounds.
+    Rectangle all;
+    for (int f : frames) {
+        show(f);
+        const Rectangle b = boundsOf(*clip);
+        all = all.isEmpty() ? b : all.unionWith(b);
+    }
+    const int count = std::max<int>(1, static_cast<int>(frames.size()));
+    const int columns = o.columns > 0 ? o.columns : static_cast<int>(std::ceil(std::sqrt(double(count))));
+    const int rows = (count + columns - 1) / columns;
+    const double cellH = o.cellHeight + CAPTION_HEIGHT;
+    auto buffer = blank(columns * o.cellWidth, rows * cellH, o);
+    const double pad = 4;
+    const double fit = std::min((o.cellWidth - 2 * pad) / all.width, (o.cellHeight - 2 * pad) / all.height);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const double left = static_cast<double>(i % columns) * o.cellWidth;
+        const double top = static_cast<double>(i / columns) * cellH;
+        show(frames[i]);
+        const double dx = left + (o.cellWidth - all.width * fit) / 2 - all.x * fit;
+        const double dy = top + (o.cellHeight - all.height * fit) / 2 - all.y * fit;
+        buffer->draw(*clip, Matrix(fit * o.scale, 0, 0, fit * o.scale, dx * o.scale, dy * o.scale), {}, true);
+        const std::string label = clip->currentFrameLabel();
+        caption(*buffer, std::to_string(frames[i]) + (label.empty() ? "" : " " + label), left, top + o.cellHeight,
+                o.cellWidth, o);
     }
     return buffer;
 }

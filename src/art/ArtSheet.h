@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace runtime::display {
+class Clip;
 class PixelBuffer;
 }
 
@@ -47,6 +49,15 @@ public:
     static std::shared_ptr<runtime::display::PixelBuffer> renderAllFrames(const ArtLibrary& library,
                                                                           const std::string& name,
                                                                           const Options& options);
+
+    // A grid of chosen frames of one symbol, all drawn at one scale in cells
+    // of the options' size, each captioned with its frame number and label.
+    // `prepare`, when given, runs on the clip after it went to each frame and
+    // before it is drawn. Throws std::out_of_range for a frame the symbol
+    // lacks.
+    static std::shared_ptr<runtime::display::PixelBuffer> renderFrameSheet(
+        const ArtLibrary& library, const std::string& name, const std::vector<int>& frames, const Options& options,
+        const std::function<void(runtime::display::Clip&)>& prepare = {});
 
     // A grid of symbols on frame 1, each fitted into its cell (never enlarged)
     // and captioned with its name. A symbol that cannot be made shows its

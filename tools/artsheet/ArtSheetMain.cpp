@@ -1,6 +1,8 @@
 // artsheet: draws art symbols into a PNG file so a person can look at them.
 //
 //   artsheet NAME OUT.png [--frame N | --label L | --all-frames]
+//   artsheet NAME OUT.png --frames LIST     (a sheet of frames: "539-695", "1,81,115", "1-80:10")
+//   artsheet NAME OUT.png --labels [N]      (the first N frames, default 1, of every label)
 //   artsheet --family FAMILY OUT.png
 //   artsheet --names NAME,NAME,... OUT.png
 //   artsheet --list
@@ -17,7 +19,9 @@
 
 #include "art/ArtLibrary.h"
 #include "art/ArtSheet.h"
+#include "art/symbols/rig/workerModel.h"
 #include "customerGame/utils/TableArt.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/platform/Fonts.h"
@@ -26,6 +30,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: artsheet NAME OUT.png [--frame N | --label L | --all-frames]\n"
+                 "       artsheet NAME OUT.png --frames LIST   (e.g. 539-695, 1,81,115 or 1-80:10)\n"
+                 "       artsheet NAME OUT.png --labels [N]    (the first N frames of every label)\n"
                  "       artsheet --family FAMILY OUT.png\n"
                  "       artsheet --names NAME,NAME,... OUT.png\n"
                  "       artsheet --list\n"
@@ -61,6 +67,54 @@ std::vector<std::string> splitNames(const std::string& list) {
     return names;
 }
 
+// Frame numbers from "539-695", "1,81,115" or "1-80:10" (every tenth).
+std::vector<int> frameList(const std::string& text) {
+    std::vector<int> frames;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        if (item.empty()) continue;
+        int step = 1;
+        const auto colon = item.find(':');
+        if (colon != std::string::npos) {
+            step = static_cast<int>(number(item.substr(colon + 1), "frame step"));
+            item = item.substr(0, colon);
+        }
+        const auto dash = item.find('-');
+        const int first = static_cast<int>(number(item.substr(0, dash), "frame"));
+        const int last = dash == std::string::npos ? first : static_cast<int>(number(item.substr(dash + 1), "frame"));
+        if (last < first) throw std::invalid_argument("bad frame range: " + item);
+        for (int f = first; f <= last; f += step) frames.push_back(f);
+    }
+    if (frames.empty()) throw std::invalid_argument("no frames in: " + text);
+    return frames;
+}
+
+void showFrame(runtime::display::Clip& holder, const char* name, int frame, const char* child = "skin") {
+    auto h = holder.getChildByName(name);
+    auto* clip = h ? h->asClip() : nullptr;
+    if (!clip) return;
+    clip->gotoAndStop(frame);
+    auto inner = clip->getChildByName(child);
+    if (auto* c = inner ? inner->asClip() : nullptr) c->gotoAndStop(frame);
+}
+
+// A character rig on its own shows hand shape 1 and foot frame 1: copy the
+// frame's rig values onto its hands and feet, as the figure models do, so a
+// sheet shows each pose as a user sees it.
+void showRigValues(runtime::display::Clip& clip) {
+    auto* rig = dynamic_cast<art::symbols::rig::workerModel*>(&clip);
+    if (!rig) return;
+    showFrame(clip, "front_hand", rig->frontHandFrame);
+    showFrame(clip, "back_hand", rig->backHandFrame);
+    for (auto [holder, frame] : {std::pair{"front_foot", rig->frontShoeFrame}, std::pair{"back_foot", rig->backShoeFrame}}) {
+        auto h = clip.getChildByName(holder);
+        auto* c = h ? h->asClip() : nullptr;
+        auto skin = c ? c->getChildByName("skin") : nullptr;
+        if (auto* s = skin ? skin->asClip() : nullptr) s->gotoAndStop(frame);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,7 +123,8 @@ int main(int argc, char** argv) {
     art::ArtSheet::Options options;
     art::ArtSheet::FrameChoice choice;
     bool allFrames = false, list = false;
-    std::string family, names;
+    std::string family, names, frames;
+    int labelFrames = 0;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -81,6 +136,13 @@ int main(int argc, char** argv) {
                 choice.frame = static_cast<int>(number(value(), "frame"));
             } else if (arg == "--label") {
                 choice.label = value();
+            } else if (arg == "--frames") {
+                frames = value();
+            } else if (arg == "--labels") {
+                labelFrames = 1;
+                if (i + 1 < argc && argv[i + 1][0] != '-' && std::string(argv[i + 1]).find('.') == std::string::npos) {
+                    labelFrames = static_cast<int>(number(value(), "frame count"));
+                }
             } else if (arg == "--all-frames") {
                 allFrames = true;
             } else if (arg == "--family") {
@@ -141,6 +203,23 @@ int main(int argc, char** argv) {
         } else {
             if (positional.size() != 2) return usage();
             out = positional[1];
+            if (!frames.empty() || labelFrames > 0) {
+                std::vector<int> chosen;
+                if (!frames.empty()) {
+                    chosen = frameList(frames);
+                } else {
+                    auto clip = library.make(positional[0]);
+                    for (const auto& frame : clip->timeline()->frames) {
+                        if (frame.label.empty()) continue;
+                        const int at = clip->timeline()->frameOfLabel(frame.label);
+                        for (int k = 0; k < labelFrames && at + k <= clip->totalFrames(); ++k) chosen.push_back(at + k);
+                    }
+                }
+                picture = art::ArtSheet::renderFrameSheet(library, positional[0], chosen, options, showRigValues);
+                writePng(*picture, out);
+                std::cout << "wrote " << out << " (" << picture->width() << "x" << picture->height() << ")\n";
+                return 0;
+            }
             picture = allFrames ? art::ArtSheet::renderAllFrames(library, positional[0], options)
                                 : art::ArtSheet::renderSymbol(library, positional[0], choice, options);
         }

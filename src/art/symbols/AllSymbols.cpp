@@ -2,10 +2,13 @@
 
 #include "art/ArtLibrary.h"
 #include "art/symbols/ads/AdsSymbols.h"
+#include "art/symbols/bubble/BubbleSymbols.h"
 #include "art/symbols/face/FaceSymbols.h"
 #include "art/symbols/house/HouseSymbols.h"
+#include "art/symbols/rig/RigSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
+#include "art/symbols/textentry/TextEntrySymbols.h"
 
 namespace art::symbols {
 
@@ -16,6 +19,9 @@ void AllSymbols::define(ArtLibrary& library) {
     screens::ScreensSymbols::define(library);
     ads::AdsSymbols::define(library);
     face::FaceSymbols::define(library);
+    rig::RigSymbols::define(library);
+    bubble::BubbleSymbols::define(library);
+    textentry::TextEntrySymbols::define(library);
 }
 
 }  // namespace art::symbols

@@ -83,58 +83,57 @@ const Pts FOREARM = {{-4.6, -2.5}, {0, -5}, {4.6, -2.5}, {4.6, 6}, {4, 12}, {3.6
 // side the figure faces).
 const std::array<Pts, 12> HANDS = {{
     // 1 open, relaxed: a mitten with the thumb out front
-    {{-4, -0.5}, {4, -0.5}, {5.2, 4}, {5.6, 9}, {3.8, 12.6}, {0, 13.6}, {-3.2, 12.2}, {-4.2, 9.2}, {-5, 7.6},
-     {-7.2, 6.6}, {-7.4, 4}, {-5.4, 2}},
+    {{-4, 0}, {4, 0}, {4.8, 4}, {5.2, 8}, {4.8, 11}, {3, 13.5}, {0, 14.2}, {-2.8, 13.2}, {-4, 10.5}, {-4.2, 8},
+     {-5.2, 7.2}, {-7, 6.4}, {-7.6, 4.8}, {-6.8, 3.4}, {-5, 2.8}, {-4.4, 1.6}},
     // 2 back-hand hold: a round fist seen from the back
-    {{-4, -0.5}, {4, -0.5}, {6, 3.5}, {6.6, 8}, {4.6, 11.2}, {0, 11.8}, {-4.6, 10.8}, {-6.2, 7.2}, {-5.6, 3}},
+    {{-4.2, 0}, {4.2, 0}, {5.6, 2.6}, {6.2, 6}, {5.8, 9.4}, {4, 11.2}, {0.6, 11.6}, {-3, 11.2}, {-5.4, 9.6},
+     {-6, 6.6}, {-5.6, 3.2}},
     // 3 palm out, fingers spread
-    {{-4, -0.5}, {4, -0.5}, {5.5, 3}, {8, 5.6}, {8.8, 8.6}, {6.4, 9.4}, {5.8, 12.4}, {3.6, 15.2}, {1.6, 14},
-     {0.2, 15.8}, {-1.8, 14.2}, {-3.2, 13.6}, {-4.8, 11}, {-5.4, 8}, {-8, 6.2}, {-8.8, 3.6}, {-6.2, 2.4}},
+    {{-4, 0},     {4, 0},      {5.2, 3},    {6.2, 6},    {6.8, 9.5},  {6.2, 12.5}, {4.8, 14.6}, {3.4, 14.4},
+     {2.8, 13.2}, {2.2, 15.2}, {0.6, 16},   {-0.6, 14.6}, {-1.4, 15.6}, {-3, 15.4}, {-3.8, 13.8}, {-4.8, 12.6},
+     {-5, 10},    {-5.4, 8},   {-7.4, 6.8}, {-9, 5},     {-8.6, 3.2}, {-6.6, 3},  {-4.8, 2}},
     // 4 palm out, fingers together
-    {{-4, -0.5}, {4, -0.5}, {5.6, 4}, {5.8, 10}, {4.2, 14}, {0, 15.2}, {-3.6, 14}, {-4.6, 10}, {-5.2, 7},
-     {-8, 5.2}, {-8.2, 2.6}, {-5.6, 1.4}},
+    {{-4, 0}, {4, 0}, {5.4, 3.5}, {6, 8}, {5.8, 12}, {4.4, 14.8}, {1.4, 15.8}, {-1.8, 15.4}, {-4, 13.8},
+     {-4.8, 11}, {-5, 8.6}, {-6.8, 7.4}, {-8, 5.4}, {-7.4, 3.4}, {-5.4, 2.4}},
     // 5 guitar neck hand: fingers curled round a neck, open to the front
-    {{-4, -0.5}, {4, -0.5}, {6.5, 4}, {7, 9}, {5, 12.6}, {0.4, 13.6}, {-4.6, 12.6}, {-5.2, 10.4}, {-1.6, 10.2},
-     {0.8, 8.4}, {0.4, 6}, {-2, 5}, {-5.6, 5}, {-6.2, 2.4}},
+    {{-4, 0},    {4, 0},      {5.8, 3},  {6.6, 7},   {6.2, 10.6}, {4.4, 12.8}, {1.2, 13.6}, {-2.4, 13.2},
+     {-4.8, 12}, {-5.2, 10.6}, {-3.6, 10}, {-1, 9.8},  {1, 8.6},    {1.4, 6.6},  {0.4, 5.2},  {-1.6, 4.8},
+     {-4.4, 5},  {-6.4, 4.4}, {-6.6, 2.8}, {-5.2, 1.4}},
     // 6 front grip: a fist round a handle
-    {{-4, -0.5}, {4, -0.5}, {6, 4}, {6.6, 8.6}, {4.6, 12}, {0, 12.6}, {-4.2, 11.2}, {-6.2, 8}, {-5.8, 3.4}},
+    {{-4.2, 0}, {4.2, 0}, {5.8, 3}, {6.4, 7}, {5.6, 10.6}, {3.2, 12.4}, {-0.6, 12.6}, {-3.8, 11.6}, {-5.8, 9.4},
+     {-6.4, 6.4}, {-5.8, 3}},
     // 7 pointing: the index finger out along the hand
-    {{-4, -0.5}, {4, -0.5}, {6, 4}, {6, 8.4}, {4, 10.6}, {2, 11}, {1.8, 17}, {0.2, 18.8}, {-1.5, 17}, {-1.6, 11},
-     {-4.6, 10.4}, {-6, 7.4}, {-5.6, 3}},
+    {{-4, 0},     {4, 0},       {5.6, 3},     {6, 6.6},   {5.2, 9.2},  {3.4, 10.4}, {1.8, 10.8}, {1.8, 14.5},
+     {1.4, 17.4}, {0, 18.4},    {-1.4, 17.4}, {-1.8, 14.5}, {-1.8, 10.8}, {-3.8, 10.2}, {-5.4, 8.4}, {-5.8, 5.2},
+     {-5.2, 2.2}},
     // 8 thumb up: a fist with the thumb standing out front
-    {{-4, -0.5}, {4, -0.5}, {6, 4}, {6.6, 8.4}, {4.6, 12}, {0, 12.6}, {-3, 11.6}, {-4.2, 8.4}, {-6, 7.2},
-     {-10, 7.6}, {-11.2, 5.6}, {-9.6, 3.8}, {-5.6, 3}, {-5, 1.4}},
+    {{-4, 0},     {4, 0},     {5.8, 3},    {6.4, 7},    {5.6, 10.4}, {3.2, 12},   {-0.4, 12.2}, {-3.2, 11.2},
+     {-4.4, 9.2}, {-4.8, 8},  {-7, 7.8},   {-9.6, 7.4}, {-10.8, 6},  {-10.2, 4.6}, {-8, 4.2},   {-5.6, 3.8},
+     {-5, 2}},
     // 9 back grip: a tight fist
-    {{-4, -0.5}, {4, -0.5}, {5.6, 3.4}, {6, 7.4}, {4, 10.4}, {0, 11}, {-4, 10}, {-5.6, 7}, {-5.2, 3}},
+    {{-4, 0}, {4, 0}, {5.4, 2.8}, {5.8, 6.2}, {5, 9}, {2.8, 10.4}, {-0.6, 10.6}, {-3.6, 9.8}, {-5.4, 7.8},
+     {-5.8, 5}, {-5.2, 2.2}},
     // 10 loose grip round a cup, a palette or a pad
-    {{-4, -0.5}, {4, -0.5}, {6.5, 4}, {7.5, 9}, {6, 13.5}, {1.5, 15.5}, {-4, 15}, {-6.6, 13}, {-3, 12},
-     {1, 11.4}, {2.4, 8.6}, {1, 5.6}, {-2.6, 4.6}, {-6.6, 4.4}, {-7, 2}},
+    {{-4, 0},    {4, 0},       {6, 3},     {7, 7.5},     {6.6, 11.8}, {4.6, 14.6}, {1, 15.8},  {-3, 15.4},
+     {-5.8, 14}, {-6.6, 12.6}, {-5, 11.8}, {-1.6, 11.6}, {1.4, 10.4}, {2.4, 8},    {1.6, 5.8}, {-0.6, 4.8},
+     {-4, 4.6},  {-6.6, 4.4},  {-7.4, 3},  {-6, 1.4}},
     // 11 platter: the hand bent flat, palm up, fingers forward
-    {{-4, -0.5}, {4, -0.5}, {6, 3}, {5.6, 6.2}, {1, 7.8}, {-5, 8.2}, {-10, 8.2}, {-13.2, 7}, {-13.2, 4.8},
-     {-10, 3.4}, {-6, 2.4}},
+    {{-4, 0}, {4, 0}, {5.6, 2.4}, {5.8, 5}, {4.4, 6.8}, {1, 7.6}, {-4, 7.8}, {-9, 7.8}, {-12.2, 7.2},
+     {-13.4, 5.8}, {-12.6, 4.4}, {-9.6, 3.8}, {-6.4, 3.4}, {-5, 2.4}},
     // 12 the palm side of shape 1 (thumb on the other side), for ring layers
-    {{-4, -0.5}, {4, -0.5}, {5.4, 2}, {7.4, 4}, {7.2, 6.6}, {5, 7.6}, {4.2, 9.2}, {3.2, 12.2}, {0, 13.6},
-     {-3.8, 12.6}, {-5.6, 9}, {-5.2, 4}},
+    {{-4, 0}, {4, 0}, {4.4, 1.6}, {5, 2.8}, {6.8, 3.4}, {7.6, 4.8}, {7, 6.4}, {5.2, 7.2}, {4.2, 8}, {4, 10.5},
+     {2.8, 13.2}, {0, 14.2}, {-3, 13.5}, {-4.8, 11}, {-5.2, 8}, {-4.8, 4}},
 }};
 
 // Where a held handle passes, per hand shape.
-const std::array<Point, 12> HAND_GRIPS = {{{-1, 8},
-                                           {0, 6},
-                                           {0, 8},
-                                           {0, 8},
-                                           {-2.4, 7.6},
-                                           {0, 6.6},
-                                           {0, 6},
-                                           {0, 6.6},
-                                           {0, 6},
-                                           {-1.6, 8.4},
-                                           {-7, 4},
-                                           {1, 8}}};
+const std::array<Point, 12> HAND_GRIPS = {{{-1, 8}, {0, 6}, {0, 8}, {0, 8}, {-1.6, 7.4}, {0, 6.5},
+                                           {0, 6}, {0, 6.6}, {0, 5.6}, {-1.6, 8.2}, {-7, 3.6}, {1, 8}}};
 
 const Pts FOOT_STANDING = {{-3, -4.2}, {3, -4.6}, {5.2, -2}, {5.2, 1.4}, {2, 3},   {-5, 3},
                            {-10, 2.6}, {-12.4, 0.6}, {-11.4, -2}, {-7, -3.2}};
 
-Outline rotatedPts(const Pts& p, double degrees) { return Outline{p}.rotated(degrees); }
+constexpr double BODY_WIDTH = 1.2, LIMB_WIDTH = 1.2, HAND_SIZE = 1.15, FOOT_SIZE = 1.25;
+
 
 struct Library {
     std::array<Outline, 2> silhouettes, torsos;
@@ -164,11 +163,11 @@ BodyTemplate::TorsoPoints torsoPointsOf(const Outline& s, double chestY, double 
         return (hi - lo) / 2;
     };
     t.neckBase = {0, -42};
-    t.frontShoulder = {13, -36};
-    t.backShoulder = {-14, -36};
-    t.frontAnkle = {5.5, 40};
-    t.backAnkle = {-16, 38.5};
-    t.crotch = {-1.5, 7.5};
+    t.frontShoulder = {13.5, -36};
+    t.backShoulder = {-17, -36};
+    t.frontAnkle = {6.5, 40};
+    t.backAnkle = {-19, 38.5};
+    t.crotch = {-1.8, 7.5};
     t.shoulderY = -42;
     t.chestY = chestY;
     t.waistY = waistY;
@@ -201,40 +200,40 @@ const Library& lib() {
         const Pts* sil[2] = {&MALE_SILHOUETTE, &FEMALE_SILHOUETTE};
         const Pts* fronts[2] = {&MALE_FRONT_LEG, &FEMALE_FRONT_LEG};
         const Pts* backs[2] = {&MALE_BACK_LEG, &FEMALE_BACK_LEG};
+        // The tables are drawn narrow; the chunky figure is 1.2 times as wide.
+        auto wide = [](const Pts& p) { return Outline{p}.scaled(BODY_WIDTH, 1).points; };
         for (int g = 0; g < 2; ++g) {
-            l.silhouettes[g] = BodyTemplate::smooth(*sil[g]);
+            l.silhouettes[g] = BodyTemplate::smooth(wide(*sil[g]));
             l.torsos[g] = BodyTemplate::above(l.silhouettes[g], 5);
-            l.legs[g][0] = BodyTemplate::smooth(*fronts[g]);
-            l.legs[g][1] = BodyTemplate::smooth(*backs[g]);
+            l.legs[g][0] = BodyTemplate::smooth(wide(*fronts[g]));
+            l.legs[g][1] = BodyTemplate::smooth(wide(*backs[g]));
             l.torsoPoints[g] = torsoPointsOf(l.silhouettes[g], g == 0 ? -26 : -24, g == 0 ? -12 : -16);
         }
-        l.neck = BodyTemplate::smooth(NECK);
-        l.bicep = BodyTemplate::smooth(BICEP);
-        l.forearm = BodyTemplate::smooth(FOREARM);
-        l.bicepPoints = {{0, 0}, {0, 17}, 11.6, 9.4};
-        l.forearmPoints = {{0, 0}, {0, 15}, 9.2, 7.4};
+        l.neck = BodyTemplate::smooth(Outline{NECK}.scaled(LIMB_WIDTH, 1).points);
+        l.bicep = BodyTemplate::smooth(Outline{BICEP}.scaled(LIMB_WIDTH, 1).points);
+        l.forearm = BodyTemplate::smooth(Outline{FOREARM}.scaled(LIMB_WIDTH, 1).points);
+        l.bicepPoints = {{0, 0}, {0, 17}, 11.6 * LIMB_WIDTH, 9.4 * LIMB_WIDTH};
+        l.forearmPoints = {{0, 0}, {0, 15}, 9.2 * LIMB_WIDTH, 7.4 * LIMB_WIDTH};
         for (int i = 0; i < 12; ++i) {
-            l.hands[i] = BodyTemplate::smooth(HANDS[i], 1.0);
-            l.handPoints[i] = handPointsOf(l.hands[i], HAND_GRIPS[i], i == 10);
+            l.hands[i] = BodyTemplate::smooth(Outline{HANDS[i]}.scaled(HAND_SIZE, HAND_SIZE).points, 1.0);
+            l.handPoints[i] = handPointsOf(l.hands[i], HAND_GRIPS[i] * HAND_SIZE, i == 10);
         }
-        l.feet[0] = BodyTemplate::smooth(FOOT_STANDING, 1.0);
-        // Stepping: the heel lifts about the ball of the foot.
-        l.feet[1] = BodyTemplate::smooth(rotatedPts(FOOT_STANDING, -24).translated(-0.5, -1.0).points, 1.0);
-        // Seated: the foot drawn turned so that, once the holder is turned
-        // about 56 degrees for the seat, it hangs toes down with the sole
-        // towards the viewer.
-        l.feet[2] = BodyTemplate::smooth(rotatedPts(FOOT_STANDING, -112).points, 1.0);
+        const Outline standing = Outline{FOOT_STANDING}.scaled(FOOT_SIZE, FOOT_SIZE);
+        const Point heel = Point{4.6, 1.6} * FOOT_SIZE, toe = Point{-12, 0.5} * FOOT_SIZE;
+        // Stepping: the heel lifts about the ball of the foot. Seated: the
+        // foot drawn turned so that, once the holder is turned about 56
+        // degrees for the seat, it hangs toes down with the sole to the viewer.
+        const std::array<double, 3> turns = {0, -24, -112};
+        const std::array<Point, 3> shifts = {Point{0, 0}, Point{-0.5, -1}, Point{0, 0}};
         for (int f = 0; f < 3; ++f) {
+            auto turn = [&](Point p) { return Outline{{p}}.rotated(turns[f]).translated(shifts[f].x, shifts[f].y).points[0]; };
+            l.feet[f] = BodyTemplate::smooth(standing.rotated(turns[f]).translated(shifts[f].x, shifts[f].y).points, 1.0);
             BodyTemplate::FootPoints p;
-            const Outline& o = l.feet[f];
             p.ankle = {0, 0};
-            p.heel = f == 0 ? Point{4.6, 1.6} : (f == 1 ? Outline{{{4.6, 1.6}}}.rotated(-24).translated(-0.5, -1).points[0]
-                                                        : Outline{{{4.6, 1.6}}}.rotated(-112).points[0]);
-            Point toe = f == 0 ? Point{-12, 0.5} : (f == 1 ? Outline{{{-12, 0.5}}}.rotated(-24).translated(-0.5, -1).points[0]
-                                                             : Outline{{{-12, 0.5}}}.rotated(-112).points[0]);
-            p.toe = toe;
-            p.soleY = o.maxY();
-            p.topY = -4.5;
+            p.heel = turn(heel);
+            p.toe = turn(toe);
+            p.soleY = l.feet[f].maxY();
+            p.topY = -4.5 * FOOT_SIZE;
             l.footPoints[f] = p;
         }
 
@@ -253,14 +252,14 @@ const Library& lib() {
         l.cranium = BodyTemplate::smooth(cranium);
         l.face = BodyTemplate::smooth({{-40, -30}, {-30, -37}, {-14, -38}, {-2, -33}, {4, -20}, {2, -4},
                                        {-6, 6}, {-18, 9}, {-32, 4}, {-42, -10}});
-        l.ear = BodyTemplate::smooth({{15, -26}, {21, -26.5}, {24, -21}, {22.5, -15}, {17, -13}, {14, -18}}, 1.0);
+        l.ear = BodyTemplate::smooth({{16, -27}, {23, -28}, {27.5, -21.5}, {25.5, -14.5}, {19.5, -12.5}, {15.5, -18}}, 1.0);
         l.head.craniumCentre = c;
         l.head.craniumRadius = 33;
         l.head.top = {c.x, l.cranium.minY()};
         l.head.chin = {-15, l.cranium.maxY()};
         l.head.eyeCentre = {-18, -23};
         l.head.mouthCentre = {-10, 1};
-        l.head.ear = {19, -20};
+        l.head.ear = {21.5, -20.5};
         l.head.neckJoint = {-14, -4};
         l.head.brimY = -40;
         l.head.hairlineY = -37;

@@ -41,6 +41,13 @@ public:
     // The fourteen animation segments of frames 1 to 538, shared by the
     // character rig and the robot rig.
     static const std::vector<RigSegment>& animationSegments();
+    // The pose of every animation frame 1 to 538 (index 0 is frame 1): the
+    // keys eased into each other within each segment, with the feet set for
+    // the shoe frames that the frame scripts show there.
+    static std::vector<RigPose> animationPoses();
+    // The pose with its feet placed for the shoe frames (frame 3, the lifted
+    // or seated sole, turns the foot).
+    static RigPose withShoes(const RigPose& pose, int frontShoe, int backShoe);
     // The still poses of the character rig, frames 539 to 695 in order.
     static const std::vector<RigPose>& workerPoses();
     // The robot rig's poses, frames 539 to 554.

@@ -25,12 +25,12 @@ struct Joints {
     Point headPivot{0, -2};             // in the neck
     Point headOrigin{14, 4};            // the head holder's origin from the pivot
     double craniumX = -14;              // mirrored heads turn about the cranium's middle
-    Point frontShoulder{13, -36}, backShoulder{-14, -36};  // in the body
-    double frontShoulderRest = -6, backShoulderRest = 0;
+    Point frontShoulder{13.5, -36}, backShoulder{-17, -36};  // in the body
+    double frontShoulderRest = 2, backShoulderRest = 0;
     Point elbow{0, 17};                 // in the upper arm
     double frontElbowRest = 4, backElbowRest = 0;
     Point wrist{0, 15};                 // in the forearm
-    Point frontAnkle{87.5, 166}, backAnkle{66, 164.5};  // standing, in the rig
+    Point frontAnkle{88.5, 166}, backAnkle{63, 164.5};  // standing, in the rig
     Point frontSeat{5.65, 45.4}, backSeat{-21.85, 36.4};  // seated, in the body
     double frontSeatTurn = 55.8, backSeatTurn = 57;
 };
@@ -70,8 +70,12 @@ Frame matricesOf(const RigPose& p) {
         fFoot = place(1, J.frontSeatTurn + p.ffr, J.frontSeat + Point{p.ffx, p.ffy}, body);
         bFoot = place(1, J.backSeatTurn + p.bfr, J.backSeat + Point{p.bfx, p.bfy}, body);
     } else {
-        fFoot = place(1, p.ffr, J.frontAnkle + Point{p.ffx, p.ffy}, root);
-        bFoot = place(1, p.bfr, J.backAnkle + Point{p.bfx, p.bfy}, root);
+        // Standing feet stay on the ground but follow the legs sideways
+        // when the body shifts or leans.
+        const Point frontLeg = body.transformPoint(J.frontAnkle - J.body) - J.frontAnkle;
+        const Point backLeg = body.transformPoint(J.backAnkle - J.body) - J.backAnkle;
+        fFoot = place(1, p.ffr, J.frontAnkle + Point{frontLeg.x + p.ffx, p.ffy}, root);
+        bFoot = place(1, p.bfr, J.backAnkle + Point{backLeg.x + p.bfx, p.bfy}, root);
     }
     f[idx("body")] = body;
     f[idx("front_acca")] = body;
@@ -92,50 +96,21 @@ Frame matricesOf(const RigPose& p) {
     return f;
 }
 
-double ease(double t) { return t * t * (3 - 2 * t); }
-
-RigPose blend(const RigPose& a, const RigPose& b, double t) {
-    auto l = [t](double x, double y) { return x + (y - x) * t; };
-    RigPose r = t < 1 ? a : b;  // switches (mirror, palm, sitting) change on the key's own frame
-    r.bx = l(a.bx, b.bx), r.by = l(a.by, b.by), r.br = l(a.br, b.br);
-    r.neck = l(a.neck, b.neck), r.head = l(a.head, b.head);
-    r.fs = l(a.fs, b.fs), r.fe = l(a.fe, b.fe), r.fw = l(a.fw, b.fw);
-    r.bs = l(a.bs, b.bs), r.be = l(a.be, b.be), r.bw = l(a.bw, b.bw);
-    r.ffx = l(a.ffx, b.ffx), r.ffy = l(a.ffy, b.ffy), r.ffr = l(a.ffr, b.ffr);
-    r.bfx = l(a.bfx, b.bfx), r.bfy = l(a.bfy, b.bfy), r.bfr = l(a.bfr, b.bfr);
-    return r;
-}
-
-// The pose of one animation frame from its segment's keys.
-RigPose poseIn(const RigSegment& s, int frame) {
-    if (s.keys.empty()) return {};
-    if (frame <= s.keys.front().frame) return s.keys.front().pose;
-    for (size_t i = 0; i + 1 < s.keys.size(); ++i) {
-        const RigKey& a = s.keys[i];
-        const RigKey& b = s.keys[i + 1];
-        if (frame >= a.frame && frame < b.frame) {
-            return blend(a.pose, b.pose, ease(double(frame - a.frame) / double(b.frame - a.frame)));
-        }
-    }
-    return s.keys.back().pose;
-}
-
 struct RigFrames {
     std::vector<Frame> frames;  // frames[n - 1] is frame n
 };
 
 RigFrames build(const std::string& rig) {
     RigFrames r;
+    const std::vector<RigPose> animation = RigKeys::animationPoses();
     if (rig == RigSkeleton::MANNEQUIN) {
-        r.frames.push_back(matricesOf(poseIn(RigKeys::animationSegments().front(), 1)));
+        r.frames.push_back(matricesOf(animation.front()));
         return r;
     }
     const auto& poses = rig == RigSkeleton::GEARMUND ? RigKeys::gearmundPoses() : RigKeys::workerPoses();
-    r.frames.resize(538 + poses.size());
-    for (const RigSegment& s : RigKeys::animationSegments()) {
-        for (int f = s.first; f <= s.last; ++f) r.frames[static_cast<size_t>(f - 1)] = matricesOf(poseIn(s, f));
-    }
-    for (size_t i = 0; i < poses.size(); ++i) r.frames[538 + i] = matricesOf(poses[i]);
+    r.frames.reserve(animation.size() + poses.size());
+    for (const RigPose& p : animation) r.frames.push_back(matricesOf(p));
+    for (const RigPose& p : poses) r.frames.push_back(matricesOf(p));
     return r;
 }
 

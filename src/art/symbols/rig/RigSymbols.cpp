@@ -1,0 +1,231 @@
+#include "art/symbols/rig/RigSymbols.h"
+
+#include <string>
+
+#include "art/ArtLibrary.h"
+#include "art/Palette.h"
+#include "art/symbols/rig/BodyTemplate.h"
+#include "art/symbols/rig/RigScripts.h"
+#include "art/symbols/rig/RigSkeleton.h"
+#include "art/symbols/rig/workerModel.h"
+
+namespace art::symbols::rig {
+
+using runtime::geom::Point;
+
+namespace {
+
+// The colours a rig's skins are drawn in.
+struct SkinStyle {
+    std::uint32_t base, shade, deep;
+    bool face;   // nose and ear detail on the head
+    bool metal;  // bolts and panel lines
+};
+
+// Tavi skins take the skin tone by a multiplying tint, so they are drawn in
+// the neutral tint tones.
+constexpr SkinStyle TAVI{Palette::TINT_BASE, Palette::TINT_SHADE, Palette::TINT_DEEP_SHADE, true, false};
+constexpr SkinStyle MANNEQUIN{0xE2E2E6, 0xC9C9CF, 0xAAAAB2, false, false};
+constexpr SkinStyle METAL{0xC3CED8, 0x98A7B5, 0x6F7F8E, true, true};
+
+constexpr double LINE = BodyTemplate::SKIN_OUTLINE;
+constexpr double DETAIL = 1.3;
+
+// A skin shape: the flat base with a shade along its lower right side, and
+// the dark outline on top.
+void skin(ShapeArt& a, const Outline& o, const SkinStyle& st) {
+    a.fill(st.shade).noOutline().path(o.svgPath());
+    a.fill(st.base).path(BodyTemplate::offset(o, -1.5).translated(-1.1, -1.2).svgPath());
+    a.noFill().outline(LINE, Palette::INK).path(o.svgPath());
+}
+
+void line(ShapeArt& a, std::initializer_list<Point> pts, std::uint32_t color, double width = DETAIL) {
+    a.noFill().outline(width, color).polyline(pts);
+}
+
+void bolt(ShapeArt& a, double x, double y, const SkinStyle& st) {
+    a.fill(st.deep).outline(0.8, Palette::INK).circle(x, y, 1.1);
+}
+
+void drawTorso(ShapeArt& a, BodyTemplate::Gender g, const SkinStyle& st) {
+    skin(a, BodyTemplate::silhouette(g), st);
+    const bool male = g == BodyTemplate::Gender::Male;
+    if (st.metal) {
+        line(a, {{-13, -20}, {13, -20}}, st.deep);
+        line(a, {{-14, -2}, {14, -2}}, st.deep);
+        for (double x : {-9.0, 9.0}) bolt(a, x, -32, st);
+        line(a, {{-12, 20}, {-18, 20}}, st.deep);
+        line(a, {{12, 22}, {2, 22}}, st.deep);
+        return;
+    }
+    // The head's shadow across the shoulders, and the navel, in the shading
+    // tones: clothes hide them, a bare torso still reads.
+    a.fill(st.shade).noOutline().ellipse(1, -38.5, male ? 15 : 13, 4.5);
+    a.fill(st.deep).noOutline().ellipse(0.5, male ? -10 : -12, 1.2, 1.6);
+    // Where the legs part, a soft crease.
+    line(a, {{-2.2, 3}, {-1.8, 6.5}}, st.shade);
+}
+
+void drawHand(ShapeArt& a, int shape, const SkinStyle& st) {
+    skin(a, BodyTemplate::hand(shape), st);
+    const std::uint32_t d = st.deep;
+    switch (shape) {
+    case 1: line(a, {{-3.6, 7.6}, {-2.2, 9.6}}, d); line(a, {{0.5, 9.5}, {1, 12.4}}, d); break;
+    case 2:
+    case 9: line(a, {{-3.5, 6}, {2.5, 5.2}}, d); line(a, {{-3, 8.6}, {3, 8}}, d); break;
+    case 3: line(a, {{-2, 6}, {1, 7.5}, {3.5, 6}}, d); break;
+    case 4: line(a, {{-2.5, 8}, {-1, 12.5}}, d); line(a, {{1.2, 8.4}, {1.8, 13}}, d); break;
+    case 5: line(a, {{2.4, 10.2}, {4.4, 9}}, d); break;
+    case 6: line(a, {{-2, 4.6}, {-1.5, 9.6}}, d); line(a, {{1, 4.4}, {1.5, 10}}, d); break;
+    case 7: line(a, {{-4, 6.8}, {0.6, 7.6}}, d); break;
+    case 8: line(a, {{-3, 6.4}, {3, 6}}, d); line(a, {{-2.4, 9}, {3.2, 8.6}}, d); break;
+    case 10: line(a, {{3, 10.6}, {5, 8.8}}, d); break;
+    case 11: line(a, {{-6, 5.2}, {-11, 5.4}}, d); break;
+    default: break;
+    }
+    if (st.metal) bolt(a, 1.5, 2.5, st);
+}
+
+void drawFoot(ShapeArt& a, int frame, const SkinStyle& st) {
+    const Outline& o = BodyTemplate::foot(frame);
+    skin(a, o, st);
+    const auto& p = BodyTemplate::footPoints(frame);
+    if (frame == 3) {
+        // The sole, seen from below.
+        a.fill(st.deep, 0.7).noOutline().path(BodyTemplate::offset(o, -2.2).translated(
+            (p.toe.x - p.heel.x) * 0.05 + 1, 0.5).svgPath());
+    } else {
+        line(a, {p.toe + Point{3.5, -2.2}, p.toe + Point{4.8, 0.2}}, st.deep);
+    }
+}
+
+void drawHead(ShapeArt& a, const SkinStyle& st) {
+    skin(a, BodyTemplate::ear(), st);
+    skin(a, BodyTemplate::cranium(), st);
+    const auto& h = BodyTemplate::headPoints();
+    if (st.face) {
+        // The visible rim of the ear, and its inner fold.
+        line(a, {h.ear + Point{-0.5, -4}, h.ear + Point{2, -1}, h.ear + Point{0.5, 3}}, st.deep);
+    }
+    if (st.metal) {
+        a.fill(st.shade).outline(DETAIL, st.deep).path(BodyTemplate::offset(BodyTemplate::face(), -3).svgPath());
+        bolt(a, h.ear.x - 1, h.ear.y, st);
+        line(a, {{-14, -56}, {-14, -64}}, Palette::INK, 2);
+        a.fill(Palette::CORAL).outline(1.2, Palette::INK).circle(-14, -65.5, 2.6);
+    } else if (st.face) {
+        // A small nose between the eyes and the mouth.
+        line(a, {{-22, -13.5}, {-24.6, -10.6}, {-21.8, -9}}, st.deep, 1.5);
+    }
+}
+
+void drawNeck(ShapeArt& a, const SkinStyle& st) {
+    skin(a, BodyTemplate::neck(), st);
+    line(a, {{-4, -3}, {0, -1.5}, {4, -3}}, st.deep);
+}
+
+// Builds one holder's own contents.
+void buildHolder(std::string_view holder, SymbolBuilder& h, const SkinStyle& st) {
+    const std::string name(holder);
+    auto inside = [](SymbolBuilder& c) { c.clip("inside", [](SymbolBuilder&) {}); };
+    if (name == "head") {
+        h.clip("inside", [&](SymbolBuilder& in) {
+            // A container the freckles are added into, above the drawing.
+            in.clip("skin", [&](SymbolBuilder& sk) { sk.shape("").art([&](ShapeArt& a) { drawHead(a, st); }); });
+        });
+    } else if (name == "back_hair" || name == "back_hat" || name == "back_beard") {
+        inside(h);
+    } else if (name == "body") {
+        h.clip("male_skin", [&](SymbolBuilder& sk) {
+            sk.shape("").art([&](ShapeArt& a) { drawTorso(a, BodyTemplate::Gender::Male, st); });
+        });
+        h.clip("female_skin", [&](SymbolBuilder& sk) {
+            sk.shape("").art([&](ShapeArt& a) { drawTorso(a, BodyTemplate::Gender::Female, st); });
+        }).hidden();
+    } else if (name == "neck") {
+        h.clip("skin", [&](SymbolBuilder& sk) { sk.shape("").art([&](ShapeArt& a) { drawNeck(a, st); }); });
+    } else if (name == "front_bicep" || name == "back_bicep") {
+        h.clip("skin", [&](SymbolBuilder& sk) {
+            sk.shape("").art([&](ShapeArt& a) {
+                skin(a, BodyTemplate::bicep(), st);
+                if (st.metal) bolt(a, 0, 0, st);
+            });
+        });
+    } else if (name == "front_forearm" || name == "back_forearm") {
+        h.clip("skin", [&](SymbolBuilder& sk) {
+            sk.shape("").art([&](ShapeArt& a) {
+                skin(a, BodyTemplate::forearm(), st);
+                if (st.metal) bolt(a, 0, 0, st);
+            });
+        });
+    } else if (name == "front_hand" || name == "back_hand") {
+        // One frame per hand shape; the same three children on every frame.
+        const double rest = name == "back_hand" ? 8.8 : 0;
+        h.frames(11).stopOnEveryFrame();
+        h.clip("skin", [&](SymbolBuilder& sk) {
+            sk.frames(11).stopOnEveryFrame();
+            for (int f = 1; f <= 11; ++f) sk.shape("").art([&](ShapeArt& a) { drawHand(a, f, st); }).only(f);
+        }).rotate(rest);
+        h.clip("gloveholder", [](SymbolBuilder&) {}).rotate(rest);
+        h.clip("cuffholder", [](SymbolBuilder&) {});
+    } else if (name == "front_foot" || name == "back_foot") {
+        h.clip("skin", [&](SymbolBuilder& sk) {
+            sk.frames(3).stopOnEveryFrame();
+            for (int f = 1; f <= 3; ++f) sk.shape("").art([&](ShapeArt& a) { drawFoot(a, f, st); }).only(f);
+        }).at(0.6, -0.55);
+    }
+    // front_acca and back_acca stay empty: their parts are added at run time.
+}
+
+void apply(workerModel& r, const RigScripts::Values& v) {
+    constexpr int K = RigScripts::KEEP;
+    if (v[0] != K) r.eyeFrame = v[0];
+    if (v[1] != K) r.mouthFrame = v[1];
+    if (v[2] != K) r.frontHandFrame = v[2];
+    if (v[3] != K) r.backHandFrame = v[3];
+    if (v[4] != K) r.frontShoeFrame = v[4];
+    if (v[5] != K) r.backShoeFrame = v[5];
+}
+
+void buildRig(SymbolBuilder& s, const std::string& rig, const SkinStyle& st) {
+    s.clipType<workerModel>();
+    const int frames = RigSkeleton::frameCount(rig);
+    s.frames(frames);
+    for (const auto& holder : RigSkeleton::DRAWING_ORDER) {
+        auto child = s.clip(std::string(holder), [&](SymbolBuilder& h) { buildHolder(holder, h, st); });
+        const int i = RigSkeleton::holderIndex(holder);
+        child.matrix(RigSkeleton::frameMatrices(rig, 1)[static_cast<size_t>(i)]);
+        for (int f = 2; f <= frames; ++f) child.on(f).matrix(RigSkeleton::frameMatrices(rig, f)[static_cast<size_t>(i)]);
+    }
+    if (rig == RigSkeleton::MANNEQUIN) {
+        s.label("stand", 1);
+        s.script(1, [](runtime::display::Clip& c) {
+            auto& r = static_cast<workerModel&>(c);
+            r.eyeFrame = 0;
+            r.mouthFrame = 0;
+        });
+        return;
+    }
+    for (const auto& [label, frame] : RigScripts::labels()) s.label(label, frame);
+    for (const RigScripts::Row& row : RigScripts::animationScripts()) {
+        s.script(row.frame, [row, label = std::string(row.label)](runtime::display::Clip& c) {
+            apply(static_cast<workerModel&>(c), row.values);
+            if (row.action == RigScripts::Action::Stop) c.stop();
+            if (row.action == RigScripts::Action::Play) c.gotoAndPlay(label);
+        });
+    }
+    const auto& poses = rig == RigSkeleton::GEARMUND ? RigScripts::gearmundPoseValues() : RigScripts::workerPoseValues();
+    for (size_t i = 0; i < poses.size(); ++i) {
+        const RigScripts::Values v = poses[i];
+        s.script(539 + static_cast<int>(i), [v](runtime::display::Clip& c) { apply(static_cast<workerModel&>(c), v); });
+    }
+}
+
+}  // namespace
+
+void RigSymbols::define(ArtLibrary& library) {
+    library.define(RigSkeleton::WORKER_MODEL, [](SymbolBuilder& s) { buildRig(s, RigSkeleton::WORKER_MODEL, TAVI); });
+    library.define(RigSkeleton::GEARMUND, [](SymbolBuilder& s) { buildRig(s, RigSkeleton::GEARMUND, METAL); });
+    library.define(RigSkeleton::MANNEQUIN, [](SymbolBuilder& s) { buildRig(s, RigSkeleton::MANNEQUIN, MANNEQUIN); });
+}
+
+}  // namespace art::symbols::rig
