@@ -11,9 +11,12 @@
 #include "art/ArtLibrary.h"
 #include "art/Palette.h"
 #include "art/symbols/rig/RigSkeleton.h"
+#include "art/symbols/rig/workerModel.h"
+#include "customerGame/data/ClothingData.h"
 #include "customerGame/data/ContentTables.h"
 #include "customerGame/data/CustomerArtNames.h"
 #include "customerGame/data/GameData.h"
+#include "customerGame/models/Customer.h"
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -54,63 +57,73 @@ void label(PixelBuffer& into, const std::string& text, double x, double y, doubl
     into.draw(field, Matrix(scale, 0, 0, scale, x * scale, y * scale), {}, true);
 }
 
-// The customer's parts in holders placed with the rig's frame-1 matrices,
-// the way the customer model assembles them.
-std::shared_ptr<Container> assemble(const std::string& id, int style) {
+// The customer on its rig, built by the customer model as a scene builds
+// one, then posed on a rig frame.
+struct Figure {
+    std::shared_ptr<Container> holder = std::make_shared<Container>();
+    std::unique_ptr<customerGame::models::Customer> customer;
+};
+
+std::shared_ptr<Container> assemble(const std::string& id, int style, int frame = 1, bool sit = false) {
+    auto figure = std::make_shared<Figure>();
+    figure->customer = std::make_unique<customerGame::models::Customer>(nullptr, figure->holder, id, 0, 0);
+    auto& c = *figure->customer;
+    if (style != 1) c.setCustomerStyle(style);
+    if (frame != 1) {
+        c.clip->gotoAndStop(frame);
+        c.animateModel();
+        c.updateHeadForTurning();
+        if (sit) c.updateSitting(true);
+    }
+    // Keep the model alive as long as the picture's container.
+    static std::vector<std::shared_ptr<Figure>> kept;
+    kept.push_back(figure);
+    return figure->holder;
+}
+
+// A plain Tavi on the same rig for comparison: tinted skins, a face from
+// the Tavi face art, no clothes.
+std::shared_ptr<Container> tavi() {
     auto& lib = art::ArtLibrary::instance();
-    const std::string rig = id.rfind("Gearmund", 0) == 0 ? RigSkeleton::GEARMUND : RigSkeleton::WORKER_MODEL;
-    auto figure = std::make_shared<Container>();
-    std::map<std::string, std::shared_ptr<Container>> holders;
-    for (auto h : RigSkeleton::DRAWING_ORDER) {
-        auto c = std::make_shared<Container>();
-        c->setMatrix(RigSkeleton::holderMatrix(rig, 1, h));
-        figure->addChild(c);
-        holders[std::string(h)] = c;
+    auto holder = std::make_shared<Container>();
+    auto rig = lib.make("workerModel");
+    rig->gotoAndStop(1);
+    const auto tint = customerGame::data::ClothingData::createColorTransform(0xEDB98A);
+    for (const char* h : {"body", "neck", "front_bicep", "back_bicep", "front_forearm", "back_forearm", "front_hand",
+                          "back_hand", "front_foot", "back_foot"}) {
+        auto c = rig->getChildByName(h)->asContainer();
+        for (const char* skin : {"skin", "male_skin"}) {
+            if (auto sk = c->getChildByName(skin)) sk->setColorTransform(tint);
+        }
     }
-    static const char* SUFFIX[] = {"", "", "_alt", "_holiday", "_worker", "_x", "_y", "_z"};
-    const std::string suffix = style >= 2 && style <= 7 ? SUFFIX[style] : (style >= 8 ? "_extra" + std::to_string(style - 7) : "");
-    auto part = [&](const std::string& name, bool styled, const std::string& holder, double x, double y,
-                    bool frameSelected) -> std::shared_ptr<Clip> {
-        std::string symbol = "customer_" + id + "_" + name;
-        if (styled && !suffix.empty() && lib.has(symbol + suffix)) symbol += suffix;
-        if (!lib.has(symbol)) return nullptr;
-        auto clip = lib.make(symbol);
-        clip->setX(x);
-        clip->setY(y);
-        if (frameSelected) clip->gotoAndStop(clip->totalFrames() >= style ? style : 1);
-        else clip->gotoAndStop(1);
-        holders[holder]->addChild(clip);
-        return clip;
+    auto inside = rig->getChildByName("head")->asContainer()->getChildByName("inside")->asContainer();
+    inside->getChildByName("skin")->setColorTransform(tint);
+    auto add = [&](const std::string& name, double x, double y, std::optional<std::uint32_t> color = std::nullopt) {
+        auto c = lib.make(name);
+        c->gotoAndStop(1);
+        c->setX(x);
+        c->setY(y);
+        if (color) c->setColorTransform(customerGame::data::ClothingData::createColorTransform(*color));
+        inside->addChild(c);
     };
-    part("body", false, "body", 0, 0, true);
-    part("head", false, "head", -22.05, -3.6, true);
-    part("eyes", true, "head", -27.6, -23.45, false);
-    part("mouth", true, "head", -15.9, -3.9, false);
-    part("neck", false, "neck", 0, 0, true);
-    part("hair", false, "head", -25.35, -54.75, true);
-    part("back_hair", false, "back_hair", -62.8, 5.8, true);
-    part("foot", true, "front_foot", 0, 0, false);
-    part("foot", true, "back_foot", 0, 0, false);
-    part("hand", true, "front_hand", 0, 0, false);
-    if (id != "Duovalle") {
-        part("hand2", true, "back_hand", 0, 0, false)->setRotation(8.8);
-        part("upperarm", false, "back_bicep", 0, 0, true);
-        part(id == "Dulvar" ? "forearm_back" : "forearm", false, "back_forearm", 0, 0, true);
-    }
-    part("upperarm", false, "front_bicep", 0, 0, true);
-    part("forearm", false, "front_forearm", 0, 0, true);
-    return figure;
+    add("worker_eyes_L_base", -18, -23, 0x6B4226);
+    add("worker_eyes_R_base", -18, -23, 0x6B4226);
+    add("worker_eyes_med_L_1", -18, -23);
+    add("worker_eyes_med_R_1", -18, -23);
+    add("worker_mouth_light_1", -26, -9);
+    holder->addChild(rig);
+    return holder;
 }
 
 constexpr double CELL_W = 110, CELL_H = 185, CAPTION = 16;
 
 void drawCell(PixelBuffer& into, const std::string& id, int style, const std::string& caption, int col, int row,
-              double scale) {
+              double scale, int frame = 1, bool sit = false) {
     const double left = col * CELL_W, top = row * (CELL_H + CAPTION);
     // The figure's feet on the cell's base line, its middle in the middle.
     Matrix m(scale * 0.85, 0, 0, scale * 0.85, (left + CELL_W / 2 - 82 * 0.85) * scale,
              (top + CELL_H - 6 - 168 * 0.85) * scale);
-    into.draw(*assemble(id, style), m, {}, true);
+    into.draw(id == "Tavi" ? *tavi() : *assemble(id, style, frame, sit), m, {}, true);
     label(into, caption, left + 4, top + CELL_H, scale);
 }
 
@@ -130,13 +143,15 @@ TEST_F(CustomerSheet, EveryCustomerByPack) {
     int columns = 0;
     for (const auto& pack : data.customerPacks) columns = std::max(columns, int(data.getCustomers(pack.key).size()));
     const double scale = 1.5;
-    auto buffer = std::make_shared<PixelBuffer>(int((columns * CELL_W + 90) * scale),
+    ++columns;  // a Tavi first in every row
+    auto buffer = std::make_shared<PixelBuffer>(int(columns * CELL_W * scale),
                                                 int(data.customerPacks.size() * (CELL_H + CAPTION) * scale), false,
                                                 0xFFFCF4E8);
     int row = 0;
     for (const auto& pack : data.customerPacks) {
         const auto ids = data.getCustomers(pack.key);
-        for (size_t i = 0; i < ids.size(); ++i) drawCell(*buffer, ids[i], 1, ids[i], int(i), row, scale);
+        drawCell(*buffer, "Tavi", 1, pack.title + ":", 0, row, scale);
+        for (size_t i = 0; i < ids.size(); ++i) drawCell(*buffer, ids[i], 1, ids[i], int(i) + 1, row, scale);
         ++row;
     }
     writePng(*buffer, "customers_all.png");
@@ -176,4 +191,25 @@ TEST_F(CustomerSheet, CloseUps) {
     auto buffer = std::make_shared<PixelBuffer>(int(6 * CELL_W * 3), int(2 * (CELL_H + CAPTION) * 3), false, 0xFFFCF4E8);
     for (size_t i = 0; i < ids.size(); ++i) drawCell(*buffer, ids[i], 1, ids[i], int(i % 6), int(i / 6), 3);
     writePng(*buffer, "closeups.png");
+}
+
+// Poses: relaxed, turned heads, a shown palm, a seat, on the regular and
+// the robot rig.
+TEST_F(CustomerSheet, Poses) {
+    const std::vector<std::string> ids = {"Haddrum", "Duovalle", "Wispy", "Tidewell", "Rexy", "Gearmund"};
+    const std::vector<int> frames = {539, 548, 556, 563, 600, 603, 629, 686};
+    auto buffer = std::make_shared<PixelBuffer>(int(frames.size() * CELL_W * 2), int(ids.size() * (CELL_H + CAPTION) * 2),
+                                                false, 0xFFFCF4E8);
+    for (size_t r = 0; r < ids.size(); ++r) {
+        for (size_t i = 0; i < frames.size(); ++i) {
+            int frame = frames[i];
+            if (ids[r] == "Gearmund") frame = 539 + int(i) * 2;
+            auto probe = art::ArtLibrary::instance().make(ids[r] == "Gearmund" ? "workerModelGearmund" : "workerModel");
+            probe->gotoAndStop(frame);
+            auto* rig = dynamic_cast<art::symbols::rig::workerModel*>(probe.get());
+            const bool sit = rig && rig->frontShoeFrame == 3 && rig->backShoeFrame == 3;
+            drawCell(*buffer, ids[r], 1, ids[r] + " " + std::to_string(frame), int(i), int(r), 2, frame, sit);
+        }
+    }
+    writePng(*buffer, "poses.png");
 }

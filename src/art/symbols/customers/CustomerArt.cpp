@@ -681,7 +681,8 @@ void armSegment(SymbolBuilder& s, const CustomerLook& l, bool upper, bool backAr
             if (l.kind == L::Kind::Robot) {
                 p.skin(seg, shade(l.skin, 0.92));
                 p.circle({0, 0}, 1.4, shade(l.skin, 0.7), 0.8);
-                p.line({{-4, upper ? 9 : 8}, {4, upper ? 9 : 8}}, shade(l.skin, 0.6));
+                const double joint = upper ? 9 : 8;
+                p.line({{-4, joint}, {4, joint}}, shade(l.skin, 0.6));
                 if (!upper && backArm) p.skin(band(sleeve, 4, 12), 0xFFC83D);
                 return;
             }
@@ -897,8 +898,8 @@ void hat(Pen& p, const L& l, const L::Outfit& o) {
         const double h = tiara ? 9 : 16, y0 = tiara ? -52 : -54;
         Pts pts = {{-36, y0}};
         for (int i = 0; i <= 4; ++i) {
-            pts.push_back({-36 + i * 11 - 5.5, y0 - 4});
-            pts.push_back({-36 + i * 11, y0 - h});
+            pts.push_back({-36 + i * 11.0 - 5.5, y0 - 4});
+            pts.push_back({-36 + i * 11.0, y0 - h});
         }
         pts.push_back({8, y0});
         const std::uint32_t gold = tiara ? 0xDDE4EC : 0xFFC83D;
@@ -1074,7 +1075,7 @@ void CustomerArt::backHair(SymbolBuilder& s, const CustomerLook& l) {
             // Long hair falling behind the shoulders.
             const bool wavy = l.hair == L::Hair::Wavy;
             Pts pts = {{-48, -30}, {-52, 0}, {-50, 20}};
-            for (int i = 0; i <= 6; ++i) pts.push_back({-50 + i * 11.0, 22 + ((wavy && i % 2) ? 5 : 0)});
+            for (int i = 0; i <= 6; ++i) pts.push_back({-50 + i * 11.0, 22.0 + ((wavy && i % 2) ? 5 : 0)});
             pts.insert(pts.end(), {{20, 10}, {22, -20}, {10, -56}, {-30, -58}});
             p.skin(smooth(pts), shade(c, 0.9));
             break;

@@ -128,7 +128,7 @@ const Theme& themeOf(const std::string& pack) {
                     false}},
         // The woodland folk.
         {"thimbrook", {{0x6E9A3A, 0xFF9CC6, 0x6E8AE0, 0x8E6A3E, 0xFFE27A, 0xB83A3A}, {0x6E5A3A, 0x4C7A3B},
-                       {G::Tunic, G::Dress, G::Vest}, {H::GnomeHat, H::Flower, H::None, H::GnomeHat},
+                       {G::Tunic, G::Dress, G::Vest}, {H::GnomeHat, H::Flower, H::None, H::Flower, H::Bow},
                        {X::Wings, X::Belt, X::None, X::Wings}, {P::Plain, P::Dots}, 0x6E4526, H::SantaHat,
                        false}},
         // The farm.
