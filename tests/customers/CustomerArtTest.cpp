@@ -122,3 +122,23 @@ TEST_F(CustomerArt, LogosHaveANormalAndAMirroredFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hair and hats lie above the eyes in the head holder; none may cover them.
+TEST_F(CustomerArt, HairAndHatsLeaveTheEyesFree) {
+    // The eye centres in the head holder, moved into the hair part's
+    // coordinates (the part sits at (-25.35, -54.75)).
+    const runtime::geom::Point eyes[] = {{-27 + 25.35, -23 + 54.75}, {-3 + 25.35, -23 + 54.75}};
+    for (const auto& r : rows) {
+        const std::string name = "customer_" + r.id + "_hair";
+        if (!lib.has(name)) continue;
+        auto hair = lib.make(name);
+        for (int f = 1; f <= hair->totalFrames(); ++f) {
+            hair->gotoAndStop(f);
+            for (const auto& e : eyes) EXPECT_FALSE(hair->hitTestLocal(e)) << r.id << " style " << f;
+        }
+    }
+}
+
+}  // namespace

@@ -839,6 +839,12 @@ void frontHair(Pen& p, const L& l) {
     p.line({{-30, -50}, {-20, -44}}, lighten(c, 0.35), 1.6, 0.8);
 }
 
+// The top of the head grown by `extra`, cut off level at `cutY` so that a
+// cap never reaches down over the eyes.
+Outline dome(double extra, double cutY) {
+    return BodyTemplate::above(ellipseO(CRANIUM.x, CRANIUM.y, RX + extra, RY + extra, 48), cutY);
+}
+
 void hat(Pen& p, const L& l, const L::Outfit& o) {
     const std::uint32_t c = o.hatColor;
     const std::uint32_t d = shade(c, 0.72);
@@ -846,10 +852,8 @@ void hat(Pen& p, const L& l, const L::Outfit& o) {
     case L::Hat::None: return;
     case L::Hat::Cap:
     case L::Hat::Captain: {
-        Pts dome;
-        for (int a = -185; a <= 5; a += 10) dome.push_back(onCranium(a, 2.5));
         p.skin(smooth({{-66, -40}, {-50, -44}, {-38, -40}, {-50, -36}}, 1.0), d);
-        p.skin(smooth(dome), c);
+        p.skin(dome(2.5, -38), c);
         if (o.hat == L::Hat::Captain) {
             p.skin(polyO({{-50, -48}, {-14, -66}, {22, -48}, {18, -40}, {-46, -40}}), 0xFFFFFF);
             p.fill(band(polyO({{-48, -42}, {20, -42}, {20, -36}, {-48, -36}}), -42, -36), c);
@@ -870,10 +874,7 @@ void hat(Pen& p, const L& l, const L::Outfit& o) {
         p.circle({-14, -54}, 3.2, 0xFFFFFF, 1.0);
         return;
     case L::Hat::Bandana: {
-        Pts cap;
-        for (int a = -190; a <= 10; a += 10) cap.push_back(onCranium(a, 2));
-        cap.push_back({-6, -38});
-        p.skin(smooth(cap), c);
+        p.skin(dome(2, -38), c);
         p.skin(polyO({{18, -30}, {30, -22}, {24, -16}}), c);
         p.skin(polyO({{18, -30}, {32, -34}, {28, -26}}), c);
         p.dot({-30, -46}, 1.4, 0xFFFFFF, 0.9).dot({-12, -52}, 1.4, 0xFFFFFF, 0.9).dot({4, -46}, 1.4, 0xFFFFFF, 0.9);
@@ -908,10 +909,8 @@ void hat(Pen& p, const L& l, const L::Outfit& o) {
         return;
     }
     case L::Hat::Beanie: {
-        Pts dome;
-        for (int a = -190; a <= 10; a += 10) dome.push_back(onCranium(a, 3));
-        p.skin(smooth(dome), c);
-        p.skin(band(ellipseO(-14, -34, 38, 10), -40, -30), d);
+        p.skin(dome(3, -36), c);
+        p.skin(band(ellipseO(-14, -24, RX + 4, RY + 4), -42, -35), d);
         p.circle({-14, -62}, 6, 0xFFFFFF, 1.6);
         return;
     }
@@ -931,9 +930,7 @@ void hat(Pen& p, const L& l, const L::Outfit& o) {
         return;
     case L::Hat::PithHelmet: {
         p.skin(ellipseO(-14, -42, 46, 7), shade(0xD8C894, 0.9));
-        Pts dome;
-        for (int a = -180; a <= 0; a += 10) dome.push_back(onCranium(a, 3));
-        p.skin(smooth(dome), 0xD8C894);
+        p.skin(dome(3, -42), 0xD8C894);
         p.circle({-14, -60}, 2.4, 0xB8A874, 1.1);
         return;
     }
