@@ -8,7 +8,9 @@
 #include "art/symbols/rig/RigSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
+#include "art/symbols/strips/StripsSymbols.h"
 #include "art/symbols/textentry/TextEntrySymbols.h"
+#include "art/symbols/widgets/WidgetsSymbols.h"
 
 namespace art::symbols {
 
@@ -22,6 +24,8 @@ void AllSymbols::define(ArtLibrary& library) {
     rig::RigSymbols::define(library);
     bubble::BubbleSymbols::define(library);
     textentry::TextEntrySymbols::define(library);
+    widgets::WidgetsSymbols::define(library);
+    strips::StripsSymbols::define(library);
 }
 
 }  // namespace art::symbols
