@@ -557,7 +557,7 @@ void CustomerArt::body(SymbolBuilder& s, const CustomerLook& l) {
             if (l.chestScreen) {
                 p.fill(polyO({{-12, -37}, {11, -37}, {11, -13}, {-12, -13}}), 0x1E2A38, 1.6);
             }
-            if (l.logo) p.dot({3, -26}, 6.5, shade(outfitOf(l, f).top, 0.75));
+            if (l.logo) p.dot({-5, -25}, 6.5, shade(outfitOf(l, f).top, 0.75));
         }).only(f);
     }
     if (l.logo) {
@@ -566,7 +566,7 @@ void CustomerArt::body(SymbolBuilder& s, const CustomerLook& l) {
             c.frames(2).stopOnEveryFrame();
             c.shape().art([&](ShapeArt& a) { logoDigits(a, number, false); }).only(1);
             c.shape().art([&](ShapeArt& a) { logoDigits(a, number, true); }).only(2);
-        }).at(3, -26);
+        }).at(-5, -25);
     }
     if (l.secondHead || l.chestScreen) {
         const Point centre = l.secondHead ? SECOND_HEAD : CHEST_FACE;
