@@ -1116,7 +1116,7 @@ EyeExpr exprOf(int e, bool leftEye) {
 void eyeAt(Pen& p, const L& l, Point c, bool leftEye, int e, bool sparkle) {
     const EyeExpr x = exprOf(e, leftEye);
     const double k = l.eyeSize * x.grow;
-    const double w = 8.4 * k, ht = 8.6 * k, hb = 7.8 * k;
+    const double w = 8.4 * k, ht = 8.6 * k * l.eyeAspect, hb = 7.8 * k * l.eyeAspect;
     const double o = leftEye ? -1 : 1;  // towards the eye's outer corner
     const std::uint32_t line = INK;
     // Eyebrow.
@@ -1131,8 +1131,8 @@ void eyeAt(Pen& p, const L& l, Point c, bool leftEye, int e, bool sparkle) {
                             (1 - t) * (1 - t) * in.y + 2 * (1 - t) * t * mid.y + t * t * out.y});
         }
         if (l.kind != L::Kind::Mummy && l.kind != L::Kind::Ghost) {
-            p.line(brow, INK, 4.6);
-            p.line(brow, l.browColor, 2.4);
+            p.line(brow, INK, l.brow + 2.2);
+            p.line(brow, l.browColor, l.brow);
         }
     }
     if (x.closed != Closed::None) {
@@ -1152,7 +1152,7 @@ void eyeAt(Pen& p, const L& l, Point c, bool leftEye, int e, bool sparkle) {
     outline.insert(outline.end(), bot.rbegin(), bot.rend());
     const Outline eye = polyO(outline);
     p.flat(eye, 0xFFFFFF);
-    const double ir = 5.4 * k;
+    const double ir = 5.4 * k * std::min(1.0, l.eyeAspect + 0.06);
     const Point ic{c.x + x.dx * 1.2, c.y + x.dy * 1.2 + 0.6};
     if (l.pupil == 1) {
         p.dot(ic, ir * 0.72, 0x1E1828);

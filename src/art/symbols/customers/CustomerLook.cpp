@@ -217,6 +217,8 @@ CustomerLook CustomerLook::of(const CustomerSymbols::Row& row) {
     l.iris = d.from(IRISES);
     l.eyeSize = 0.9 + 0.05 * static_cast<double>(d.pick(5));
     l.lashes = l.female;
+    l.eyeAspect = std::array<double, 4>{0.82, 0.92, 1.0, 1.06}[d.pick(4)];
+    l.brow = 1.8 + 0.5 * static_cast<double>(d.pick(4));
     l.pupil = static_cast<int>(d.pick(3));
     l.nose = static_cast<int>(d.pick(3));
     l.blush = l.female ? d.chance(70) : d.chance(20);

@@ -51,6 +51,8 @@ struct CustomerLook {
     std::uint32_t iris = 0x5A3A22;
     std::uint32_t browColor = 0x5A3A22;
     double eyeSize = 1;
+    double eyeAspect = 1;  // height of the eyes against their width
+    double brow = 2.4;     // eyebrow thickness
     bool lashes = false;
     int pupil = 0;     // 0 round iris, 1 small dots, 2 big shiny
     int nose = 0;      // 0 button, 1 pointy, 2 big round, 3 red clown nose
