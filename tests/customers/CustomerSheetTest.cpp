@@ -197,13 +197,20 @@ TEST_F(CustomerSheet, CloseUps) {
 // the robot rig.
 TEST_F(CustomerSheet, Poses) {
     const std::vector<std::string> ids = {"Haddrum", "Duovalle", "Wispy", "Tidewell", "Rexy", "Gearmund"};
-    const std::vector<int> frames = {539, 548, 556, 563, 600, 603, 629, 686};
+    std::vector<int> frames = {539, 548, 556, 563, 600, 603, 629, 686};
+    // And the first two seated poses.
+    for (int f = 539, found = 0; f <= 695 && found < 2; ++f) {
+        auto probe = art::ArtLibrary::instance().make("workerModel");
+        probe->gotoAndStop(f);
+        auto* rig = dynamic_cast<art::symbols::rig::workerModel*>(probe.get());
+        if (rig->frontShoeFrame == 3 && rig->backShoeFrame == 3) frames.push_back(f), ++found;
+    }
     auto buffer = std::make_shared<PixelBuffer>(int(frames.size() * CELL_W * 2), int(ids.size() * (CELL_H + CAPTION) * 2),
                                                 false, 0xFFFCF4E8);
     for (size_t r = 0; r < ids.size(); ++r) {
         for (size_t i = 0; i < frames.size(); ++i) {
             int frame = frames[i];
-            if (ids[r] == "Gearmund") frame = 539 + int(i) * 2;
+            if (ids[r] == "Gearmund") frame = 539 + int(i) * 15 / int(frames.size());  // the robot has 16 poses
             auto probe = art::ArtLibrary::instance().make(ids[r] == "Gearmund" ? "workerModelGearmund" : "workerModel");
             probe->gotoAndStop(frame);
             auto* rig = dynamic_cast<art::symbols::rig::workerModel*>(probe.get());
