@@ -47,12 +47,36 @@ TEST(CommandLine, ParsesEveryFlag) {
     EXPECT_FALSE(d.headless);
 }
 
+TEST(CommandLine, ParsesJourneySteps) {
+    using runtime::platform::DragRequest;
+    using runtime::platform::KeyRequest;
+    using runtime::platform::ShotRequest;
+    using runtime::platform::TypeRequest;
+    const AppSettings s = parse({"--headless", "--ticks", "90", "--drag", "10,20:-30.5,40@7+12", "--drag", "1,2:3,4@0",
+                                 "--type", "Ann@Bee@33", "--type", "@4", "--key", "enter@34", "--key", "q@35",
+                                 "--shot", "90:end.png", "--shot", "0:c:/first.png"});
+    EXPECT_EQ(s.drags, (std::vector<DragRequest>{{10, 20, -30.5, 40, 7, 12}, {1, 2, 3, 4, 0, DragRequest::DEFAULT_TICKS}}));
+    // The tick follows the last "@", so the text may hold one; it may be empty.
+    EXPECT_EQ(s.typing, (std::vector<TypeRequest>{{"Ann@Bee", 33}, {"", 4}}));
+    EXPECT_EQ(s.keys, (std::vector<KeyRequest>{{"enter", 13, 34}, {"q", 'Q', 35}}));
+    EXPECT_EQ(s.shots, (std::vector<ShotRequest>{{90, "end.png"}, {0, "c:/first.png"}}));
+    EXPECT_EQ(AppRunner::keyCodeOf("Backspace"), 8);
+    EXPECT_EQ(AppRunner::keyCodeOf("7"), '7');
+    EXPECT_EQ(AppRunner::keyCodeOf("F13"), 0);
+}
+
 TEST(CommandLine, RejectsBadInput) {
     const std::vector<std::vector<const char*>> bad = {
         {"--size", "0x10"},          {"--size", "640"},          {"--size", "ax9"},
         {"--headless", "--ticks", "-1"}, {"--headless", "--ticks"}, {"--device", "watch"},
         {"--headless", "--tap", "5"},    {"--headless", "--tap", "1,2@x"}, {"--bogus"},
         {"--screenshot", "x.png"},   // needs --headless
+        {"--drag", "1,2:3,4@0"},     // needs --headless
+        {"--headless", "--drag", "1,2:3,4"},     {"--headless", "--drag", "1,2@3"},
+        {"--headless", "--drag", "1,2:3@3"},     {"--headless", "--drag", "1,2:3,4@3+-1"},
+        {"--headless", "--type", "text"},        {"--headless", "--key", "hyper@3"},
+        {"--headless", "--shot", "x.png"},       {"--headless", "--shot", "3:"},
+        {"--headless", "--ticks", "5", "--shot", "6:late.png"},  // after the last tick
     };
     for (const auto& args : bad) {
         EXPECT_THROW(parse(args), std::invalid_argument) << args[0];
