@@ -8,6 +8,7 @@
 #include "art/symbols/rig/RigSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
+#include "art/symbols/taviscreens/TaviScreensSymbols.h"
 #include "art/symbols/textentry/TextEntrySymbols.h"
 
 namespace art::symbols {
@@ -22,6 +23,7 @@ void AllSymbols::define(ArtLibrary& library) {
     rig::RigSymbols::define(library);
     bubble::BubbleSymbols::define(library);
     textentry::TextEntrySymbols::define(library);
+    taviscreens::TaviScreensSymbols::define(library);
 }
 
 }  // namespace art::symbols
