@@ -60,6 +60,7 @@ TEST_F(PanelsTest, TextPanelOpensTheEntryAndSendsTheNewText) {
     auto screenClip = panel->inputScreen->clip;
     closeEntry(*panel, "");  // an empty text is taken as it is
     EXPECT_EQ(count("changeText"), 1);
+    EXPECT_EQ(payloads, std::vector<std::string>{""});
     EXPECT_EQ(panel->useText, "");
     EXPECT_EQ(shown(panel->clip, "bubble_txt"), "");
     EXPECT_EQ(panel->inputScreen, nullptr);
@@ -118,6 +119,7 @@ TEST_F(PanelsTest, FinishPanelSendsTheShownNameForABlankEntry) {
     };
     for (const Case& c : cases) {
         notices.clear();
+        payloads.clear();
         auto panel = std::make_shared<FinishPanel>(game.get(), menu, 20, 35);
         panel->showPanel(c.shownName);
         const std::string start = *c.shownName ? c.shownName : "NO NAME YET";
@@ -129,6 +131,7 @@ TEST_F(PanelsTest, FinishPanelSendsTheShownNameForABlankEntry) {
         closeEntry(*panel, c.typed);
         EXPECT_EQ(notices, (std::vector<std::string>{"showFinishPanel", "openedTextInput", "changeName"}));
         EXPECT_EQ(panel->useName, c.sent);
+        EXPECT_EQ(payloads, std::vector<std::string>{c.sent});
         EXPECT_EQ(shown(panel->clip, "name_txt"), c.sent);
         EXPECT_EQ(panel->inputScreen, nullptr);
         panel->destroy();

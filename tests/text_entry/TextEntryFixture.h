@@ -1,5 +1,7 @@
 #pragma once
 
+#include "customerGame/events/ChangeNameEvent.h"
+#include "customerGame/events/ChangeSceneEvent.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -48,7 +50,11 @@ protected:
         game->soundManager = std::make_shared<customerGame::managers::SoundManager>(game.get());
         game->apiHelper = std::make_shared<customerGame::utils::APIHelper>(game.get());
         for (const char* type : {"changeText", "changeName", "openedTextInput", "showFinishPanel", "clickedFinish"}) {
-            game->apiHelper->addEventListener(type, [this, type](runtime::events::Event&) { notices.push_back(type); });
+            game->apiHelper->addEventListener(type, [this, type](runtime::events::Event& e) {
+                notices.push_back(type);
+                if (auto* text = dynamic_cast<customerGame::events::ChangeSceneEvent*>(&e)) payloads.push_back(text->sku.value_or("<none>"));
+                if (auto* name = dynamic_cast<customerGame::events::ChangeNameEvent*>(&e)) payloads.push_back(name->newName);
+            });
         }
     }
     void TearDown() override {
@@ -73,6 +79,7 @@ protected:
     std::shared_ptr<customerGame::core::GameModule> game = std::make_shared<customerGame::core::GameModule>();
     std::vector<std::string> lines;
     std::vector<std::string> notices;
+    std::vector<std::string> payloads;  // the text each "changeText" and "changeName" carried
     runtime::loop::DebugConsole::Sink previous;
 };
 

@@ -10,6 +10,7 @@
 #include "art/symbols/shell/ShellSymbols.h"
 #include "art/symbols/taviscreens/TaviScreensSymbols.h"
 #include "art/symbols/textentry/TextEntrySymbols.h"
+#include "art/symbols/widgets/WidgetsSymbols.h"
 
 namespace art::symbols {
 
@@ -23,6 +24,7 @@ void AllSymbols::define(ArtLibrary& library) {
     rig::RigSymbols::define(library);
     bubble::BubbleSymbols::define(library);
     textentry::TextEntrySymbols::define(library);
+    widgets::WidgetsSymbols::define(library);
     taviscreens::TaviScreensSymbols::define(library);
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/TextField.h"
+#include "customerGame/events/ChangeNameEvent.h"
 #include "runtime/events/PointerEvent.h"
 #include "wendmoor/api/utils/ClipUtility.h"
 #include "wendmoor/api/utils/StringUtility.h"
@@ -86,7 +87,7 @@ void FinishPanel::onTextInputClosed(const std::string& text) {
     useName = blank ? useName : text;
     showName();
     if (gameObj && gameObj->apiHelper) {
-        Event changed(CHANGE_NAME, true);
+        events::ChangeNameEvent changed(events::ChangeNameEvent::CHANGE_NAME, useName, true);
         gameObj->apiHelper->dispatchEvent(changed);
     }
     if (inputScreen) inputScreen->destroy();

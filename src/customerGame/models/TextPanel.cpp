@@ -8,6 +8,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/TextField.h"
+#include "customerGame/events/ChangeSceneEvent.h"
 #include "runtime/events/PointerEvent.h"
 #include "wendmoor/api/utils/ClipUtility.h"
 #include "wendmoor/api/utils/Tracer.h"
@@ -70,7 +71,7 @@ void TextPanel::onTextInputClosed(const std::string& text) {
     useText = text;
     if (auto field = textField()) field->setText(useText);
     if (gameObj && gameObj->apiHelper) {
-        Event changed(CHANGE_TEXT, true);
+        events::ChangeSceneEvent changed(events::ChangeSceneEvent::CHANGE_TEXT, useText, true);
         gameObj->apiHelper->dispatchEvent(changed);
     }
     try {

@@ -1,0 +1,332 @@
+#include "customerGame/models/ScrollingSet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "customerGame/core/GameModule.h"
+#include "customerGame/managers/SoundManager.h"
+#include "customerGame/models/ChoiceFailureLog.h"
+#include "customerGame/models/ContentRelease.h"
+#include "customerGame/models/ScrollingThumb.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/events/PointerEvent.h"
+#include "wendmoor/api/utils/ClipUtility.h"
+#include "wendmoor/api/utils/Tracer.h"
+#include "wendmoor/api/utils/ValueText.h"
+
+namespace customerGame::models {
+
+using runtime::display::Container;
+using runtime::events::PointerEvent;
+using wendmoor::api::utils::ClipUtility;
+using wendmoor::api::utils::Tracer;
+using wendmoor::api::utils::ValueText;
+
+namespace {
+
+constexpr double kBandWidth = 360;
+constexpr double kBandHeight = 77;
+constexpr std::uint32_t kBandColor = 0xEFEFEF;
+constexpr double kStripY = 35;
+constexpr double kScrollbarY = 70;
+constexpr double kTapTravel = 5;
+constexpr double kSlowRelease = 3;
+
+}  // namespace
+
+ScrollingSet::ScrollingSet(core::GameModule* gameObj, std::shared_ptr<Container> container,
+                           std::shared_ptr<Items> items, double selectedIndex)
+    : gameObj(gameObj),
+      container(std::move(container)),
+      selectedPanelIndex(selectedIndex),
+      workingArray(items ? std::move(items) : std::make_shared<Items>()) {}
+
+ScrollingSet::~ScrollingSet() = default;
+
+void ScrollingSet::construct() {
+    if (constructed) return;
+    constructed = true;
+    startingIndex = adjustStartingIndex(selectedPanelIndex);
+    setupScreen();
+}
+
+int ScrollingSet::itemCount() const { return workingArray ? static_cast<int>(workingArray->size()) : 0; }
+
+bool ScrollingSet::isSelectableItem(int index) const {
+    if (index < 0 || index >= itemCount()) return false;
+    const auto& item = (*workingArray)[static_cast<std::size_t>(index)];
+    return !(item.isText() && item.text() == "disabled");
+}
+
+double ScrollingSet::getOffsetX() { return 0; }
+double ScrollingSet::getOffsetRightX() { return 0; }
+double ScrollingSet::adjustStartingIndex(double index) { return index; }
+void ScrollingSet::selectedThumb(int) {}
+void ScrollingSet::updatePanel(int) {}
+
+void ScrollingSet::setupScreen() {
+    const double left = getOffsetX();
+    const double right = getOffsetRightX();
+    clip = std::make_shared<Container>();
+    clip->setX(left);
+    clip->setY(kStripY);
+    clip->graphics().beginFill(kBandColor, 1);
+    clip->graphics().drawRect(0, 0, kBandWidth, kBandHeight);
+    clip->graphics().endFill();
+    if (container) container->addChild(clip);
+    holder = std::make_shared<Container>();
+    holder->setMouseEnabled(false);
+    clip->addChild(holder);
+
+    const int n = itemCount();
+    const double visibleLeft = gameObj ? gameObj->OFFSCREEN_LEFT : 0;
+    const double visibleRight = gameObj ? gameObj->OFFSCREEN_RIGHT : 320;
+    screenWidth = visibleRight - visibleLeft - left - right;
+    boundsRight = 0;
+    boundsLeft = std::min(0.0, screenWidth - panelStartX - panelSpacing * n);
+
+    // A row that cannot move, or no selection (any negative index), starts
+    // at the first item.
+    const bool fromStart = boundsLeft == boundsRight || startingIndex < 0;
+    const double offset = fromStart ? 0 : panelSpacing * startingIndex;
+    Tracer::log("Scroller Bounds Left: " + ValueText::of(boundsLeft) + ", Bounds Right: " +
+                ValueText::of(boundsRight) + ", Starting Offset: " + ValueText::of(offset));
+    holder->setX(-offset);
+
+    numPanels = std::min(7, n);
+    thumbs.clear();
+    sorters.clear();
+    panelIndexes.assign(static_cast<std::size_t>(numPanels), -1);
+    for (int k = 0; k < numPanels; ++k) {
+        const double x = offset + panelStartX + panelSpacing * k;
+        thumbs.push_back(std::make_shared<ScrollingThumb>(holder, x, panelStartY));
+        sorters.push_back({k, x});
+    }
+    const int first = fromStart ? 0 : static_cast<int>(startingIndex);
+    for (int k = 0; k < numPanels && !destroyed; ++k) {
+        panelIndexes[static_cast<std::size_t>(k)] = first + k;
+        updatePanel(k);
+    }
+    if (destroyed) return;
+
+    scrollbarStartX = panelStartX;
+    const double track = screenWidth - 2 * panelStartX;
+    // Worked in doubles: no items means the bar spans the whole track.
+    scrollbarWidth = n == 0 ? std::ceil(track) : std::ceil(std::min(track, std::max(30.0, 4.0 / n * track)));
+    scrollbarRange = track - scrollbarWidth;
+    scrollbar = std::make_shared<Container>();
+    scrollbar->setMouseEnabled(false);
+    scrollbar->setMouseChildren(false);
+    scrollbarLeft = ClipUtility::getNewMovieClip("tabs_scroll_cap", false, false);
+    scrollbarLeft->setScaleX(-1);
+    scrollbarLeft->setX(5);
+    scrollbarRight = ClipUtility::getNewMovieClip("tabs_scroll_cap", false, false);
+    scrollbarRight->setX(scrollbarWidth - 5);
+    scrollbarMiddle = ClipUtility::getNewMovieClip("tabs_scroll_bar", false, false);
+    scrollbarMiddle->setX(3);
+    scrollbarMiddle->setWidth(scrollbarWidth - 6);
+    scrollbar->addChild(scrollbarMiddle);
+    scrollbar->addChild(scrollbarLeft);
+    scrollbar->addChild(scrollbarRight);
+    scrollbar->setY(kScrollbarY);
+    clip->addChild(scrollbar);
+    placeScrollbar(true);
+
+    if (holder->x() < boundsLeft) {
+        Tracer::log("Scroller went too far to select the current item, nudge it back");
+        updateScrolling(true);
+    }
+    clip->addEventListener(PointerEvent::POINTER_DOWN, this, &ScrollingSet::clickScroller);
+}
+
+void ScrollingSet::placeScrollbar(bool log) {
+    if (!scrollbar) return;
+    double fraction = 0;
+    if (boundsLeft != 0) fraction = std::clamp(holder->x() / boundsLeft, 0.0, 1.0);
+    scrollbar->setX(scrollbarStartX + fraction * scrollbarRange);
+    if (log) {
+        Tracer::log("Scrollbar Start: " + ValueText::of(scrollbarStartX) + ", Range: " +
+                    ValueText::of(scrollbarRange) + ", Width: " + ValueText::of(scrollbarWidth) + ", Move to " +
+                    ValueText::of(scrollbar->x()) + " (" + ValueText::of(fraction) + "%)");
+    }
+}
+
+void ScrollingSet::clickScroller(runtime::events::Event& event) {
+    if (destroyed || isScrolling) return;
+    auto* press = dynamic_cast<PointerEvent*>(&event);
+    clickX = holder->x();
+    lastScrollX = holder->x();
+    isScrolling = true;
+    pressHolderX = holder->x();
+    pressPointerX = press ? press->pointIn(*clip).x : 0;
+    dragPointerId = press ? press->pointerId() : -1;
+    if (gameObj && !listeningForRelease) {
+        gameObj->addEventListener(PointerEvent::POINTER_UP, this, &ScrollingSet::releaseScroller);
+        gameObj->addEventListener(PointerEvent::POINTER_MOVE, this, &ScrollingSet::dragScroller);
+        listeningForRelease = true;
+    }
+}
+
+void ScrollingSet::moveHolderWithPointer(PointerEvent& event) {
+    const double travel = event.pointIn(*clip).x - pressPointerX;
+    holder->setX(std::clamp(pressHolderX + travel, boundsLeft, boundsRight));
+}
+
+void ScrollingSet::dragScroller(runtime::events::Event& event) {
+    if (destroyed || !isScrolling) return;
+    auto* move = dynamic_cast<PointerEvent*>(&event);
+    if (move && isDragPointer(*move)) moveHolderWithPointer(*move);
+}
+
+bool ScrollingSet::isDragPointer(const PointerEvent& event) const {
+    return dragPointerId < 0 || event.pointerId() == dragPointerId;
+}
+
+void ScrollingSet::stopListeningForRelease() {
+    if (!listeningForRelease || !gameObj) return;
+    gameObj->removeEventListener(PointerEvent::POINTER_UP, this, &ScrollingSet::releaseScroller);
+    gameObj->removeEventListener(PointerEvent::POINTER_MOVE, this, &ScrollingSet::dragScroller);
+    listeningForRelease = false;
+}
+
+void ScrollingSet::releaseScroller(runtime::events::Event& event) {
+    if (destroyed || !isScrolling) return;
+    auto keep = weak_from_this().lock();
+    auto* release = dynamic_cast<PointerEvent*>(&event);
+    // Another finger lifting does not end the drag.
+    if (release && !isDragPointer(*release)) return;
+    if (release) moveHolderWithPointer(*release);
+    isScrolling = false;
+    stopListeningForRelease();
+    if (std::abs(holder->x() - clickX) < kTapTravel) {
+        const auto at = release ? release->pointIn(*holder) : runtime::geom::Point{0, 0};
+        selectNearestThumb(at.x, at.y);
+        scrollSpeed /= 4;
+    } else if (std::abs(scrollSpeed) <= kSlowRelease) {
+        scrollSpeed = 0;
+        lastScrollX = holder->x();
+    }
+}
+
+void ScrollingSet::selectNearestThumb(double x, double) {
+    if (destroyed) return;
+    double best = 999999;
+    int chosen = -1;
+    const double half = thumbSize / 2;
+    for (int k = 0; k < static_cast<int>(thumbs.size()); ++k) {
+        const double d = std::abs(x - (thumbs[static_cast<std::size_t>(k)]->x + std::floor(half)));
+        if (d < best && d < panelSpacing / 2 && isSelectableItem(panelIndexes[static_cast<std::size_t>(k)])) {
+            best = d;
+            chosen = k;
+        }
+    }
+    if (chosen < 0) return;
+    if (gameObj && gameObj->soundManager) gameObj->soundManager->playButtonClick();
+    // The choice goes out from inside this pass; its listener may destroy
+    // the strip, after which no thumb is touched. A failure is logged and
+    // ends the pass, so the strip stays usable.
+    ChoiceFailureLog::run([&] {
+        for (std::size_t k = 0; !destroyed && k < thumbs.size(); ++k) {
+            if (static_cast<int>(k) == chosen) {
+                selectedPanelIndex = panelIndexes[k];
+                thumbs[k]->selectThumb();
+                selectedThumb(chosen);
+            } else {
+                thumbs[k]->deselectThumb();
+            }
+        }
+    });
+}
+
+void ScrollingSet::updateScreen() {
+    if (destroyed) return;
+    updateScrolling();
+}
+
+void ScrollingSet::updateScrolling(bool force) {
+    if (destroyed || !holder) return;
+    if (isScrolling) {
+        const double delta = holder->x() - lastScrollX;
+        if (delta != 0 || framesAtZero > 2) {
+            lastScrollX = holder->x();
+            scrollSpeed = delta;
+            framesAtZero = 0;
+        } else {
+            ++framesAtZero;
+        }
+    } else if (scrollSpeed != 0) {
+        scrollSpeed = std::clamp(scrollSpeed, -maxFreeScrollSpeed, maxFreeScrollSpeed) * scrollDecay;
+        if (std::abs(scrollSpeed) <= 1) scrollSpeed = 0;
+    }
+    if (!isScrolling) {
+        holder->setX(holder->x() + scrollSpeed);
+        if (holder->x() > boundsRight) {
+            holder->setX(boundsRight);
+            scrollSpeed = 0;
+        } else if (holder->x() < boundsLeft) {
+            holder->setX(boundsLeft);
+            scrollSpeed = 0;
+        }
+    }
+    placeScrollbar();
+
+    // Recycling, visiting the slots by their positions at the start of the pass.
+    for (auto& sorter : sorters) sorter.x = thumbs[static_cast<std::size_t>(sorter.slot)]->x;
+    std::sort(sorters.begin(), sorters.end(), [](const Sorter& a, const Sorter& b) { return a.x < b.x; });
+    const double jump = numPanels * panelSpacing;
+    const auto visit = [&](const Sorter& sorter) {
+        if (destroyed) return;
+        const auto slot = static_cast<std::size_t>(sorter.slot);
+        const double p = sorter.x + holder->x();
+        if ((scrollSpeed > 0 || force) && p >= screenWidth) {
+            thumbs[slot]->setX(sorter.x - jump);
+            panelIndexes[slot] -= numPanels;
+            updatePanel(sorter.slot);
+        } else if (scrollSpeed < 0 && p <= -panelSpacing) {
+            thumbs[slot]->setX(sorter.x + jump);
+            panelIndexes[slot] += numPanels;
+            updatePanel(sorter.slot);
+        }
+    };
+    const std::vector<Sorter> order = sorters;
+    if (scrollSpeed > 0) {
+        for (auto it = order.rbegin(); it != order.rend(); ++it) visit(*it);
+    } else {
+        for (const auto& sorter : order) visit(sorter);
+    }
+}
+
+void ScrollingSet::destroy() {
+    if (destroyed) return;
+    destroyed = true;
+    if (clip) clip->removeEventListener(PointerEvent::POINTER_DOWN, this, &ScrollingSet::clickScroller);
+    stopListeningForRelease();
+    isScrolling = false;
+    ContentRelease::detach(scrollbarMiddle);
+    ContentRelease::detach(scrollbarLeft);
+    ContentRelease::detach(scrollbarRight);
+    ContentRelease::detach(scrollbar);
+    scrollbarMiddle.reset();
+    scrollbarLeft.reset();
+    scrollbarRight.reset();
+    scrollbar.reset();
+    for (auto it = thumbs.rbegin(); it != thumbs.rend(); ++it) (*it)->destroy();
+    thumbs.clear();
+    sorters.clear();
+    panelIndexes.clear();
+    workingArray.reset();
+    if (holder) {
+        ContentRelease::detach(holder);
+        holder->removeChildren();
+    }
+    ContentRelease::detach(clip);
+    holder.reset();
+    clip.reset();
+    container.reset();
+    gameObj = nullptr;
+}
+
+}  // namespace customerGame::models

@@ -1,0 +1,396 @@
+#include "customerGame/models/ScrollingTileSet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "customerGame/core/GameModule.h"
+#include "customerGame/managers/SoundManager.h"
+#include "customerGame/models/ChoiceFailureLog.h"
+#include "customerGame/models/ContentRelease.h"
+#include "customerGame/models/ScrollingTile.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/TextField.h"
+#include "runtime/events/PointerEvent.h"
+#include "wendmoor/api/utils/ClipUtility.h"
+#include "wendmoor/api/utils/Tracer.h"
+#include "wendmoor/api/utils/ValueText.h"
+
+namespace customerGame::models {
+
+using runtime::display::Container;
+using runtime::events::PointerEvent;
+using wendmoor::api::utils::ClipUtility;
+using wendmoor::api::utils::Tracer;
+using wendmoor::api::utils::ValueText;
+
+namespace {
+
+constexpr double kAreaWidth = 360;
+constexpr double kAreaHeight = 640;
+constexpr std::uint32_t kAreaColor = 0xEFEFEF;
+constexpr double kLabelHeight = 35;
+constexpr double kSlowRelease = 3;
+
+}  // namespace
+
+ScrollingTileSet::ScrollingTileSet(core::GameModule* gameObj, std::shared_ptr<Container> container,
+                                   std::shared_ptr<Items> items, double startingIndex, double viewHeight,
+                                   bool useLabel, std::optional<std::string> labelText)
+    : gameObj(gameObj),
+      container(std::move(container)),
+      startingIndex(startingIndex),
+      selectedPanelIndex(startingIndex),
+      viewHeight(viewHeight),
+      useLabel(useLabel),
+      labelText(std::move(labelText)),
+      workingArray(items ? std::move(items) : std::make_shared<Items>()) {}
+
+ScrollingTileSet::~ScrollingTileSet() = default;
+
+void ScrollingTileSet::construct() {
+    if (constructed) return;
+    constructed = true;
+    setupScreen();
+}
+
+int ScrollingTileSet::itemCount() const { return workingArray ? static_cast<int>(workingArray->size()) : 0; }
+
+bool ScrollingTileSet::isSelectableItem(int index) const {
+    if (index < 0 || index >= itemCount()) return false;
+    const auto& item = (*workingArray)[static_cast<std::size_t>(index)];
+    return !(item.isText() && item.text() == "disabled");
+}
+
+void ScrollingTileSet::selectedThumb(int) {}
+void ScrollingTileSet::stoppedScrolling() {}
+void ScrollingTileSet::updatePanel(int) {}
+
+double ScrollingTileSet::computeBoundsTop() const {
+    const int n = itemCount();
+    const double rows = std::ceil(static_cast<double>(n) / panelsPerRow);
+    return std::min(0.0, screenHeight - rows * panelSpacing - panelStartY - labelOffset);
+}
+
+void ScrollingTileSet::setupScreen() {
+    const double visibleLeft = gameObj ? gameObj->OFFSCREEN_LEFT : 0;
+    const double visibleRight = gameObj ? gameObj->OFFSCREEN_RIGHT : 320;
+    const double W = visibleRight - visibleLeft;
+    const int n = itemCount();
+    const double rows = std::ceil(static_cast<double>(n) / panelsPerRow);
+
+    // The area stands at the visible left edge; the columns keep their place
+    // on the design frame.
+    if (visibleLeft != 0) panelStartX += std::abs(visibleLeft);
+
+    clip = std::make_shared<Container>();
+    clip->graphics().beginFill(kAreaColor, 1);
+    clip->graphics().drawRect(0, 0, kAreaWidth, kAreaHeight);
+    clip->graphics().endFill();
+    if (container) container->addChild(clip);
+    holder = std::make_shared<Container>();
+    holder->setMouseEnabled(false);
+    clip->addChild(holder);
+
+    if (useLabel) {
+        labelClip = ClipUtility::getNewMovieClip("chooser_titlebar", false, false);
+        labelClip->gotoAndStop(1);
+        clip->addChild(labelClip);
+        if (auto field = std::dynamic_pointer_cast<runtime::display::TextField>(labelClip->getChildByName("name_txt"))) {
+            field->setWidth(W);
+            field->setX(0);
+            field->setText(labelText.value_or(""));
+        }
+        labelDots = labelClip->getChildByName("dots");
+        labelOffset = kLabelHeight;
+    }
+
+    screenHeight = viewHeight;
+    boundsTop = computeBoundsTop();
+    boundsBottom = 0;
+
+    const double startRow = std::floor(std::max(0.0, startingIndex) / panelsPerRow);
+    const double offset = shouldOffsetToSelected ? startRow * panelSpacing : 0;
+    holder->setY(-offset);
+    Tracer::log("Scroller Bounds Top: " + ValueText::of(boundsTop) + ", Bounds Bottom: " + ValueText::of(boundsBottom) +
+                ", Starting Offset: " + ValueText::of(offset));
+    Tracer::log(" -- height of content is " + ValueText::of(rows * panelSpacing) + ".  View Area: " +
+                ValueText::of(screenHeight) + ".  Length: " + std::to_string(n));
+
+    const int fitting = (static_cast<int>(std::ceil(screenHeight / panelSpacing)) + 1) * panelsPerRow;
+    Tracer::log(" -- Panels that would fit on screen (plus one row): " + std::to_string(fitting) + ".");
+    numPanels = n < fitting ? static_cast<int>(rows) * panelsPerRow : fitting;
+    Tracer::log("(Need " + std::to_string(numPanels) + " panels)");
+
+    thumbs.clear();
+    sorters.clear();
+    panelIndexes.assign(static_cast<std::size_t>(numPanels), -1);
+    for (int i = 0; i < numPanels; ++i) {
+        const double x = panelStartX + (i % panelsPerRow) * panelSpacing;
+        const double y = labelOffset + offset + panelStartY + std::floor(i / panelsPerRow) * panelSpacing;
+        thumbs.push_back(std::make_shared<ScrollingTile>(holder, x, y, useGrayPanels, useOrangePanels));
+        sorters.push_back({i, x, y});
+    }
+    const int first = shouldOffsetToSelected ? static_cast<int>(startRow) * panelsPerRow : 0;
+    for (int i = 0; i < numPanels && !destroyed; ++i) {
+        panelIndexes[static_cast<std::size_t>(i)] = first + i;
+        updatePanel(i);
+    }
+    if (destroyed) return;
+
+    scrollbarStartY = panelStartY + labelOffset;
+    const double track = screenHeight - 2 * scrollbarStartY - labelOffset;
+    // Worked in doubles: an empty list takes the whole track.
+    scrollbarWidth = n == 0 ? std::ceil(track) : std::ceil(std::min(track, std::max(30.0, 1200.0 / n)));
+    scrollbar = std::make_shared<Container>();
+    scrollbar->setMouseEnabled(false);
+    scrollbar->setMouseChildren(false);
+    scrollbarLeft = ClipUtility::getNewMovieClip("tabs_scroll_cap", false, false);
+    scrollbarLeft->setScaleX(-1);
+    scrollbarLeft->setX(5);
+    scrollbarRight = ClipUtility::getNewMovieClip("tabs_scroll_cap", false, false);
+    scrollbarRight->setX(scrollbarWidth - 5);
+    scrollbarMiddle = ClipUtility::getNewMovieClip("tabs_scroll_bar", false, false);
+    scrollbarMiddle->setX(3);
+    scrollbarMiddle->setWidth(scrollbarWidth - 6);
+    scrollbar->addChild(scrollbarMiddle);
+    scrollbar->addChild(scrollbarLeft);
+    scrollbar->addChild(scrollbarRight);
+    scrollbar->setRotation(90);
+    scrollbar->setX(W - 5);
+    clip->addChild(scrollbar);
+    scrollbarRange = screenHeight - 2 * panelStartY - scrollbarWidth - labelOffset;
+    placeScrollbar(true);
+
+    if (holder->y() < boundsTop) {
+        Tracer::log("Scroller went too far to select the current item, nudge it back");
+        updateScrolling(true);
+    }
+    clip->addEventListener(PointerEvent::POINTER_DOWN, this, &ScrollingTileSet::clickScroller);
+}
+
+void ScrollingTileSet::placeScrollbar(bool log) {
+    if (!scrollbar) return;
+    double ratio = 0;
+    if (boundsTop != 0) ratio = std::clamp(holder->y() / boundsTop, 0.0, 1.0);
+    scrollbar->setY(scrollbarStartY + ratio * scrollbarRange);
+    if (log) {
+        Tracer::log("Scrollbar Start: " + ValueText::of(scrollbarStartY) + ", Range: " + ValueText::of(scrollbarRange) +
+                    ", Height: " + ValueText::of(scrollbarWidth) + ", Move to " + ValueText::of(scrollbar->y()) + " (" +
+                    ValueText::of(ratio) + "%)");
+    }
+}
+
+void ScrollingTileSet::adjustViewHeight(double h) {
+    if (destroyed || h == viewHeight) return;
+    viewHeight = h;
+    screenHeight = h;
+    boundsTop = computeBoundsTop();
+    if (holder->y() < boundsTop) {
+        Tracer::log("Scroller is too far after adjusting the visible view height, nudge it back");
+        updateScrolling(true);
+    }
+}
+
+void ScrollingTileSet::clickScroller(runtime::events::Event& event) {
+    if (destroyed || isScrolling) return;
+    auto* press = dynamic_cast<PointerEvent*>(&event);
+    clickY = holder->y();
+    lastScrollY = holder->y();
+    isScrolling = true;
+    didMoveScroller = false;
+    pressHolderY = holder->y();
+    pressPointerY = press ? press->pointIn(*clip).y : 0;
+    dragPointerId = press ? press->pointerId() : -1;
+    if (gameObj && !listeningForRelease) {
+        gameObj->addEventListener(PointerEvent::POINTER_UP, this, &ScrollingTileSet::releaseScroller);
+        gameObj->addEventListener(PointerEvent::POINTER_MOVE, this, &ScrollingTileSet::dragScroller);
+        listeningForRelease = true;
+    }
+}
+
+void ScrollingTileSet::moveHolderWithPointer(PointerEvent& event) {
+    const double travel = event.pointIn(*clip).y - pressPointerY;
+    holder->setY(std::clamp(pressHolderY + travel, boundsTop, boundsBottom));
+}
+
+void ScrollingTileSet::dragScroller(runtime::events::Event& event) {
+    if (destroyed || !isScrolling) return;
+    auto* move = dynamic_cast<PointerEvent*>(&event);
+    if (move && isDragPointer(*move)) moveHolderWithPointer(*move);
+}
+
+bool ScrollingTileSet::isDragPointer(const PointerEvent& event) const {
+    return dragPointerId < 0 || event.pointerId() == dragPointerId;
+}
+
+void ScrollingTileSet::stopListeningForRelease() {
+    if (!listeningForRelease || !gameObj) return;
+    gameObj->removeEventListener(PointerEvent::POINTER_UP, this, &ScrollingTileSet::releaseScroller);
+    gameObj->removeEventListener(PointerEvent::POINTER_MOVE, this, &ScrollingTileSet::dragScroller);
+    listeningForRelease = false;
+}
+
+void ScrollingTileSet::releaseScroller(runtime::events::Event& event) {
+    if (destroyed || !isScrolling) return;
+    auto keep = weak_from_this().lock();
+    auto* release = dynamic_cast<PointerEvent*>(&event);
+    // Another finger lifting does not end the drag.
+    if (release && !isDragPointer(*release)) return;
+    if (release) moveHolderWithPointer(*release);
+    isScrolling = false;
+    stopListeningForRelease();
+    const double dist = holder->y() - clickY;
+    Tracer::log("Release Scroller.  Dist = " + ValueText::of(dist) +
+                ".  Did Move Scroller: " + ValueText::of(didMoveScroller));
+    if (std::abs(dist) < clickThreshold && !didMoveScroller) {
+        const auto at = release ? release->pointIn(*holder) : runtime::geom::Point{0, 0};
+        selectNearestThumb(at.x, at.y);
+        scrollSpeed /= 4;
+    } else if (std::abs(scrollSpeed) <= kSlowRelease) {
+        scrollSpeed = 0;
+        lastScrollY = holder->y();
+        stoppedScrolling();
+    }
+}
+
+void ScrollingTileSet::selectNearestThumb(double x, double y) {
+    if (destroyed) return;
+    double best = 999999;
+    int chosen = -1;
+    const double half = std::ceil(thumbSize / 2);
+    for (std::size_t i = 0; i < thumbs.size(); ++i) {
+        const double d = std::hypot(x - (thumbs[i]->x + half), y - (thumbs[i]->y + half));
+        if (d < best && d < panelSpacing / 2 && isSelectableItem(panelIndexes[i])) {
+            best = d;
+            chosen = static_cast<int>(i);
+        }
+    }
+    if (chosen < 0) return;
+    if (gameObj && gameObj->soundManager) gameObj->soundManager->playButtonClick();
+    // The choice goes out from inside this pass and its listener may destroy
+    // the grid; the pass then stops touching tiles. A failure is logged and
+    // ends the pass, so the grid stays usable.
+    ChoiceFailureLog::run([&] {
+        for (std::size_t i = 0; !destroyed && i < thumbs.size(); ++i) {
+            if (static_cast<int>(i) == chosen) {
+                selectedPanelIndex = panelIndexes[i];
+                thumbs[i]->selectThumb();
+                selectedThumb(chosen);
+            } else {
+                thumbs[i]->deselectThumb();
+            }
+        }
+    });
+}
+
+void ScrollingTileSet::updateScreen() {
+    if (destroyed) return;
+    updateScrolling();
+    if (destroyed) return;
+    if (labelDots) {
+        labelDots->setX(labelDots->x() + 1);
+        if (labelDots->x() >= 0) labelDots->setX(labelDots->x() - 8);
+    }
+}
+
+void ScrollingTileSet::updateScrolling(bool force) {
+    if (destroyed || !holder) return;
+    if (isScrolling) {
+        const double delta = holder->y() - lastScrollY;
+        if (delta != 0 || framesAtZero > 2) {
+            lastScrollY = holder->y();
+            scrollSpeed = delta;
+            framesAtZero = 0;
+        } else {
+            ++framesAtZero;
+        }
+        if (std::abs(holder->y() - clickY) >= clickThreshold) didMoveScroller = true;
+    } else if (scrollSpeed != 0) {
+        scrollSpeed = std::clamp(scrollSpeed, -maxFreeScrollSpeed, maxFreeScrollSpeed) * scrollDecay;
+        if (std::abs(scrollSpeed) <= 1) {
+            scrollSpeed = 0;
+            stoppedScrolling();
+            if (destroyed) return;
+        }
+    }
+    if (!isScrolling) {
+        holder->setY(holder->y() + scrollSpeed);
+        if (holder->y() > boundsBottom || holder->y() < boundsTop) {
+            holder->setY(holder->y() > boundsBottom ? boundsBottom : boundsTop);
+            scrollSpeed = 0;
+            stoppedScrolling();
+            if (destroyed) return;
+        }
+    }
+    placeScrollbar();
+
+    // Recycling: the pool in reading order of the tiles' current positions.
+    for (auto& sorter : sorters) {
+        const auto& tile = thumbs[static_cast<std::size_t>(sorter.poolIndex)];
+        sorter.x = tile->x;
+        sorter.y = tile->y;
+    }
+    std::sort(sorters.begin(), sorters.end(),
+              [](const Sorter& a, const Sorter& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    const int rowsInPool = numPanels / std::max(1, panelsPerRow);
+    const double jump = rowsInPool * panelSpacing;
+    const auto visit = [&](const Sorter& sorter) {
+        if (destroyed) return;
+        const auto i = static_cast<std::size_t>(sorter.poolIndex);
+        const double top = sorter.y + holder->y();
+        if ((scrollSpeed > 0 || force) && top >= screenHeight) {
+            thumbs[i]->setY(sorter.y - jump);
+            panelIndexes[i] -= numPanels;
+            updatePanel(sorter.poolIndex);
+        } else if (scrollSpeed < 0 && top <= -panelSpacing) {
+            thumbs[i]->setY(sorter.y + jump);
+            panelIndexes[i] += numPanels;
+            updatePanel(sorter.poolIndex);
+        }
+    };
+    const std::vector<Sorter> order = sorters;
+    if (scrollSpeed > 0) {
+        for (auto it = order.rbegin(); it != order.rend(); ++it) visit(*it);
+    } else {
+        for (const auto& sorter : order) visit(sorter);
+    }
+}
+
+void ScrollingTileSet::destroy() {
+    if (destroyed) return;
+    destroyed = true;
+    if (clip) clip->removeEventListener(PointerEvent::POINTER_DOWN, this, &ScrollingTileSet::clickScroller);
+    stopListeningForRelease();
+    isScrolling = false;
+    ContentRelease::detach(labelClip);
+    labelClip.reset();
+    labelDots.reset();
+    ContentRelease::detach(scrollbarMiddle);
+    ContentRelease::detach(scrollbarLeft);
+    ContentRelease::detach(scrollbarRight);
+    ContentRelease::detach(scrollbar);
+    scrollbarMiddle.reset();
+    scrollbarLeft.reset();
+    scrollbarRight.reset();
+    scrollbar.reset();
+    for (auto it = thumbs.rbegin(); it != thumbs.rend(); ++it) (*it)->destroy();
+    thumbs.clear();
+    sorters.clear();
+    panelIndexes.clear();
+    workingArray.reset();
+    if (holder) {
+        ContentRelease::detach(holder);
+        if (holder->hasGraphics()) holder->graphics().clear();
+        holder->removeChildren();
+    }
+    ContentRelease::detach(clip);
+    holder.reset();
+    clip.reset();
+    container.reset();
+    gameObj = nullptr;
+}
+
+}  // namespace customerGame::models
