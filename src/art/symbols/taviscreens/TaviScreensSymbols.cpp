@@ -46,14 +46,20 @@ void questionMark(SymbolBuilder& c) {
 // A labelled bar button of the carousel centred on (0, 0); frame 2 (and 3
 // when given) are the looks the screen asks for.
 void barButton(SymbolBuilder& c, const std::string& label, std::uint32_t face, std::uint32_t deep,
-               const std::function<void(ShapeArt&)>& icon) {
+               const std::function<void(ShapeArt&)>& icon, bool greyOnFrame2 = true) {
     constexpr double W = 70, H = 48;
-    c.shape("lip").fill(deep).outline().roundRect(-W / 2, -H / 2 + 4, W, H, 12).only(1);
-    c.shape("face").fill(face).outline().roundRect(-W / 2, -H / 2, W, H, 12)
-        .noOutline().fill(Palette::WHITE, 0.45).roundRect(-W / 2 + 8, -H / 2 + 4, W - 16, 5, 2.5).only(1);
-    // Frame 2: not available yet, flat and grey.
-    c.shape("lip_off").fill(0x7E7690).outline().roundRect(-W / 2, -H / 2 + 4, W, H, 12).only(2);
-    c.shape("face_off").fill(Palette::MUTED).outline().roundRect(-W / 2, -H / 2, W, H, 12).only(2);
+    auto lip = c.shape("lip");
+    lip.fill(deep).outline().roundRect(-W / 2, -H / 2 + 4, W, H, 12);
+    auto top = c.shape("face");
+    top.fill(face).outline().roundRect(-W / 2, -H / 2, W, H, 12)
+        .noOutline().fill(Palette::WHITE, 0.45).roundRect(-W / 2 + 8, -H / 2 + 4, W - 16, 5, 2.5);
+    if (greyOnFrame2) {
+        lip.only(1);
+        top.only(1);
+        // Frame 2: not available yet, flat and grey.
+        c.shape("lip_off").fill(0x7E7690).outline().roundRect(-W / 2, -H / 2 + 4, W, H, 12).only(2);
+        c.shape("face_off").fill(Palette::MUTED).outline().roundRect(-W / 2, -H / 2, W, H, 12).only(2);
+    }
     c.shape("icon").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).art(icon).at(0, -7);
     c.text("label_txt").box(-W / 2, 4, W, 18).size(13).bold().color(Palette::WHITE).center().text(label);
 }
@@ -85,7 +91,7 @@ void defineCarousel(ArtLibrary& lib) {
         s.clip("bg", [](SymbolBuilder& b) {
             b.shape("base").fill(Palette::TINT_BASE).noOutline().rect(-120, -260, 560, 1000);
             auto rings = b.shape("rings");
-            rings.noFill().outline(18, Palette::TINT_SHADE, 0.55);
+            rings.noFill().outline(18, Palette::TINT_SHADE, 0.35);
             for (int i = 1; i <= 9; ++i) rings.circle(160, 200, 44.0 * i);
             b.shape("sparkles").fill(Palette::TINT_SHADE, 0.8).noOutline()
                 .path("M40 70 Q42 78 50 80 Q42 82 40 90 Q38 82 30 80 Q38 78 40 70 Z")
@@ -123,7 +129,7 @@ void defineCarousel(ArtLibrary& lib) {
                 // Frame 2 calls for the first Tavi: a sunny ring round the button.
                 c.shape("glow").fill(Palette::SUN, 0.55).outline(Palette::OUTLINE_THIN, Palette::SUN_DEEP)
                     .roundRect(-41, -30, 82, 64, 16).only(2);
-                barButton(c, "New", Palette::GRASS, Palette::GRASS_DEEP, plusIcon);
+                barButton(c, "New", Palette::GRASS, Palette::GRASS_DEEP, plusIcon, false);
             }).at(44, 68);
             h.clip("edit_btn", [](SymbolBuilder& c) {
                 c.frames(2).stopOnEveryFrame();
