@@ -154,6 +154,12 @@ std::shared_ptr<PixelBuffer> ArtSheet::renderFrameSheet(const ArtLibrary& librar
 
 std::shared_ptr<PixelBuffer> ArtSheet::renderContactSheet(const ArtLibrary& library,
                                                           const std::vector<std::string>& names, const Options& o) {
+    return renderObjectSheet(names, [&](size_t i) { return library.makeDisplayObject(names[i]); }, o);
+}
+
+std::shared_ptr<PixelBuffer> ArtSheet::renderObjectSheet(
+    const std::vector<std::string>& names,
+    const std::function<std::shared_ptr<runtime::display::DisplayObject>(size_t)>& make, const Options& o) {
     const int count = std::max<int>(1, static_cast<int>(names.size()));
     const int columns = o.columns > 0 ? o.columns : static_cast<int>(std::ceil(std::sqrt(double(count))));
     const int rows = (count + columns - 1) / columns;
@@ -164,7 +170,7 @@ std::shared_ptr<PixelBuffer> ArtSheet::renderContactSheet(const ArtLibrary& libr
         const double left = static_cast<double>(i % columns) * o.cellWidth;
         const double top = static_cast<double>(i / columns) * cellH;
         try {
-            auto object = library.makeDisplayObject(names[i]);
+            auto object = make(i);
             const Rectangle b = boundsOf(*object);
             const double fit = std::min({1.0, (o.cellWidth - 2 * pad) / b.width, (o.cellHeight - 2 * pad) / b.height});
             // Centre the fitted picture in its cell.

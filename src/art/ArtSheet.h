@@ -9,6 +9,7 @@
 
 namespace runtime::display {
 class Clip;
+class DisplayObject;
 class PixelBuffer;
 }
 
@@ -65,6 +66,12 @@ public:
     static std::shared_ptr<runtime::display::PixelBuffer> renderContactSheet(const ArtLibrary& library,
                                                                              const std::vector<std::string>& names,
                                                                              const Options& options);
+
+    // The same grid for pictures made by the caller: `make(i)` draws the
+    // picture captioned `captions[i]`; one that throws shows its error.
+    static std::shared_ptr<runtime::display::PixelBuffer> renderObjectSheet(
+        const std::vector<std::string>& captions,
+        const std::function<std::shared_ptr<runtime::display::DisplayObject>(size_t)>& make, const Options& options);
 };
 
 }  // namespace art

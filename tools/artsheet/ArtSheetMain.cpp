@@ -5,6 +5,7 @@
 //   artsheet NAME OUT.png --labels [N]      (the first N frames, default 1, of every label)
 //   artsheet --family FAMILY OUT.png
 //   artsheet --names NAME,NAME,... OUT.png
+//   artsheet --thumbs TYPE OUT.png [--gender G]  (the chooser picture of every item of a clothing type)
 //   artsheet --list
 // Options: --scale S, --background RRGGBB, --cell WxH, --columns N.
 
@@ -20,6 +21,9 @@
 #include "art/ArtLibrary.h"
 #include "art/ArtSheet.h"
 #include "art/symbols/rig/workerModel.h"
+#include "customerGame/core/GameModule.h"
+#include "customerGame/data/ClothingData.h"
+#include "runtime/display/Bitmap.h"
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
@@ -34,6 +38,7 @@ int usage() {
                  "       artsheet NAME OUT.png --labels [N]    (the first N frames of every label)\n"
                  "       artsheet --family FAMILY OUT.png\n"
                  "       artsheet --names NAME,NAME,... OUT.png\n"
+                 "       artsheet --thumbs TYPE OUT.png [--gender G]\n"
                  "       artsheet --list\n"
                  "options: --scale S (pixels per unit, default 2), --background RRGGBB,\n"
                  "         --cell WxH (contact sheet cell in units, default 120x120), --columns N\n";
@@ -123,7 +128,7 @@ int main(int argc, char** argv) {
     art::ArtSheet::Options options;
     art::ArtSheet::FrameChoice choice;
     bool allFrames = false, list = false;
-    std::string family, names, frames;
+    std::string family, names, frames, thumbsType, gender = "male";
     int labelFrames = 0;
     try {
         for (int i = 1; i < argc; ++i) {
@@ -149,6 +154,10 @@ int main(int argc, char** argv) {
                 family = value();
             } else if (arg == "--names") {
                 names = value();
+            } else if (arg == "--thumbs") {
+                thumbsType = value();
+            } else if (arg == "--gender") {
+                gender = value();
             } else if (arg == "--list") {
                 list = true;
             } else if (arg == "--scale") {
@@ -194,7 +203,24 @@ int main(int argc, char** argv) {
         runtime::platform::Fonts::registerAliases();
         std::shared_ptr<runtime::display::PixelBuffer> picture;
         std::string out;
-        if (!family.empty() || !names.empty()) {
+        if (!thumbsType.empty()) {
+            if (positional.size() != 1) return usage();
+            out = positional[0];
+            customerGame::core::GameModule game;
+            game.upscaleAmount = options.scale;
+            game.clothingData = std::make_shared<customerGame::data::ClothingData>(&game);
+            std::vector<std::string> tags;
+            for (const auto& item : game.clothingData->clothing) {
+                if (item->type == thumbsType) tags.push_back(item->tag);
+            }
+            if (tags.empty()) throw std::invalid_argument("no clothing of type \"" + thumbsType + "\"");
+            picture = art::ArtSheet::renderObjectSheet(
+                tags,
+                [&](size_t i) -> std::shared_ptr<runtime::display::DisplayObject> {
+                    return game.clothingData->generateClothingThumbBitmap(tags[i], gender, 28, 28, 52, 52);
+                },
+                options);
+        } else if (!family.empty() || !names.empty()) {
             if (positional.size() != 1) return usage();
             out = positional[0];
             std::vector<std::string> members = family.empty() ? splitNames(names) : library.familyMembers(family);

@@ -247,13 +247,19 @@ ClothingData::ClothingData(core::GameModule* gameObj)
           })),
       holidayPalettes(makeHolidayPalettes()),
       clothing(ClothingTable::build({metalPalette, denimPalette, denimStitchSwitchColors})) {
-    for (std::size_t i = 0; i < clothing.size(); ++i) rowByTag_.emplace(clothing[i]->tag, i);
+    indexRows();
     for (std::size_t i = 0; i < colorCodes.size(); ++i) {
         // emplace keeps the first row of a colour or code that two rows share
         codeRowByColor_.emplace(colorCodes[i].color, i);
         codeRowByCode_.emplace(colorCodes[i].code, i);
     }
     this->gameObj = gameObj;
+}
+
+void ClothingData::indexRows() {
+    rowByTag_.clear();
+    // emplace keeps the first row of a tag, the one every lookup answers with
+    for (std::size_t i = 0; i < clothing.size(); ++i) rowByTag_.emplace(clothing[i]->tag, i);
 }
 
 std::string ClothingData::getBaseSKU(const std::string& sku) {

@@ -16,7 +16,9 @@ class GameModule;
 }
 
 namespace runtime::display {
+class Bitmap;
 class Clip;
+class DisplayObject;
 }
 
 namespace customerGame::data {
@@ -52,6 +54,9 @@ public:
     // --- lookups by SKU: the row whose tag equals the base SKU ---
 
     static std::string getBaseSKU(const std::string& sku);
+    // Rebuilds the lookup by tag after rows were added to `clothing` (test
+    // fixtures bring rows of their own).
+    void indexRows();
     std::shared_ptr<const ClothingItem> getItemFromSKU(const std::string& sku) const;
     // With `allowGenderVariants`, a row tagged base + "_M", "_F", "_male" or
     // "_female" counts as well.
@@ -153,6 +158,37 @@ public:
     void handleDecal(runtime::display::Clip& part, const ClothingItem* item, const std::string& gender,
                      const std::string& partName, int frame = -1, const std::string& sku = "",
                      bool shift = false) const;
+
+    // --- clothing pictures ---
+
+    // The item worn on a plain mannequin piece (a torso, hips, a head, a
+    // forearm, a foot), tinted with the SKU's colours and fitted into the
+    // box of `maxWidth` by `maxHeight` around (`centerX`, `centerY`); stopped,
+    // without pointer input, owned by the caller. `tintColor` is the hair
+    // colour (0xFF0000 means none given). With `isEyeStyle` the picture is a
+    // pair of eyes of style `sku` on expression `eyeFrame`; with `isFreckles`
+    // a head with freckle pattern `sku`. An empty or unknown SKU gives the
+    // "none" picture. A part the art library lacks throws its lookup error.
+    std::shared_ptr<runtime::display::Clip> generateClothingThumb(
+        const std::string& sku, const std::string& gender, double centerX = 32, double centerY = 32,
+        double maxWidth = 64, double maxHeight = 64, std::uint32_t tintColor = 0xFF0000, bool isEyeStyle = false,
+        int eyeFrame = -1, bool isFreckles = false) const;
+    // The same picture drawn at device resolution into a bitmap centred on
+    // (`centerX`, `centerY`); the clip itself is dropped.
+    std::shared_ptr<runtime::display::Bitmap> generateClothingThumbBitmap(
+        const std::string& sku, const std::string& gender, double centerX = 32, double centerY = 32,
+        double maxWidth = 64, double maxHeight = 64, std::uint32_t tintColor = 0xFF0000, bool isEyeStyle = false,
+        int eyeFrame = -1, bool isFreckles = false) const;
+
+    // Scales a picture so that its longer side spans the box, then moves it
+    // only as far as an edge sticks out of the box around (0, 0), then by
+    // (`centerX`, `centerY`).
+    static void fitThumbIntoBox(runtime::display::DisplayObject& piece, double centerX, double centerY,
+                                double maxWidth, double maxHeight);
+    // Draws a fitted picture at the game module's upscale into a transparent
+    // bitmap, shown at design size and centred on (`centerX`, `centerY`).
+    std::shared_ptr<runtime::display::Bitmap> rasteriseThumb(const runtime::display::DisplayObject& piece,
+                                                             double centerX, double centerY) const;
 
     // --- fields, in the order they are built ---
 

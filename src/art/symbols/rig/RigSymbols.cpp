@@ -1,5 +1,6 @@
 #include "art/symbols/rig/RigSymbols.h"
 
+#include <functional>
 #include <string>
 
 #include "art/ArtLibrary.h"
@@ -220,9 +221,96 @@ void buildRig(SymbolBuilder& s, const std::string& rig, const SkinStyle& st) {
     }
 }
 
+// The mannequin pieces of the clothing pictures: single body regions whose
+// holders stand where the mannequin rig's holders stand on its first frame, so
+// a part drawn for the rig sits on a piece exactly as it sits on the figure.
+// Their skins are drawn in the tint tones (the pictures tint them with the
+// mannequin grey), except the foot, which keeps its own colours.
+runtime::geom::Matrix restMatrix(std::string_view holder) {
+    return RigSkeleton::holderMatrix(RigSkeleton::MANNEQUIN, 1, holder);
+}
+
+void bodySkins(SymbolBuilder& h, const SkinStyle& st, Outline (*region)(BodyTemplate::Gender)) {
+    h.clip("male_skin", [&](SymbolBuilder& sk) {
+        sk.shape("").art([&](ShapeArt& a) { skin(a, region(BodyTemplate::Gender::Male), st); });
+    });
+    h.clip("female_skin", [&](SymbolBuilder& sk) {
+        sk.shape("").art([&](ShapeArt& a) { skin(a, region(BodyTemplate::Gender::Female), st); });
+    }).hidden();
+}
+
+// The torso without the legs: shirts, jackets and body accessories.
+Outline upperBody(BodyTemplate::Gender g) { return BodyTemplate::torso(g); }
+// From the waist down: trousers, skirts and belts.
+Outline lowerBody(BodyTemplate::Gender g) {
+    return BodyTemplate::below(BodyTemplate::silhouette(g), BodyTemplate::torsoPoints(g).waistY - 4);
+}
+// Shoulders and chest: necklaces.
+Outline bust(BodyTemplate::Gender g) {
+    return BodyTemplate::above(BodyTemplate::torso(g), BodyTemplate::torsoPoints(g).chestY + 8);
+}
+
+void piece(SymbolBuilder& s, std::string_view holder, const std::function<void(SymbolBuilder&)>& build) {
+    s.clip(std::string(holder), build).matrix(restMatrix(holder));
+}
+
+void limbSkin(SymbolBuilder& h, const Outline& o, const SkinStyle& st) {
+    h.clip("skin", [&](SymbolBuilder& sk) { sk.shape("").art([&](ShapeArt& a) { skin(a, o, st); }); });
+}
+
+void defineMannequinPieces(ArtLibrary& library) {
+    const SkinStyle& st = TAVI;
+    library.define("worker_mannequin_torso", [&st](SymbolBuilder& s) {
+        piece(s, "back_acca", [](SymbolBuilder&) {});
+        piece(s, "back_bicep", [&](SymbolBuilder& h) { limbSkin(h, BodyTemplate::bicep(), st); });
+        piece(s, "back_forearm", [&](SymbolBuilder& h) { limbSkin(h, BodyTemplate::forearm(), st); });
+        piece(s, "body", [&](SymbolBuilder& h) { bodySkins(h, st, &upperBody); });
+        piece(s, "neck", [&](SymbolBuilder& h) { buildHolder("neck", h, st); });
+        piece(s, "front_bicep", [&](SymbolBuilder& h) { limbSkin(h, BodyTemplate::bicep(), st); });
+        piece(s, "front_forearm", [&](SymbolBuilder& h) { limbSkin(h, BodyTemplate::forearm(), st); });
+        // Cuffs ride at the wrists, where the hands would be.
+        s.clip("back_cuff", [](SymbolBuilder&) {}).matrix(restMatrix("back_hand"));
+        s.clip("front_cuff", [](SymbolBuilder&) {}).matrix(restMatrix("front_hand"));
+    });
+    library.define("worker_mannequin_pants", [&st](SymbolBuilder& s) {
+        piece(s, "body", [&](SymbolBuilder& h) { bodySkins(h, st, &lowerBody); });
+    });
+    library.define("worker_mannequin_bust", [&st](SymbolBuilder& s) {
+        piece(s, "body", [&](SymbolBuilder& h) {
+            h.clip("male_skin", [&](SymbolBuilder& sk) {
+                sk.shape("").art([&](ShapeArt& a) { skin(a, bust(BodyTemplate::Gender::Male), st); });
+            });
+        });
+        piece(s, "neck", [&](SymbolBuilder& h) { buildHolder("neck", h, st); });
+    });
+    library.define("worker_mannequin_justarm", [&st](SymbolBuilder& s) {
+        piece(s, "front_bicep", [&](SymbolBuilder& h) { limbSkin(h, BodyTemplate::bicep(), st); });
+        piece(s, "front_forearm", [&](SymbolBuilder& h) { limbSkin(h, BodyTemplate::forearm(), st); });
+    });
+    library.define("worker_mannequin_forearm", [&st](SymbolBuilder& s) {
+        piece(s, "front_forearm", [&](SymbolBuilder& h) { limbSkin(h, BodyTemplate::forearm(), st); });
+        piece(s, "front_hand", [&](SymbolBuilder& h) { buildHolder("front_hand", h, st); });
+    });
+    library.define("worker_mannequin_head", [&st](SymbolBuilder& s) {
+        // The back hair hangs behind the head, as on the figure.
+        s.clip("back_hair", [](SymbolBuilder&) {}).matrix(restMatrix("back_hair"));
+        piece(s, "head", [&](SymbolBuilder& h) {
+            h.clip("inside", [&](SymbolBuilder& in) {
+                in.clip("skin", [&](SymbolBuilder& sk) {
+                    sk.shape("").art([&](ShapeArt& a) { drawHead(a, SkinStyle{st.base, st.shade, st.deep, false, false}); });
+                });
+            });
+        });
+    });
+    library.define("worker_mannequin_foot", [](SymbolBuilder& s) {
+        piece(s, "front_foot", [](SymbolBuilder& h) { buildHolder("front_foot", h, MANNEQUIN); });
+    });
+}
+
 }  // namespace
 
 void RigSymbols::define(ArtLibrary& library) {
+    defineMannequinPieces(library);
     library.define(RigSkeleton::WORKER_MODEL, [](SymbolBuilder& s) { buildRig(s, RigSkeleton::WORKER_MODEL, TAVI); });
     library.define(RigSkeleton::GEARMUND, [](SymbolBuilder& s) { buildRig(s, RigSkeleton::GEARMUND, METAL); });
     library.define(RigSkeleton::MANNEQUIN, [](SymbolBuilder& s) { buildRig(s, RigSkeleton::MANNEQUIN, MANNEQUIN); });

@@ -1,0 +1,355 @@
+// The pictures of the clothing, body and outfit choosers: an item worn on a
+// plain mannequin piece, fitted into a box and drawn at device resolution.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+
+#include "customerGame/core/GameModule.h"
+#include "customerGame/data/ClothingData.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/PixelBuffer.h"
+#include "wendmoor/api/utils/ClipUtility.h"
+#include "wendmoor/api/utils/Tracer.h"
+
+namespace customerGame::data {
+
+using runtime::display::Bitmap;
+using runtime::display::Clip;
+using runtime::display::Container;
+using runtime::display::DisplayObject;
+using runtime::display::PixelBuffer;
+using runtime::geom::Matrix;
+using runtime::geom::Rectangle;
+using wendmoor::api::utils::ClipUtility;
+using wendmoor::api::utils::Tracer;
+using C = ClothingItem;
+
+namespace {
+
+constexpr std::uint32_t NO_HAIR_COLOR_GIVEN = 0xFF0000;
+constexpr std::uint32_t DEFAULT_THUMB_HAIR = 0x3B3B47;
+
+std::shared_ptr<Clip> childClip(const DisplayObject* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    const auto* container = parent->asContainer();
+    if (!container) return nullptr;
+    return std::dynamic_pointer_cast<Clip>(container->getChildByName(name));
+}
+
+// A child found by a path of names ("head", "inside"), or null.
+std::shared_ptr<Clip> findClip(const std::shared_ptr<Clip>& root, std::initializer_list<const char*> path) {
+    std::shared_ptr<Clip> node = root;
+    for (const char* name : path) {
+        node = childClip(node.get(), name);
+        if (!node) return nullptr;
+    }
+    return node;
+}
+
+std::shared_ptr<Clip> requireClip(const std::shared_ptr<Clip>& root, std::initializer_list<const char*> path) {
+    auto node = findClip(root, path);
+    if (!node) {
+        std::string where;
+        for (const char* name : path) where += (where.empty() ? "" : ".") + std::string(name);
+        throw std::runtime_error("mannequin piece has no " + where);
+    }
+    return node;
+}
+
+// The piece's bounds in the space it would have in a container: its own
+// matrix applied to what it draws.
+Rectangle placedBounds(const DisplayObject& piece) { return piece.matrix().transformRect(piece.getBounds(&piece)); }
+
+}  // namespace
+
+void ClothingData::fitThumbIntoBox(DisplayObject& piece, double centerX, double centerY, double maxWidth,
+                                   double maxHeight) {
+    Rectangle b = placedBounds(piece);
+    if (b.width <= 0 || b.height <= 0) {
+        piece.setX(piece.x() + centerX);
+        piece.setY(piece.y() + centerY);
+        return;
+    }
+    // Fitted by the longer side; a square piece by its height.
+    double factor = b.width > b.height ? maxWidth / b.width : maxHeight / b.height;
+    Matrix m = piece.matrix();
+    m.a *= factor, m.b *= factor, m.c *= factor, m.d *= factor;
+    m.tx *= factor, m.ty *= factor;
+    piece.setMatrix(m);
+    b = placedBounds(piece);
+    // Moved only as far as an edge sticks out of the box around the origin.
+    double y = 0;
+    if (b.y + b.height > maxHeight / 2) {
+        y = maxHeight / 2 - (b.y + b.height);
+    } else if (b.y < -maxHeight / 2) {
+        y = -maxHeight / 2 - b.y;
+    }
+    double x = 0;
+    if (b.x + b.width > maxWidth / 2) {
+        x = maxWidth / 2 - (b.x + b.width);
+    } else if (b.x < -maxWidth / 2) {
+        x = -maxWidth / 2 - b.x;
+    }
+    piece.setX(piece.x() + x + centerX);
+    piece.setY(piece.y() + y + centerY);
+}
+
+std::shared_ptr<Bitmap> ClothingData::rasteriseThumb(const DisplayObject& piece, double centerX, double centerY) const {
+    const double u = gameObj && gameObj->upscaleAmount > 0 ? gameObj->upscaleAmount : 1;
+    const Rectangle b = piece.getBounds(&piece);
+    const double sx = piece.scaleX(), sy = piece.scaleY();
+    const int w = std::max(1, static_cast<int>(std::lround(sx * u * b.width)));
+    const int h = std::max(1, static_cast<int>(std::lround(sy * u * b.height)));
+    auto pixels = std::make_shared<PixelBuffer>(w, h, true, 0x00000000);
+    pixels->draw(piece, Matrix(sx * u, 0, 0, sy * u, -sx * u * b.x, -sy * u * b.y), runtime::geom::ColorTransform(),
+                 true);
+    auto bitmap = std::make_shared<Bitmap>(pixels, true);
+    bitmap->setScaleX(1 / u);
+    bitmap->setScaleY(1 / u);
+    bitmap->setX(centerX - bitmap->width() / 2);
+    bitmap->setY(centerY - bitmap->height() / 2);
+    return bitmap;
+}
+
+std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku, const std::string& gender,
+                                                          double centerX, double centerY, double maxWidth,
+                                                          double maxHeight, std::uint32_t tintColor, bool isEyeStyle,
+                                                          int eyeFrame, bool isFreckles) const {
+    if (tintColor == NO_HAIR_COLOR_GIVEN) tintColor = DEFAULT_THUMB_HAIR;
+    const auto item = getItemFromSKU(sku);
+    const auto skinTint = createColorTransform(mannequinColor);
+    const auto hairTint = createColorTransform(tintColor, true);
+    const bool isTinting = clothingIsTinting(sku);
+    const bool female = gender == "female";
+    const auto has = [&](std::uint32_t flags) { return clothingHasOption(sku, flags); };
+    const std::string base = item ? "worker_" + formatTag(sku, gender) : std::string();
+
+    std::shared_ptr<Clip> piece;
+    // Makes one part, on frame 1, tinted, with its decal, added to a holder.
+    const auto addPart = [&](const std::string& symbol, const std::shared_ptr<Clip>& holder, bool toBottom,
+                             const char* decalPart, bool keepFrame = false) {
+        auto part = ClipUtility::getNewMovieClip(symbol, false, false);
+        if (!keepFrame) part->gotoAndStop(1);
+        tintThumbnailPart(isTinting, *part, item.get(), sku);
+        if (decalPart) handleDecal(*part, item.get(), gender, decalPart, -1, sku);
+        if (toBottom) {
+            holder->addChildAt(part, 0);
+        } else {
+            holder->addChild(part);
+        }
+        return part;
+    };
+    const auto tintSkins = [&](std::initializer_list<std::initializer_list<const char*>> paths) {
+        for (const auto& path : paths) {
+            if (auto skin = findClip(piece, path)) skin->setColorTransform(skinTint);
+        }
+    };
+    const auto showBodyByGender = [&] {
+        if (auto male = findClip(piece, {"body", "male_skin"})) male->setVisible(!female);
+        if (auto fem = findClip(piece, {"body", "female_skin"})) fem->setVisible(female);
+    };
+    const auto removeBackHair = [&] {
+        if (auto backHair = findClip(piece, {"back_hair"})) piece->removeChild(backHair);
+    };
+    const auto colorHair = [&](const std::shared_ptr<Clip>& part, bool logFailure) {
+        try {
+            auto hair = requireClip(part, {"hair"});
+            hair->setColorTransform(hairTint);
+        } catch (const std::exception&) {
+            if (logFailure) Tracer::debug("Error coloring hair.");
+        }
+    };
+    // Hair: the front part with its hair child, the back part or no back hair.
+    const auto addHair = [&](const std::shared_ptr<Clip>& inside) {
+        auto front = addPart(base + "_fg", inside, false, nullptr);
+        if (auto hair = childClip(front.get(), "hair")) hair->gotoAndStop(1);
+        if (has(C::OPTIONS_HAS_BACK_HAIR)) {
+            auto back = addPart(base + "_bg", requireClip(piece, {"back_hair"}), false, nullptr);
+            if (auto hair = childClip(back.get(), "hair")) {
+                hair->gotoAndStop(1);
+                hair->setColorTransform(hairTint);
+            }
+        } else {
+            removeBackHair();
+        }
+        colorHair(front, true);
+    };
+
+    if (isEyeStyle) {
+        piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
+        auto inside = requireClip(piece, {"head", "inside"});
+        for (const char* side : {"L", "R"}) {
+            auto eye = ClipUtility::getNewMovieClip("worker_eyes_light_" + std::string(side) + "_" + sku, false, false);
+            eye->gotoAndStop(eyeFrame);
+            eye->setX(-18);
+            eye->setY(-23);
+            if (auto hair = childClip(eye.get(), "hair")) {
+                hair->setColorTransform(hairTint);
+                if (auto brow = childClip(hair.get(), "inside"); brow && brow->totalFrames() >= eyeFrame) {
+                    brow->gotoAndStop(eyeFrame);
+                }
+            }
+            inside->addChild(eye);
+        }
+        tintSkins({{"head", "inside", "skin"}});
+    } else if (isFreckles) {
+        piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
+        auto skin = requireClip(piece, {"head", "inside", "skin"});
+        skin->addChild(ClipUtility::getNewMovieClip("worker_freckles_" + sku, false, false));
+        tintSkins({{"head", "inside", "skin"}});
+    } else if (!item) {
+        piece = ClipUtility::getNewMovieClip("clothesthumb_none", false, false);
+    } else if (item->type == C::TYPE_SHIRT || item->type == C::TYPE_JACKET) {
+        piece = ClipUtility::getNewMovieClip("worker_mannequin_torso", false, false);
+        addPart(base + "_body", requireClip(piece, {"body"}), false, "body");
+        if (has(C::OPTIONS_HAS_BICEP)) {
+            addPart(base + "_upperarm", requireClip(piece, {"front_bicep"}), false, "upperarm");
+            addPart(base + (has(C::OPTIONS_HAS_BACK_BICEP) ? "_upperarm_back" : "_upperarm"),
+                    requireClip(piece, {"back_bicep"}), false, "upperarm");
+        }
+        if (has(C::OPTIONS_HAS_FOREARM)) {
+            addPart(base + "_forearm", requireClip(piece, {"front_forearm"}), false, nullptr);
+            addPart(base + (has(C::OPTIONS_HAS_BACK_FOREARM) ? "_forearm_back" : "_forearm"),
+                    requireClip(piece, {"back_forearm"}), false, nullptr);
+        }
+        if (has(C::OPTIONS_HAS_CUFF)) {
+            addPart(base + "_cuff", requireClip(piece, {"front_cuff"}), false, nullptr);
+            addPart(base + "_cuff", requireClip(piece, {"back_cuff"}), false, nullptr);
+        }
+        if (has(C::OPTIONS_HAS_NECK)) addPart(base + "_neck", requireClip(piece, {"neck"}), false, nullptr);
+        showBodyByGender();
+        tintSkins({{"body", "male_skin"}, {"body", "female_skin"}, {"neck", "skin"}, {"front_forearm", "skin"},
+                   {"front_bicep", "skin"}, {"back_forearm", "skin"}, {"back_bicep", "skin"}});
+    } else if (item->type == C::TYPE_PANTS || item->type == C::TYPE_ACC_BELT) {
+        piece = ClipUtility::getNewMovieClip("worker_mannequin_pants", false, false);
+        addPart(base, requireClip(piece, {"body"}), false, item->type == C::TYPE_ACC_BELT ? "body" : nullptr);
+        showBodyByGender();
+        tintSkins({{"body", "male_skin"}, {"body", "female_skin"}});
+    } else if (item->type == C::TYPE_ACC_BODY) {
+        const bool necklace = item->hasOption(C::OPTIONS_IS_NECKLACE);
+        piece = ClipUtility::getNewMovieClip(necklace ? "worker_mannequin_bust" : "worker_mannequin_torso", false, false);
+        if (has(C::OPTIONS_HAS_FRONTBODY)) addPart(base + "_front", requireClip(piece, {"body"}), false, "body");
+        if (!necklace && has(C::OPTIONS_HAS_BACKBODY)) {
+            addPart(base + "_back", requireClip(piece, {"back_acca"}), false, nullptr);
+        }
+        if (has(C::OPTIONS_HAS_NECK)) {
+            addPart(base + "_neck", requireClip(piece, {"neck"}), false, nullptr);
+            if (has(C::OPTIONS_ACC_NECKHASBEHIND)) {
+                // The part behind the neck keeps the frame it was made on.
+                addPart(base + "_neck_behind", requireClip(piece, {"neck"}), true, nullptr, true);
+            }
+        }
+        if (!necklace && has(C::OPTIONS_ACC_HAS_EXTRATOP)) addPart(base + "_top", requireClip(piece, {"body"}), false, nullptr);
+        if (necklace) {
+            tintSkins({{"body", "male_skin"}, {"neck", "skin"}});
+        } else {
+            showBodyByGender();
+            tintSkins({{"body", "male_skin"}, {"body", "female_skin"}, {"neck", "skin"}, {"front_forearm", "skin"},
+                       {"front_bicep", "skin"}, {"back_forearm", "skin"}, {"back_bicep", "skin"}});
+        }
+    } else if (item->type == C::TYPE_ACC_ARMS && item->hasOption(C::OPTIONS_IS_TATTOO)) {
+        piece = ClipUtility::getNewMovieClip("worker_mannequin_justarm", false, false);
+        if (has(C::OPTIONS_HAS_BICEP)) addPart(base + "_upperarm", requireClip(piece, {"front_bicep"}), false, nullptr);
+        if (has(C::OPTIONS_HAS_FOREARM)) addPart(base + "_forearm", requireClip(piece, {"front_forearm"}), false, nullptr);
+        tintSkins({{"front_forearm", "skin"}, {"front_bicep", "skin"}});
+    } else if (item->type == C::TYPE_ACC_ARMS) {
+        piece = ClipUtility::getNewMovieClip("worker_mannequin_forearm", false, false);
+        addPart(base + (has(C::SHIRT_LONG) ? "_forearm" : ""), requireClip(piece, {"front_forearm"}), false, nullptr);
+        if (has(C::OPTIONS_HAS_CUFF)) addPart(base + "_cuff", requireClip(piece, {"front_hand", "cuffholder"}), false, nullptr);
+        if (has(C::OPTIONS_HAS_HAND)) addPart(base + "_hand", requireClip(piece, {"front_hand", "gloveholder"}), false, nullptr);
+        tintSkins({{"front_forearm", "skin"}, {"front_hand", "skin"}});
+    } else if (item->type == C::TYPE_HAIR) {
+        piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
+        addHair(requireClip(piece, {"head", "inside"}));
+        tintSkins({{"head", "inside", "skin"}});
+    } else if (item->type == C::TYPE_FACIALHAIR) {
+        piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
+        auto inside = requireClip(piece, {"head", "inside"});
+        // Beards take the hair colour as a whole instead of their tint layers.
+        const auto addBeard = [&](const std::string& symbol, bool atMouth) {
+            auto part = ClipUtility::getNewMovieClip(symbol, false, false);
+            part->gotoAndStop(1);
+            if (atMouth) {
+                part->setX(-26);
+                part->setY(-9);
+            }
+            part->setColorTransform(hairTint);
+            inside->addChild(part);
+        };
+        if (has(C::OPTIONS_HAS_BASE_FACIALHAIR)) addBeard(base + "_base", false);
+        if (has(C::OPTIONS_HAS_MOUTH_FACIALHAIR)) addBeard(base + "_mouth", true);
+        tintSkins({{"head", "inside", "skin"}});
+    } else if (item->type == C::TYPE_BANGS) {
+        piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
+        auto inside = requireClip(piece, {"head", "inside"});
+        auto bun = ClipUtility::getNewMovieClip("worker_hair_bun_fg", false, false);
+        bun->gotoAndStop(1);
+        inside->addChild(bun);
+        if (auto hair = childClip(bun.get(), "hair")) hair->gotoAndStop(1);
+        colorHair(bun, true);
+        addHair(inside);
+        tintSkins({{"head", "inside", "skin"}});
+    } else if (item->type == C::TYPE_ACC_FACE) {
+        piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
+        auto part = ClipUtility::getNewMovieClip(base, false, false);
+        part->gotoAndStop(1);
+        tintThumbnailPart(isTinting, *part, item.get(), sku);
+        const auto tintChild = [&](const char* name) {
+            try {
+                if (auto child = childClip(part.get(), name)) tintThumbnailPart(isTinting, *child, item.get(), sku);
+            } catch (const std::exception&) {
+            }
+        };
+        if (has(C::OPTIONS_GLASSES_HAS_MOUTH)) tintChild("mouth");
+        if (has(C::OPTIONS_GLASSES_HAS_SEPARATE_EYES)) {
+            tintChild("lefteye");
+            tintChild("righteye");
+        }
+        requireClip(piece, {"head", "inside"})->addChild(part);
+        removeBackHair();
+        tintSkins({{"head", "inside", "skin"}});
+    } else if (item->type == C::TYPE_HAT) {
+        piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
+        auto inside = requireClip(piece, {"head", "inside"});
+        const bool inFront = item->options & (C::OPTIONS_HAT_CAP | C::OPTIONS_HAT_HELMET | C::OPTIONS_HAT_VERRA |
+                                              C::OPTIONS_HAT_HAIRCLIP | C::OPTIONS_HAT_FULLMASK |
+                                              C::OPTIONS_HAT_FULLMASK_ALLOWGLASSES | C::OPTIONS_HAT_PARTIALMASK |
+                                              C::OPTIONS_HAT_INCLUDESHAIR | C::OPTIONS_HAT_COWL);
+        auto hat = addPart(base, inside, !inFront, "hat");
+        if (has(C::OPTIONS_HAT_INCLUDESBACK)) {
+            auto back = ClipUtility::getNewMovieClip(base + "_back", false, false);
+            back->gotoAndStop(1);
+            tintThumbnailPart(isTinting, *back, item.get(), sku);
+            inside->addChildAt(back, has(C::OPTIONS_HAT_COWL) ? std::min(1, inside->numChildren()) : 0);
+        }
+        if (auto hairColor = childClip(hat.get(), "haircolor")) hairColor->setColorTransform(hairTint);
+        removeBackHair();
+        tintSkins({{"head", "inside", "skin"}});
+    } else if (item->type == C::TYPE_SHOES) {
+        piece = ClipUtility::getNewMovieClip("worker_mannequin_foot", false, false);
+        addPart(base, requireClip(piece, {"front_foot"}), false, nullptr);
+        if (auto skin = findClip(piece, {"front_foot", "skin"})) skin->gotoAndStop(1);
+    } else {
+        piece = ClipUtility::getNewMovieClip("clothesthumb_none", false, false);
+    }
+
+    fitThumbIntoBox(*piece, centerX, centerY, maxWidth, maxHeight);
+    piece->setMouseEnabled(false);
+    piece->setMouseChildren(false);
+    piece->stop();
+    return piece;
+}
+
+std::shared_ptr<Bitmap> ClothingData::generateClothingThumbBitmap(const std::string& sku, const std::string& gender,
+                                                                  double centerX, double centerY, double maxWidth,
+                                                                  double maxHeight, std::uint32_t tintColor,
+                                                                  bool isEyeStyle, int eyeFrame, bool isFreckles) const {
+    auto piece = generateClothingThumb(sku, gender, centerX, centerY, maxWidth, maxHeight, tintColor, isEyeStyle,
+                                       eyeFrame, isFreckles);
+    return rasteriseThumb(*piece, centerX, centerY);
+}
+
+}  // namespace customerGame::data

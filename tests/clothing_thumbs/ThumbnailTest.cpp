@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "art/ScopedSymbol.h"
+#include "customerGame/core/GameModule.h"
+#include "customerGame/data/ClothingData.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/PixelBuffer.h"
+#include "runtime/display/Shape.h"
+
+using art::ScopedSymbol;
+using customerGame::data::ClothingData;
+using customerGame::data::ClothingItem;
+using runtime::display::Clip;
+using runtime::display::Container;
+using runtime::display::DisplayObject;
+using runtime::geom::ColorTransform;
+using C = ClothingItem;
+
+namespace {
+
+// Fixture rows with tags of their own, drawn by symbols that live only for
+// the test, so the rules are seen on parts whose identity is plain: each
+// part symbol carries a child named after the symbol.
+class ThumbnailTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.upscaleAmount = 2;
+        game.clothingData = std::make_shared<ClothingData>(&game);
+    }
+
+    ClothingData& clothing() { return *game.clothingData; }
+
+    void addRow(const std::string& tag, const std::string& type, std::uint32_t options,
+                std::optional<std::string> decal = std::nullopt) {
+        auto row = std::make_shared<ClothingItem>(*clothing().clothing.front());
+        row->tag = tag;
+        row->type = type;
+        row->gender = C::GENDER_ALL;
+        row->options = options;
+        row->tintSKU = std::nullopt;
+        row->tintDecal = std::move(decal);
+        row->tintDecalColor = false;
+        row->decalSwap = {};
+        clothing().clothing.insert(clothing().clothing.begin(), row);
+        clothing().indexRows();
+    }
+    // A part: a 10 by 10 square and an empty child named after the symbol.
+    void part(const std::string& name, std::vector<std::string> children = {}) {
+        symbols.push_back(std::make_unique<ScopedSymbol>(name, [name, children](art::SymbolBuilder& s) {
+            s.shape("square").fill(0x336699).rect(0, 0, 10, 10);
+            s.clip("id_" + name, [](art::SymbolBuilder&) {});
+            for (const auto& child : children) s.clip(child, [](art::SymbolBuilder&) {});
+        }));
+    }
+    // A child by instance name, or a fixture part by the symbol it was made from.
+    static std::shared_ptr<DisplayObject> childNamed(const DisplayObject* node, const std::string& name) {
+        const auto* c = node ? node->asContainer() : nullptr;
+        if (!c) return nullptr;
+        if (auto named = c->getChildByName(name)) return named;
+        for (const auto& child : c->children()) {
+            if (child->asContainer() && child->asContainer()->getChildByName("id_" + name)) return child;
+        }
+        return nullptr;
+    }
+    static std::shared_ptr<Clip> at(const std::shared_ptr<Clip>& root, std::initializer_list<const char*> path) {
+        std::shared_ptr<DisplayObject> node = root;
+        for (const char* name : path) node = childNamed(node.get(), name);
+        return std::dynamic_pointer_cast<Clip>(node);
+    }
+    static bool has(const std::shared_ptr<Clip>& node, const std::string& child) {
+        return node && node->getChildByName(child) != nullptr;
+    }
+    // The names of a container's children, bottom first.
+    static std::vector<std::string> order(const std::shared_ptr<Clip>& node) {
+        std::vector<std::string> names;
+        for (const auto& child : node->children()) {
+            std::string id = child->name();
+            if (auto* c = child->asContainer()) {
+                for (const auto& grand : c->children()) {
+                    if (grand->name().rfind("id_", 0) == 0) id = grand->name().substr(3);
+                }
+            }
+            names.push_back(id);
+        }
+        return names;
+    }
+
+    customerGame::core::GameModule game;
+    std::vector<std::unique_ptr<ScopedSymbol>> symbols;
+};
+
+TEST_F(ThumbnailTest, EmptyAndUnknownSkusGiveTheNonePictureFittedIntoTheBox) {
+    for (const std::string sku : {"", "no_such_item:1-2"}) {
+        auto picture = clothing().generateClothingThumb(sku, "male", 28, 28, 52, 52);
+        EXPECT_FALSE(has(picture, "body")) << sku;
+        EXPECT_FALSE(has(picture, "head")) << sku;
+        const auto b = picture->matrix().transformRect(picture->getBounds(picture.get()));
+        EXPECT_NEAR(std::max(b.width, b.height), 52, 1e-6) << sku;
+        EXPECT_GE(b.x, 2 - 1e-6);
+        EXPECT_LE(b.x + b.width, 54 + 1e-6);
+        EXPECT_FALSE(picture->mouseEnabled());
+        EXPECT_FALSE(picture->mouseChildren());
+    }
+}
+
+TEST_F(ThumbnailTest, HairTakesTheGivenHairColourAndFallsBackToDarkGreyForNone) {
+    addRow("thumbtest_longhair", C::TYPE_HAIR, C::OPTIONS_HAS_BACK_HAIR);
+    addRow("thumbtest_shorthair", C::TYPE_HAIR, 0);
+    part("worker_thumbtest_longhair_fg", {"hair"});
+    part("worker_thumbtest_longhair_bg", {"hair"});
+    part("worker_thumbtest_shorthair_fg", {"hair"});
+    const struct {
+        std::uint32_t given, drawn;
+    } cases[] = {{0xFF0000, 0x3B3B47}, {0x000000, 0x000000}, {0xAA5500, 0xAA5500}};
+    for (const auto& c : cases) {
+        auto picture = clothing().generateClothingThumb("thumbtest_longhair", "female", 32, 32, 64, 64, c.given);
+        const auto expected = ClothingData::createColorTransform(c.drawn, true);
+        auto inside = at(picture, {"head", "inside"});
+        ASSERT_NE(inside, nullptr);
+        EXPECT_EQ(order(inside), (std::vector<std::string>{"skin", "worker_thumbtest_longhair_fg"}));
+        EXPECT_EQ(at(inside, {"worker_thumbtest_longhair_fg", "hair"})->colorTransform(), expected);
+        EXPECT_EQ(at(picture, {"back_hair", "worker_thumbtest_longhair_bg", "hair"})->colorTransform(), expected);
+    }
+    // Hair without a back part takes the back-hair holder away.
+    auto shortHair = clothing().generateClothingThumb("thumbtest_shorthair", "male");
+    EXPECT_FALSE(has(shortHair, "back_hair"));
+    EXPECT_TRUE(has(shortHair, "head"));
+}
+
+TEST_F(ThumbnailTest, ShirtUpperArmsUseTheBackPieceAndBothCarryTheUpperArmDecal) {
+    addRow("thumbtest_shirt", C::TYPE_SHIRT, C::OPTIONS_HAS_BICEP | C::OPTIONS_HAS_BACK_BICEP, "thumbtest_logo");
+    for (const char* suffix : {"_body", "_upperarm", "_upperarm_back"}) part("worker_thumbtest_shirt" + std::string(suffix));
+    part("thumbtest_logo_M_body");
+    part("thumbtest_logo_M_upperarm");
+    auto picture = clothing().generateClothingThumb("thumbtest_shirt", "male", 28, 28, 52, 52);
+    const auto front = at(picture, {"front_bicep", "worker_thumbtest_shirt_upperarm"});
+    const auto back = at(picture, {"back_bicep", "worker_thumbtest_shirt_upperarm_back"});
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(order(at(picture, {"front_bicep"})), (std::vector<std::string>{"skin", "worker_thumbtest_shirt_upperarm"}));
+    EXPECT_EQ(order(at(picture, {"back_bicep"})), (std::vector<std::string>{"skin", "worker_thumbtest_shirt_upperarm_back"}));
+    for (const auto& arm : {front, back}) EXPECT_EQ(order(arm).back(), "thumbtest_logo_M_upperarm");
+    EXPECT_EQ(order(at(picture, {"body", "worker_thumbtest_shirt_body"})).back(), "thumbtest_logo_M_body");
+    // The male body skin shows, in the mannequin grey; the female one hides.
+    EXPECT_TRUE(at(picture, {"body", "male_skin"})->visible());
+    EXPECT_FALSE(at(picture, {"body", "female_skin"})->visible());
+    EXPECT_EQ(at(picture, {"body", "male_skin"})->colorTransform(), ClothingData::createColorTransform(0xDDDDDD));
+}
+
+TEST_F(ThumbnailTest, HatsStackWithTheirBackPartAndCowlsKeepTheHatOnTop) {
+    addRow("thumbtest_sunhat", C::TYPE_HAT, C::OPTIONS_HAT_INCLUDESBACK);
+    addRow("thumbtest_cowl", C::TYPE_HAT, C::OPTIONS_HAT_INCLUDESBACK | C::OPTIONS_HAT_COWL);
+    for (const char* name : {"worker_thumbtest_sunhat", "worker_thumbtest_sunhat_back", "worker_thumbtest_cowl",
+                             "worker_thumbtest_cowl_back"}) {
+        part(name);
+    }
+    auto sunhat = clothing().generateClothingThumb("thumbtest_sunhat", "male");
+    EXPECT_EQ(order(at(sunhat, {"head", "inside"})),
+              (std::vector<std::string>{"worker_thumbtest_sunhat_back", "worker_thumbtest_sunhat", "skin"}));
+    EXPECT_FALSE(has(sunhat, "back_hair"));
+    auto cowl = clothing().generateClothingThumb("thumbtest_cowl", "male");
+    EXPECT_EQ(order(at(cowl, {"head", "inside"})),
+              (std::vector<std::string>{"skin", "worker_thumbtest_cowl_back", "worker_thumbtest_cowl"}));
+}
+
+TEST_F(ThumbnailTest, DecalNamesFollowTheGenderExceptOnHats) {
+    addRow("thumbtest_belt", C::TYPE_ACC_BELT, 0, "thumbtest_buckle");
+    addRow("thumbtest_cap", C::TYPE_HAT, C::OPTIONS_HAT_CAP, "thumbtest_badge");
+    part("worker_thumbtest_belt");
+    part("worker_thumbtest_cap");
+    part("thumbtest_buckle_M_body");
+    part("thumbtest_buckle_F_body");
+    part("thumbtest_badge");
+    const struct {
+        const char* gender;
+        const char* decal;
+    } belts[] = {{"male", "thumbtest_buckle_M_body"}, {"female", "thumbtest_buckle_F_body"}, {"other", "thumbtest_buckle_F_body"}};
+    for (const auto& c : belts) {
+        auto picture = clothing().generateClothingThumb("thumbtest_belt", c.gender);
+        EXPECT_EQ(order(at(picture, {"body", "worker_thumbtest_belt"})).back(), c.decal) << c.gender;
+    }
+    auto cap = clothing().generateClothingThumb("thumbtest_cap", "female");
+    EXPECT_EQ(order(at(cap, {"head", "inside", "worker_thumbtest_cap"})).back(), "thumbtest_badge");
+}
+
+TEST_F(ThumbnailTest, FittingSpansTheBoxByTheLongerSideAndMovesOnlyAsFarAsAnEdgeSticksOut) {
+    const struct {
+        double w, h, fittedW, fittedH, right, bottom;
+    } cases[] = {
+        {40, 20, 52, 26, 54, 54},             // the right edge stuck out; the bottom just touched the box
+        {20, 20, 52, 52, 54, 54},             // square: fitted by its height
+        {10, 30, 52.0 / 3, 52, 28 + 52.0 / 3, 54},  // narrow: stays where it was made, across
+    };
+    for (const auto& c : cases) {
+        auto shape = std::make_shared<runtime::display::Shape>();
+        shape->graphics().beginFill(0x000000);
+        shape->graphics().drawRect(0, 0, c.w, c.h);
+        ClothingData::fitThumbIntoBox(*shape, 28, 28, 52, 52);
+        const auto b = shape->matrix().transformRect(shape->getBounds(shape.get()));
+        EXPECT_NEAR(b.width, c.fittedW, 1e-9);
+        EXPECT_NEAR(b.height, c.fittedH, 1e-9);
+        EXPECT_NEAR(b.x + b.width, c.right, 1e-9);
+        EXPECT_NEAR(b.y + b.height, c.bottom, 1e-9);
+    }
+}
+
+TEST_F(ThumbnailTest, BitmapsAreDrawnAtDeviceResolutionAndCentredOnTheGivenPoint) {
+    auto shape = std::make_shared<runtime::display::Shape>();
+    shape->graphics().beginFill(0x000000);
+    shape->graphics().drawRect(0, 0, 40, 20);
+    ClothingData::fitThumbIntoBox(*shape, 28, 28, 52, 52);
+    auto bitmap = clothing().rasteriseThumb(*shape, 28, 28);
+    ASSERT_NE(bitmap->bitmapData(), nullptr);
+    EXPECT_EQ(bitmap->bitmapData()->width(), 104);
+    EXPECT_EQ(bitmap->bitmapData()->height(), 52);
+    EXPECT_NEAR(bitmap->width(), 52, 1e-9);
+    EXPECT_NEAR(bitmap->height(), 26, 1e-9);
+    EXPECT_NEAR(bitmap->x(), 2, 1e-9);
+    EXPECT_NEAR(bitmap->y(), 15, 1e-9);
+}
+
+TEST_F(ThumbnailTest, EyeStylePicturesShowBothEyesOnTheChosenExpression) {
+    auto picture = clothing().generateClothingThumb("4", "male", 28, 28, 52, 52, 0x112233, true, 5);
+    auto inside = at(picture, {"head", "inside"});
+    ASSERT_NE(inside, nullptr);
+    ASSERT_EQ(inside->numChildren(), 3);  // the skin, then the left and the right eye
+    for (int i = 1; i <= 2; ++i) {
+        auto eye = std::dynamic_pointer_cast<Clip>(inside->getChildAt(i));
+        ASSERT_NE(eye, nullptr);
+        EXPECT_EQ(eye->currentFrame(), 5);
+        EXPECT_DOUBLE_EQ(eye->x(), -18);
+        EXPECT_DOUBLE_EQ(eye->y(), -23);
+    }
+    EXPECT_EQ(at(inside, {"skin"})->colorTransform(), ClothingData::createColorTransform(0xDDDDDD));
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// Writes a picture of a default male and a default female Tavi standing and
+// in a few poses, for a person to look at: build/tests/worker/tavis.png.
+
+#include <filesystem>
+#include <fstream>
+
+#include "WorkerFixture.h"
+#include "runtime/display/PixelBuffer.h"
+#include "runtime/io/PngCodec.h"
+
+namespace worker_test {
+namespace {
+
+using runtime::display::PixelBuffer;
+using runtime::geom::Matrix;
+
+class WorkerPicture : public WorkerFixture {};
+
+TEST_F(WorkerPicture, DefaultMaleAndFemaleStandingAndPosed) {
+    const std::vector<int> poses = {0, 539, 560, 590, 620, 650, 690};  // 0: the "stand" loop
+    const double s = 1.6, cellW = 170 * s, cellH = 200 * s;
+    PixelBuffer sheet(static_cast<int>(cellW * poses.size()), static_cast<int>(cellH * 2), false, 0xFFF4F0E6);
+    int row = 0;
+    for (const char* gender : {"male", "female"}) {
+        record = customerGame::data::WorkerData();
+        undress(record);
+        record.gender = gender;
+        if (row == 1) record.skinTone = 0xB8824A;
+        for (std::size_t i = 0; i < poses.size(); ++i) {
+            auto tavi = make(false, poses[i] != 0);
+            if (poses[i] == 0) {
+                for (int t = 0; t < 20; ++t) {
+                    tavi->clip->advanceFrame();
+                    tavi->animateModel();
+                }
+            } else {
+                tavi->clip->gotoAndStop(poses[i]);
+                tavi->updateHeadForTurning();
+                tavi->animateModel();
+            }
+            sheet.draw(*tavi->clip, Matrix(s, 0, 0, s, cellW * i, cellH * row), {}, true);
+            tavi->destroy();
+        }
+        ++row;
+    }
+    const auto out = std::filesystem::path(MW_BINARY_DIR) / "tests/worker";
+    std::filesystem::create_directories(out);
+    runtime::io::RasterView view(reinterpret_cast<const std::uint32_t*>(sheet.data()), sheet.width(), sheet.height(),
+                                 sheet.stride() / 4, true);
+    const auto bytes = runtime::io::PngCodec::encode(view, false);
+    std::ofstream(out / "tavis.png", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(countLines("3:"), 0);
+}
+
+}  // namespace
+}  // namespace worker_test
