@@ -20,6 +20,7 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/models/ScrollingTileSet.h"
+#include "customerGame/models/WorkerTavi.h"
 #include "customerGame/screens/CharacterEditorColorPanel.h"
 #include "customerGame/screens/CharacterEditorMenu.h"
 #include "customerGame/screens/CharacterEditorParts.h"
@@ -32,10 +33,6 @@
 #include "wendmoor/api/utils/Tracer.h"
 #include "wendmoor/api/utils/ValueText.h"
 
-#if __has_include("customerGame/models/WorkerTavi.h")
-#include "customerGame/models/WorkerTavi.h"
-#define MW_HAS_WORKER_TAVI 1
-#endif
 
 using runtime::display::Clip;
 using runtime::display::Container;
@@ -121,11 +118,14 @@ void CharacterEditorScreen::setupScreen(const data::RecordObject* data) {
 
     workerData = data ? data::WorkerData(*data) : data::WorkerData();
 
-#ifdef MW_HAS_WORKER_TAVI
     if (auto holder = std::dynamic_pointer_cast<Container>(clip->getChildByName("holder"))) {
-        worker = std::make_shared<models::WorkerTavi>(gameObj, holder, &workerData, figureX, figureY, figureScale);
+        // Without the figure's art the Tavi can still be named, changed and kept.
+        try {
+            worker = std::make_shared<models::WorkerTavi>(gameObj, holder, &workerData, figureX, figureY, figureScale);
+        } catch (const std::exception& e) {
+            Tracer::error("Could not build the figure of the Tavi: " + std::string(e.what()));
+        }
     }
-#endif
 
     colorOverlayHolder = std::make_shared<Container>();
     colorOverlayHolder->setMouseEnabled(false);
@@ -282,9 +282,7 @@ void CharacterEditorScreen::rerunSection(const std::shared_ptr<CharacterEditorMe
 void CharacterEditorScreen::updateScreen(Event&) {
     if (!clip) return;
     auto keepAlive = weak_from_this().lock();
-#ifdef MW_HAS_WORKER_TAVI
     if (worker) worker->animateModel();
-#endif
     if (colorOverlay) colorOverlay->updateScreen();
     if (auto menu = currentMenu()) menu->updateScreen();
     if (scrollingTiles) scrollingTiles->updateScreen();
@@ -301,19 +299,11 @@ void CharacterEditorScreen::updateScreen(Event&) {
 // the figure
 
 void CharacterEditorScreen::react(const char* label) {
-#ifdef MW_HAS_WORKER_TAVI
     if (worker) worker->playAnimation(label);
-#else
-    (void)label;
-#endif
 }
 
 void CharacterEditorScreen::redoClothing(const std::string& type) {
-#ifdef MW_HAS_WORKER_TAVI
     if (worker) worker->redoClothing(type);
-#else
-    (void)type;
-#endif
 }
 
 // ---------------------------------------------------------------------------
@@ -385,7 +375,6 @@ void CharacterEditorScreen::onChangeClothes(events::ChangeClothingEvent& event) 
         }
     }
     try {
-#ifdef MW_HAS_WORKER_TAVI
         if (worker) {
             if (type == "hairColor") {
                 worker->updateHairColor();
@@ -397,7 +386,6 @@ void CharacterEditorScreen::onChangeClothes(events::ChangeClothingEvent& event) 
                 worker->redoClothing(type);
             }
         }
-#endif
     } catch (...) {
     }
     if (type == "hair" || type == "facialhair" || type == "bangs" || type == "accd" || type == "acca" || type == "hat") {
@@ -450,20 +438,24 @@ void CharacterEditorScreen::onChangeGender(Event&) {
         workerData.bangs = "";
         workerData.hairColor = data::WorkerData::hairColorOptions[static_cast<std::size_t>(pick(randomHairColors))];
     }
-#ifdef MW_HAS_WORKER_TAVI
-    if (worker) worker->updateModelLook();
-#endif
+    try {
+        if (worker) worker->updateModelLook();
+    } catch (const std::exception& e) {
+        Tracer::error("Error rebuilding the Tavi after a gender change: " + std::string(e.what()));
+    }
     react("react1");
     rerunSection(clothesHUD);
     if (bodyHUD) bodyHUD->getAvailableHair();
 }
 
 void CharacterEditorScreen::onUpdateFace(Event&) {
-#ifdef MW_HAS_WORKER_TAVI
     if (!worker) return;
-    worker->updateFacialLayout();
-    worker->updateWeight();
-#endif
+    try {
+        worker->updateFacialLayout();
+        worker->updateWeight();
+    } catch (const std::exception& e) {
+        Tracer::error("Error laying out the Tavi's face and body: " + std::string(e.what()));
+    }
 }
 
 void CharacterEditorScreen::onChangeName(events::ChangeNameEvent& event) {
@@ -782,9 +774,7 @@ void CharacterEditorScreen::destroy() {
     clothesHUD.reset();
     if (scrollingTiles) scrollingTiles->destroy();
     scrollingTiles.reset();
-#ifdef MW_HAS_WORKER_TAVI
     if (worker) worker->destroy();
-#endif
     worker.reset();
     lastOutfit.reset();
     if (colorOverlayHolder && colorOverlayHolder->parent()) colorOverlayHolder->parent()->removeChild(colorOverlayHolder.get());

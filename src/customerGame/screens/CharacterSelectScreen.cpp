@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <random>
 
 #include "customerGame/core/GameModule.h"
@@ -12,6 +13,7 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/models/SceneBubble.h"
+#include "customerGame/models/WorkerTavi.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -23,10 +25,6 @@
 #include "wendmoor/api/utils/Tracer.h"
 #include "wendmoor/api/utils/ValueText.h"
 
-#if __has_include("customerGame/models/WorkerTavi.h")
-#include "customerGame/models/WorkerTavi.h"
-#define MW_HAS_WORKER_TAVI 1
-#endif
 
 using runtime::display::Clip;
 using runtime::display::Container;
@@ -247,9 +245,13 @@ void CharacterSelectScreen::loadTavi(int index, double x) {
         Tracer::debug("LOAD TAVI" + text(index));
         slot = ClipUtility::getNewMovieClip("worker_select_holder", false, false);
         workerData = std::make_unique<data::WorkerData>(*record);
-#ifdef MW_HAS_WORKER_TAVI
-        figure = std::make_shared<models::WorkerTavi>(gameObj, slot, workerData.get(), 0, 0, taviScale);
-#endif
+        // A figure whose art cannot be built leaves its slot without one: the
+        // Tavi still counts, is named and tints the backdrop.
+        try {
+            figure = std::make_shared<models::WorkerTavi>(gameObj, slot, workerData.get(), 0, 0, taviScale);
+        } catch (const std::exception& e) {
+            Tracer::error("Could not build the figure of Tavi " + text(workerData->workerID) + ": " + e.what());
+        }
     } else {
         slot = std::make_shared<Container>();
         Tracer::error("NULL DATA FOR " + text(index));
@@ -268,9 +270,7 @@ void CharacterSelectScreen::loadTavi(int index, double x) {
 
 void CharacterSelectScreen::removeSlot(std::size_t place) {
     if (place >= currentTaviHolders.size()) return;
-#ifdef MW_HAS_WORKER_TAVI
     if (currentTavis[place]) currentTavis[place]->destroy();
-#endif
     const auto& slot = currentTaviHolders[place];
     if (slot && slot->parent()) slot->parent()->removeChild(slot.get());
     const auto at = static_cast<std::ptrdiff_t>(place);
@@ -466,19 +466,13 @@ void CharacterSelectScreen::updateScreen(Event&) {
             const double r = random ? random() : 0;
             const char* reaction = r < 0.2 ? "score_happy" : r < 0.4 ? "score_ok" : r < 0.6 ? "react2"
                                                          : r < 0.8 ? "finishday" : "react1";
-#ifdef MW_HAS_WORKER_TAVI
             if (currentTavis[place]) currentTavis[place]->playAnimation(reaction);
-#else
-            (void)reaction;
-#endif
         }
     }
     updateColors();
-#ifdef MW_HAS_WORKER_TAVI
     for (const auto& figure : currentTavis) {
         if (figure) figure->animateModel();
     }
-#endif
 }
 
 std::uint32_t CharacterSelectScreen::tintColorFor(std::uint32_t dominantColor) {
