@@ -111,7 +111,7 @@ void defineCarousel(ArtLibrary& lib) {
                 dots.fill(Palette::PAPER_SHADE).noOutline();
                 for (int col = 0; col < 60; ++col) {
                     const double x = col * TaviScreensSymbols::DOT_PERIOD;
-                    dots.circle(x, 100, 2.2).circle(x + 4, 108, 2.2);
+                    dots.circle(x, 95, 1.8).circle(x + 4, 99, 1.8);
                 }
             }).at(-28, 0);
             h.shape("plate").fill(Palette::PAPER_SHADE).outline(Palette::OUTLINE_THIN).roundRect(40, 9, 240, 28, 14);
@@ -130,11 +130,11 @@ void defineCarousel(ArtLibrary& lib) {
                 c.shape("glow").fill(Palette::SUN, 0.55).outline(Palette::OUTLINE_THIN, Palette::SUN_DEEP)
                     .roundRect(-41, -30, 82, 64, 16).only(2);
                 barButton(c, "New", Palette::GRASS, Palette::GRASS_DEEP, plusIcon, false);
-            }).at(44, 68);
+            }).at(44, 64);
             h.clip("edit_btn", [](SymbolBuilder& c) {
                 c.frames(2).stopOnEveryFrame();
                 barButton(c, "Edit", Palette::SKY, Palette::SKY_DEEP, pencilIcon);
-            }).at(122, 68);
+            }).at(122, 64);
             h.clip("scenes_btn", [](SymbolBuilder& c) {
                 c.frames(3).stopOnEveryFrame();
                 barButton(c, "Scenes", Palette::GRAPE, Palette::GRAPE_DEEP, pictureIcon);
@@ -146,11 +146,11 @@ void defineCarousel(ArtLibrary& lib) {
                 // Frame 3: no scene yet, a "new" badge on the corner.
                 c.shape("badge").fill(Palette::SUN).outline(Palette::OUTLINE_THIN).circle(30, -22, 10).only(3);
                 c.shape("badge_plus").fill(Palette::WHITE).outline(1.5).art(plusIcon).scale(0.5).at(30, -22).only(3);
-            }).at(200, 68);
+            }).at(200, 64);
             h.clip("trovecard_btn", [](SymbolBuilder& c) {
                 c.frames(2).stopOnEveryFrame();
                 barButton(c, "Card", Palette::SUN, Palette::SUN_DEEP, cardIcon);
-            }).at(278, 68);
+            }).at(278, 64);
         });
         s.clip("back_btn", [](SymbolBuilder& c) {
             cornerButton(c, Palette::CORAL, Palette::CORAL_DEEP);
