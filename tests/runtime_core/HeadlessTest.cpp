@@ -10,6 +10,10 @@
 #include "runtime/io/PngCodec.h"
 #include "runtime/platform/AppRunner.h"
 #include "runtime/platform/HeadlessBackend.h"
+#include "runtime/events/PointerEvent.h"
+#include "runtime/events/PointerRouter.h"
+#include "runtime/platform/TextEntry.h"
+#include "runtime/platform/TextEntryKeyEvent.h"
 
 #include <fstream>
 #include <iterator>
@@ -63,6 +67,45 @@ TEST(CommandLine, ParsesJourneySteps) {
     EXPECT_EQ(AppRunner::keyCodeOf("Backspace"), 8);
     EXPECT_EQ(AppRunner::keyCodeOf("7"), '7');
     EXPECT_EQ(AppRunner::keyCodeOf("F13"), 0);
+}
+
+TEST(CommandLine, JourneyStepsReachThePointerAndTheFocusedField) {
+    using runtime::events::PointerEvent;
+    // 320 by 480: one design unit is one pixel.
+    HeadlessBackend backend(320, 480);
+    runtime::events::PointerRouter router(backend.stagePtr());
+    auto pad = std::make_shared<runtime::display::Shape>();
+    pad->graphics().beginFill(0x00FF00);
+    pad->graphics().drawRect(0, 0, 320, 480);
+    pad->graphics().endFill();
+    backend.stage().addChild(pad);
+    std::vector<std::string> seen;
+    for (const std::string* type : {&PointerEvent::POINTER_DOWN, &PointerEvent::POINTER_MOVE, &PointerEvent::POINTER_UP}) {
+        backend.stage().addEventListener(*type, [&seen, &backend](runtime::events::Event& e) {
+            const auto& p = static_cast<PointerEvent&>(e);
+            seen.push_back(std::to_string(backend.ticksRun()) + " " + p.type() + " " + std::to_string(int(p.stageX())) +
+                           "," + std::to_string(int(p.stageY())));
+        });
+    }
+    auto entry = std::make_shared<runtime::platform::TextEntry>();
+    std::vector<int> keysUp;
+    entry->addEventListener(runtime::platform::TextEntryKeyEvent::KEY_UP, [&keysUp](runtime::events::Event& e) {
+        keysUp.push_back(static_cast<runtime::platform::TextEntryKeyEvent&>(e).keyCode());
+    });
+    entry->setViewPort({0, 400, 100, 40});  // clear of the drags
+    entry->setStage(backend.stagePtr());
+    entry->assignFocus();
+
+    const AppSettings s = parse({"--headless", "--ticks", "10", "--drag", "10,20:50,60@2+4", "--drag", "5,5:7,9@8+0",
+                                 "--type", "Hiya@1", "--key", "Backspace@3", "--key", "Enter@3"});
+    AppRunner::queueJourney(s, backend, router);
+    backend.runTicks(10);
+    EXPECT_EQ(seen, (std::vector<std::string>{"2 pointerDown 10,20", "3 pointerMove 20,30", "4 pointerMove 30,40",
+                                              "5 pointerMove 40,50", "6 pointerMove 50,60", "6 pointerUp 50,60",
+                                              "8 pointerDown 5,5", "8 pointerMove 7,9", "8 pointerUp 7,9"}));
+    EXPECT_EQ(entry->text(), "Hiy");
+    EXPECT_EQ(keysUp, (std::vector<int>{8, 13}));
+    entry->setStage(nullptr);
 }
 
 TEST(CommandLine, RejectsBadInput) {

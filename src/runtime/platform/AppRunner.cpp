@@ -162,7 +162,9 @@ void tracePointer(display::Stage& stage) {
     });
 }
 
-void queueJourney(const AppSettings& settings, HeadlessBackend& backend, events::PointerRouter& router) {
+}  // namespace
+
+void AppRunner::queueJourney(const AppSettings& settings, HeadlessBackend& backend, events::PointerRouter& router) {
     auto stagePoint = [&backend](double x, double y) {
         return AppRunner::designToStage(x, y, backend.stage().stageWidth(), backend.stage().stageHeight());
     };
@@ -202,8 +204,6 @@ void queueJourney(const AppSettings& settings, HeadlessBackend& backend, events:
         });
     }
 }
-
-}  // namespace
 
 std::string AppRunner::usage() {
     return "usage: mirthwick [--headless] [--size WxH] [--device phone|tablet] [--data-dir DIR] [--assets DIR]\n"

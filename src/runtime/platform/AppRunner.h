@@ -16,10 +16,14 @@ class Stage;
 namespace runtime::loop {
 class EventLoop;
 }
+namespace runtime::events {
+class PointerRouter;
+}
 
 namespace runtime::platform {
 
 class ScreenDensity;
+class HeadlessBackend;
 
 // A press and release at design coordinates before frame tick `tick`.
 struct TapRequest {
@@ -125,6 +129,10 @@ public:
     // size: the frame scaled uniformly and centred, as the application lays
     // out its root. --tap uses it.
     static geom::Point designToStage(double x, double y, int stageWidth, int stageHeight);
+
+    // Queues the drags, typing and keys of the settings on the backend, to
+    // go through the router (taps go through the backend's tap handler).
+    static void queueJourney(const AppSettings& settings, HeadlessBackend& backend, events::PointerRouter& router);
 
     // The runtime key code of a --key name (case-insensitive); 0 for an
     // unknown name.
