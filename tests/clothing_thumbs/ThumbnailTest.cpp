@@ -12,6 +12,9 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/display/Shape.h"
+#include "runtime/loop/DebugConsole.h"
+
+#include <algorithm>
 
 using art::ScopedSymbol;
 using customerGame::data::ClothingData;
@@ -238,6 +241,34 @@ TEST_F(ThumbnailTest, EyeStylePicturesShowBothEyesOnTheChosenExpression) {
         EXPECT_DOUBLE_EQ(eye->y(), -23);
     }
     EXPECT_EQ(at(inside, {"skin"})->colorTransform(), ClothingData::createColorTransform(0xDDDDDD));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ThumbnailTest, OutfitPicturesDrawAWholeMannequinAndABrokenBookmarkFallsBack) {
+    std::vector<std::string> lines;
+    auto previous = runtime::loop::DebugConsole::setSink([&](const std::string& line) { lines.push_back(line); });
+    customerGame::data::RecordObject outfit{{"bookmarkID", 1700000000123.0}, {"hair", "hair_bob"}};
+    auto picture = clothing().generateBookmarkThumb(outfit, "female", 28, 28, 52, 52);
+    auto broken = clothing().generateBookmarkThumb(std::nullopt, "female", 28, 28, 52, 52);
+    runtime::loop::DebugConsole::setSink(previous);
+    const auto logged = [&](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("Generate bookmark thumb for gender: female, bookmark ID: 1700000000123"));
+    EXPECT_TRUE(logged("Generate bookmark thumb for BROKEN BOOKMARK"));
+    EXPECT_TRUE(logged("(Set hair color to -1)"));
+    // The caller's object is left as it was.
+    EXPECT_EQ(outfit.text("hair"), "hair_bob");
+    for (const auto& bitmap : {picture, broken}) {
+        ASSERT_NE(bitmap, nullptr);
+        // A standing figure is fitted by its height and drawn at upscale 2.
+        EXPECT_EQ(bitmap->bitmapData()->height(), 104);
+        EXPECT_LT(bitmap->bitmapData()->width(), 104);
+        EXPECT_NEAR(bitmap->y(), 28 - 26, 1e-9);
+    }
 }
 
 }  // namespace
