@@ -56,10 +56,10 @@ TEST(TaviJourney, MakeNameAndSaveATaviThenFindItAfterARestart) {
                         " --tap 44,448@80 --shot 108:" + (out / "02_editor_help.png").string() +    // New
                         " --tap 286,70@110 --shot 128:" + (out / "03_editor.png").string() +        // close the help
                         " --tap 160,353@130 --shot 148:" + (out / "04_finish_tab.png").string() +   // finish tab
-                        " --tap 110,411@150";                                                        // the name
+                        " --tap 110,420@150";                                                        // the name
     for (int i = 0; i < 11; ++i) steps += " --key Backspace@155";  // clear "NO NAME YET"
     steps += " --type Pip@160 --shot 163:" + (out / "05_typing.png").string() + " --key Enter@165" +
-             " --shot 178:" + (out / "06_named.png").string() + " --tap 258,409@180" +  // Save
+             " --shot 178:" + (out / "06_named.png").string() + " --tap 258,418@180" +  // Save
              " --shot 260:" + (out / "07_carousel_with_pip.png").string();
     const ProgramRun first =
         runProgram("--headless --size 640x960 --device phone --ticks 260 --data-dir " + data.string() + steps);

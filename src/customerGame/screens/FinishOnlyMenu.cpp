@@ -7,9 +7,9 @@
 namespace customerGame::screens {
 
 namespace {
-// The finish panel is 320 wide; it sits centred in the menu's content row.
+// The finish panel is 320 wide; it sits centred below the tab row.
 constexpr double PANEL_WIDTH = 320;
-constexpr double PANEL_Y = 26;
+constexpr double PANEL_Y = 35;
 }  // namespace
 
 FinishOnlyMenu::FinishOnlyMenu(core::GameModule* gameObj, std::shared_ptr<runtime::display::Container> container,
