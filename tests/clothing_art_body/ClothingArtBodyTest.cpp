@@ -158,11 +158,20 @@ TEST_F(ClothingArtBody, PiecesLieOnTheSkinOfTheirHolder) {
     };
     const art::symbols::rig::Outline& male = BodyTemplate::silhouette(BodyTemplate::Gender::Male);
     const double sx0 = male.minX() - 15, sx1 = male.maxX() + 15;
+    // Sleeves follow the limb outlines, whatever their width.
+    const art::symbols::rig::Outline& arm = BodyTemplate::bicep();
+    const art::symbols::rig::Outline& fore = BodyTemplate::forearm();
+    double feetX0 = 0, feetX1 = 0;
+    for (int f = 1; f <= BodyTemplate::FOOT_FRAMES; ++f) {
+        feetX0 = std::min(feetX0, BodyTemplate::foot(f).minX());
+        feetX1 = std::max(feetX1, BodyTemplate::foot(f).maxX());
+    }
     const Case cases[] = {
         {"shirt", "_body", sx0, -50, sx1, 45},        {"jacket", "_body", sx0, -50, sx1, 45},
         {"pants", "", sx0, -25, sx1, 46},             {"accb", "", sx0, -25, sx1, 15},
-        {"shirt", "_upperarm", -10, -12, 10, 25},     {"jacket", "_forearm", -13, -10, 13, 22},
-        {"shirt", "_neck", -14, -20, 20, 10},         {"shoes", "", -16, -24, 10, 12},
+        {"shirt", "_upperarm", arm.minX() - 5, -12, arm.maxX() + 5, 25},
+        {"jacket", "_forearm", fore.minX() - 9, -10, fore.maxX() + 9, 22},  // ponchos flare
+        {"shirt", "_neck", -14, -20, 20, 10},         {"shoes", "", feetX0 - 6, -24, feetX1 + 6, 12},
         {"accc", "_hand", -16, -4, 12, 22},           {"accc", "", -10, -8, 10, 20},
     };
     for (const Case& c : cases) {

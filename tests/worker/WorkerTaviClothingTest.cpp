@@ -239,7 +239,8 @@ TEST_F(WorkerClothing, AddClothingTintsDecalsLabelsAndPlaces) {
         }
     }
     ASSERT_FALSE(tag.empty());
-    const std::string art = game.clothingData->formatTag(tag, record.gender);
+    // The part is a stand-in of eight frames, whatever the item's own art has.
+    const std::string art = "fixture_twotone";
     provide("worker_" + art + "_body");
     tavi->addClothing(*body, art + "_body", -1, tag + ":R", false, "jacket");
     auto part = body->getChildAt(body->numChildren() - 1);
@@ -255,16 +256,20 @@ TEST_F(WorkerClothing, AddClothingTintsDecalsLabelsAndPlaces) {
     EXPECT_EQ(countLines("3:Error adding clothing worker_no_such_art to body: Error: "), 1);
 
     // A four-frame decal shows frame 1, or 3 on a flipped figure.
+    // The first such shirt whose decal art is mirrorable, or has no art yet
+    // (then a four-frame stand-in is drawn for it).
     std::string decalShirt, decal;
     for (const auto& item : game.clothingData->clothing) {
-        if (item->type == ClothingItem::TYPE_SHIRT && item->tintDecal && !item->decalSwap && item->tintSKU) {
-            decalShirt = item->tag;
-            decal = *item->tintDecal;
-            break;
-        }
+        if (item->type != ClothingItem::TYPE_SHIRT || !item->tintDecal || item->decalSwap || !item->tintSKU) continue;
+        const std::string name = *item->tintDecal + "_M_body";
+        auto& lib = art::ArtLibrary::instance();
+        if (lib.has(name) && lib.make(name)->totalFrames() != 4) continue;
+        decalShirt = item->tag;
+        decal = *item->tintDecal;
+        break;
     }
     ASSERT_FALSE(decalShirt.empty());
-    const std::string decalArt = game.clothingData->formatTag(decalShirt, record.gender);
+    const std::string decalArt = "fixture_decal_shirt";
     provide("worker_" + decalArt + "_body");
     provide(decal + "_M_body", 4);
     for (const bool flip : {false, true}) {

@@ -27,7 +27,7 @@ const std::vector<AppArtNames::Source>& AppArtNames::sources() {
         // Clothing part and decal symbols that the catalogue rows imply: the
         // head group (hair, bangs, facial hair, hats, face accessories) and
         // every other item.
-        {"clothing_head", true, [] { return clothingGroup(true); }},
+        {"clothing_head", false, [] { return clothingGroup(true); }},
         {"clothing_body", false, [] { return clothingGroup(false); }},
     };
     return all;

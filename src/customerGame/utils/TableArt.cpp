@@ -11,6 +11,7 @@
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/ContentTables.h"
 #include "customerGame/data/PropArtNames.h"
+#include "customerGame/utils/HeadClothingArt.h"
 #include "customerGame/utils/StripArtNames.h"
 
 namespace customerGame::utils {
@@ -157,6 +158,7 @@ void TableArt::install() {
     art::ArtLibrary::addDefiner(&defineProps);
     art::ArtLibrary::addDefiner(&defineStripArt);
     art::ArtLibrary::addDefiner(&defineBodyClothing);
+    art::ArtLibrary::addDefiner(&HeadClothingArt::define);
 }
 
 }  // namespace customerGame::utils

@@ -53,7 +53,8 @@ public:
     // taps, in the order queued.
     void queueAction(int tick, std::function<void()> action);
 
-    // What the stage shows now, as an opaque buffer of the stage's size.
+    // What the stage shows now, as an opaque buffer of the stage's size,
+    // drawn from vectors (never from pictures kept for screen frames).
     std::shared_ptr<display::PixelBuffer> snapshot() const;
     // Writes the snapshot as a PNG; throws std::runtime_error naming the
     // file when it cannot be written.
