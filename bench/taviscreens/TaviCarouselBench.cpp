@@ -99,11 +99,16 @@ BENCHMARK(BM_DrawTitleFrame)->Unit(benchmark::kMillisecond);
 void BM_PlayToCarouselFirstFrame(benchmark::State& state) {
     CarouselApp app;
     runtime::events::Event press(runtime::events::Event::ENTER_FRAME);
+    int coverTicks = 0;
+    int figures = 0;
     for (auto _ : state) {
         app.game->splashScreen->clickPlay(press);
-        for (int i = 0; i < 300 && !app.game->characterSelectScreen; ++i) app.backend.runTicks(1);
+        coverTicks = 0;
+        for (; coverTicks < 300 && !app.game->characterSelectScreen; ++coverTicks) app.backend.runTicks(1);
         app.backend.runTicks(1);
         app.draw();
+        figures = 0;
+        for (const auto& figure : app.game->characterSelectScreen->currentTavis) figures += figure != nullptr;
         state.PauseTiming();
         app.game->removeCharacterSelectScreen();
         app.game->removeTransitionScreen();
@@ -111,6 +116,10 @@ void BM_PlayToCarouselFirstFrame(benchmark::State& state) {
         app.backend.runTicks(2);
         state.ResumeTiming();
     }
+    // The cover's frames before the carousel is made (at 30 a second on a
+    // real clock), and the live figures it opened with.
+    state.counters["cover_ticks"] = coverTicks;
+    state.counters["figures"] = figures;
 }
 BENCHMARK(BM_PlayToCarouselFirstFrame)->Unit(benchmark::kMillisecond);
 
@@ -124,6 +133,9 @@ void BM_CarouselGlideFrame(benchmark::State& state) {
     app.backend.runTicks(40);  // the opening cover is gone
     auto& screen = *app.game->characterSelectScreen;
     double direction = -1;
+    int figures = 0;
+    for (const auto& figure : screen.currentTavis) figures += figure != nullptr;
+    state.counters["figures"] = figures;
     for (auto _ : state) {
         if (screen.scrollSpeed == 0) {
             direction = -direction;
