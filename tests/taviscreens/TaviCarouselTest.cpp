@@ -160,6 +160,24 @@ TEST_F(TaviCarouselTest, FlingingAcrossManyTavisKeepsThreeSlotsAndEndsOnTheLast)
     EXPECT_EQ(shownName(), "Tavi " + std::to_string(screen->currentTaviIndexes[place]));
 }
 
+TEST_F(TaviCarouselTest, EachArrivalOnTheCentreLineGreetsAndRetints) {
+    open(3);
+    int draws = 0;
+    screen->random = [&draws] { return ++draws, 0.5; };
+    tick(*screen);  // the first centred Tavi is greeted on the first frame
+    tick(*screen, 3);
+    EXPECT_EQ(draws, 1);
+    for (const double to : {250.0 - 158, 250.0}) {  // to the second Tavi and back
+        press(to == 250 ? 250 - 158 : 250);
+        move(to);
+        release(to);
+        tick(*screen);
+    }
+    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(countLines("New Color: "), 3);
+    EXPECT_EQ(screen->centeredWorkerID, 1000);
+}
+
 TEST_F(TaviCarouselTest, WithNoTaviTheMascotGreetsAndOnlyNewTakesPresses) {
     open(0);
     ASSERT_NE(screen->grumoClip, nullptr);
