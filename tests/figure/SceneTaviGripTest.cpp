@@ -1,0 +1,1 @@
+#include "FigureFixture.h"
