@@ -8,6 +8,7 @@
 #include "art/symbols/rig/RigSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
+#include "art/symbols/strips/StripsSymbols.h"
 #include "art/symbols/textentry/TextEntrySymbols.h"
 #include "art/symbols/widgets/WidgetsSymbols.h"
 
@@ -24,6 +25,7 @@ void AllSymbols::define(ArtLibrary& library) {
     bubble::BubbleSymbols::define(library);
     textentry::TextEntrySymbols::define(library);
     widgets::WidgetsSymbols::define(library);
+    strips::StripsSymbols::define(library);
 }
 
 }  // namespace art::symbols

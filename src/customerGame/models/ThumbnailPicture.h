@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+namespace runtime::display {
+class Bitmap;
+class DisplayObject;
+}  // namespace runtime::display
+
+namespace customerGame::models {
+
+// Off-screen thumbnails of the choosers: a display object drawn once into a
+// transparent, smoothed picture at device density and shown at the inverse
+// scale, so a thumb costs one bitmap on screen however complex its source.
+class ThumbnailPicture {
+public:
+    ThumbnailPicture() = delete;
+
+    // A picture of ceil(box x density) pixels square, every pixel transparent,
+    // with `source` drawn into it (its own transform, parent and visibility
+    // play no part) through a uniform `scale` (design units per source unit)
+    // and moved so that the source's own point (0, 0) lands at (dx, dy) in
+    // design units. The bitmap comes back at scale 1 / density, covering the
+    // box. A density that is not positive counts as 1.
+    static std::shared_ptr<runtime::display::Bitmap> draw(const runtime::display::DisplayObject& source,
+                                                          double density, double box, double scale, double dx,
+                                                          double dy);
+
+    // A figure centred by its own bounds in the box at the given scale: the
+    // figure strips draw at 0.15 in a 57 box, the figure grid at 0.25 in 89.
+    static std::shared_ptr<runtime::display::Bitmap> centred(const runtime::display::DisplayObject& source,
+                                                             double density, double box, double scale);
+};
+
+}  // namespace customerGame::models

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../widgets/WidgetFixture.h"
+#include "customerGame/data/GameData.h"
+#include "customerGame/events/BookmarkEvent.h"
+#include "customerGame/events/ChangeClothingEvent.h"
+#include "customerGame/events/ChangeSceneEvent.h"
+#include "customerGame/events/ShowScrollerEvent.h"
+#include "customerGame/models/ScrollingSet.h"
+#include "customerGame/models/ScrollingThumb.h"
+#include "customerGame/models/ScrollingTile.h"
+#include "customerGame/models/ScrollingTileSet.h"
+#include "customerGame/utils/TableArt.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/PixelBuffer.h"
+
+namespace strips_test {
+
+using Items = customerGame::models::ScrollingSet::Items;
+
+// What one event on the bus carried.
+struct Sent {
+    std::string type;
+    std::optional<std::string> category;
+    std::optional<std::string> sku;
+    std::optional<std::string> clothingType;
+};
+
+// The widget fixture with the content catalogue, the table-driven art and
+// every chooser event recorded.
+class StripsFixture : public widgets_test::WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        customerGame::utils::TableArt::install();
+        game->upscaleAmount = 2;
+        game->gameData = std::make_shared<customerGame::data::GameData>(game.get());
+        using namespace customerGame::events;
+        for (const auto& type : {ChangeSceneEvent::SELECT_BUBBLE, ChangeSceneEvent::CHANGE_BUBBLESTYLE,
+                                 ChangeSceneEvent::CHANGE_BUBBLEPOSITION, ChangeSceneEvent::CHANGE_FONT,
+                                 ChangeSceneEvent::CHANGE_PROP, ChangeSceneEvent::SELECT_TAVI,
+                                 ChangeSceneEvent::CHANGE_POSE}) {
+            game->apiHelper->addEventListener(type, [this](runtime::events::Event& e) {
+                auto& c = dynamic_cast<ChangeSceneEvent&>(e);
+                sent.push_back({c.type(), std::nullopt, c.sku, std::nullopt});
+            });
+        }
+        for (const auto& type : {ShowScrollerEvent::SHOW_SCROLLER, ShowScrollerEvent::CLICKED_SCROLLER}) {
+            game->apiHelper->addEventListener(type, [this](runtime::events::Event& e) {
+                auto& c = dynamic_cast<ShowScrollerEvent&>(e);
+                sent.push_back({c.type(), c.category, c.sku, std::nullopt});
+            });
+        }
+    }
+
+    static std::shared_ptr<Items> list(std::initializer_list<customerGame::data::RecordValue> values) {
+        return std::make_shared<Items>(values);
+    }
+
+    // A tap on the strip's thumb that shows `item` (the strip band starts at y 35 of its container).
+    void tapStripItem(customerGame::models::ScrollingSet& strip, int item) {
+        for (std::size_t k = 0; k < strip.panelIndexes.size(); ++k) {
+            if (strip.panelIndexes[k] != item) continue;
+            const auto centre = strip.thumbs[k]->clip->localToGlobal({28, 28});
+            down(centre.x / 2, centre.y / 2);
+            up(centre.x / 2, centre.y / 2);
+            return;
+        }
+        ADD_FAILURE() << "no thumb shows item " << item;
+    }
+    void tapTileItem(customerGame::models::ScrollingTileSet& grid, int item) {
+        for (std::size_t k = 0; k < grid.panelIndexes.size(); ++k) {
+            if (grid.panelIndexes[k] != item) continue;
+            const auto centre = grid.thumbs[k]->clip->localToGlobal({grid.thumbSize / 2, grid.thumbSize / 2});
+            down(centre.x / 2, centre.y / 2);
+            up(centre.x / 2, centre.y / 2);
+            return;
+        }
+        ADD_FAILURE() << "no tile shows item " << item;
+    }
+
+    // The drawn (not fully transparent) pixel extent of a picture, in pixels.
+    struct Extent {
+        int left = -1, top = -1, right = -1, bottom = -1;
+        int width() const { return left < 0 ? 0 : right - left + 1; }
+        int height() const { return top < 0 ? 0 : bottom - top + 1; }
+    };
+    static Extent drawnExtent(const runtime::display::PixelBuffer& picture) {
+        Extent e;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if ((picture.getPixel32(x, y) >> 24) < 40) continue;
+                if (e.left < 0 || x < e.left) e.left = x;
+                if (x > e.right) e.right = x;
+                if (e.top < 0) e.top = y;
+                e.bottom = y;
+            }
+        }
+        return e;
+    }
+
+    std::vector<Sent> sent;
+};
+
+}  // namespace strips_test
