@@ -19,6 +19,7 @@
 #include "customerGame/data/GameData.h"
 #include "customerGame/data/PropData.h"
 #include "customerGame/data/WorkerData.h"
+#include "customerGame/models/Customer.h"
 #include "customerGame/models/SceneTavi.h"
 #include "customerGame/models/WorkerTavi.h"
 #include "customerGame/utils/APIHelper.h"
@@ -58,6 +59,16 @@ public:
 
     std::unique_ptr<SceneTavi> makeTavi(std::shared_ptr<Container> holder = nullptr) {
         return std::make_unique<SceneTavi>(&game, holder, 0, 0, 1, true, &record);
+    }
+
+    std::unique_ptr<SceneTavi> makeCustomer(const std::string& id, std::shared_ptr<Container> holder = nullptr) {
+        return std::make_unique<SceneTavi>(&game, holder, 0, 0, 1, false, nullptr, id);
+    }
+    // A customer figure in a pose (robots have poses 539 to 554 only).
+    SceneTavi& posedCustomer(const std::string& id, int pose = 539) {
+        figure = makeCustomer(id);
+        figure->setPose(pose);
+        return *figure;
     }
 
     // A figure in a pose, its rig's hand value overridden for the test.
