@@ -41,7 +41,8 @@ public:
 
     // Pages of 12 cells: every grip type in the pose, mirrored and seated as
     // asked ("<name>_<page>.png"), drawn large enough to judge a grip.
-    void sheet(const std::string& name, int pose, bool flipped, bool seated, bool closeUp = false) {
+    void sheet(const std::string& name, int pose, bool flipped, bool seated, bool closeUp = false,
+               const std::string& customer = "") {
         const auto props = onePerType();
         const int cols = 4, perPage = 12;
         // A close-up centres the hands (60 units above the anchor).
@@ -54,7 +55,7 @@ public:
             for (std::size_t k = 0; k < perPage && page * perPage + k < props.size(); ++k) {
                 const auto& [type, sku] = props[page * perPage + k];
                 list << page << "." << k << " " << type << " " << sku << "\n";
-                auto f = makeTavi();
+                auto f = customer.empty() ? makeTavi() : makeCustomer(customer);
                 f->setFlipped(flipped);
                 f->setPose(pose);
                 f->setProp(sku);
@@ -76,6 +77,17 @@ TEST_F(FigurePicture, ATaviHoldingEveryGripType) {
     sheet("grips_flipped", 539, true, false);
     sheet("grips_seated", 539, false, true);
     sheet("grips_closeup", 539, false, false, true);
+    sheet("grips_pose600", 600, false, false, true);
+}
+
+TEST_F(FigurePicture, CustomersHoldingEveryGripType) {
+    std::filesystem::create_directories(std::filesystem::path(MW_BINARY_DIR) / "tests/figure");
+    sheet("customer_standing", 539, false, false, false, "Percival");
+    sheet("customer_flipped", 545, true, false, false, "Percival");
+    sheet("customer_seated", 539, false, true, false, "Percival");
+    sheet("robot_standing", 545, false, false, false, "Gearmund");
+    sheet("twoheaded_standing", 539, false, false, false, "Duovalle");
+    EXPECT_EQ(countLines("Error setting prop"), 0);
     EXPECT_EQ(countLines("Error setting prop"), 0);
 }
 
