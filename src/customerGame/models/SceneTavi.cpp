@@ -80,23 +80,14 @@ void SceneTavi::setupWorker(data::WorkerData* record) {
 
 void SceneTavi::setupCustomer(const std::string& type, double style) {
     customerType = type;
-#if MW_SCENE_CUSTOMER
     customer = std::make_shared<Customer>(gameObj, clip, type, workerClipX, workerClipY, 1, style);
-#else
-    (void)style;
-    Tracer::error("No customer model to draw " + type + ".");
-#endif
 }
 
 // --- lookups -------------------------------------------------------------
 
 art::symbols::rig::workerModel* SceneTavi::rig() const {
     if (isWorker) return worker ? worker->clip.get() : nullptr;
-#if MW_SCENE_CUSTOMER
     return customer ? customer->clip.get() : nullptr;
-#else
-    return nullptr;
-#endif
 }
 
 bool SceneTavi::hasModel() const { return isWorker ? worker != nullptr : customer != nullptr; }
@@ -106,19 +97,11 @@ bool SceneTavi::isRobotCustomer() const {
 }
 
 bool SceneTavi::backHandDisabled() const {
-#if MW_SCENE_CUSTOMER
     return !isWorker && customer && customer->backHandDisabled;
-#else
-    return false;
-#endif
 }
 
 bool SceneTavi::backHandIrregular() const {
-#if MW_SCENE_CUSTOMER
     return !isWorker && customer && customer->backHandIrregular;
-#else
-    return false;
-#endif
 }
 
 std::optional<std::string> SceneTavi::propType() const {
@@ -136,9 +119,7 @@ void SceneTavi::setHandFrame(bool front, double frame) {
         worker->setHandFrame(front, frame);
         return;
     }
-#if MW_SCENE_CUSTOMER
     if (customer) customer->setHandFrame(front, static_cast<int>(frame));
-#endif
 }
 
 void SceneTavi::offsetHandRotation(double degrees, bool back) {
@@ -146,24 +127,18 @@ void SceneTavi::offsetHandRotation(double degrees, bool back) {
         worker->offsetHandRotation(degrees, back);
         return;
     }
-#if MW_SCENE_CUSTOMER
     if (customer) customer->offsetHandRotation(degrees, back);
-#endif
 }
 
 double SceneTavi::lastFrontShoeFrame() const {
     if (worker) return worker->lastFrontShoeFrame;
-#if MW_SCENE_CUSTOMER
     if (customer) return customer->lastFrontShoeFrame;
-#endif
     return 1;
 }
 
 double SceneTavi::lastBackShoeFrame() const {
     if (worker) return worker->lastBackShoeFrame;
-#if MW_SCENE_CUSTOMER
     if (customer) return customer->lastBackShoeFrame;
-#endif
     return 1;
 }
 
@@ -172,9 +147,7 @@ double SceneTavi::backHandArtRotation() const {
         Clip* skin = WorkerTavi::childClip(holder("back_hand"), "skin");
         return skin ? skin->rotation() : 0;
     }
-#if MW_SCENE_CUSTOMER
     if (customer && customer->backHandClip) return customer->backHandClip->rotation();
-#endif
     return 0;
 }
 
@@ -189,9 +162,7 @@ double SceneTavi::getEmoteEyes() const {
         if (worker->lastEyeFrame != 0) return worker->lastEyeFrame;
         return workerData ? workerData->eyeDefaultExpression : 1;
     }
-#if MW_SCENE_CUSTOMER
     if (!isWorker && customer) return customer->lastEyeFrame != 0 ? customer->lastEyeFrame : 1;
-#endif
     return 1;
 }
 
@@ -200,9 +171,7 @@ double SceneTavi::getEmoteMouth() const {
         if (worker->lastMouthFrame != 0) return worker->lastMouthFrame;
         return workerData ? workerData->mouthDefaultExpression : 1;
     }
-#if MW_SCENE_CUSTOMER
     if (!isWorker && customer) return customer->lastMouthFrame != 0 ? customer->lastMouthFrame : 1;
-#endif
     return 1;
 }
 
@@ -221,9 +190,7 @@ void SceneTavi::updateEmote(double eye, double mouth) {
     if (isWorker) {
         if (worker && workerData) worker->updateEmote(eye, mouth);
     } else {
-#if MW_SCENE_CUSTOMER
         if (customer) customer->updateEmote(static_cast<int>(eye), static_cast<int>(mouth));
-#endif
     }
     Tracer::log("(SceneTavi emote: " + ValueText::of(eye) + ", " + ValueText::of(mouth) + ")");
 }
@@ -233,11 +200,7 @@ void SceneTavi::setCustomerStyle(double style) {
         Tracer::log("Can't set customer style on a worker.");
         return;
     }
-#if MW_SCENE_CUSTOMER
     if (customer) customer->setCustomerStyle(style);
-#else
-    (void)style;
-#endif
 }
 
 void SceneTavi::setPose(int frame) {
@@ -252,10 +215,8 @@ void SceneTavi::setPose(int frame) {
         worker->updateHeadForTurning();
         worker->animateModel();
     } else {
-#if MW_SCENE_CUSTOMER
         customer->animateModel();
         customer->updateHeadForTurning();
-#endif
     }
     Tracer::log("(SceneTavi pose: " + ValueText::of(frame) + ")");
 }
@@ -279,12 +240,10 @@ void SceneTavi::checkForFlippingDecals() {
         worker->updateDecals();
         return;
     }
-#if MW_SCENE_CUSTOMER
     if (customer) {
         customer->flipped = isFlipped;
         customer->updateDecals();
     }
-#endif
 }
 
 void SceneTavi::checkForFlippingProp() {
@@ -313,7 +272,6 @@ void SceneTavi::checkForFlippingProp() {
 
 void SceneTavi::checkForDisabledProp() {
     Tracer::log("(Check for disabled prop)");
-#if MW_SCENE_CUSTOMER
     if (isWorker || !customer) return;
     try {
         const auto type = propType().value_or("");
@@ -376,19 +334,16 @@ void SceneTavi::checkForDisabledProp() {
     } catch (const std::exception& e) {
         Tracer::error(std::string("Error checking for disabled prop: ") + e.what());
     }
-#endif
 }
 
 void SceneTavi::setSitting(bool sitting) {
     if (worker) {
         worker->updateSitting(sitting);
+    } else if (customer) {
+        customer->updateSitting(sitting);
     } else {
-#if MW_SCENE_CUSTOMER
-        if (customer) customer->updateSitting(sitting);
-#endif
-        if (!customer) return;
+        return;
     }
-    if (!worker && !customer) return;
     const auto type = propType();
     if (isOneOf(type, {&PropData::TYPE_FEET, &PropData::TYPE_BEHINDFEET, &PropData::TYPE_SKIS,
                        &PropData::TYPE_STILTS, &PropData::TYPE_FRONTFOOT})) {
@@ -411,9 +366,7 @@ void SceneTavi::destroy() {
         worker.reset();
     }
     workerData = nullptr;
-#if MW_SCENE_CUSTOMER
     if (customer) customer->destroy();
-#endif
     customer.reset();
     if (clip) {
         if (Container* p = clip->parent()) p->removeChild(clip.get());

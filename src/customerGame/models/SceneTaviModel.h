@@ -1,15 +1,9 @@
 #pragma once
 
-// Shared by the SceneTavi sources: the customer model joins the build on its
-// own schedule, so the figure's customer path compiles only where the model
-// exists; without it a customer figure stays without a model.
+// Helpers shared by the SceneTavi sources: angles and the two stacking
+// places inside a holder.
 
-#if __has_include("customerGame/models/Customer.h")
 #include "customerGame/models/Customer.h"
-#define MW_SCENE_CUSTOMER 1
-#else
-#define MW_SCENE_CUSTOMER 0
-#endif
 
 #include <cmath>
 #include <string>

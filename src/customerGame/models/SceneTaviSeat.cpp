@@ -59,13 +59,9 @@ void SceneTavi::updatePropForSitting() {
     // A customer's sitting moves only its two shoe parts, so the prop clips
     // follow them; a Tavi's moves every child of the foot holders.
     auto follow = [this](const std::shared_ptr<Clip>& c, bool front) {
-        (void)c;
-        (void)front;
-#if MW_SCENE_CUSTOMER
         if (!customer || !c) return;
         const auto& shoe = front ? customer->frontShoeClip : customer->backShoeClip;
         if (shoe) copyTransform(*c, *shoe);
-#endif
     };
 
     if (*type == PropData::TYPE_SKIS) {
