@@ -17,6 +17,8 @@
 #include "customerGame/screens/PopupScreen.h"
 #include "customerGame/screens/PopupWindow.h"
 #include "customerGame/screens/SaveWarningPopup.h"
+#include "customerGame/screens/ScenePreviewScreen.h"
+#include "customerGame/screens/SceneSelectScreen.h"
 #include "customerGame/screens/SettingsScreen.h"
 #include "customerGame/screens/SplashScreen.h"
 #include "customerGame/utils/TableArt.h"
@@ -375,15 +377,15 @@ void GameModule::showCharacterEditorScreen(const data::RecordObject* /*taviData*
 }
 void GameModule::removeCharacterEditorScreen() { characterEditorScreen.reset(); }
 
-void GameModule::showSceneSelectScreen(double /*selectWhichSceneID*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showSceneSelectScreen(double selectWhichSceneID) {
+    showKept(sceneSelectScreen, selectWhichSceneID);
 }
-void GameModule::removeSceneSelectScreen() { sceneSelectScreen.reset(); }
+void GameModule::removeSceneSelectScreen() { removeHeld(sceneSelectScreen); }
 
-void GameModule::showScenePreviewScreen(double /*sceneID*/, bool /*showCopyMessage*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showScenePreviewScreen(double sceneID, bool showCopyMessage) {
+    showReplaced(scenePreviewScreen, sceneID, showCopyMessage);
 }
-void GameModule::removeScenePreviewScreen() { scenePreviewScreen.reset(); }
+void GameModule::removeScenePreviewScreen() { removeHeld(scenePreviewScreen); }
 
 void GameModule::showSceneEditorScreen(const data::RecordObject* /*sceneData*/) {
     // Shown once this screen is part of the application.
