@@ -53,8 +53,10 @@ public:
 };
 
 // The whole app on the headless backend with its save data and scene
-// pictures in a temporary data dir, the title screen already gone.
-class GalleryFixture : public ::testing::Test {
+// pictures in a temporary data dir, the title screen already gone, on a
+// stage of W by H pixels.
+template <int W = 640, int H = 960>
+class GalleryFixtureT : public ::testing::Test {
 protected:
     void SetUp() override {
         runtime::platform::Fonts::registerAliases();
@@ -124,10 +126,12 @@ protected:
 
     TempDir dir;
     std::shared_ptr<FakePhotoLibrary> photos = std::make_shared<FakePhotoLibrary>();
-    runtime::platform::HeadlessBackend backend{640, 960};
+    runtime::platform::HeadlessBackend backend{W, H};
     std::shared_ptr<customerGame::core::GameModule> game;
     std::vector<std::string> lines;
     runtime::loop::DebugConsole::Sink previous;
 };
+
+using GalleryFixture = GalleryFixtureT<>;
 
 }  // namespace gallery_tests

@@ -16,16 +16,18 @@ namespace {
 
 // Pictures of the scene list and the scene preview in the build folder, for
 // a person to look at.
-class GalleryScreenshotTest : public GalleryFixture {
+template <int W, int H>
+class Shots : public GalleryFixtureT<W, H> {
 protected:
     void SetUp() override {
-        GalleryFixture::SetUp();
+        GalleryFixtureT<W, H>::SetUp();
         out = std::filesystem::path(MW_BINARY_DIR) / "tests" / "gallery" / "screenshots";
         std::filesystem::create_directories(out);
     }
     // A scene picture with a sky, a hill and a sun, so the shots show a scene.
     double addPainted(const std::string& title, std::uint32_t sky, bool picture = true, bool thumb = true) {
-        const double id = addScene(title, 0xFF000000 | sky, 1024, picture, thumb);
+        auto& game = this->game;
+        const double id = this->addScene(title, 0xFF000000 | sky, 1024, picture, thumb);
         auto image = std::make_shared<runtime::display::PixelBuffer>(1024, 1024, false, 0xFF000000 | sky);
         image->fillRect({0, 700, 1024, 324}, 0xFF7BCB5B);
         image->fillRect({700, 120, 180, 180}, 0xFFFFC83D);
@@ -36,11 +38,26 @@ protected:
     }
     void shot(const std::string& name) {
         const auto file = out / (name + ".png");
-        backend.writeScreenshot(file);
+        this->backend.writeScreenshot(file);
         EXPECT_TRUE(std::filesystem::exists(file)) << name;
     }
     std::filesystem::path out;
 };
+
+using GalleryScreenshotTest = Shots<640, 960>;
+// A wide window: the bars reach both edges and the picture shrinks to the free height.
+using WideGalleryScreenshotTest = Shots<800, 960>;
+
+TEST_F(WideGalleryScreenshotTest, ListAndPreview) {
+    for (int i = 0; i < 5; ++i) addPainted("Wide " + std::to_string(i), 0x6EC3F0 + i * 0x100010);
+    game->showSceneSelectScreen();
+    backend.runTicks(30);
+    shot("11_wide_scene_list");
+    game->removeSceneSelectScreen();
+    game->showScenePreviewScreen(game->sceneManager->getSceneIDForIndex(0));
+    backend.runTicks(30);
+    shot("12_wide_preview");
+}
 
 TEST_F(GalleryScreenshotTest, ListAndPreview) {
     addPainted("Only the picture", 0x9D7FE2, true, false);

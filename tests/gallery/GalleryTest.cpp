@@ -149,6 +149,20 @@ TEST_F(GalleryTest, ACopyGoesFirstWithTheSamePixelsAndACutTitle) {
     }
 }
 
+TEST_F(GalleryTest, ACopyWhosePicturesCannotBeWrittenLeavesNoHalfCopy) {
+    const double id = addScene("Keep", 0xFF445566);
+    auto preview = openPreview(id);
+    ASSERT_NE(preview->loadedPicture(), nullptr);
+    game->storageDirectory->setWriteObserver([](auto, const auto&) { return false; });
+    press(find(preview->clip, {"hud", "copy_btn"}));
+    game->popupScreen->confirmFunction();
+    game->storageDirectory->setWriteObserver({});
+    EXPECT_EQ(noticeText(*preview), "Oops! Try editing this Scene first!");
+    EXPECT_EQ(game->sceneManager->getTotalScenes(), 1);
+    EXPECT_EQ(game->sceneManager->getSceneIDForIndex(0), id);
+    EXPECT_EQ(preview->clickedWhichMode, "none");
+}
+
 TEST_F(GalleryTest, DeleteAsksThenRemovesTheRecordAndBothFiles) {
     const double id = addScene("Doomed", 0xFF884422);
     auto preview = openPreview(id);

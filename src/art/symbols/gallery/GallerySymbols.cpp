@@ -138,7 +138,6 @@ void defineNotice(SymbolBuilder& m) {
 void definePreview(ArtLibrary& lib) {
     lib.define("scenePreviewMC", [](SymbolBuilder& s) {
         s.shape("bg").fill(Palette::INK_SOFT).noOutline().rect(-140, -260, 600, 1200);
-        s.shape("glow").fill(Palette::WHITE, 0.06).noOutline().circle(160, 220, 230);
         s.clip("holder", [](SymbolBuilder&) {});
         s.clip("hud", [](SymbolBuilder& h) {
             constexpr double bar = GallerySymbols::PREVIEW_BAR_HEIGHT;
