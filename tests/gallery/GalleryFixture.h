@@ -83,8 +83,8 @@ protected:
         runtime::loop::DebugConsole::setSink(previous);
     }
 
-    // A saved scene whose picture is a flat colour; `files` says which of
-    // its two pictures stay on disk. Returns its id.
+    // A saved scene whose pictures are a flat colour; `picture` and `thumb`
+    // say which of its two files stay on disk. Returns its id.
     double addScene(const std::string& title, std::uint32_t argb, int side = 1024, bool picture = true,
                     bool thumb = true) {
         auto record = customerGame::data::SceneData().getDataToSave();
