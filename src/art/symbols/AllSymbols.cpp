@@ -4,6 +4,7 @@
 #include "art/symbols/ads/AdsSymbols.h"
 #include "art/symbols/bubble/BubbleSymbols.h"
 #include "art/symbols/face/FaceSymbols.h"
+#include "art/symbols/gallery/GallerySymbols.h"
 #include "art/symbols/house/HouseSymbols.h"
 #include "art/symbols/rig/RigSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
@@ -28,6 +29,7 @@ void AllSymbols::define(ArtLibrary& library) {
     widgets::WidgetsSymbols::define(library);
     strips::StripsSymbols::define(library);
     taviscreens::TaviScreensSymbols::define(library);
+    gallery::GallerySymbols::define(library);
 }
 
 }  // namespace art::symbols

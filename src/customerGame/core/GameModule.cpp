@@ -12,6 +12,7 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
+#include "customerGame/models/ExternalClip.h"
 #include "customerGame/screens/CharacterEditorScreen.h"
 #include "customerGame/screens/CharacterSelectScreen.h"
 #include "customerGame/screens/GameTransition.h"
@@ -19,6 +20,8 @@
 #include "customerGame/screens/PopupScreen.h"
 #include "customerGame/screens/PopupWindow.h"
 #include "customerGame/screens/SaveWarningPopup.h"
+#include "customerGame/screens/ScenePreviewScreen.h"
+#include "customerGame/screens/SceneSelectScreen.h"
 #include "customerGame/screens/SettingsScreen.h"
 #include "customerGame/screens/SplashScreen.h"
 #include "customerGame/utils/TableArt.h"
@@ -121,6 +124,8 @@ void GameModule::initGame(void*) {
     gameData = std::make_shared<data::GameData>(this);
     taviManager = std::make_shared<managers::TaviManager>(this);
     sceneManager = std::make_shared<managers::SceneManager>(this, storageDirectory);
+    // Every screen loads packaged and stored pictures from these two folders.
+    models::ExternalClip::setRoots(assetsDirectory, storageDirectory);
     trovecardManager = std::make_shared<managers::TrovecardManager>(this);
     bookmarkManager = std::make_shared<managers::BookmarkManager>(this);
     soundManager = std::make_shared<managers::SoundManager>(this);
@@ -377,15 +382,15 @@ void GameModule::showCharacterEditorScreen(const data::RecordObject* taviData) {
 }
 void GameModule::removeCharacterEditorScreen() { removeHeld(characterEditorScreen); }
 
-void GameModule::showSceneSelectScreen(double /*selectWhichSceneID*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showSceneSelectScreen(double selectWhichSceneID) {
+    showKept(sceneSelectScreen, selectWhichSceneID);
 }
-void GameModule::removeSceneSelectScreen() { sceneSelectScreen.reset(); }
+void GameModule::removeSceneSelectScreen() { removeHeld(sceneSelectScreen); }
 
-void GameModule::showScenePreviewScreen(double /*sceneID*/, bool /*showCopyMessage*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showScenePreviewScreen(double sceneID, bool showCopyMessage) {
+    showReplaced(scenePreviewScreen, sceneID, showCopyMessage);
 }
-void GameModule::removeScenePreviewScreen() { scenePreviewScreen.reset(); }
+void GameModule::removeScenePreviewScreen() { removeHeld(scenePreviewScreen); }
 
 void GameModule::showSceneEditorScreen(const data::RecordObject* /*sceneData*/) {
     // Shown once this screen is part of the application.
