@@ -5,6 +5,7 @@
 #include "art/symbols/bubble/BubbleSymbols.h"
 #include "art/symbols/face/FaceSymbols.h"
 #include "art/symbols/house/HouseSymbols.h"
+#include "art/symbols/menus/MenusSymbols.h"
 #include "art/symbols/rig/RigSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
@@ -26,6 +27,7 @@ void AllSymbols::define(ArtLibrary& library) {
     textentry::TextEntrySymbols::define(library);
     widgets::WidgetsSymbols::define(library);
     strips::StripsSymbols::define(library);
+    menus::MenusSymbols::define(library);
 }
 
 }  // namespace art::symbols
