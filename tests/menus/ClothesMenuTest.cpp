@@ -208,7 +208,7 @@ TEST_F(ClothesMenu, AColourChoiceMovesForcedChannelsAndGoesOutAsChangedColourThe
     open();
     show(slot, true);
     sent.clear();
-    const int setChannel = forced == 2 ? 1 : 1;
+    const int setChannel = 1;
     const double chosen = 0x000000;
     art.run([&] {
         customerGame::events::ColorEvent pick(customerGame::events::ColorEvent::SET_TINT_GROUP, worn, setChannel,

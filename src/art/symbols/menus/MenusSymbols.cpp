@@ -67,6 +67,72 @@ void MenusSymbols::define(ArtLibrary& lib) {
             .at(230, 6);
     });
 
+    // The colour panel: four channel buttons 41 apart from the bottom up
+    // (the overlay tints each whole button with its colour, so the faces are
+    // white) and the item's thumbnail below them.
+    lib.define("editor_colorpanel", [](SymbolBuilder& s) {
+        s.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(-6, -6, 64, 242, 16);
+        s.shape("panel").fill(Palette::PAPER).outline().roundRect(-6, -10, 64, 242, 16);
+        s.shape("well").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(-1, 164, 54, 58, 10);
+        for (int k = 4; k >= 1; --k) {
+            s.clip("color" + std::to_string(k), [k](SymbolBuilder& c) {
+                c.shape("lip").fill(0xB8B8B8).outline().roundRect(0, 3, 52, 34, 10);
+                c.shape("face").fill(Palette::WHITE).outline().roundRect(0, 0, 52, 34, 10)
+                    .noOutline().fill(Palette::WHITE, 0.6).roundRect(7, 4, 38, 5, 2.5);
+                // Brush strokes mark the button as a paint choice; the decal's is a star.
+                if (k == 4) {
+                    c.shape("mark").fill(Palette::INK, 0.35).noOutline()
+                        .polygon({{26, 8}, {29, 15}, {36, 15}, {30.5, 19.5}, {33, 27}, {26, 22.5}, {19, 27}, {21.5, 19.5}, {16, 15}, {23, 15}});
+                } else {
+                    c.shape("mark").noFill().outline(Palette::OUTLINE_THIN, Palette::INK, 0.35)
+                        .path("M15 22 Q21 12 26 20 T37 16");
+                }
+            }).at(0, 123 - 41 * (k - 1));
+        }
+        s.clip("thumb", [](SymbolBuilder&) {}).at(-4, 163);
+    });
+
+    // A ring that swells and fades over the lowest channel button.
+    lib.define("palette_hilite_pulse", [](SymbolBuilder& s) {
+        constexpr int kFrames = 24;
+        s.frames(kFrames);
+        for (int f = 1; f <= kFrames; ++f) {
+            const double t = static_cast<double>(f - 1) / kFrames;
+            const double grow = 2 + 8 * t;
+            s.shape("ring" + std::to_string(f))
+                .noFill().outline(4, Palette::SUN, 1 - 0.8 * t)
+                .roundRect(-grow, -grow, 52 + 2 * grow, 37 + 2 * grow, 12 + grow)
+                .only(f, f);
+        }
+    });
+
+    // The palette sheet; its `bg` spans the swatch area below the banner.
+    lib.define("shop_palette", [](SymbolBuilder& s) {
+        s.clip("bg", [](SymbolBuilder& c) {
+            c.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(-30, 6, 366, 282, 18);
+            c.shape("sheet").fill(Palette::PAPER).outline().roundRect(-30, 0, 366, 282, 18);
+        });
+    });
+
+    // One swatch, 40 by 24 from its top-left corner: `bg` takes the colour;
+    // the marks say "this channel wears it" (owned), "some channel wears it"
+    // (othercolor) and "not offered" (unavailable).
+    lib.define("shop_colorswatchsmall", [](SymbolBuilder& s) {
+        s.shape("bg").fill(Palette::WHITE).noOutline().roundRect(0, 0, 40, 24, 7);
+        s.shape("edge").noFill().outline(Palette::OUTLINE_THIN).roundRect(0, 0, 40, 24, 7);
+        s.clip("othercolor", [](SymbolBuilder& c) {
+            c.shape("dot").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).circle(33, 6, 4);
+        });
+        s.clip("owned", [](SymbolBuilder& c) {
+            c.shape("ring").noFill().outline(3, Palette::WHITE).roundRect(3, 3, 34, 18, 5);
+            c.shape("tick").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN)
+                .polygon({{12, 12}, {16, 9}, {19, 12}, {26, 5}, {29, 9}, {19, 18}});
+        });
+        s.clip("unavailable", [](SymbolBuilder& c) {
+            c.shape("cross").noFill().outline(3, Palette::INK, 0.7).polyline({{8, 4}, {32, 20}}).polyline({{32, 4}, {8, 20}});
+        });
+    });
+
     // Sits on the strip row at the menu's right edge, in the 36 units the
     // clothing strip leaves free, as tall as the strip band.
     lib.define("button_filter", [](SymbolBuilder& s) {
