@@ -52,6 +52,38 @@ void funnel(SymbolBuilder& c, double x, double y) {
         .polygon({{x - 12, y - 11}, {x + 12, y - 11}, {x + 3, y + 1}, {x + 3, y + 11}, {x - 3, y + 14}, {x - 3, y + 1}});
 }
 
+// A slider of the body menu: a label over a track whose knob `slider_btn`
+// runs from x 10 to x 111 (the knob's x is the slider's position).
+void slider(SymbolBuilder& s, const std::string& name, const std::string& label, double x, double y) {
+    s.clip(name, [label](SymbolBuilder& c) {
+        c.text("label_txt").box(6, -2, 112, 14).size(11).bold().color(Palette::INK).left().text(label);
+        c.shape("track").fill(Palette::PAPER_SHADE).outline(Palette::OUTLINE_THIN).roundRect(4, 17, 113, 10, 5);
+        c.shape("ends").fill(Palette::INK, 0.35).noOutline().circle(10, 22, 2).circle(111, 22, 2);
+        c.clip("slider_btn", [](SymbolBuilder& k) {
+            // A generous invisible pad makes the small knob easy to grab.
+            k.shape("pad").fill(Palette::WHITE, 0.01).noOutline().circle(0, 0, 20);
+            k.shape("knob").fill(Palette::SKY).outline().circle(0, 0, 10)
+                .noOutline().fill(Palette::WHITE, 0.6).circle(-3, -3.5, 3.5);
+        }).at(60.5, 22);
+    }).at(x, y);
+}
+
+// The round arrow buttons that step through the default expressions.
+void flipper(SymbolBuilder& s, const std::string& name, double x, double y, bool right) {
+    s.clip(name, [right](SymbolBuilder& c) {
+        c.shape("lip").fill(Palette::GRASS_DEEP).outline().circle(0, 3, 18);
+        c.shape("face").fill(Palette::GRASS).outline().circle(0, 0, 18);
+        const double d = right ? 1 : -1;
+        c.shape("arrow").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN)
+            .polygon({{-5 * d, -9}, {8 * d, 0}, {-5 * d, 9}});
+    }).at(x, y);
+}
+
+void panelBack(SymbolBuilder& c) {
+    c.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(6, 4, 308, 70, 16);
+    c.shape("panel").fill(Palette::PAPER).outline().roundRect(6, 0, 308, 70, 16);
+}
+
 }  // namespace
 
 void MenusSymbols::define(ArtLibrary& lib) {
@@ -65,6 +97,30 @@ void MenusSymbols::define(ArtLibrary& lib) {
         }).at(130, 6);
         s.clip("confirm_btn", [](SymbolBuilder& c) { squareButton(c, Palette::GRASS, Palette::GRASS_DEEP, "KEEP", tick); })
             .at(230, 6);
+    });
+
+    // The body menu's panels on the strip row: the body's four sliders, and
+    // the mouth and eyes with their expression previews between the arrows
+    // (left of the divider) and two sliders each.
+    lib.define("bodyhud_panels", [](SymbolBuilder& s) {
+        s.clip("body", [](SymbolBuilder& c) {
+            panelBack(c);
+            slider(c, "slider_weight", "BODY SIZE", 26, 6);
+            slider(c, "slider_headheight", "HEAD HEIGHT", 170, 6);
+            slider(c, "slider_headforward", "HEAD TILT", 26, 38);
+            slider(c, "slider_headscale", "HEAD SIZE", 170, 38);
+        });
+        for (const char* part : {"mouth", "eyes"}) {
+            const bool mouth = std::string(part) == "mouth";
+            s.clip(part, [mouth](SymbolBuilder& c) {
+                panelBack(c);
+                c.shape("well").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(50, 8, 80, 56, 12);
+                flipper(c, "left_btn", 30, 36, false);
+                flipper(c, "right_btn", 150, 36, true);
+                slider(c, mouth ? "slider_mouthheight" : "slider_eyeheight", mouth ? "MOUTH HEIGHT" : "EYE HEIGHT", 178, 6);
+                slider(c, mouth ? "slider_mouthscale" : "slider_eyespacing", mouth ? "MOUTH SIZE" : "EYE SPACING", 178, 38);
+            });
+        }
     });
 
     // The colour panel: four channel buttons 41 apart from the bottom up
