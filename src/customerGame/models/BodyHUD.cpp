@@ -65,6 +65,13 @@ int indexOfColour(const std::array<T, N>& table, double value) {
     return -1;
 }
 
+// Moves a preview so that the middle of its drawing lands on (x, y) of its panel.
+void centreOn(runtime::display::DisplayObject& preview, runtime::display::DisplayObject& panel, double x, double y) {
+    const auto b = preview.getBounds(&panel);
+    preview.setX(preview.x() + x - (b.x + b.width / 2));
+    preview.setY(preview.y() + y - (b.y + b.height / 2));
+}
+
 bool isBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
@@ -323,14 +330,13 @@ void BodyHUD::updateEyePreview() {
             std::shared_ptr<Clip>* slot;
             const char* art;
             double x;
-        } parts[] = {{&eyePreviewLeft, "worker_eyes_preview_L_1", 78}, {&eyePreviewRight, "worker_eyes_preview_R_1", 102}};
+        } parts[] = {{&eyePreviewLeft, "worker_eyes_preview_L_1", 72}, {&eyePreviewRight, "worker_eyes_preview_R_1", 108}};
         for (const auto& part : parts) {
             *part.slot = ClipUtility::getNewMovieClip(part.art, false, false);
             (*part.slot)->setScaleX(kEyePreviewScale);
             (*part.slot)->setScaleY(kEyePreviewScale);
-            (*part.slot)->setX(part.x);
-            (*part.slot)->setY(36);
             eyes->addChild(*part.slot);
+            centreOn(**part.slot, *eyes, part.x, 38);
         }
     }
     const int frame = static_cast<int>(workerData->eyeDefaultExpression);
@@ -345,9 +351,8 @@ void BodyHUD::updateMouthPreview() {
         mouthPreview = ClipUtility::getNewMovieClip("worker_mouth_dark_1", false, false);
         mouthPreview->setScaleX(kMouthPreviewScale);
         mouthPreview->setScaleY(kMouthPreviewScale);
-        mouthPreview->setX(90);
-        mouthPreview->setY(36);
         mouth->addChild(mouthPreview);
+        centreOn(*mouthPreview, *mouth, 90, 36);
     }
     mouthPreview->gotoAndStop(static_cast<int>(workerData->mouthDefaultExpression));
 }

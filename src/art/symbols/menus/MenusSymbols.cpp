@@ -125,10 +125,12 @@ void MenusSymbols::define(ArtLibrary& lib) {
 
     // The colour panel: four channel buttons 41 apart from the bottom up
     // (the overlay tints each whole button with its colour, so the faces are
-    // white) and the item's thumbnail below them.
+    // white) and the item's thumbnail on a card below them.
     lib.define("editor_colorpanel", [](SymbolBuilder& s) {
-        s.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(-6, -6, 64, 242, 16);
-        s.shape("panel").fill(Palette::PAPER).outline().roundRect(-6, -10, 64, 242, 16);
+        // No card behind the buttons: an item shows one to four of them,
+        // packed at the bottom, and each stands on its own outline and lip.
+        s.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(-6, 164, 64, 66, 14);
+        s.shape("panel").fill(Palette::PAPER).outline().roundRect(-6, 160, 64, 66, 14);
         s.shape("well").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(-1, 164, 54, 58, 10);
         for (int k = 4; k >= 1; --k) {
             s.clip("color" + std::to_string(k), [k](SymbolBuilder& c) {
@@ -193,6 +195,8 @@ void MenusSymbols::define(ArtLibrary& lib) {
     // clothing strip leaves free, as tall as the strip band.
     lib.define("button_filter", [](SymbolBuilder& s) {
         s.frames(2).stopOnEveryFrame();
+        // The band's own grey behind it hides the strip's thumbs that pass under the button.
+        s.shape("band").fill(0xEFEFEF).noOutline().rect(0, 0, 70, 77);
         s.shape("lip").fill(Palette::SKY_DEEP).outline().roundRect(2, 18, 32, 44, 10);
         s.shape("face").fill(Palette::SKY).outline().roundRect(2, 14, 32, 44, 10).only(1, 1);
         s.shape("lit").fill(Palette::SUN).outline().roundRect(2, 14, 32, 44, 10).only(2, 2);
