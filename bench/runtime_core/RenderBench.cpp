@@ -93,8 +93,9 @@ void BM_DrawBusyTreeToScreenUncached(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyTreeToScreenUncached)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// Every group turns a little each frame, so no kept content can be reused:
-// the cost of animation including the cache's bookkeeping.
+// Every group turns a little further each frame, so its poses do not come
+// back for 360 frames: the cost of such animation including the cache's
+// bookkeeping.
 void BM_DrawBusyTreeAnimated(benchmark::State& state) {
     runtime::render::Renderer::setContentCaching(true);
     auto stage = std::make_shared<Stage>(640, 960);
@@ -109,19 +110,17 @@ void BM_DrawBusyTreeAnimated(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyTreeAnimated)->Unit(benchmark::kMillisecond);
 
-// A 1024 x 1024 export of the same tree into a fresh buffer; argument 1
-// keeps drawn content (a repeated export), 0 draws everything anew.
+// A 1024 x 1024 export of the same tree into a fresh buffer (exports are
+// always drawn from vectors, so a repeated one costs the same).
 void BM_DrawBusyTreeInto1024Buffer(benchmark::State& state) {
-    runtime::render::Renderer::setContentCaching(state.range(0) != 0);
     auto tree = busyTree();
     for (auto _ : state) {
         PixelBuffer picture(1024, 1024, false);
         picture.draw(*tree, Matrix::scaling(1024.0 / 640, 1024.0 / 640), ColorTransform(), true);
         benchmark::DoNotOptimize(picture.data());
     }
-    runtime::render::Renderer::setContentCaching(true);
 }
-BENCHMARK(BM_DrawBusyTreeInto1024Buffer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBusyTreeInto1024Buffer)->Unit(benchmark::kMillisecond);
 
 // Frame ticks of 20 figure-like clips on a stage: each a 120-frame timeline
 // whose 16 holders move every frame and are themselves 11-frame clips, with

@@ -8,10 +8,14 @@
 #include "art/ScopedSymbol.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
+#include "customerGame/utils/TableArt.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/display/Shape.h"
+#include "runtime/loop/DebugConsole.h"
+
+#include <algorithm>
 
 using art::ScopedSymbol;
 using customerGame::data::ClothingData;
@@ -238,6 +242,60 @@ TEST_F(ThumbnailTest, EyeStylePicturesShowBothEyesOnTheChosenExpression) {
         EXPECT_DOUBLE_EQ(eye->y(), -23);
     }
     EXPECT_EQ(at(inside, {"skin"})->colorTransform(), ClothingData::createColorTransform(0xDDDDDD));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ThumbnailTest, OutfitPicturesDrawAWholeMannequinAndABrokenBookmarkFallsBack) {
+    std::vector<std::string> lines;
+    auto previous = runtime::loop::DebugConsole::setSink([&](const std::string& line) { lines.push_back(line); });
+    customerGame::data::RecordObject outfit{{"bookmarkID", 1700000000123.0}, {"hair", "hair_bob"}};
+    auto picture = clothing().generateBookmarkThumb(outfit, "female", 28, 28, 52, 52);
+    auto broken = clothing().generateBookmarkThumb(std::nullopt, "female", 28, 28, 52, 52);
+    runtime::loop::DebugConsole::setSink(previous);
+    const auto logged = [&](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("Generate bookmark thumb for gender: female, bookmark ID: 1700000000123"));
+    EXPECT_TRUE(logged("Generate bookmark thumb for BROKEN BOOKMARK"));
+    EXPECT_TRUE(logged("(Set hair color to -1)"));
+    // The caller's object is left as it was.
+    EXPECT_EQ(outfit.text("hair"), "hair_bob");
+    for (const auto& bitmap : {picture, broken}) {
+        ASSERT_NE(bitmap, nullptr);
+        // A standing figure is fitted by its height and drawn at upscale 2.
+        EXPECT_EQ(bitmap->bitmapData()->height(), 104);
+        EXPECT_LT(bitmap->bitmapData()->width(), 104);
+        EXPECT_NEAR(bitmap->y(), 28 - 26, 1e-9);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every catalogue item has a picture for either gender: no part, decal or
+// mannequin layer the pictures ask for is missing from the art.
+TEST(ThumbnailSweep, EveryItemBuildsItsPictureForBothGenders) {
+    customerGame::utils::TableArt::install();
+    customerGame::core::GameModule game;
+    game.upscaleAmount = 1;
+    game.clothingData = std::make_shared<ClothingData>(&game);
+    int built = 0;
+    for (const auto& item : game.clothingData->clothing) {
+        for (const char* gender : {"male", "female"}) {
+            try {
+                auto picture = game.clothingData->generateClothingThumb(item->tag + ":R-B-Y-W", gender, 28, 28, 52, 52);
+                EXPECT_FALSE(picture->getBounds(picture.get()).isEmpty()) << item->tag;
+                ++built;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << item->tag << " (" << gender << "): " << e.what();
+            }
+        }
+    }
+    EXPECT_EQ(built, 2 * static_cast<int>(game.clothingData->clothing.size()));
 }
 
 }  // namespace

@@ -247,12 +247,28 @@ TEST(Rendering, GoldenTreeMatchesAndADrawnBufferEqualsTheStage) {
     stage->getChildAt(1)->setVisible(false);
     stage->getChildAt(2)->setVisible(false);
     PixelBuffer screenGroupOnly(64, 64, false);
+    Renderer::setContentCaching(false);
     Renderer::renderStage(*stage, screenGroupOnly);
+    Renderer::setContentCaching(true);
     int differing = 0;
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) differing += alone.getPixel32(x, y) != screenGroupOnly.getPixel32(x, y);
     }
     EXPECT_EQ(differing, 0);
+
+    // Still frames painted from kept pictures differ from the vectors by
+    // rounding alone.
+    int worst = 0;
+    for (int frame = 0; frame < 4; ++frame) Renderer::renderStage(*stage, screenGroupOnly);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            for (int shift : {0, 8, 16}) {
+                worst = std::max(worst, std::abs(channel(alone.getPixel32(x, y), shift) -
+                                                 channel(screenGroupOnly.getPixel32(x, y), shift)));
+            }
+        }
+    }
+    EXPECT_LE(worst, 1);
 }
 
 TEST(Rendering, BitmapsWithAndWithoutSmoothing) {

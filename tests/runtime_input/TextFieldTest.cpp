@@ -252,3 +252,41 @@ TEST_F(TextFieldTest, RendersUnderMatricesAndColourTransformsDownToFivePoints) {
     EXPECT_GT(ink.red, 300) << "the colour transform or the scale did not reach the text";
     EXPECT_EQ(ink.outsideBox, 0) << "text escaped its box";
 }
+
+// A field that screen frames keep as a picture shows a new text, colour or
+// scroll position on the very next frame.
+TEST_F(TextFieldTest, AKeptFieldShowsEveryChangeOnTheNextFrame) {
+    using runtime::display::PixelBuffer;
+    runtime::display::Stage stage(120, 60);
+    auto field = std::make_shared<TextField>();
+    field->setDefaultTextFormat(format(20));
+    field->setWidth(120);
+    field->setHeight(30);
+    field->setMultiline(true);
+    field->setText("one\ntwo");
+    stage.addChild(field);
+    PixelBuffer screen(120, 60, false);
+    const auto matchesVectors = [&] {
+        for (int frame = 0; frame < 4; ++frame) runtime::render::Renderer::renderStage(stage, screen);
+        PixelBuffer exact(120, 60, false, 0xFFFFFFFF);
+        exact.draw(stage);
+        int off = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                for (int shift : {0, 8, 16}) {
+                    off = std::max(off, std::abs(int((screen.getPixel(x, y) >> shift) & 0xFF) -
+                                                 int((exact.getPixel(x, y) >> shift) & 0xFF)));
+                }
+            }
+        }
+        return off <= 1;
+    };
+    EXPECT_TRUE(matchesVectors());
+    EXPECT_GT(runtime::render::Renderer::cachedBytes(), 0u);
+    field->setText("three\nfour");
+    EXPECT_TRUE(matchesVectors()) << "new text";
+    field->setTextColor(0xFF0000);
+    EXPECT_TRUE(matchesVectors()) << "new colour";
+    field->setScrollV(2);
+    EXPECT_TRUE(matchesVectors()) << "scrolled";
+}

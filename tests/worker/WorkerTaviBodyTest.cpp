@@ -144,16 +144,9 @@ TEST_F(WorkerBody, DecalsRebuildOnlyForAMirrorableDecal) {
 
     // A jacket whose decal has four frames: both groups are rebuilt and the
     // expression goes back to the rig's values.
-    std::string jacket, decal;
-    for (const auto& item : game.clothingData->clothing) {
-        if (item->type == ClothingItem::TYPE_JACKET && item->tintDecal && !item->decalSwap) {
-            jacket = item->tag;
-            decal = *item->tintDecal;
-            break;
-        }
-    }
-    ASSERT_FALSE(jacket.empty());
-    art::ScopedSymbol four(decal + "_M_body", [](art::SymbolBuilder& s) { s.frames(4).stopOnEveryFrame(); });
+    const std::string jacket = findItem(ClothingItem::TYPE_JACKET, 0);
+    giveDecal(jacket, "test_mirrored_decal");
+    art::ScopedSymbol four("test_mirrored_decal_M_body", [](art::SymbolBuilder& s) { s.frames(4).stopOnEveryFrame(); });
     record.jacket = jacket;
     tavi->updateDecals(true);
     EXPECT_EQ(countLines("(Redo Head)"), 0);

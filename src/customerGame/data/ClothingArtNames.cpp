@@ -16,12 +16,6 @@ bool isAlternateHairPair(const std::string& tag) {
     return tag == "hair_tamsel" || tag == "hairparts_b_tamsel";
 }
 
-std::vector<std::string> artBases(const ClothingItem& item) {
-    const std::string base = item.isTinting() ? *item.tintSKU : item.tag;
-    if (item.gender == C::GENDER_SWAP) return {base + "_M", base + "_F"};
-    return {base};
-}
-
 }  // namespace
 
 std::vector<std::string> ClothingArtNames::pieceSuffixes(const ClothingItem& item) {
@@ -113,22 +107,34 @@ std::vector<std::string> ClothingArtNames::pieceSuffixes(const ClothingItem& ite
     return s;
 }
 
-std::vector<std::string> ClothingArtNames::partSymbols(const ClothingItem& item) {
-    std::vector<std::string> out;
-    for (const std::string& base : artBases(item))
-        for (const std::string& suffix : pieceSuffixes(item)) out.push_back("worker_" + base + suffix);
+std::vector<ClothingArtNames::PartPiece> ClothingArtNames::partPieces(const ClothingItem& item) {
+    const std::string base = item.isTinting() ? *item.tintSKU : item.tag;
+    std::vector<std::pair<std::string, char>> bases;
+    if (item.gender == C::GENDER_SWAP) bases = {{base + "_M", 'M'}, {base + "_F", 'F'}};
+    else bases = {{base, 0}};
+    std::vector<PartPiece> out;
+    for (const auto& [b, gender] : bases)
+        for (const std::string& suffix : pieceSuffixes(item)) out.push_back({"worker_" + b + suffix, b, suffix, gender});
     return out;
 }
 
-std::vector<std::string> ClothingArtNames::decalSymbols(const ClothingItem& item) {
+std::vector<std::string> ClothingArtNames::partSymbols(const ClothingItem& item) {
+    std::vector<std::string> out;
+    for (PartPiece& piece : partPieces(item)) out.push_back(std::move(piece.symbol));
+    return out;
+}
+
+std::vector<ClothingArtNames::DecalPiece> ClothingArtNames::decalPieces(const ClothingItem& item) {
     std::vector<std::string> decals;
     if (item.tintDecal && !item.tintDecal->empty()) decals.push_back(*item.tintDecal);
     if (item.decalSwap)
         for (const auto& entry : *item.decalSwap) decals.push_back(entry.decal);
-    if (decals.empty()) return {};
 
-    std::vector<std::string> out;
-    if (item.type == C::TYPE_HAT) return decals;  // a hat's decal has no gender or part variant
+    std::vector<DecalPiece> out;
+    if (item.type == C::TYPE_HAT) {  // a hat's decal has no gender or part variant
+        for (const std::string& decal : decals) out.push_back({decal, decal, 0, ""});
+        return out;
+    }
     std::vector<std::string> parts = {"body"};
     if (item.type == C::TYPE_ACC_BELT) parts.insert(parts.end(), {"body_high", "body_mid"});
     if ((item.type == C::TYPE_SHIRT || item.type == C::TYPE_JACKET) && item.hasOption(C::OPTIONS_HAS_BICEP)) {
@@ -137,9 +143,31 @@ std::vector<std::string> ClothingArtNames::decalSymbols(const ClothingItem& item
             parts.push_back("upperarm_alternate");
     }
     for (const std::string& decal : decals)
-        for (const char* gender : {"_M_", "_F_"})
-            for (const std::string& part : parts) out.push_back(decal + gender + part);
+        for (const char gender : {'M', 'F'})
+            for (const std::string& part : parts)
+                out.push_back({decal + "_" + gender + "_" + part, decal, gender, part});
     return out;
+}
+
+std::vector<std::string> ClothingArtNames::decalSymbols(const ClothingItem& item) {
+    std::vector<std::string> out;
+    for (DecalPiece& piece : decalPieces(item)) out.push_back(std::move(piece.symbol));
+    return out;
+}
+
+bool ClothingArtNames::isHeadGroupType(const std::string& type) {
+    return type == C::TYPE_HAIR || type == C::TYPE_BANGS || type == C::TYPE_FACIALHAIR || type == C::TYPE_HAT ||
+           type == C::TYPE_ACC_FACE;
+}
+
+std::vector<std::string> ClothingArtNames::requiredSymbolsForGroup(const ClothingData& catalogue, bool headGroup) {
+    std::set<std::string> names;
+    for (const auto& item : catalogue.clothing) {
+        if (isHeadGroupType(item->type) != headGroup) continue;
+        for (std::string& n : partSymbols(*item)) names.insert(std::move(n));
+        for (std::string& n : decalSymbols(*item)) names.insert(std::move(n));
+    }
+    return {names.begin(), names.end()};
 }
 
 std::vector<std::string> ClothingArtNames::requiredSymbols(const ClothingData& catalogue) {

@@ -18,8 +18,33 @@ class ClothingArtNames {
 public:
     ClothingArtNames() = delete;
 
+    // One part symbol of a row, with what it is made of.
+    struct PartPiece {
+        std::string symbol;  // "worker_" + base + suffix
+        std::string base;    // the art base name (with "_M"/"_F" for a swap row)
+        std::string suffix;  // the piece suffix, "" for the main piece
+        char gender = 0;     // 'M' or 'F' for a swap row's art, 0 when both genders wear it
+    };
+    // One decal symbol of a row.
+    struct DecalPiece {
+        std::string symbol;  // decal + "_M_"/"_F_" + part, or the bare decal for a hat
+        std::string decal;   // the decal's base name
+        char gender = 0;     // 'M' or 'F'; 0 for a hat's decal
+        std::string part;    // "body", "body_high", "body_mid", "upperarm", "upperarm_alternate"; "" for a hat
+    };
+
     // All symbols of all rows, sorted, without duplicates.
     static std::vector<std::string> requiredSymbols(const ClothingData& catalogue);
+
+    // The symbols of the head group (hair, bangs, facial hair, hats and face
+    // accessories, with their decals) or of every other item, sorted, without
+    // duplicates. The two groups are drawn by separate generators.
+    static std::vector<std::string> requiredSymbolsForGroup(const ClothingData& catalogue, bool headGroup);
+    // True for the slot types of the head group.
+    static bool isHeadGroupType(const std::string& type);
+
+    static std::vector<PartPiece> partPieces(const ClothingItem& item);
+    static std::vector<DecalPiece> decalPieces(const ClothingItem& item);
 
     // The part symbols of one row; a swap row lists its male and female art.
     static std::vector<std::string> partSymbols(const ClothingItem& item);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "customerGame/data/ClothingItem.h"
+#include "customerGame/data/RecordObject.h"
 #include "runtime/geom/ColorTransform.h"
 
 namespace customerGame::core {
@@ -179,6 +180,16 @@ public:
         const std::string& sku, const std::string& gender, double centerX = 32, double centerY = 32,
         double maxWidth = 64, double maxHeight = 64, std::uint32_t tintColor = 0xFF0000, bool isEyeStyle = false,
         int eyeFrame = -1, bool isFreckles = false) const;
+
+    // A whole mannequin wearing a saved outfit (its object form, or none for
+    // a broken bookmark, which shows a white fallback outfit), drawn like the
+    // item pictures. The outfit's hair slots are emptied and its gender set
+    // on the given object, which callers pass freshly parsed.
+    std::shared_ptr<runtime::display::Bitmap> generateBookmarkThumb(std::optional<RecordObject> outfit,
+                                                                    const std::string& gender, double centerX = 32,
+                                                                    double centerY = 32, double maxWidth = 64,
+                                                                    double maxHeight = 64,
+                                                                    std::int64_t hairColor = -1) const;
 
     // Scales a picture so that its longer side spans the box, then moves it
     // only as far as an edge sticks out of the box around (0, 0), then by

@@ -8,6 +8,9 @@
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
+#include "customerGame/data/WorkerData.h"
+#include "art/symbols/rig/workerModel.h"
+#include "customerGame/models/WorkerTavi.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
@@ -350,6 +353,39 @@ std::shared_ptr<Bitmap> ClothingData::generateClothingThumbBitmap(const std::str
     auto piece = generateClothingThumb(sku, gender, centerX, centerY, maxWidth, maxHeight, tintColor, isEyeStyle,
                                        eyeFrame, isFreckles);
     return rasteriseThumb(*piece, centerX, centerY);
+}
+
+std::shared_ptr<Bitmap> ClothingData::generateBookmarkThumb(std::optional<RecordObject> outfit,
+                                                            const std::string& gender, double centerX, double centerY,
+                                                            double maxWidth, double maxHeight,
+                                                            std::int64_t hairColor) const {
+    if (outfit) {
+        Tracer::debug("Generate bookmark thumb for gender: " + gender + ", bookmark ID: " + outfit->text("bookmarkID"));
+        outfit->set("gender", gender);
+        for (const char* slot : {"hair", "bangs", "facialhair"}) outfit->set(slot, "");
+    } else {
+        Tracer::debug("Generate bookmark thumb for BROKEN BOOKMARK");
+        // A white outfit that carries no gender, so the record's default applies.
+        outfit = RecordObject{{"shirt", "tint_tshirt_twotone:W-W"}, {"pants", "tint_pants_1:W"},
+                              {"shoes", "tint_shoes1:W-W-W"}};
+        for (const char* slot : {"jacket", "hair", "hat", "facialhair", "bangs", "acca", "accb", "accc", "accd"}) {
+            outfit->set(slot, "");
+        }
+    }
+    WorkerData record(*outfit);
+    Tracer::debug("(Set hair color to " + std::to_string(hairColor) + ")");
+    // The field is unsigned: -1 reads as 4294967295, which leaves the hair
+    // colour layers in their art colours.
+    record.hairColor = static_cast<std::uint32_t>(hairColor);
+    models::WorkerTavi figure(gameObj, nullptr, &record, 0, 0, 0.2, false, false, false, true);
+    auto rig = figure.clip;
+    fitThumbIntoBox(*rig, centerX, centerY, maxWidth, maxHeight);
+    rig->setMouseEnabled(false);
+    rig->setMouseChildren(false);
+    rig->stop();
+    auto bitmap = rasteriseThumb(*rig, centerX, centerY);
+    figure.destroy();
+    return bitmap;
 }
 
 }  // namespace customerGame::data

@@ -18,6 +18,14 @@ int charCount(const std::string& text, std::size_t from, std::size_t bytes) {
     return count;
 }
 
+// A new number whenever what a field draws may have changed, so the
+// renderer draws it anew. Kept apart from vector graphics' numbers by the
+// top bit, so a field's number never equals a shape's.
+std::uint64_t nextRevision() {
+    static std::uint64_t counter = 0;
+    return (std::uint64_t{1} << 63) | ++counter;
+}
+
 }  // namespace
 
 TextField::TextField() { relayout(); }
@@ -73,6 +81,7 @@ void TextField::setHeight(double value) {
 void TextField::relayout() { relayout(std::string(layout_.text())); }
 
 void TextField::relayout(const std::string& text) {
+    revision_ = nextRevision();
     layout_.update(text, format_, wordWrap_ ? std::max(1.0, boxWidth_ - 2 * GUTTER) : 0);
     if (autoSize_ == AutoSize::NONE) return;
 
@@ -135,7 +144,10 @@ int TextField::maxScrollV() const {
 
 int TextField::scrollV() const { return std::clamp(scrollV_, 1, std::max(1, maxScrollV())); }
 
-void TextField::setScrollV(int line) { scrollV_ = std::clamp(line, 1, std::max(1, maxScrollV())); }
+void TextField::setScrollV(int line) {
+    scrollV_ = std::clamp(line, 1, std::max(1, maxScrollV()));
+    revision_ = nextRevision();
+}
 
 int TextField::bottomScrollV() const {
     const auto& lines = layout_.lines();
@@ -157,7 +169,10 @@ double TextField::maxScrollH() const {
 
 double TextField::scrollH() const { return std::clamp(scrollH_, 0.0, maxScrollH()); }
 
-void TextField::setScrollH(double value) { scrollH_ = std::clamp(value, 0.0, maxScrollH()); }
+void TextField::setScrollH(double value) {
+    scrollH_ = std::clamp(value, 0.0, maxScrollH());
+    revision_ = nextRevision();
+}
 
 geom::Rectangle TextField::localBounds() const { return {0, 0, boxWidth_, boxHeight_}; }
 

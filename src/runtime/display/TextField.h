@@ -115,6 +115,7 @@ public:
     geom::Rectangle localBounds() const override;
     bool hitTestLocal(const geom::Point& local) const override;
     void paint(cairo_t* cr) const override;
+    std::uint64_t contentRevision() const override { return revision_; }
 
 private:
     void relayout();
@@ -131,6 +132,7 @@ private:
     double boxHeight_ = 100;
     int scrollV_ = 1;
     double scrollH_ = 0;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace runtime::display

@@ -52,7 +52,7 @@ void HeadlessBackend::runTicks(int count) {
 
 std::shared_ptr<display::PixelBuffer> HeadlessBackend::snapshot() const {
     auto buffer = std::make_shared<display::PixelBuffer>(stage_->stageWidth(), stage_->stageHeight(), false);
-    render::Renderer::renderStage(*stage_, *buffer);
+    render::Renderer::renderSnapshot(*stage_, *buffer);
     return buffer;
 }
 

@@ -50,7 +50,8 @@ public:
     void queueTap(double x, double y, int tick);
     void setTapHandler(TapHandler handler) { tapHandler_ = std::move(handler); }
 
-    // What the stage shows now, as an opaque buffer of the stage's size.
+    // What the stage shows now, as an opaque buffer of the stage's size,
+    // drawn from vectors (never from pictures kept for screen frames).
     std::shared_ptr<display::PixelBuffer> snapshot() const;
     // Writes the snapshot as a PNG; throws std::runtime_error naming the
     // file when it cannot be written.

@@ -1,6 +1,7 @@
 #include "runtime/platform/SdlBackend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/events/Event.h"
@@ -103,7 +104,8 @@ void SdlBackend::run() {
     present();
     while (!quitting_) {
         if (stage_->frameRate() != loop_.frameRate()) loop_.setFrameRate(stage_->frameRate());
-        const double wait = std::clamp(loop_.millisecondsUntilNextDue(), 0.0, IDLE_WAIT_MS);
+        // Rounded up: waiting 0 ms for a tick due in 0.6 ms would spin.
+        const double wait = std::clamp(std::ceil(loop_.millisecondsUntilNextDue()), 0.0, IDLE_WAIT_MS);
         if (!window_.pumpEvents(handlers_, static_cast<int>(wait))) break;
         loop_.runOnce();
     }

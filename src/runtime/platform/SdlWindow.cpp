@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <stdexcept>
 
 #include "runtime/loop/DebugConsole.h"
@@ -14,6 +16,25 @@ namespace runtime::platform {
 namespace {
 
 bool ctrlHeld() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
+
+// Whether an OpenGL renderer runs on a software rasteriser (Mesa's, as on a
+// display without a GPU), read from the driver's own name for itself.
+bool rendersInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER_NAME));
+    if (!name) return false;
+    const std::string text(name);
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (text.find(soft) != std::string::npos) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -26,6 +47,9 @@ SdlWindow::SdlWindow(int width, int height, const std::string& title)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The window's surface is the windowing system's own, not a texture
+    // drawn through a renderer behind our back.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("Could not start the video system: ") + SDL_GetError());
     }
@@ -36,13 +60,23 @@ SdlWindow::SdlWindow(int width, int height, const std::string& title)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error(message);
     }
+    // Frames are drawn in memory, so a GPU only helps if it is a real one:
+    // a software OpenGL rasteriser (a display without a GPU) costs far more
+    // per frame than copying the pixels into the window's own surface.
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        std::string message = std::string("Could not draw into the window: ") + SDL_GetError();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw std::runtime_error(message);
+    if (renderer && rendersInSoftware(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        loop::DebugConsole::write("window: no GPU renderer; frames go straight to the window's surface");
+    }
+    if (!renderer && !SDL_GetWindowSurface(window)) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            std::string message = std::string("Could not draw into the window: ") + SDL_GetError();
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw std::runtime_error(message);
+        }
     }
     SDL_StopTextInput();  // SDL starts with text input on; fields turn it on when focused
     refreshSize(nullptr);
@@ -66,7 +100,8 @@ double SdlWindow::pixelRatio() const {
 
 void SdlWindow::refreshSize(Handlers* handlers) {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+    else SDL_GetWindowSizeInPixels(window, &w, &h);
     if (w <= 0 || h <= 0) SDL_GetWindowSize(window, &w, &h);
     if (w == drawableWidth && h == drawableHeight) return;
     drawableWidth = w;
@@ -95,6 +130,10 @@ void SdlWindow::setSmoothScaling(bool on) {
 
 void SdlWindow::present(const std::uint8_t* pixels, int width, int height, int stride) {
     if (!pixels || width <= 0 || height <= 0) return;
+    if (!renderer) {
+        presentToSurface(pixels, width, height, stride);
+        return;
+    }
     if (!texture || textureWidth != width || textureHeight != height) {
         if (texture) SDL_DestroyTexture(texture);
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -118,6 +157,37 @@ void SdlWindow::present(const std::uint8_t* pixels, int width, int height, int s
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
+}
+
+void SdlWindow::presentToSurface(const std::uint8_t* pixels, int width, int height, int stride) {
+    // Valid until the window is resized; SDL hands out a new one then.
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return;  // the frame is dropped; the next one tries again
+    const Uint32 format = surface->format->format;
+    const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    if (sameLayout && surface->w == width && surface->h == height) {
+        // The usual case: the frame is the window's size. Opaque frames need
+        // no unpremultiplying, so the rows are copied as they are.
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        const int rowBytes = width * 4;
+        for (int row = 0; row < height; ++row) {
+            std::copy_n(pixels + static_cast<std::size_t>(row) * stride, rowBytes,
+                        static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(row) * surface->pitch);
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    } else {
+        // A frame of another size (the window was just resized): scaled to fit.
+        const Uint32 frameFormat = sameLayout ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height, 32,
+                                                                stride, frameFormat);
+        if (!frame) return;
+        SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+        if (!(smooth && sameLayout && SDL_SoftStretchLinear(frame, nullptr, surface, nullptr) == 0)) {
+            SDL_BlitScaled(frame, nullptr, surface, nullptr);
+        }
+        SDL_FreeSurface(frame);
+    }
+    SDL_UpdateWindowSurface(window);
 }
 
 bool SdlWindow::pumpEvents(Handlers& handlers, int timeoutMs) {

@@ -15,7 +15,9 @@ union SDL_Event;
 namespace runtime::platform {
 
 // The program's real window: a resizable, high-DPI aware SDL2 window that
-// shows the stage's pixels through a streaming texture and turns SDL's input
+// shows the stage's pixels (through a streaming texture when a GPU renderer
+// is there, else by copying them into the window's own surface, which costs
+// far less than a software-rasterised texture) and turns SDL's input
 // into the runtime's notices. Everything it reports is in drawable pixels
 // (the window's size in points times its pixel density).
 //
@@ -84,6 +86,7 @@ public:
     static int keyCodeOf(std::int32_t sdlKey);
 
 private:
+    void presentToSurface(const std::uint8_t* pixels, int width, int height, int stride);
     void handle(const SDL_Event& event, Handlers& handlers);
     void refreshSize(Handlers* handlers);
     void refreshDensity();
@@ -91,7 +94,7 @@ private:
     int fingerIdOf(std::int64_t fingerId, bool landing);
 
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    SDL_Renderer* renderer = nullptr;  // null: frames go to the window's surface
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;
     int textureHeight = 0;

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "runtime/display/Container.h"
+#include "runtime/display/Graphics.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/PictureCache.h"
 
 namespace runtime::render {
 
@@ -17,41 +21,142 @@ namespace {
 
 thread_local bool smoothingFlag = false;
 bool cachingOn = true;
+// True while a screen frame is drawn: only then may kept pictures stand in
+// for vectors. Exports, snapshots and the pictures themselves are drawn from
+// vectors.
+thread_local bool screenFrame = false;
+// Counts screen frames; per-frame bookkeeping is stamped with it.
+std::uint64_t frameNumber = 0;
 
-// Largest kept picture of one node's content, in pixels.
-constexpr double MAX_CACHE_PIXELS = 2048.0 * 2048.0;
+// Draws with the same device matrix after which a node counts as still and
+// is drawn at its exact transform again.
+constexpr int SETTLE_DRAWS = 3;
+// Largest kept picture of one node's own content, and of a group of nodes
+// kept as one (larger groups keep their parts instead, so that one of them
+// starting to move does not cost a redraw of all the others).
+constexpr double MAX_CONTENT_PIXELS = 2048.0 * 2048.0;
+constexpr double MAX_GROUP_PIXELS = 512.0 * 512.0;
+// How far a moving picture may stray from the true outline, in device
+// pixels, through quantising its linear part.
+constexpr double QUANTISE_ERROR = 0.5;
 
-// The pixels of a node's own content as last drawn: reused while the
-// content, the linear part of its device matrix, its sub-pixel position, its
-// colour transform and the drawing settings stay the same. A picture is made
-// only when the same state comes round a second time, so content that
-// changes every frame never pays for one.
-struct ContentCache {
-    struct Key {
-        std::uint64_t revision = 0;
-        double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;
-        geom::ColorTransform ct;
-        int antialias = 0;
-        bool smoothing = false;
-        bool operator==(const Key&) const = default;
+// Which drawing of a node a picture holds: its own content, or the node with
+// everything below it.
+enum class Part { Own, Whole };
+
+// What the renderer remembers of a node between frames.
+struct NodeState {
+    // Signature of everything the node and its visible descendants draw, in
+    // the node's own space; cacheable when every part of it has a content
+    // revision (or draws nothing). sigSteadyFrames: how many takings in a
+    // row it has been the same.
+    std::uint64_t sigFrame = 0;
+    std::uint64_t sig = 0;
+    bool cacheable = false;
+    int sigSteadyFrames = 0;
+    // The last draw: device matrix, colour transform, own content revision.
+    std::uint64_t drawFrame = 0;
+    bool drawn = false;
+    geom::Matrix lastMatrix;
+    geom::ColorTransform lastTransform;
+    std::uint64_t lastRevision = 0;
+    int stillDraws = SETTLE_DRAWS;  // a node never seen moving counts as still
+    bool transformSteady = false;
+    bool revisionSteady = false;
+    // Bounds (and the quantising step they give) of the drawing last kept.
+    struct Extent {
+        std::uint64_t content = 0;
+        geom::Rectangle bounds;
+        double step = 0;
     };
-    Key key;
-    cairo_surface_t* surface = nullptr;
-    bool unusable = false;
-    int x0 = 0, y0 = 0, width = 0, height = 0;
-
-    ContentCache() = default;
-    ContentCache(const ContentCache&) = delete;
-    ContentCache& operator=(const ContentCache&) = delete;
-    ~ContentCache() {
-        if (surface) cairo_surface_destroy(surface);
-    }
+    Extent own, whole;
+    std::uint64_t groupTooLarge = 0;  // signature of a group found too large to keep
+    PictureCache::Set pictures;
+    // Moving pictures made and reused: a node whose poses do not come back
+    // (a free spin, a one-off tween) stops making them, since each would
+    // cost more than the vectors, until a pose is seen a second time.
+    int motionMade = 0;
+    int motionReused = 0;
+    std::vector<std::uint64_t> posesSeen;  // ring of recent keys that got no picture
+    std::size_t nextPose = 0;
 };
+
+NodeState& stateOf(const display::DisplayObject& node) {
+    std::shared_ptr<void>& slot = node.renderCache();
+    if (!slot) slot = std::make_shared<NodeState>();
+    return *static_cast<NodeState*>(slot.get());
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
+}
+
+std::uint64_t mix(std::uint64_t h, double v) { return mix(h, std::bit_cast<std::uint64_t>(v)); }
+
+// Takes the signature of a node's drawing once per frame (children first).
+void takeSignature(const display::DisplayObject& node, NodeState& state) {
+    if (state.sigFrame == frameNumber) return;
+    std::uint64_t h = 0x5EED;
+    bool cacheable = true;
+    if (!node.paintsNothing()) {
+        const std::uint64_t revision = node.contentRevision();
+        cacheable = revision != 0;
+        h = mix(h, revision);
+    }
+    if (const display::Container* container = node.asContainer()) {
+        for (const auto& child : container->children()) {
+            if (!child->visible()) continue;
+            NodeState& childState = stateOf(*child);
+            takeSignature(*child, childState);
+            cacheable = cacheable && childState.cacheable;
+            h = mix(h, childState.sig);
+            const geom::Matrix& m = child->matrix();
+            for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, child->alpha()}) h = mix(h, v);
+            const geom::ColorTransform& t = child->colorTransform();
+            for (double v : {t.redMultiplier, t.greenMultiplier, t.blueMultiplier, t.alphaMultiplier, t.redOffset,
+                             t.greenOffset, t.blueOffset, t.alphaOffset}) {
+                h = mix(h, v);
+            }
+        }
+    }
+    const bool same = state.sigFrame != 0 && h == state.sig && cacheable == state.cacheable;
+    state.sigSteadyFrames = same ? std::min(state.sigSteadyFrames + 1, SETTLE_DRAWS) : 0;
+    state.sig = h;
+    state.cacheable = cacheable;
+    state.sigFrame = frameNumber;
+}
+
+// Notes where a node is drawn this frame, so that moving and still nodes
+// can be told apart.
+void noteDraw(const display::DisplayObject& node, NodeState& state, const geom::Matrix& m,
+              const geom::ColorTransform& ct) {
+    if (state.drawFrame == frameNumber) return;
+    const std::uint64_t revision = node.paintsNothing() ? 0 : node.contentRevision();
+    if (state.drawn) {
+        state.stillDraws = m == state.lastMatrix ? std::min(state.stillDraws + 1, SETTLE_DRAWS) : 0;
+        state.transformSteady = ct == state.lastTransform;
+        state.revisionSteady = revision == state.lastRevision;
+    }
+    state.drawn = true;
+    state.drawFrame = frameNumber;
+    state.lastMatrix = m;
+    state.lastTransform = ct;
+    state.lastRevision = revision;
+}
 
 struct SmoothingScope {
     bool saved;
     explicit SmoothingScope(bool value) : saved(smoothingFlag) { smoothingFlag = value; }
     ~SmoothingScope() { smoothingFlag = saved; }
+};
+
+struct ScreenScope {
+    bool saved;
+    explicit ScreenScope(bool value) : saved(screenFrame) { screenFrame = value; }
+    ~ScreenScope() { screenFrame = saved; }
 };
 
 void setCairoMatrix(cairo_t* cr, const geom::Matrix& m) {
@@ -61,6 +166,8 @@ void setCairoMatrix(cairo_t* cr, const geom::Matrix& m) {
 
 void drawSubtree(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
                  const geom::ColorTransform& ct);
+void drawChildren(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
+                  const geom::ColorTransform& ct);
 
 // Clips to a node's device bounds (one pixel of margin for antialiased
 // edges) after cairo_save. False, with the state restored, when nothing of
@@ -119,66 +226,179 @@ void paintDirect(cairo_t* cr, const display::DisplayObject& node, const geom::Ma
     cairo_restore(cr);
 }
 
-void buildCache(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& relative,
-                const geom::ColorTransform& ct, ContentCache& cache) {
-    const geom::Rectangle r = relative.transformRect(node.localBounds());
-    if (r.isEmpty()) {
-        cache.unusable = true;
-        return;
+// Bounds of a node's own content (a container's own graphics only).
+geom::Rectangle ownBounds(const display::DisplayObject& node) {
+    if (const display::Container* container = node.asContainer()) {
+        if (!container->hasGraphics()) return {};
+        return const_cast<display::Container*>(container)->graphics().bounds();
     }
-    cache.x0 = static_cast<int>(std::floor(r.x)) - 1;
-    cache.y0 = static_cast<int>(std::floor(r.y)) - 1;
-    cache.width = static_cast<int>(std::ceil(r.right())) + 1 - cache.x0;
-    cache.height = static_cast<int>(std::ceil(r.bottom())) + 1 - cache.y0;
-    if (double(cache.width) * cache.height > MAX_CACHE_PIXELS) {
-        cache.unusable = true;
-        return;
-    }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cache.width, cache.height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        cache.unusable = true;
-        return;
-    }
-    cairo_surface_set_device_offset(surface, -cache.x0, -cache.y0);
-    cairo_t* inner = cairo_create(surface);
-    cairo_set_antialias(inner, cairo_get_antialias(cr));
-    paintDirect(inner, node, relative, ct);
-    cairo_destroy(inner);
-    cairo_surface_flush(surface);
-    cache.surface = surface;
+    return node.localBounds();
 }
+
+// The bounds of a drawing about to be kept, taken once per drawing, and the
+// quantising step of its linear part: the largest power of two that keeps
+// every point within QUANTISE_ERROR of where the true matrix puts it,
+// measured from the bounds' centre, which moving pictures are placed by.
+const NodeState::Extent& extentOf(const display::DisplayObject& node, NodeState& state, Part part,
+                                  std::uint64_t content) {
+    NodeState::Extent& extent = part == Part::Own ? state.own : state.whole;
+    if (extent.content == content && extent.step > 0) return extent;
+    extent.content = content;
+    extent.bounds = part == Part::Own ? ownBounds(node) : node.localBounds();
+    const double reach = std::max(1.0, (extent.bounds.width + extent.bounds.height) / 2);
+    extent.step = std::clamp(std::exp2(std::floor(std::log2(2 * QUANTISE_ERROR / reach))), 1.0 / 4096, 1.0 / 16);
+    return extent;
+}
+
+double quantise(double v, double step) { return std::round(v / step) * step; }
+
+// Whether a moving node should get a picture for a new pose: yes while its
+// pictures get reused, or when this pose has been met before.
+bool worthKeeping(NodeState& state, std::uint64_t pose) {
+    constexpr int TRIAL_PICTURES = 8;
+    constexpr std::size_t POSES_REMEMBERED = 64;
+    if (state.motionMade < TRIAL_PICTURES || state.motionReused * 2 >= state.motionMade) return true;
+    if (std::find(state.posesSeen.begin(), state.posesSeen.end(), pose) != state.posesSeen.end()) return true;
+    if (state.posesSeen.size() < POSES_REMEMBERED) {
+        state.posesSeen.push_back(pose);
+    } else {
+        state.posesSeen[state.nextPose] = pose;
+        state.nextPose = (state.nextPose + 1) % POSES_REMEMBERED;
+    }
+    return false;
+}
+
+// Draws a node's own content (Part::Own) or the node with its descendants
+// (Part::Whole) from a kept picture, making the picture when this drawing
+// has none yet. A still node's picture is drawn at its exact matrix and
+// placed by whole pixels, so it matches the vectors; a moving node's is
+// drawn at its linear part rounded to a fine grid (so the poses of a loop
+// share pictures) and placed by its centre where the true matrix puts it,
+// to a fraction of a pixel. `ct` is
+// baked into the picture, so tints stay exact; `alpha` is applied when the
+// picture is painted. False when the drawing cannot be kept: the caller
+// draws it from vectors.
+bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state, Part part,
+              const geom::Matrix& m, const geom::ColorTransform& ct, double alpha) {
+    const std::uint64_t content = part == Part::Whole ? state.sig : mix(node.contentRevision(), std::uint64_t{0x0A11});
+    if (part == Part::Whole && state.groupTooLarge == content) return false;
+    const bool still = state.stillDraws >= SETTLE_DRAWS;
+    PictureCache::Key key;
+    key.content = content;
+    key.exact = still;
+    key.colorTransform = ct;
+    key.antialias = static_cast<int>(cairo_get_antialias(cr));
+    key.smoothing = smoothingFlag;
+    double ox = 0, oy = 0;  // device position of the picture's drawing space origin
+    const NodeState::Extent* extent = nullptr;
+    if (still) {
+        ox = std::floor(m.tx);
+        oy = std::floor(m.ty);
+        key.a = m.a;
+        key.b = m.b;
+        key.c = m.c;
+        key.d = m.d;
+        key.fx = m.tx - ox;
+        key.fy = m.ty - oy;
+    } else {
+        extent = &extentOf(node, state, part, content);
+        const double step = extent->step;
+        key.a = quantise(m.a, step);
+        key.b = quantise(m.b, step);
+        key.c = quantise(m.c, step);
+        key.d = quantise(m.d, step);
+    }
+    PictureCache::Picture* picture = state.pictures.find(key, frameNumber);
+    if (picture && !still) ++state.motionReused;
+    if (!picture && !still && !worthKeeping(state, key.hash())) return false;
+    if (!picture) {
+        if (!still) ++state.motionMade;
+        if (!extent) extent = &extentOf(node, state, part, content);
+        const geom::Matrix drawing(key.a, key.b, key.c, key.d, key.fx, key.fy);
+        const geom::Rectangle r = drawing.transformRect(extent->bounds);
+        cairo_surface_t* surface = nullptr;
+        int x0 = 0, y0 = 0;
+        if (!r.isEmpty() && std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.right()) &&
+            std::isfinite(r.bottom())) {
+            x0 = static_cast<int>(std::floor(r.x)) - 1;
+            y0 = static_cast<int>(std::floor(r.y)) - 1;
+            const double width = std::ceil(r.right()) + 1 - x0, height = std::ceil(r.bottom()) + 1 - y0;
+            const bool group = part == Part::Whole && node.asContainer() && node.asContainer()->numChildren() > 0;
+            if (group && width * height > MAX_GROUP_PIXELS) {
+                state.groupTooLarge = content;
+                return false;
+            }
+            const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+            if (width * height > MAX_CONTENT_PIXELS) {
+                // Too large to keep: remembered as such below.
+            } else if (!PictureCache::reserve(bytes, frameNumber)) {
+                return false;  // the budget is taken by pictures in use; try again on a later frame
+            } else {
+                surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
+                                                     static_cast<int>(height));
+                if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+                    cairo_surface_destroy(surface);
+                    surface = nullptr;
+                }
+            }
+        }
+        if (surface) {
+            cairo_surface_set_device_offset(surface, -x0, -y0);
+            cairo_t* inner = cairo_create(surface);
+            cairo_set_antialias(inner, cairo_get_antialias(cr));
+            {
+                ScreenScope vectors(false);
+                if (part == Part::Own) paintDirect(inner, node, drawing, ct);
+                else drawChildren(inner, node, drawing, ct);
+            }
+            cairo_destroy(inner);
+            cairo_surface_flush(surface);
+            cairo_surface_set_device_offset(surface, 0, 0);
+        }
+        picture = state.pictures.add(key, surface, x0, y0, frameNumber);
+    }
+    if (!picture->surface) return false;
+    if (!still) {
+        // Place the picture so that its centre lands where the true matrix
+        // puts it, sub-pixel offset included: snapping to whole pixels would
+        // make slow motion jitter.
+        const geom::Rectangle& b = extent->bounds;
+        const geom::Point centre{b.x + b.width / 2, b.y + b.height / 2};
+        const geom::Point truePlace = m.transformPoint(centre);
+        const geom::Point drawnPlace = geom::Matrix(key.a, key.b, key.c, key.d, 0, 0).transformPoint(centre);
+        ox = truePlace.x - drawnPlace.x;
+        oy = truePlace.y - drawnPlace.y;
+    }
+    // A whole-pixel offset is a plain copy; a fractional one (moving
+    // pictures) is resampled bilinearly, which for a translation alone
+    // stays cheap. The picture's transparent margin covers the spill.
+    const double px = ox + picture->x0, py = oy + picture->y0;
+    const bool whole = px == std::floor(px) && py == std::floor(py);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, picture->surface, px, py);
+    cairo_pattern_set_filter(cairo_get_source(cr), whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    cairo_new_path(cr);
+    const int spill = whole ? 0 : 1;
+    cairo_rectangle(cr, std::floor(px), std::floor(py), picture->width + spill, picture->height + spill);
+    if (alpha >= 1) {
+        cairo_fill(cr);
+    } else {
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+    return true;
+}
+
+bool keeping() { return cachingOn && screenFrame; }
 
 void drawOwnContent(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
                     const geom::ColorTransform& ct) {
     if (node.paintsNothing()) return;
-    const std::uint64_t revision = cachingOn ? node.contentRevision() : 0;
-    if (revision != 0) {
-        const double ix = std::floor(m.tx), iy = std::floor(m.ty);
-        const ContentCache::Key key{revision, m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy,
-                                    ct, static_cast<int>(cairo_get_antialias(cr)), smoothingFlag};
-        std::shared_ptr<void>& slot = node.renderCache();
-        auto* cache = static_cast<ContentCache*>(slot.get());
-        if (cache && cache->key == key) {
-            if (!cache->surface && !cache->unusable) {
-                buildCache(cr, node, geom::Matrix(m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy), ct, *cache);
-            }
-            if (cache->surface) {
-                cairo_save(cr);
-                cairo_identity_matrix(cr);
-                cairo_set_source_surface(cr, cache->surface, ix, iy);
-                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-                cairo_new_path(cr);
-                cairo_rectangle(cr, ix + cache->x0, iy + cache->y0, cache->width, cache->height);
-                cairo_fill(cr);
-                cairo_restore(cr);
-                return;
-            }
-        } else {
-            auto fresh = std::make_shared<ContentCache>();
-            fresh->key = key;
-            slot = std::move(fresh);
-        }
+    if (keeping() && node.contentRevision() != 0) {
+        NodeState& state = stateOf(node);
+        if (state.revisionSteady && state.transformSteady && drawKept(cr, node, state, Part::Own, m, ct, 1.0)) return;
     }
     paintDirect(cr, node, m, ct);
 }
@@ -212,6 +432,27 @@ void drawSubtreeWithAlpha(cairo_t* cr, const display::DisplayObject& node, const
     if (!m.isInvertible() || !std::isfinite(m.tx) || !std::isfinite(m.ty)) return;
     alpha = std::clamp(std::isfinite(alpha) ? alpha : 1.0, 0.0, 1.0);
     if (!(alpha > 0)) return;
+    if (keeping()) {
+        NodeState& state = stateOf(node);
+        takeSignature(node, state);
+        // A leaf's alpha goes into its colours, as when drawn from vectors.
+        const bool leaf = isLeaf(node);
+        geom::ColorTransform drawn = ct;
+        if (leaf && alpha < 1) {
+            drawn.alphaMultiplier *= alpha;
+            drawn.alphaOffset *= alpha;
+        }
+        noteDraw(node, state, m, drawn);
+        // A leaf is kept once it shows the same drawing twice; a group only
+        // once its arrangement has held for a few frames, so that passing
+        // arrangements do not each cost a picture.
+        const bool steady = state.sigSteadyFrames >= (leaf ? 1 : SETTLE_DRAWS - 1);
+        const bool drawsSomething = !leaf || !node.paintsNothing();
+        if (drawsSomething && state.cacheable && steady && state.transformSteady &&
+            drawKept(cr, node, state, Part::Whole, m, drawn, leaf ? 1.0 : alpha)) {
+            return;
+        }
+    }
     if (alpha >= 1) {
         drawChildren(cr, node, m, ct);
         return;
@@ -252,7 +493,20 @@ void Renderer::applyQuality(cairo_t* cr, Quality quality) {
 
 bool Renderer::smoothingRequested() { return smoothingFlag; }
 
-void Renderer::setContentCaching(bool enabled) { cachingOn = enabled; }
+void Renderer::setContentCaching(bool enabled) {
+    cachingOn = enabled;
+    if (!enabled) PictureCache::clear();
+}
+
+void Renderer::setCacheBudget(std::size_t bytes) { PictureCache::setBudget(bytes); }
+
+std::size_t Renderer::cacheBudget() { return PictureCache::budget(); }
+
+std::size_t Renderer::cachedBytes() { return PictureCache::bytes(); }
+
+std::size_t Renderer::peakCachedBytes() { return PictureCache::peakBytes(); }
+
+void Renderer::resetPeakCachedBytes() { PictureCache::resetPeak(); }
 
 bool Renderer::contentCaching() { return cachingOn; }
 
@@ -263,7 +517,9 @@ void Renderer::drawNode(cairo_t* cr, const display::DisplayObject& node, const g
                 geom::ColorTransform::combine(parentTransform, node.colorTransform()));
 }
 
-void Renderer::renderStage(const display::Stage& stage, cairo_surface_t* target) {
+namespace {
+
+void paintStage(const display::Stage& stage, cairo_surface_t* target) {
     SmoothingScope scope(false);
     cairo_t* cr = cairo_create(target);
     const std::uint32_t bg = stage.backgroundColor();
@@ -271,19 +527,33 @@ void Renderer::renderStage(const display::Stage& stage, cairo_surface_t* target)
     cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    applyQuality(cr, stage.quality());
-    drawNode(cr, stage, geom::Matrix(), geom::ColorTransform());
+    Renderer::applyQuality(cr, stage.quality());
+    Renderer::drawNode(cr, stage, geom::Matrix(), geom::ColorTransform());
     cairo_destroy(cr);
     cairo_surface_flush(target);
+}
+
+}  // namespace
+
+void Renderer::renderStage(const display::Stage& stage, cairo_surface_t* target) {
+    ScreenScope screen(true);
+    ++frameNumber;
+    paintStage(stage, target);
 }
 
 void Renderer::renderStage(const display::Stage& stage, display::PixelBuffer& target) {
     renderStage(stage, target.surface());
 }
 
+void Renderer::renderSnapshot(const display::Stage& stage, display::PixelBuffer& target) {
+    ScreenScope vectors(false);
+    paintStage(stage, target.surface());
+}
+
 void Renderer::drawInto(cairo_surface_t* target, const display::DisplayObject& source, const geom::Matrix& matrix,
                         const geom::ColorTransform& colorTransform, bool smoothing, Quality quality) {
     SmoothingScope scope(smoothing);
+    ScreenScope vectors(false);
     cairo_t* cr = cairo_create(target);
     applyQuality(cr, quality);
     drawSubtreeWithAlpha(cr, source, matrix, colorTransform, 1.0);

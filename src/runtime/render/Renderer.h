@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/render/Quality.h"
@@ -37,6 +39,9 @@ public:
     // tree at the stage's quality. `target` is an ARGB32 image surface.
     static void renderStage(const display::Stage& stage, cairo_surface_t* target);
     static void renderStage(const display::Stage& stage, display::PixelBuffer& target);
+    // The same picture of the stage drawn entirely from vectors, never from
+    // kept pictures (snapshots written to files).
+    static void renderSnapshot(const display::Stage& stage, display::PixelBuffer& target);
 
     // Draws `source` over `target` under `matrix` and `colorTransform`,
     // ignoring the source's own matrix, alpha, colour transform and
@@ -61,13 +66,35 @@ public:
     // True while a draw asked for smoothing of every bitmap (Bitmap reads it).
     static bool smoothingRequested();
 
-    // Keeping drawn content: a node whose contentRevision() is not 0 keeps
-    // the pixels of its own content once the same content has been drawn
-    // twice in a row under the same matrix (up to whole-pixel moves), colour
-    // transform and settings, and later frames copy them instead of drawing
-    // again. On by default; tests and benchmarks may switch it off.
+    // Keeping drawn content (renderStage only). A node whose drawing has a
+    // content revision throughout (vector shapes, text, or a group of them)
+    // keeps it as pixels once it shows the same drawing on consecutive
+    // frames (a leaf two, a group three), and later frames paint those
+    // pixels instead of the vectors: a still node's pixels are drawn at its
+    // exact matrix and moved only by whole pixels, so they match the vectors
+    // up to rounding; a node that moved within the last three frames is
+    // drawn from pixels made at its linear part rounded to a grid fine
+    // enough not to show and placed at its sub-pixel position, so the
+    // recurring poses of a loop cost one blit each. Colour transforms are
+    // baked into the pixels, so tints stay exact; a group's alpha is applied
+    // when its pixels are painted. A changed drawing (new graphics or text,
+    // a clip's new frame, a child added, moved or retinted) is drawn from
+    // vectors again. Pictures live under one memory budget: beyond it the
+    // least recently used are freed, but not those used in the last few
+    // seconds (a loop comes back to them); a new picture that does not fit
+    // is drawn from vectors meanwhile. Pictures are freed with their node. drawInto (exports) and renderSnapshot
+    // always draw from vectors; drawNode follows the draw it is called from.
+    // On by default; switching it off frees every kept picture (tests and
+    // benchmarks draw from vectors that way).
     static void setContentCaching(bool enabled);
     static bool contentCaching();
+    // The memory budget of kept pictures in bytes (64 MB to start with).
+    static void setCacheBudget(std::size_t bytes);
+    static std::size_t cacheBudget();
+    // Bytes of pixels kept now, and the most kept at once since the last reset.
+    static std::size_t cachedBytes();
+    static std::size_t peakCachedBytes();
+    static void resetPeakCachedBytes();
 };
 
 }  // namespace runtime::render

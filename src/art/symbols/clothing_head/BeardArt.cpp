@@ -1,0 +1,315 @@
+#include "art/symbols/clothing_head/BeardArt.h"
+
+#include <cmath>
+
+#include "art/Palette.h"
+#include "art/symbols/clothing_head/HeadKit.h"
+
+namespace art::symbols::clothing_head {
+
+namespace {
+
+using K = HeadKit;
+constexpr double LINE = 2.2;
+
+enum class BeardShape { Full, Goatee, Chin, Strap, Chops, Sideburns, Neck, Patch };
+
+struct Beard {
+    BeardShape shape = BeardShape::Full;
+    double drop = 6;        // how far it hangs below the chin
+    double width = 1;       // how far forward it reaches over the cheek
+    bool pointed = false;
+    bool forked = false;
+    bool square = false;
+    bool jagged = false;
+    double alpha = 1;       // stubble and shadows are see-through
+    int braids = 0;
+    bool patchy = false;
+};
+
+Beard beardOf(const HeadwearRow& row) {
+    const std::string t = K::lower(row.title + " " + row.tag);
+    const auto has = [&](std::initializer_list<std::string_view> w) { return K::has(t, w); };
+    const std::uint32_t h = K::hash(row.base);
+    Beard b;
+    b.drop = 4 + 8 * K::unit(h, 1);
+    if (has({"goatee", "van dyke", "circle", "anchor", "balbo", "royale"})) {
+        b.shape = has({"royale"}) ? BeardShape::Chin : BeardShape::Goatee;
+        b.pointed = has({"van dyke", "anchor"});
+        b.drop = has({"circle"}) ? 4 : 8;
+        b.width = has({"balbo", "anchor"}) ? 1.3 : 1;
+    } else if (has({"chinstrap", "jawline", "chin curtain", "shenandoah"})) {
+        b.shape = BeardShape::Strap;
+        b.width = has({"chin curtain", "shenandoah"}) ? 1.8 : 1;
+        b.drop = has({"shenandoah"}) ? 8 : 2;
+    } else if (has({"mutton"})) {
+        b.shape = BeardShape::Chops;
+    } else if (has({"sideburn"})) {
+        b.shape = BeardShape::Sideburns;
+    } else if (has({"neckbeard"})) {
+        b.shape = BeardShape::Neck;
+    } else if (has({"stubble", "shadow", "five o"})) {
+        b.shape = BeardShape::Full;
+        b.drop = 0;
+        b.alpha = has({"heavy"}) ? 0.55 : has({"five o"}) ? 0.3 : 0.4;
+    }
+    if (has({"wizard"})) b.drop = 40, b.pointed = true;
+    if (has({"bandholz", "viking", "lumberjack", "hipster", "garibaldi"})) b.drop = has({"garibaldi"}) ? 16 : 22;
+    if (has({"ducktail", "verdi"})) b.pointed = has({"ducktail"}), b.drop = 14;
+    if (has({"forked"})) b.forked = true, b.drop = 20;
+    if (has({"boxed", "trimmed"})) b.square = has({"boxed"}), b.drop = has({"trimmed"}) ? 3 : 8;
+    if (has({"scruffy", "lumberjack"})) b.jagged = true;
+    if (has({"patchy"})) b.patchy = true;
+    if (has({"braided"})) b.braids = 1;
+    if (has({"pirate", "viking"})) b.braids = 2;
+    if (has({"garibaldi", "lumberjack"})) b.width = 1.3;
+    return b;
+}
+
+// The beard's outline for one variant: 1 plain, 3 extended, 5 faded.
+Points fullOutline(const Beard& b, bool extended) {
+    const double top = extended ? -38 : -27;
+    const double d = b.drop;
+    const double front = -38 - 6 * (b.width - 1);
+    Points p = {{9, top}, {12.5, -14}, {11, -2}, {1, 8 + d * 0.45}};
+    if (b.forked) {
+        p.insert(p.end(), {{-8, 12 + d}, {-13, 9 + d * 0.6}, {-18, 12 + d}, {-26, 8 + d * 0.5}});
+    } else if (b.pointed) {
+        p.insert(p.end(), {{-10, 10 + d * 0.8}, {-16, 12 + d}, {-21, 10 + d * 0.8}});
+    } else if (b.square) {
+        p.insert(p.end(), {{-4, 12 + d}, {-28, 12 + d}});
+    } else {
+        p.insert(p.end(), {{-8, 11 + d * 0.95}, {-20, 11 + d}});
+    }
+    p.insert(p.end(), {{-33, 6 + d * 0.5}, {front - 5, -3}, {front - 3, -12}, {front + 6, -8}, {-22, -6}, {-8, -8}, {0, -12},
+                       {4, -21}, {5, top}});
+    if (b.jagged) {
+        Points j;
+        const Points dense = K::smoothPoints(p, 3);
+        for (size_t i = 0; i < dense.size(); ++i) {
+            const Point q = dense[i];
+            j.push_back(i % 2 == 1 && q.y > -4 ? q + Point{0, 2.5} : q);
+        }
+        return j;
+    }
+    return K::smoothPoints(p, 1.0);
+}
+
+Points shapeOutline(const Beard& b, bool extended) {
+    const double top = extended ? -38 : -27;
+    switch (b.shape) {
+    case BeardShape::Full:
+        return fullOutline(b, extended);
+    case BeardShape::Goatee:
+        return K::smoothPoints({{-1, -1}, {1, 6}, {-6, 11 + b.drop * 0.8}, {-13, 13 + b.drop}, {-22, 11 + b.drop * 0.6},
+                                {-27 - 3 * (b.width - 1), 3}, {-24, -2}, {-18, 5}, {-8, 5}});
+    case BeardShape::Chin:
+        return K::smoothPoints({{-9, 5}, {-8, 11}, {-13, 14 + b.drop * 0.5}, {-17, 11}, {-16, 5}});
+    case BeardShape::Strap: {
+        const double w = 3.5 * b.width;
+        return K::smoothPoints({{9, top}, {12.5, -14}, {11, -2}, {1, 8 + b.drop * 0.4}, {-14, 11 + b.drop},
+                                {-32, 6 + b.drop * 0.4}, {-42, -3}, {-42 + w, -6}, {-30, 6 - w * 0.3}, {-14, 11 - w},
+                                {0, 8 - w}, {8 - w * 0.5, -2}, {8.5 - w * 0.6, -14}, {5, top}});
+    }
+    case BeardShape::Chops:
+        // Broad sideburns down to the jaw and forward over the cheek, the chin bare.
+        return K::smoothPoints({{10, top}, {13, -14}, {11, -2}, {3, 6}, {-8, 4}, {-22, -1}, {-20, -6}, {-8, -6}, {2, -12}, {4, -22}, {5, top}});
+    case BeardShape::Sideburns:
+        return K::smoothPoints({{10, top}, {13, -16}, {11, -6}, {6, -5}, {4.5, -16}, {5, top}});
+    case BeardShape::Neck:
+        return K::smoothPoints({{10, -2}, {2, 12}, {-14, 15}, {-30, 9}, {-28, 6}, {-14, 9}, {1, 6}, {6, -4}});
+    case BeardShape::Patch:
+        break;
+    }
+    return fullOutline(b, extended);
+}
+
+void drawBeardVariant(ShapeArt& a, const Beard& b, int variant) {
+    const bool extended = variant == 3;
+    const Points outline = shapeOutline(b, extended || variant == 5);
+    const std::string path = K::polygon(outline);
+    if (variant == 5) {
+        // Faded: the sideburns thin out towards faded hair.
+        a.fill(Palette::TINT_BASE, 0.45 * b.alpha).outline(LINE, Palette::INK, 0.4).path(path);
+        a.fill(Palette::TINT_BASE, b.alpha).outline(LINE, Palette::INK, std::max(0.5, b.alpha)).path(K::polygon(K::below(outline, -12)));
+    } else if (b.patchy) {
+        a.fill(Palette::TINT_BASE, 0.5).outline(LINE, Palette::INK, 0.5).path(path);
+        a.fill(Palette::TINT_BASE).noOutline().circle(-18, 10, 6).circle(4, -8, 5).circle(-34, 0, 4.5);
+    } else {
+        a.fill(Palette::TINT_BASE, b.alpha).outline(LINE, Palette::INK, std::max(0.45, b.alpha)).path(path);
+    }
+    if (b.alpha < 1) {
+        // Stubble dots.
+        a.fill(Palette::TINT_DEEP_SHADE, 0.9).noOutline();
+        for (int i = 0; i < 26; ++i) {
+            const double u = K::unit(static_cast<std::uint32_t>(i * 7919), 1), v = K::unit(static_cast<std::uint32_t>(i * 104729), 2);
+            const Point q{-36 + 44 * u, -10 + 18 * v};
+            const Point c = K::centre();
+            const double dx = (q.x - c.x) / (K::radiusX() - 2), dy = (q.y - c.y) / (K::radiusY() - 2);
+            if (dx * dx + dy * dy < 1) a.circle(q.x, q.y, 0.6);
+        }
+        return;
+    }
+    // Shading under the chin and a few hair lines.
+    a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
+    if (b.shape == BeardShape::Full) {
+        for (int i = 0; i < 4; ++i) {
+            const double x = 4 - 10.0 * i;
+            a.path(K::polyline({{x, 2}, {x - 2, 6 + b.drop * 0.7}}));
+        }
+    }
+    for (int i = 0; i < b.braids; ++i) {
+        const Point from{-12.0 - 8 * i, 10 + b.drop};
+        for (int k = 0; k < 4; ++k) {
+            const Point c = from + Point{-1.0 * k, 5.0 * k + 3};
+            a.fill(Palette::TINT_BASE).outline(1.5).ellipse(c.x, c.y, 3, 2.8);
+        }
+        a.fill(Palette::TINT_DEEP_SHADE).outline(1.2).roundRect(from.x - 6, from.y + 20, 4, 3, 1);
+    }
+}
+
+// One mouth expression: how open the mouth is and how far its corners turn up.
+struct Expression {
+    double open, smile;
+};
+
+// A rough reading of the mouth set: frame 1 neutral, then smiles, grins,
+// frowns, open shapes and the talking frames.
+Expression expressionOf(int frame) {
+    static const Expression table[21] = {{0, 0},     {0, 0.6},   {0.6, 1},  {0, -0.6}, {0.9, 0},  {0.3, 0.3}, {0.5, -0.4},
+                                         {0.2, 0.9}, {0.7, 0.5}, {0, -1},   {1, 0.2},  {0.4, 0},  {0, 0.3},   {0.3, -0.8},
+                                         {0.8, 0.8}, {0.1, 0.1}, {0.5, 0},  {0, -0.3}, {0.6, -0.2}, {0.2, 0.5}, {0.4, 0.7}};
+    return table[(frame - 1) % 21];
+}
+
+enum class Stache { Standard, Handlebar, Walrus, Pencil, Horseshoe, FuManchu, Toothbrush, English, Imperial, Lampshade,
+                    Brush, Pyramid, Dali, SoulPatch, Chevron, Bushy, Circle };
+
+Stache stacheOf(const HeadwearRow& row) {
+    const std::string t = K::lower(row.title + " " + row.tag);
+    const auto has = [&](std::initializer_list<std::string_view> w) { return K::has(t, w); };
+    if (has({"handlebar"})) return Stache::Handlebar;
+    if (has({"walrus", "lumberjack", "wizard", "viking"})) return Stache::Walrus;
+    if (has({"pencil", "thin"})) return Stache::Pencil;
+    if (has({"horseshoe"})) return Stache::Horseshoe;
+    if (has({"fu manchu"})) return Stache::FuManchu;
+    if (has({"toothbrush"})) return Stache::Toothbrush;
+    if (has({"english"})) return Stache::English;
+    if (has({"imperial", "garibaldi"})) return Stache::Imperial;
+    if (has({"lampshade"})) return Stache::Lampshade;
+    if (has({"painter"})) return Stache::Brush;
+    if (has({"pyramid"})) return Stache::Pyramid;
+    if (has({"dali"})) return Stache::Dali;
+    if (has({"soul"})) return Stache::SoulPatch;
+    if (has({"chevron"})) return Stache::Chevron;
+    if (has({"bushy", "bandholz", "hipster"})) return Stache::Bushy;
+    if (has({"circle", "van dyke", "goatee"})) return Stache::Circle;
+    return Stache::Standard;
+}
+
+// The moustache in the mouth's coordinates: the lips' middle is (16, 10),
+// the upper lip about y 6; the mouth is about 20 wide.
+void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed) {
+    const double cx = 16, lip = 6 - 2.5 * e.open;
+    const double up = 2.5 * e.smile;  // corners rise with a smile
+    const double w = 10 + 3 * K::unit(seed, 4);
+    const auto blob = [&](const Points& p) { a.fill(Palette::TINT_BASE).outline(LINE).path(K::smooth(p, 0.8)); };
+    const auto poly = [&](const Points& p) { a.fill(Palette::TINT_BASE).outline(LINE).path(K::polygon(p)); };
+    switch (st) {
+    case Stache::Standard:
+    case Stache::Circle:
+        blob({{cx - w, lip + 1 - up}, {cx - w * 0.5, lip - 3}, {cx, lip - 2.5}, {cx + w * 0.5, lip - 3}, {cx + w, lip + 1 - up},
+              {cx + w * 0.4, lip + 0.5}, {cx, lip - 0.5}, {cx - w * 0.4, lip + 0.5}});
+        if (st == Stache::Circle) {
+            poly({{cx - w + 1, lip - up}, {cx - w + 3, lip - up}, {cx - w + 4, 20 + e.open * 2}, {cx - w + 1, 19 + e.open * 2}});
+            poly({{cx + w - 1, lip - up}, {cx + w - 3, lip - up}, {cx + w - 4, 20 + e.open * 2}, {cx + w - 1, 19 + e.open * 2}});
+        }
+        break;
+    case Stache::Bushy:
+    case Stache::Walrus: {
+        const double h = st == Stache::Walrus ? 7 : 5;
+        blob({{cx - w - 2, lip + h * 0.6 - up}, {cx - w, lip - 4}, {cx, lip - 4.5}, {cx + w, lip - 4}, {cx + w + 2, lip + h * 0.6 - up},
+              {cx + w * 0.5, lip + h * 0.5}, {cx, lip + h * 0.3}, {cx - w * 0.5, lip + h * 0.5}});
+        a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE);
+        for (int i = -2; i <= 2; ++i) a.path(K::polyline({{cx + i * 3.5, lip - 2}, {cx + i * 4.0, lip + h * 0.35}}));
+        break;
+    }
+    case Stache::Handlebar:
+        blob({{cx - w, lip - up}, {cx, lip - 3}, {cx + w, lip - up}, {cx, lip}});
+        a.noFill().outline(LINE).circle(cx - w - 2, lip - 3 - up, 2.6).circle(cx + w + 2, lip - 3 - up, 2.6);
+        break;
+    case Stache::Pencil:
+        poly({{cx - w, lip - up * 0.5}, {cx, lip - 2.2}, {cx + w, lip - up * 0.5}, {cx, lip - 0.8}});
+        break;
+    case Stache::Horseshoe:
+        blob({{cx - w, lip - up}, {cx, lip - 3}, {cx + w, lip - up}, {cx, lip}});
+        poly({{cx - w - 1, lip - 1 - up}, {cx - w + 2.5, lip - 1 - up}, {cx - w + 2.5, 24}, {cx - w - 1, 24}});
+        poly({{cx + w + 1, lip - 1 - up}, {cx + w - 2.5, lip - 1 - up}, {cx + w - 2.5, 24}, {cx + w + 1, 24}});
+        break;
+    case Stache::FuManchu:
+        poly({{cx - w * 0.8, lip - up}, {cx, lip - 2.4}, {cx + w * 0.8, lip - up}, {cx, lip - 0.8}});
+        poly({{cx - w * 0.8, lip - up}, {cx - w * 0.8 + 2, lip + 1 - up}, {cx - w - 1, 30}, {cx - w - 2.5, 29}});
+        poly({{cx + w * 0.8, lip - up}, {cx + w * 0.8 - 2, lip + 1 - up}, {cx + w + 1, 30}, {cx + w + 2.5, 29}});
+        break;
+    case Stache::Toothbrush:
+        a.fill(Palette::TINT_BASE).outline(LINE).roundRect(cx - 4, lip - 4, 8, 4.5 - e.open, 1);
+        break;
+    case Stache::English:
+        poly({{cx - w - 5, lip - 2.5 - up}, {cx - 2, lip - 3}, {cx, lip - 2}, {cx + 2, lip - 3}, {cx + w + 5, lip - 2.5 - up},
+              {cx + 2, lip - 0.5}, {cx - 2, lip - 0.5}});
+        break;
+    case Stache::Imperial:
+        blob({{cx - w, lip - 1 - up}, {cx, lip - 3.5}, {cx + w, lip - 1 - up}, {cx, lip + 0.5}});
+        poly({{cx - w, lip - 1 - up}, {cx - w - 3, lip - 8 - up}, {cx - w + 2, lip - 2 - up}});
+        poly({{cx + w, lip - 1 - up}, {cx + w + 3, lip - 8 - up}, {cx + w - 2, lip - 2 - up}});
+        break;
+    case Stache::Lampshade:
+        poly({{cx - w * 0.55, lip - 5}, {cx + w * 0.55, lip - 5}, {cx + w * 0.8, lip + 0.5 - up * 0.5}, {cx - w * 0.8, lip + 0.5 - up * 0.5}});
+        break;
+    case Stache::Brush:
+        poly({{cx - w * 0.7, lip - 4.5}, {cx + w * 0.7, lip - 4.5}, {cx + w * 0.75, lip + 1}, {cx - w * 0.75, lip + 1}});
+        a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE);
+        for (int i = -3; i <= 3; ++i) a.path(K::polyline({{cx + i * 2.2, lip - 3.5}, {cx + i * 2.2, lip + 0.5}}));
+        break;
+    case Stache::Pyramid:
+        poly({{cx - 2.5, lip - 5}, {cx + 2.5, lip - 5}, {cx + w * 0.9, lip + 0.5 - up * 0.5}, {cx - w * 0.9, lip + 0.5 - up * 0.5}});
+        break;
+    case Stache::Dali:
+        poly({{cx - 4, lip - 1}, {cx - w - 1, lip - 12 - up}, {cx - 3, lip - 2.5}, {cx, lip - 2}, {cx + 3, lip - 2.5}, {cx + w + 1, lip - 12 - up},
+              {cx + 4, lip - 1}});
+        break;
+    case Stache::Chevron:
+        poly({{cx - w, lip + 2 - up}, {cx - w * 0.6, lip - 3}, {cx, lip - 4.5}, {cx + w * 0.6, lip - 3}, {cx + w, lip + 2 - up}, {cx, lip - 0.5}});
+        break;
+    case Stache::SoulPatch:
+        break;
+    }
+    if (st == Stache::SoulPatch || st == Stache::Imperial) {
+        const double y = 16 + 3 * e.open;
+        a.fill(Palette::TINT_BASE).outline(LINE).path(K::smooth({{cx - 2.5, y}, {cx + 2.5, y}, {cx + 1, y + 5}, {cx - 1, y + 5}}));
+    }
+}
+
+}  // namespace
+
+void BeardArt::drawBase(const HeadwearRow& row, SymbolBuilder& s) {
+    const Beard b = beardOf(row);
+    s.frames(BASE_FRAMES).stopOnEveryFrame();
+    for (int variant : {1, 3, 5}) {
+        auto shape = s.shape(variant == 1 ? "beard" : "");
+        shape.art([&](ShapeArt& a) { drawBeardVariant(a, b, variant); });
+        if (variant == 1) shape.only(1, 2);
+        else if (variant == 3) shape.only(3, 4);
+        else shape.only(5);
+    }
+}
+
+void BeardArt::drawMouth(const HeadwearRow& row, SymbolBuilder& s) {
+    const Stache st = stacheOf(row);
+    const std::uint32_t seed = K::hash(row.base);
+    s.frames(MOUTH_FRAMES).stopOnEveryFrame();
+    for (int f = 1; f <= MOUTH_FRAMES; ++f)
+        s.shape().only(f).art([&](ShapeArt& a) { drawStache(a, st, expressionOf(f), seed); });
+}
+
+}  // namespace art::symbols::clothing_head

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "art/SymbolBuilder.h"
+#include "art/symbols/clothing_head/HeadwearRow.h"
+
+namespace art::symbols::clothing_head {
+
+// Hat decals: an emblem named by the decal's words (a bicycle, a sailboat, a
+// ball...), placed on the crown of the hat that carries it. Emblems with a
+// direction come with 4 frames, 3 and 4 the mirrored drawings of 1 and 2, so
+// a mirrored figure still shows them the right way round; round ones have 1.
+class DecalArt {
+public:
+    DecalArt() = delete;
+    static bool mirrorable(const HeadwearRow& row);
+    static void draw(const HeadwearRow& row, SymbolBuilder& s);
+};
+
+}  // namespace art::symbols::clothing_head

@@ -1,0 +1,755 @@
+#include "art/symbols/clothing_head/HairArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "art/Palette.h"
+#include "art/symbols/clothing_head/HeadKit.h"
+
+namespace art::symbols::clothing_head {
+
+namespace {
+
+using K = HeadKit;
+
+constexpr double PI = std::numbers::pi;
+constexpr double LINE = 2.2;  // the skin's outline width, so hair and head read as one figure
+
+enum class Family { Short, Spiky, Curly, Afro, Bun, Ponytail, Pigtails, Braids, Mohawk, Fade, Bob, Long, Bald };
+
+struct Style {
+    Family family = Family::Short;
+    double vol = 4;           // thickness above the scalp
+    double bump = 0;          // extra height of a quiff or crown
+    double bumpAt = 240;      // where the bump peaks (degrees)
+    double bumpWidth = 30;
+    bool flatTop = false;
+    int spikes = 0;
+    double spikeLen = 0;
+    int curls = 0;
+    double curlR = 0;
+    double fringeY = -37;     // hairline over the forehead
+    double fringeSlope = 0;   // rise of the fringe towards the back
+    double fringeArch = 0;    // a middle parting lifts the fringe's middle
+    int fringeTeeth = 0;
+    double toothDepth = 0;
+    bool coversEar = false;   // long styles come down over the ear
+    double sideLen = -12;     // lowest point of the front hair at the back
+    double lockLen = 0;       // 0: no lock in front of the face; else its lowest y
+    double backLen = 0;       // length of the back piece (y of its hem), 0 for none drawn long
+    double wave = 0;
+    bool fadeSides = false;
+    double shaved = 1;        // alpha of the whole cap (buzzed styles are see-through)
+    int buns = 0;             // 1 on top, 2 space buns, 5 bantu knots
+    double bunR = 9;
+    bool bunHigh = true;
+    int tail = 0;             // 0 none, 1 low ponytail, 2 high ponytail, 3 side ponytail
+    double tailLen = 30;
+    bool pigtails = false;
+    int braids = 0;           // hanging braids
+    bool crownBraid = false;
+    bool strands = false;     // locs, twists, box braids: strand lines over the mass
+    bool rows = false;        // cornrows
+    bool mohawk = false;
+    double crest = 0;
+    bool horseshoe = false;   // balding: hair only round the sides
+    double part = 0;          // x of a parting line (0: none)
+    bool capped = false;      // worn under a hat: nothing may rise over the scalp line
+    std::uint32_t seed = 0;
+};
+
+Style styleOf(const HeadwearRow& row) {
+    Style st;
+    const std::string t = K::lower(row.title + " " + row.tag);
+    const auto has = [&](std::initializer_list<std::string_view> w) { return K::has(t, w); };
+    st.seed = K::hash(row.base);
+    const double u1 = K::unit(st.seed, 1), u2 = K::unit(st.seed, 2), u3 = K::unit(st.seed, 3);
+    const char sizeMark = row.tag.empty() ? ' ' : row.tag.back();
+    const double size = sizeMark == 'S' ? 0 : sizeMark == 'M' ? 1 : sizeMark == 'L' ? 2 : (has({"long"}) ? 2 : has({"medium", "shoulder"}) ? 1 : 0.5);
+
+    if (has({"balding", "receding"})) {
+        st.family = Family::Fade;
+        st.horseshoe = has({"balding"});
+        st.fringeY = -46;
+        st.fringeArch = has({"receding"}) ? -6 : 0;  // the temples recede further than the middle
+        st.vol = 2.5;
+    } else if (has({"bald"})) {
+        st.family = Family::Bald;
+    } else if (has({"mohawk", "hawk"})) {
+        st.family = Family::Mohawk;
+    } else if (has({"puff"})) {
+        st.family = Family::Bun;
+        st.buns = 1, st.bunR = 15;
+    } else if (has({"afro"})) {
+        st.family = Family::Afro;
+    } else if (has({"ponytail"})) {
+        st.family = Family::Ponytail;
+        st.tail = has({"high"}) ? 2 : has({"side"}) ? 3 : 1;
+        st.tailLen = 18 + 14 * size;
+    } else if (has({"pigtail"})) {
+        st.family = Family::Pigtails;
+        st.pigtails = true;
+    } else if (has({"space bun"})) {
+        st.family = Family::Bun;
+        st.buns = 2, st.bunR = 8.5;
+    } else if (has({"bantu"})) {
+        st.family = Family::Bun;
+        st.buns = 5, st.bunR = 5;
+    } else if (has({"bun", "knot", "chignon", "updo", "beehive", "victory"})) {
+        st.family = Family::Bun;
+        st.buns = has({"victory"}) ? 2 : 1;
+        st.bunHigh = !has({"chignon"});
+        st.bunR = has({"messy"}) ? 11 : has({"victory"}) ? 8 : 9;
+        if (has({"beehive"})) st.buns = 0, st.bump = 22, st.bumpAt = 268, st.bumpWidth = 42;
+    } else if (has({"braid", "cornrow", "twist", "loc", "dread"})) {
+        st.family = Family::Braids;
+    } else if (has({"spike", "spiky", "punk", "brush up", "tips"})) {
+        st.family = Family::Spiky;
+    } else if (has({"curl", "ringlet", "curly"})) {
+        st.family = Family::Curly;
+    } else if (has({"fade", "buzz", "shaved", "stubble", "undercut"})) {
+        st.family = Family::Fade;
+    } else if (has({"bob", "lob", "pixie"})) {
+        st.family = Family::Bob;
+    } else if (has({"long", "straight", "layers", "shoulder", "feather", "blowout", "sleek", "windswept", "center part",
+                    "half up", "shag", "mullet", "surfer", "rocker", "tamsel", "wav", "beach", "bouffant", "swoop"}) &&
+               !has({"crop"})) {
+        st.family = Family::Long;
+    }
+
+    switch (st.family) {
+    case Family::Short:
+        st.vol = 2.5 + 4.5 * u1;
+        // Short cuts differ in how the front is worn.
+        switch (K::pick(st.seed, 6, 4)) {
+        case 0: st.fringeSlope = -9, st.bump = 3, st.bumpAt = 215; break;
+        case 1: st.part = -26 + 8 * u2, st.fringeArch = 4; break;
+        case 2: st.fringeTeeth = 4, st.toothDepth = 3.5; break;
+        default: st.fringeY = -34, st.bump = 4 * u3, st.bumpAt = 250; break;
+        }
+        if (has({"brushed", "textured"})) st.fringeTeeth = 5, st.toothDepth = 4;
+        // Faded cuts thin out over the ears and the nape.
+        if (row.hairFade) st.fadeSides = true;
+        if (has({"curtains"})) st.fringeArch = 9, st.fringeY = -31, st.fringeSlope = 0, st.part = -20;
+        if (has({"quiff", "pompadour", "rockabilly", "greaser"})) st.bump = has({"pompadour"}) ? 12 : 8, st.bumpAt = 222;
+        if (has({"flat top"})) st.flatTop = true, st.vol = 10;
+        if (has({"side part", "comb over", "ivy", "part"})) st.part = -24 + 6 * u2;
+        if (has({"side sweep", "emo", "fringe", "skater", "bowl", "curtains", "textured"})) {
+            st.fringeY = has({"bowl"}) ? -29 : -32;
+            st.fringeSlope = has({"emo", "sweep"}) ? -10 : 0;
+            st.fringeTeeth = has({"textured", "emo", "skater"}) ? 4 : 0;
+            st.toothDepth = 4;
+        }
+        if (has({"messy", "tousled", "bedhead", "shag"})) st.spikes = 7, st.spikeLen = 4;
+        if (has({"slick"})) st.vol = 3, st.fringeY = -40;
+        if (has({"caesar", "crew", "ivy league"})) st.vol = 2.5, st.fringeY = -35;
+        if (has({"wav"})) st.wave = 1.5;
+        if (has({"cornrow"})) st.rows = true;
+        break;
+    case Family::Spiky:
+        st.vol = 3;
+        st.spikes = 7 + static_cast<int>(4 * u1);
+        st.spikeLen = has({"short", "tips"}) ? 6 : has({"long", "punk"}) ? 14 : 9;
+        if (has({"tips"})) st.spikes = 10;
+        break;
+    case Family::Curly:
+        st.vol = 4 + 2 * size;
+        st.curls = 12 + static_cast<int>(4 * size);
+        st.curlR = 4 + size;
+        if (size >= 1 || has({"ringlet", "long", "pin"})) st.coversEar = true, st.sideLen = 4 + 10 * size, st.lockLen = -2 + 8 * size;
+        st.backLen = row.backHair ? 14 + 10 * size : 0;
+        break;
+    case Family::Afro:
+        st.vol = 9 + 6 * size;
+        st.curls = 16;
+        st.curlR = 3.5 + size;
+        st.coversEar = true;
+        st.sideLen = -6 + 6 * size;
+        break;
+    case Family::Bun:
+        st.vol = 2.5;
+        st.fringeY = -39;
+        st.part = u1 < 0.5 ? -20 : 0;
+        break;
+    case Family::Ponytail:
+        st.vol = 2.5;
+        st.fringeY = -38;
+        break;
+    case Family::Pigtails:
+        st.vol = 2.5;
+        st.part = -18;
+        break;
+    case Family::Braids:
+        if (has({"cornrow"})) {
+            st.vol = 1.8, st.rows = true;
+        } else if (has({"crown"})) {
+            st.vol = 2.5, st.crownBraid = true;
+        } else if (has({"twist", "loc", "dread", "box"})) {
+            st.vol = 5 + 2 * size;
+            st.strands = true;
+            st.coversEar = size >= 1 || row.backHair;
+            st.sideLen = -8 + 14 * size;
+            st.lockLen = size >= 1 ? 2 + 10 * size : 0;
+            st.backLen = row.backHair ? 10 + 14 * size : 0;
+            if (has({"short", "mini"})) st.spikes = 9, st.spikeLen = 4;
+        } else {
+            st.vol = 2.5;
+            st.braids = has({"french", "fishtail"}) ? 1 : 2;
+            st.part = -16;
+        }
+        break;
+    case Family::Mohawk:
+        st.mohawk = true;
+        st.vol = 1.2;
+        st.shaved = 0.4;
+        st.crest = has({"faux"}) ? 9 : has({"fro"}) ? 12 : 15;
+        if (has({"fro"})) st.curls = 8, st.curlR = 4;
+        break;
+    case Family::Fade:
+        st.vol = has({"buzz", "shaved", "stubble"}) ? 1.3 : 3.5 + 2 * u1;
+        st.fadeSides = !has({"shaved", "stubble"});
+        if (has({"shaved", "stubble"})) st.shaved = has({"stubble"}) ? 0.55 : 0.35;
+        if (has({"buzz"})) st.shaved = 0.75;
+        if (has({"high"})) st.fringeY = -36;
+        if (has({"part"})) st.part = -22;
+        if (has({"twist"})) st.strands = true, st.vol = 5;
+        if (has({"undercut"})) st.bump = 6, st.bumpAt = 230;
+        break;
+    case Family::Bob:
+        st.vol = 4 + 1.5 * u1;
+        st.coversEar = true;
+        st.sideLen = has({"pixie"}) ? -14 : 2 + 6 * size + (has({"lob"}) ? 10 : 0);
+        st.lockLen = has({"pixie"}) ? -16 : st.sideLen - 2;
+        st.fringeY = has({"pixie"}) ? -33 : -37;
+        st.fringeTeeth = has({"pixie"}) ? 4 : 0;
+        st.toothDepth = 3;
+        if (has({"curly"})) st.curls = 10, st.curlR = 4;
+        if (has({"asymmetric"})) st.fringeSlope = -8;
+        if (has({"pixie"})) st.coversEar = false;
+        st.backLen = row.backHair ? st.sideLen + 2 : 0;
+        break;
+    case Family::Long:
+        st.vol = 3.5 + 3 * u1;
+        st.coversEar = true;
+        st.sideLen = 10 + 12 * size;
+        st.lockLen = 4 + 12 * size + 6 * u2;
+        st.backLen = row.backHair ? 26 + 10 * size + 8 * u3 : 0;
+        if (has({"wav", "beach", "rocker", "tamsel"})) st.wave = 2.2;
+        if (has({"bouffant", "blowout"})) st.vol = 9, st.bump = 4, st.bumpAt = 255;
+        if (has({"center part"})) st.part = -20;
+        if (has({"side", "swoop", "windswept"})) st.fringeSlope = -8, st.part = -30;
+        if (has({"feather", "shag", "layers"})) st.fringeTeeth = 3, st.toothDepth = 3;
+        if (has({"mullet"})) st.lockLen = 0, st.vol = 3, st.backLen = 24;
+        if (has({"surfer", "shag", "mullet", "rocker"}) && !row.backHair) st.sideLen = has({"mullet"}) ? 14 : 4;
+        if (has({"half up"})) st.buns = 1, st.bunR = 6, st.bunHigh = false;
+        if (has({"sleek", "straight"})) st.vol = 2.5, st.wave = 0;
+        // Long styles differ most in how the fringe falls.
+        switch (K::pick(st.seed, 5, 4)) {
+        case 0: st.fringeArch = 8; break;                       // parted in the middle
+        case 1: st.fringeSlope = st.fringeSlope == 0 ? -9 : st.fringeSlope; break;  // swept
+        case 2: st.fringeY = -33; break;                        // a low full fringe
+        default: st.fringeTeeth = std::max(st.fringeTeeth, 3), st.toothDepth = 4; break;
+        }
+        if (has({"center part"})) st.fringeArch = 10, st.fringeSlope = 0;
+        break;
+    case Family::Bald:
+        st.vol = 1;
+        st.horseshoe = true;
+        st.shaved = 0.4;
+        break;
+    }
+    if (row.irregularHair && st.family != Family::Bald && st.spikes == 0 && !st.mohawk && st.curls == 0) {
+        st.fringeTeeth = std::max(st.fringeTeeth, 3);
+        st.toothDepth = std::max(st.toothDepth, 3.0);
+    }
+    return st;
+}
+
+// The style as it sits under a hat: nothing sticks up above the scalp line.
+Style fitted(Style st, int fit) {
+    if (fit == 1) return st;
+    st.capped = true;
+    st.vol = std::min(st.vol, fit == 3 ? 0.8 : 1.6);
+    st.bump = 0;
+    st.flatTop = false;
+    st.spikes = 0;
+    st.crest = 0;
+    st.mohawk = false;
+    st.buns = st.bunHigh ? 0 : st.buns;
+    if (st.tail == 2) st.tail = 1;
+    st.crownBraid = false;
+    st.curls = fit == 3 ? 0 : st.curls;
+    st.curlR = std::min(st.curlR, 3.0);
+    if (fit == 3) st.fringeY = std::max(st.fringeY, -33.0);
+    return st;
+}
+
+double bumpAt(const Style& st, double deg) {
+    double r = st.vol;
+    if (st.bump > 0) {
+        const double d = (deg - st.bumpAt) / st.bumpWidth;
+        r += st.bump * std::exp(-d * d);
+    }
+    if (st.wave > 0 && !(st.capped && K::around(deg, 0).y < -34)) r += st.wave * std::sin(deg * PI / 18);
+    return r;
+}
+
+// The outer edge of the hair from the front temple over the top to the back.
+Points outerArc(const Style& st, double from, double to) {
+    Points pts;
+    const double step = st.spikes > 0 ? (to - from) / (st.spikes * 2) : 4;
+    int i = 0;
+    for (double deg = from; deg <= to + 0.01; deg += step, ++i) {
+        double r = bumpAt(st, deg);
+        if (st.spikes > 0 && i % 2 == 1 && deg > from + 8 && deg < to - 6) r += st.spikeLen;
+        Point p = K::around(deg, r);
+        if (st.flatTop) p.y = std::max(p.y, K::centre().y - K::radiusY() - st.vol + 2);
+        pts.push_back(p);
+    }
+    return pts;
+}
+
+// The hair line from the back, round the ear, over the forehead to the front.
+Points innerEdge(const Style& st) {
+    Points pts;
+    if (st.coversEar) {
+        const double low = st.sideLen;
+        pts.push_back({26, low - 4});
+        pts.push_back({18, low});
+        pts.push_back({10, low - 1});
+        pts.push_back({7, std::min(low - 10, -10.0)});
+        pts.push_back({3, -24});
+    } else {
+        pts.push_back({19, std::max(st.sideLen, -15.0)});
+        pts.push_back({15, -28});
+        pts.push_back({9, -29});
+        pts.push_back({6, -21});
+        pts.push_back({2.5, -23});
+    }
+    pts.push_back({0.5, -31});
+    // The fringe, from the temple towards the front.
+    const int n = std::max(3, st.fringeTeeth * 2 + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n;
+        const double x = -4 - 38 * t;
+        double y = st.fringeY + st.fringeSlope * (0.5 - t) * -1;
+        if (st.fringeTeeth > 0 && i % 2 == 1) y += st.toothDepth;
+        // The line curves up at both ends, down over the brow.
+        y -= 2.5 * std::pow(2 * t - 1, 2);
+        y -= st.fringeArch * std::exp(-std::pow((t - 0.45) / 0.16, 2));
+        pts.push_back({x, y});
+    }
+    return pts;
+}
+
+// The front hair's outline; with a lock in front of the face when the style
+// is long enough.
+Points frontOutline(const Style& st) {
+    Points pts;
+    const bool lock = st.lockLen > -20 && st.lockLen != 0;
+    if (lock) {
+        pts.push_back({-43.5, st.lockLen - 2});
+        pts.push_back({-49 - st.vol * 0.4, st.lockLen});
+        pts.push_back({-51 - st.vol * 0.5, (st.lockLen - 26) / 2});
+    }
+    const Points arc = outerArc(st, 190, 372);
+    pts.insert(pts.end(), arc.begin(), arc.end());
+    if (st.coversEar) pts.push_back({22 + st.vol * 0.5, std::max(st.sideLen - 14, -10.0)});
+    const Points inner = innerEdge(st);
+    pts.insert(pts.end(), inner.begin(), inner.end());
+    if (lock) pts.push_back({-40, -24});
+    return pts;
+}
+
+void drawStrands(ShapeArt& a, const Style& st, int count, double fromY, double toY) {
+    a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
+    for (int i = 0; i < count; ++i) {
+        const double deg = 200 + 150.0 * (i + 0.5) / count;
+        const Point top = K::around(deg, st.vol * 0.5);
+        const Point bottom = K::around(deg, st.vol * 0.2) + Point{0, 8};
+        if (top.y > toY || bottom.y < fromY) continue;
+        a.path(K::polyline({top, (top + bottom) * 0.5 + Point{1.5, 0}, bottom}));
+    }
+}
+
+// One hair-coloured piece: fill with the house outline, a shade band on the
+// back side and a soft highlight near the top front.
+void hairBlob(ShapeArt& a, const std::string& path, double alpha = 1) {
+    a.fill(Palette::TINT_BASE, alpha).outline(LINE, Palette::INK, std::max(alpha, 0.5)).path(path);
+}
+
+void braidChain(ShapeArt& a, Point from, Point to, double width, int links) {
+    for (int i = 0; i < links; ++i) {
+        const double t = (i + 0.5) / links;
+        const Point c = from + (to - from) * t;
+        const double w = width * (1 - 0.25 * t);
+        a.fill(Palette::TINT_BASE).outline(1.6, Palette::INK).ellipse(c.x, c.y, w, (to - from).length() / links * 0.62);
+        a.noFill().outline(1, Palette::TINT_DEEP_SHADE).path(K::polyline({c + Point{-w * 0.6, -1}, c + Point{w * 0.6, 1.5}}));
+    }
+}
+
+// The ponytail's hanging mass, from its root to its tip.
+std::string tailPath(const Style& st) {
+    const double L = st.tailLen;
+    if (st.tail == 2)
+        return K::smooth({{2, -60}, {18, -66}, {34, -54}, {40, -34}, {38, -34 + L}, {32, -20 + L}, {30, -40}, {18, -54}});
+    if (st.tail == 3)
+        return K::smooth({{14, -30}, {26, -28}, {30, -10}, {30, -20 + L}, {24, -8 + L}, {20, -10}, {14, -20}});
+    return K::smooth({{14, -46}, {28, -46}, {36, -30}, {36, -30 + L}, {30, -18 + L}, {26, -24}, {20, -36}});
+}
+
+Point tailRoot(const Style& st) {
+    if (st.tail == 2) return {22, -58};
+    if (st.tail == 3) return {20, -26};
+    return {24, -42};
+}
+
+void drawTail(ShapeArt& a, const Style& st) {
+    hairBlob(a, tailPath(st));
+    a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
+    const Point r = tailRoot(st);
+    for (int i = 0; i < 3; ++i) a.path(K::polyline({r + Point{2.0 + 2 * i, 4}, r + Point{6.0 + 2 * i, st.tailLen * 0.6}}));
+}
+
+void drawBuns(ShapeArt& a, const Style& st) {
+    const double r = st.bunR;
+    if (st.buns == 1) {
+        const Point c = st.bunHigh ? K::around(282, st.vol + r * 0.75) : K::around(350, st.vol + r * 0.6);
+        a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, r);
+        a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE).path(K::polyline({c + Point{-r * 0.6, -r * 0.2}, c + Point{r * 0.2, -r * 0.55}}));
+        a.path(K::polyline({c + Point{-r * 0.5, r * 0.3}, c + Point{r * 0.5, -r * 0.1}}));
+    } else {
+        for (int i = 0; i < st.buns; ++i) {
+            const double deg = st.buns == 2 ? (i == 0 ? 238 : 318) : 215 + 130.0 * i / (st.buns - 1);
+            const Point c = K::around(deg, st.vol + r * 0.7);
+            a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, r);
+            a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE).path(K::polyline({c + Point{-r * 0.5, 0}, c + Point{r * 0.3, -r * 0.4}}));
+        }
+    }
+}
+
+void drawPigtail(ShapeArt& a, Point root, double dir, double len) {
+    hairBlob(a, K::smooth({root + Point{-4 * dir, -2}, root + Point{8 * dir, 0}, root + Point{12 * dir, len * 0.5},
+                           root + Point{8 * dir, len}, root + Point{2 * dir, len * 0.6}, root + Point{-2 * dir, 4}}));
+}
+
+void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) {
+    const Style st = fitted(base, fit);
+    // Pieces behind the main mass come first so the mass covers their roots.
+    if (st.buns > 0) drawBuns(a, st);
+    if (!withBackPieces) {
+        if (st.tail > 0) drawTail(a, st);
+        if (st.braids > 0) braidChain(a, {20, -30}, {24, 8}, 4, 5);
+        if (st.braids > 1) braidChain(a, {-46, -30}, {-49, 6}, 4, 5);
+    }
+    if (st.pigtails) {
+        drawPigtail(a, {-47, -32}, -1, 30);
+        drawPigtail(a, {18, -36}, 1, 30);
+    }
+    if (st.curls > 0) {
+        for (int i = 0; i < st.curls; ++i) {
+            const double deg = 192 + 176.0 * i / (st.curls - 1);
+            const Point c = K::around(deg, bumpAt(st, deg) - st.curlR * 0.35);
+            if (st.capped && c.y < -38) continue;
+            a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, st.curlR);
+        }
+    }
+    if (st.mohawk && st.crest > 0) {
+        Points crest;
+        const int n = 7;
+        for (int i = 0; i <= n * 2; ++i) {
+            const double deg = 218 + 120.0 * i / (n * 2);
+            crest.push_back(K::around(deg, st.vol + (i % 2 == 1 ? st.crest : st.crest * 0.35)));
+        }
+        for (int i = n * 2; i >= 0; --i) crest.push_back(K::around(218 + 120.0 * i / (n * 2), -2));
+        hairBlob(a, K::polygon(crest));
+    }
+    if (st.crownBraid) {
+        for (int i = 0; i < 9; ++i) {
+            const Point c = K::around(200 + 140.0 * i / 8, st.vol + 2.5);
+            a.fill(Palette::TINT_BASE).outline(1.6).ellipse(c.x, c.y, 4.2, 3.2);
+        }
+    }
+
+    const Points outline = frontOutline(st);
+    const std::string path = st.spikes > 0 ? K::polygon(outline) : K::smooth(outline, 1.0);
+    if (st.horseshoe) {
+        // Only the hair round the back and over the ear stays.
+        hairBlob(a, K::smooth({K::around(305, st.vol), K::around(335, st.vol + 1), K::around(5, st.vol + 1), K::around(22, st.vol),
+                               {17, -10}, {12, -16}, {11, -27}, {4, -33}, {-4, -44}}),
+                 st.shaved);
+        return;
+    }
+    if (st.fadeSides) {
+        hairBlob(a, path, 0.45);
+        // The fade line runs up from the temple to behind the ear.
+        hairBlob(a, K::polygon(K::aboveTilted(K::smoothPoints(outline, 1.0), -34, 14)));
+    } else {
+        hairBlob(a, path, st.shaved);
+    }
+    if (st.shaved < 1 || st.fadeSides) return;
+
+    // Texture: a shade on the back side and a few strand lines.
+    a.noOutline().fill(Palette::TINT_SHADE).path(K::smooth({K::around(320, st.vol - 1), K::around(355, st.vol - 1),
+                                                            K::around(365, 0), K::around(335, -3)}));
+    a.fill(Palette::WHITE, 0.6).noOutline().ellipse(K::around(236, st.vol * 0.6 - 3).x, K::around(236, 0).y - st.vol * 0.5 + 4, 7, 2.6);
+    if (st.part != 0) {
+        a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE)
+            .path(K::polyline({{st.part, st.fringeY - 1}, {st.part + 6, -50 - st.vol * 0.5}, {st.part + 14, -56 - st.vol * 0.6}}));
+    }
+    if (st.rows) {
+        a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
+        for (int i = 0; i < 5; ++i) {
+            const double deg = 215 + 25.0 * i;
+            a.path(K::polyline({K::around(deg - 8, -2), K::around(deg, st.vol - 0.5), K::around(deg + 14, st.vol - 0.5)}));
+        }
+    }
+    if (st.strands) drawStrands(a, st, 9, -80, 0);
+    else if (st.curls == 0 && st.spikes == 0) drawStrands(a, st, 3, -80, -30);
+}
+
+void drawBackFit(ShapeArt& a, const Style& base, int fit) {
+    const Style st = fitted(base, fit);
+    if (st.tail > 0) drawTail(a, st);
+    if (st.braids > 0) {
+        braidChain(a, {20, -30}, {26, 24}, 4.2, 7);
+        if (st.braids > 1) braidChain(a, {-46, -30}, {-50, 20}, 4.0, 6);
+    }
+    const double len = st.backLen;
+    if (len > 0) {
+        // The top stays inside the front hair's outline; only the length shows.
+        const double top = std::max(0.0, st.vol - 2.5);
+        Points mass = {K::around(200, top), K::around(240, top), K::around(280, top), K::around(320, top),
+                       K::around(350, top + 1), {24 + st.vol * 0.6, 0}, {26 + st.vol * 0.5, len - 8}};
+        const int hemPoints = st.strands ? 9 : st.wave > 0 ? 6 : K::pick(st.seed, 9, 4) == 3 ? 6 : 4;
+        // The hem's cut: straight, a V, rounded or layered in steps.
+        const int cut = K::pick(st.seed, 9, 4);
+        for (int i = 0; i <= hemPoints; ++i) {
+            const double t = double(i) / hemPoints;
+            double y = len - 2 * std::sin(t * PI);
+            if (cut == 1) y += 7 * (1 - std::abs(2 * t - 1)) - 3;
+            if (cut == 2) y -= 6 * std::pow(2 * t - 1, 2) - 2;
+            if (cut == 3) y += (i % 2 == 0 ? 3 : -2);
+            if ((st.wave > 0 || st.strands) && i % 2 == 1) y -= 4;
+            mass.push_back({22 - 72 * t, y});
+        }
+        mass.push_back({-52 - st.vol * 0.4, len - 10});
+        mass.push_back({-52 - st.vol * 0.5, -10});
+        hairBlob(a, st.strands ? K::polygon(K::smoothPoints(mass, 1.5)) : K::smooth(mass, 1.2));
+        a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
+        for (int i = 0; i < (st.strands ? 8 : 3); ++i) {
+            const double x = 18 - 64.0 * (i + 0.5) / (st.strands ? 8 : 3);
+            a.path(K::polyline({{x, 6}, {x - 1, len - 6}}));
+        }
+    } else if (st.tail == 0 && st.braids == 0 && !st.pigtails) {
+        // A short style's back piece: the nape hair seen past the neck.
+        hairBlob(a, K::smooth({K::around(300, st.vol - 1), K::around(345, st.vol), K::around(10, st.vol),
+                               {14, 0}, {2, 4}, {0, -6}}));
+    }
+}
+
+// Hair ties take the outfit's colour: on the piece that holds the tail or
+// the braids, and on the front for pigtails.
+void drawTies(SymbolBuilder& s, const Style& base, bool holdsHanging, bool front, int fits) {
+    const bool tie = (holdsHanging && (base.tail > 0 || base.braids > 0)) || (front && base.pigtails);
+    if (!tie) return;
+    s.clip("tintable", [&](SymbolBuilder& c) {
+        c.frames(fits).stopOnEveryFrame();
+        for (int f = 1; f <= fits; ++f) {
+            const Style st = fitted(base, f);
+            auto shape = c.shape().only(f);
+            shape.fill(Palette::TINT_BASE).outline(1.6);
+            if (st.tail > 0 && holdsHanging) {
+                const Point r = tailRoot(st);
+                shape.ellipse(r.x + 2, r.y + 3, 4, 2.6);
+            }
+            if (st.pigtails && front) shape.ellipse(-50, -31, 3.5, 2.5).ellipse(24, -35, 3.5, 2.5);
+            if (st.braids > 0 && holdsHanging) {
+                const bool longBraid = !front;
+                shape.ellipse(25, longBraid ? 22 : 7, 3.2, 2.2);
+                if (st.braids > 1) shape.ellipse(-49.5, longBraid ? 18 : 5, 3.2, 2.2);
+            }
+        }
+    });
+}
+
+void drawBunPins(SymbolBuilder& s, const Style& base, int fits, std::uint32_t color) {
+    if (base.buns == 0 && !base.crownBraid) return;
+    s.clip("notint", [&](SymbolBuilder& c) {
+        c.frames(fits).stopOnEveryFrame();
+        for (int f = 1; f <= fits; ++f) {
+            const Style st = fitted(base, f);
+            auto shape = c.shape().only(f);
+            if (st.buns == 1) {
+                const Point b = st.bunHigh ? K::around(282, st.vol + st.bunR * 0.75) : K::around(350, st.vol + st.bunR * 0.6);
+                shape.noFill().outline(3.2, Palette::INK).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
+                shape.outline(1.6, color).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
+                shape.fill(color).outline(1.2).circle(b.x + st.bunR + 2, b.y - 5, 1.8);
+            }
+            if (st.crownBraid) shape.fill(color).outline(1.2).circle(K::around(300, st.vol + 3).x, K::around(300, st.vol + 3).y, 2.4);
+        }
+    });
+}
+
+}  // namespace
+
+void HairArt::drawHair(const HeadwearRow& row, SymbolBuilder& s) {
+    Style st = styleOf(row);
+    const bool back = row.piece == "_bg";
+    if (row.piece == "_alt_fg") {
+        // The alternate front for the matching fringe: the hair swept back off
+        // the forehead so the fringe lies on bare brow.
+        st.fringeY = -44;
+        st.fringeTeeth = 0;
+        st.lockLen = st.lockLen != 0 ? st.lockLen : 6;
+    }
+    constexpr int FITS = 4;
+    const std::uint32_t clipColor = HeadKit::paletteColor(st.seed, 7);
+    s.clip("hair", [&](SymbolBuilder& c) {
+        c.frames(FITS).stopOnEveryFrame();
+        for (int f = 1; f <= FITS; ++f) {
+            auto shape = c.shape().only(f);
+            shape.art([&](ShapeArt& a) {
+                if (back) drawBackFit(a, st, f);
+                else drawFrontFit(a, st, f, row.backHair);
+            });
+        }
+    });
+    if (!back) drawBunPins(s, st, FITS, clipColor);
+    drawTies(s, st, back || !row.backHair, !back, FITS);
+}
+
+void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
+    const std::string t = K::lower(row.title + " " + row.tag);
+    const auto has = [&](std::initializer_list<std::string_view> w) { return K::has(t, w); };
+    const std::uint32_t seed = K::hash(row.base);
+    constexpr int FITS = 3;
+    const bool back = row.piece == "_bg";
+
+    // The fringe: its hem from the temple (x 0) to the front (x -46), as
+    // height, slope towards the front, teeth and scallops.
+    // The fringe's hem, from the temple (x 0) to the front (x -46): its
+    // height, its slope towards the front, teeth, scallops and a middle
+    // parting. Each fringe word sets its own cut; a hash varies the rest.
+    double hem = -30 - 3 * K::unit(seed, 1);
+    double slope = 0;       // positive: longer at the front
+    int teeth = 0;
+    double depth = 0;
+    int scallops = 0;
+    double volume = 3;
+    double middleRise = 0;  // curtain and parted fringes open in the middle
+    bool roll = false, braid = false, spikesUp = false, flip = false, ragged = false;
+    struct Cut {
+        const char* word;
+        double hem, slope;
+        int teeth;
+        double depth;
+        int scallops;
+        double volume, rise;
+    };
+    static const Cut cuts[] = {
+        {"blunt", -28, 0, 0, 0, 0, 3, 0},       {"side swept", -33, 14, 0, 0, 0, 3, 0},  {"wispy", -30, 0, 7, 5, 0, 2, 0},
+        {"curtain", -26, 0, 0, 0, 0, 3, 14},    {"choppy", -29, 0, 4, 7, 0, 3, 0},       {"baby", -37, 0, 0, 0, 0, 2.5, 0},
+        {"micro", -40, 0, 0, 0, 0, 2, 0},       {"tamsel", -31, 10, 0, 0, 2, 4, 0},      {"arched", -28, 0, 0, 0, 0, 3, 6},
+        {"rounded", -27, 0, 0, 0, 0, 3.5, -5},  {"feathered", -30, 6, 5, 4, 0, 3.5, 0},  {"layered", -28, 0, 3, 8, 0, 4, 0},
+        {"split", -27, 0, 0, 0, 0, 3, 18},      {"long side", -30, 24, 0, 0, 0, 3.5, 0}, {"short side", -36, 8, 0, 0, 0, 2.5, 0},
+        {"tousled", -29, 0, 5, 5, 0, 5, 0},     {"curly", -29, 0, 0, 0, 6, 5, 0},        {"wavy", -28, 0, 0, 0, 4, 4, 0},
+        {"straight", -29, 0, 0, 0, 0, 2, 0},    {"asymmetric", -30, -12, 0, 0, 0, 3, 0}, {"frizzy", -29, 0, 9, 3, 0, 7, 0},
+        {"tapered", -27, 0, 0, 0, 0, 3, -8},    {"brow", -25, 0, 0, 0, 0, 3, 0},         {"parted", -27, 0, 0, 0, 0, 3, 10},
+        {"swoop", -32, 18, 0, 0, 1, 4.5, 0},    {"fringe", -29, 0, 3, 2, 0, 3, 0},       {"pixie", -35, 6, 6, 4, 0, 2.5, 0},
+        {"piecey", -28, 0, 5, 9, 0, 3, 0},      {"textured", -30, 0, 10, 3, 0, 3.5, 0},  {"soft", -30, 0, 0, 0, 3, 3, 0},
+        {"heavy", -25, 0, 0, 0, 0, 5.5, 0},     {"thin", -31, 0, 8, 6, 0, 1.5, 0},       {"sleek", -29, 4, 0, 0, 0, 1.5, 0},
+        {"flipped", -31, 0, 0, 0, 0, 3, 0},     {"bowl", -26, 0, 0, 0, 0, 4, -7},        {"retro", -37, 0, 0, 0, 0, 2, 0},
+        {"punk", -31, 0, 4, 6, 0, 3, 0},        {"emo", -26, 26, 4, 4, 0, 3.5, 0},       {"spiky", -32, 0, 6, 6, 0, 3, 0},
+        {"twisted", -36, 0, 0, 0, 0, 2, 0},     {"braided", -38, 0, 0, 0, 0, 2, 0},      {"pinned", -34, -14, 0, 0, 0, 3, 0},
+        {"rolled", -38, 0, 0, 0, 0, 2, 0},      {"puffed", -30, 0, 0, 0, 2, 8, 0},       {"zigzag", -29, 0, 7, 7, 0, 3, 0},
+        {"scalloped", -28, 0, 0, 0, 5, 3, 0},   {"angled", -29, 16, 0, 0, 0, 3, 0},
+    };
+    for (const Cut& c : cuts) {
+        if (!has({c.word})) continue;
+        hem = c.hem, slope = c.slope, teeth = c.teeth, depth = c.depth, scallops = c.scallops, volume = c.volume, middleRise = c.rise;
+        break;
+    }
+    if (has({"retro", "rolled"})) roll = true;
+    if (has({"braided", "twisted"})) braid = true;
+    if (has({"punk", "spiky"})) spikesUp = true;
+    if (has({"flipped"})) flip = true;
+    if (has({"choppy", "tousled", "piecey", "frizzy"})) ragged = true;
+
+    const auto fringe = [&](int fit) {
+        Points pts;
+        const double up = fit == 1 ? 0 : fit == 2 ? 0 : -3;   // under a helmet the fringe is shorter
+        const double vol = fit == 1 ? volume : std::min(volume, 1.5);
+        for (double deg = 186; deg <= 300; deg += 6) pts.push_back(K::around(deg, vol));
+        const int n = 24;
+        for (int i = 0; i <= n; ++i) {
+            const double u = double(i) / n;          // 0 at the temple, 1 at the front
+            const double x = 2 - 50 * u;
+            double y = hem + up + slope * (u - 0.5);
+            y -= middleRise * std::exp(-std::pow((u - 0.45) / 0.12, 2));
+            if (teeth > 0) {
+                const double ph = std::fmod(u * teeth, 1.0);
+                const double d = ragged ? depth * (0.5 + K::unit(seed, 40 + static_cast<int>(u * teeth))) : depth;
+                y += d * (ph < 0.5 ? ph * 2 : (1 - ph) * 2) - d * 0.5;
+            }
+            if (scallops > 0) y += 3.5 * std::abs(std::sin(u * scallops * PI)) - 2;
+            if (flip) y -= 4 * std::pow(std::abs(2 * u - 1), 3);
+            y -= 3 * std::pow(2 * u - 1, 4);  // the ends follow the round of the head
+            pts.push_back({x, y});
+        }
+        return pts;
+    };
+
+    s.clip("hair", [&](SymbolBuilder& c) {
+        c.frames(FITS).stopOnEveryFrame();
+        for (int f = 1; f <= FITS; ++f) {
+            auto shape = c.shape().only(f);
+            shape.art([&](ShapeArt& a) {
+                if (back) {
+                    // The fringe's own length at the back: a layer of hair
+                    // behind the head, seen at the nape and over the crown.
+                    const double len = 4 + 10 * K::unit(seed, 3);
+                    const double top = 0;  // hidden behind the head: only the nape shows
+                    hairBlob(a, K::smooth({K::around(215, top), K::around(270, top + 1), K::around(330, top), {26, len - 6},
+                                           {14, len}, {0, len - 4}, {0, -20}}));
+                    return;
+                }
+                if (roll && f == 1) {
+                    const Point c0 = K::around(240, volume + 4);
+                    a.fill(Palette::TINT_BASE).outline(LINE).ellipse(c0.x, c0.y, 13, 7);
+                    a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE).path(K::polyline({c0 + Point{-8, 2}, c0 + Point{6, -3}}));
+                }
+                if (spikesUp && f == 1) {
+                    Points sp;
+                    for (int i = 0; i <= 8; ++i) sp.push_back(K::around(205 + 9.0 * i, volume + (i % 2 == 1 ? 9 : 0)));
+                    for (int i = 8; i >= 0; --i) sp.push_back(K::around(205 + 9.0 * i, -3));
+                    hairBlob(a, K::polygon(sp));
+                }
+                const Points pts = fringe(f);
+                hairBlob(a, teeth > 0 || spikesUp ? K::polygon(pts) : K::smooth(pts, 1.0));
+                a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
+                for (int i = 0; i < 4; ++i) {
+                    const double x = -6 - 11.0 * i - (slope != 0 ? 2 : 0);
+                    a.path(K::polyline({{x + 3 + slope * 0.2, -44}, {x, hem + slope * (0.1 + 0.2 * i) - 3}}));
+                }
+                if (braid) {
+                    for (int i = 0; i < 7; ++i) {
+                        const Point c0 = K::around(198 + 14.0 * i, 0.5) + Point{0, 5};
+                        a.fill(Palette::TINT_BASE).outline(1.4).ellipse(c0.x, c0.y, 4, 3);
+                    }
+                }
+            });
+        }
+    });
+    if (!back && has({"pinned", "pin"})) {
+        const std::uint32_t color = HeadKit::paletteColor(seed, 5);
+        s.clip("notint", [&](SymbolBuilder& c) {
+            c.frames(FITS).stopOnEveryFrame();
+            for (int f = 1; f <= FITS; ++f)
+                c.shape().only(f).fill(color).outline(1.4).roundRect(-6, hem - 8, 10, 3, 1.5).roundRect(-10, hem - 4, 9, 3, 1.5);
+        });
+    }
+}
+
+}  // namespace art::symbols::clothing_head

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+#include "runtime/geom/ColorTransform.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace runtime::render {
+
+// Pictures of drawn display content that screen frames keep between them,
+// under one memory budget: when the pictures of every node together pass
+// it, the least recently used are freed first. A node's pictures live in
+// its own Set and are freed with it. Single-threaded, like the renderer.
+class PictureCache {
+public:
+    // What a picture shows and how it was drawn.
+    struct Key {
+        std::uint64_t content = 0;  // signature of the drawing (content revision or subtree)
+        bool exact = false;         // drawn at the exact device matrix (else a quantised linear part)
+        double a = 0, b = 0, c = 0, d = 0;  // linear part it was drawn with
+        double fx = 0, fy = 0;              // sub-pixel offset it was drawn at (exact pictures)
+        geom::ColorTransform colorTransform;
+        int antialias = 0;
+        bool smoothing = false;
+
+        bool operator==(const Key&) const = default;
+        std::uint64_t hash() const;
+    };
+
+    class Set;
+
+    // Pixels of one drawing; `surface` is null for a drawing that cannot be
+    // kept (too large, empty), remembered so it is not tried every frame.
+    // Pixel (0, 0) stands at (x0, y0) in the space the drawing was made in.
+    struct Picture {
+        Key key;
+        cairo_surface_t* surface = nullptr;
+        int x0 = 0, y0 = 0, width = 0, height = 0;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+
+        Picture() = default;
+        Picture(const Picture&) = delete;
+        Picture& operator=(const Picture&) = delete;
+        ~Picture();
+
+    private:
+        friend class PictureCache;
+        friend class Set;
+        Set* owner = nullptr;
+        std::list<Picture*>::iterator lru;
+    };
+
+    // The pictures of one node.
+    class Set {
+    public:
+        Set() = default;
+        Set(const Set&) = delete;
+        Set& operator=(const Set&) = delete;
+        ~Set();
+
+        // The picture for a key (marked as used in `frame`), or null.
+        Picture* find(const Key& key, std::uint64_t frame);
+        // Keeps `surface` (taken over; may be null) for a key. Call
+        // reserve() first for a surface.
+        Picture* add(const Key& key, cairo_surface_t* surface, int x0, int y0, std::uint64_t frame);
+        std::size_t size() const { return pictures_.size(); }
+
+    private:
+        friend class PictureCache;
+        void remove(Picture* picture);
+
+        std::unordered_map<std::uint64_t, std::unique_ptr<Picture>> pictures_;
+    };
+
+    // Makes room for a new picture of `bytes` in frame `frame` by freeing
+    // pictures that have not been used for a while, least recently used
+    // first. False when it does not fit: everything kept is in use, and
+    // freeing pictures that a loop will ask for again would only make it
+    // draw everything anew, so the caller draws this one from vectors.
+    static bool reserve(std::size_t bytes, std::uint64_t frame);
+
+    static void setBudget(std::size_t bytes);
+    static std::size_t budget();
+    // Bytes of pixels kept now, and the most kept at once since the last reset.
+    static std::size_t bytes();
+    static std::size_t peakBytes();
+    static void resetPeak();
+    // Frees every picture.
+    static void clear();
+
+private:
+    static void evict(std::size_t limit, std::uint64_t usedBefore);
+};
+
+}  // namespace runtime::render
