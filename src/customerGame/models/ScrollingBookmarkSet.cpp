@@ -4,14 +4,11 @@
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
-#include "customerGame/data/WorkerData.h"
 #include "customerGame/events/BookmarkEvent.h"
 #include "customerGame/events/IdentifierText.h"
 #include "customerGame/managers/BookmarkManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/models/StripPanel.h"
-#include "art/symbols/rig/workerModel.h"
-#include "customerGame/models/WorkerTavi.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
@@ -24,7 +21,6 @@ namespace {
 
 constexpr double kFit = 52;
 constexpr double kCentre = 28;
-constexpr double kFigureScale = 0.2;
 
 std::shared_ptr<runtime::display::DisplayObject> icon(const std::string& name) {
     return wendmoor::api::utils::ClipUtility::getNewMovieClip(name, false, false);
@@ -41,28 +37,9 @@ ScrollingBookmarkSet::ScrollingBookmarkSet(core::GameModule* gameObj,
       workerID(workerID),
       hairColor(hairColor) {}
 
-std::shared_ptr<runtime::display::Bitmap> ScrollingBookmarkSet::outfitPicture(core::GameModule* gameObj,
-                                                                              std::optional<data::RecordObject> outfit,
-                                                                              const std::string& gender,
-                                                                              double hairColor) {
-    data::WorkerData record;
-    if (outfit) {
-        record = data::WorkerData(*outfit);
-    } else {
-        record.shirt = "tint_tshirt_twotone:W-W";
-        record.pants = "tint_pants_1:W";
-        record.shoes = "tint_shoes1:W-W-W";
-        record.jacket = record.hat = record.acca = record.accb = record.accc = record.accd = "";
-    }
-    record.gender = gender;
-    record.hair = record.bangs = record.facialhair = "";
-    if (hairColor >= 0) record.hairColor = static_cast<std::uint32_t>(hairColor);
-    WorkerTavi figure(gameObj, nullptr, &record, 0, 0, kFigureScale, false, false, false, true);
-    const auto& clothing = *gameObj->clothingData;
-    data::ClothingData::fitThumbIntoBox(*figure.clip, kCentre, kCentre, kFit, kFit);
-    auto picture = clothing.rasteriseThumb(*figure.clip, kCentre, kCentre);
-    figure.destroy();
-    return picture;
+std::shared_ptr<runtime::display::Bitmap> ScrollingBookmarkSet::picture(std::optional<data::RecordObject> outfit) const {
+    return gameObj->clothingData->generateBookmarkThumb(std::move(outfit), gender, kCentre, kCentre, kFit, kFit,
+                                                        static_cast<std::int64_t>(hairColor));
 }
 
 void ScrollingBookmarkSet::updatePanel(int slot) {
@@ -74,11 +51,11 @@ void ScrollingBookmarkSet::updatePanel(int slot) {
             auto record = gameObj->taviManager->getDataForID(workerID);
             // A Tavi deleted since the scene was made leaves an empty, never-highlighted box.
             if (!record) return {nullptr, std::nullopt, false};
-            return {outfitPicture(gameObj, std::move(record), gender, hairColor)};
+            return {picture(std::move(record))};
         }
         auto outfit = gameObj->bookmarkManager->getDataForID(
             static_cast<double>(events::IdentifierText::toNumber(item).value_or(-1)));
-        return {outfitPicture(gameObj, std::move(outfit), gender, hairColor)};
+        return {picture(std::move(outfit))};
     });
 }
 

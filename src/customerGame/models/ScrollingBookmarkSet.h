@@ -26,17 +26,13 @@ public:
     void updatePanel(int slot) override;
     void selectedThumb(int slot) override;
 
-    // An outfit's garments on a small mannequin figure, fitted into 52 by 52
-    // around (28, 28) and drawn at device resolution; no outfit draws the
-    // plain fallback outfit. Hair is never drawn; `hairColor` below 0 keeps
-    // the record's own.
-    static std::shared_ptr<runtime::display::Bitmap> outfitPicture(core::GameModule* gameObj,
-                                                                   std::optional<data::RecordObject> outfit,
-                                                                   const std::string& gender, double hairColor);
-
     std::string gender;
     double workerID = -1;
     double hairColor = -1;
+
+private:
+    // An outfit (none: the fallback outfit) on a mannequin, fitted to the thumb.
+    std::shared_ptr<runtime::display::Bitmap> picture(std::optional<data::RecordObject> outfit) const;
 };
 
 }  // namespace customerGame::models
