@@ -160,6 +160,22 @@ TEST_F(BodyMenu, ASlowDragClicksOncePerSixthOfTheTrack) {
     }
 }
 
+TEST_F(BodyMenu, ADragEndsWithTheMenu) {
+    open();
+    grab("weight");
+    holdAt("weight", 90);
+    ASSERT_EQ(notices.size(), 1u);
+    const double weight = record.weightScale;
+    menu->destroy();
+    // Neither the moves nor the release of the finger still down reach the destroyed menu.
+    move(0, 400);
+    menu->updateScreen();
+    up(0, 400);
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_EQ(record.weightScale, weight);
+    EXPECT_FALSE(menu->draggingWhichSlider.has_value());
+}
+
 TEST_F(BodyMenu, FlippersWrapAndTheHairRowFollowsTheGender) {
     open();
     art.run([&] { menu->setSection("mouth", true); });

@@ -161,7 +161,7 @@ void BodyHUD::setSection(const std::string& type, bool fromClick, bool, double) 
     if (type == "body" || type == "eyes" || type == "mouth" || type == "finish") {
         showPanel(type);
     } else if (type == "colors" || type == "hair") {
-        // The sub tab opened above chose what shows; colours and hair have no panel.
+        showPanel("none");
     }
 }
 
