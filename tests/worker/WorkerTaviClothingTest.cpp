@@ -319,10 +319,9 @@ TEST_F(WorkerClothing, ClothingConditions) {
     EXPECT_FALSE(tavi->hasClothingCondition("no such condition"));
 }
 
-// Every catalogue item whose art is in the library, worn on a default Tavi
-// of each gender, adds every one of its parts without an error line. Items
-// whose art has not been drawn yet are left out until it is.
-TEST_F(WorkerClothing, EveryItemWithArtBuildsWithoutErrors) {
+// Every catalogue item, worn on a default Tavi of each gender, adds every one
+// of its parts without an error line.
+TEST_F(WorkerClothing, EveryItemBuildsWithoutErrors) {
     const std::map<std::string, std::string WorkerData::*> slots = {
         {ClothingItem::TYPE_SHIRT, &WorkerData::shirt},       {ClothingItem::TYPE_JACKET, &WorkerData::jacket},
         {ClothingItem::TYPE_PANTS, &WorkerData::pants},       {ClothingItem::TYPE_HAIR, &WorkerData::hair},
@@ -330,8 +329,7 @@ TEST_F(WorkerClothing, EveryItemWithArtBuildsWithoutErrors) {
         {ClothingItem::TYPE_FACIALHAIR, &WorkerData::facialhair}, {ClothingItem::TYPE_BANGS, &WorkerData::bangs},
         {ClothingItem::TYPE_ACC_BODY, &WorkerData::acca},     {ClothingItem::TYPE_ACC_BELT, &WorkerData::accb},
         {ClothingItem::TYPE_ACC_ARMS, &WorkerData::accc},     {ClothingItem::TYPE_ACC_FACE, &WorkerData::accd}};
-    const auto& lib = art::ArtLibrary::instance();
-    int built = 0;
+    int built = 0, worn = 0;
     for (const char* gender : {"male", "female"}) {
         record = WorkerData();
         undress(record);
@@ -340,26 +338,24 @@ TEST_F(WorkerClothing, EveryItemWithArtBuildsWithoutErrors) {
         for (const auto& item : game.clothingData->clothing) {
             const auto slot = slots.find(item->type);
             if (slot == slots.end()) continue;
-            auto parts = customerGame::data::ClothingArtNames::partSymbols(*item);
-            if (item->type == ClothingItem::TYPE_BANGS) {
-                const auto hair = customerGame::data::ClothingArtNames::partSymbols(*game.clothingData->getItemFromSKU("hair_tamsel"));
-                parts.insert(parts.end(), hair.begin(), hair.end());
-            }
-            if (parts.empty() || !std::all_of(parts.begin(), parts.end(), [&](const std::string& n) { return lib.has(n); })) {
-                continue;
-            }
+            ++worn;
             SCOPED_TRACE(item->tag);
             undress(record);
             record.*(slot->second) = item->tag;
             // Bangs are drawn only with a hair that takes them.
             if (item->type == ClothingItem::TYPE_BANGS) record.hair = "hair_tamsel";
             lines.clear();
-            EXPECT_NO_THROW(tavi->redoClothing(item->type));
+            try {
+                tavi->redoClothing(item->type);
+                ++built;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
             EXPECT_EQ(countLines("3:"), 0);
-            ++built;
         }
     }
-    if (built == 0) GTEST_SKIP() << "no clothing art in the library yet";
+    EXPECT_EQ(built, worn);
+    EXPECT_EQ(worn, 2 * static_cast<int>(game.clothingData->clothing.size()));
 }
 
 }  // namespace
