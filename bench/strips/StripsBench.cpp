@@ -1,6 +1,7 @@
-// Flinging the shirt strip from end to end at the top speed: the widget work
-// of one frame, which includes drawing each shirt that comes into view onto
-// its mannequin piece and rasterising it at device resolution. The baseline
+// Flinging the shirt strip and the pose strip from end to end at the top
+// speed: the widget work of one frame, which includes drawing each shirt
+// that comes into view onto its mannequin piece, or posing the render figure,
+// and rasterising it at device resolution. The baseline
 // is drawing the same screen once, measured in the same run. Counters: the
 // slowest single frame of widget work (max_frame_ms) and the thumbs redrawn
 // per frame. Shirts whose part art is not in the library yet are drawn as
@@ -15,7 +16,9 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/TintGroupsColorSet.h"
+#include "customerGame/data/GameData.h"
 #include "customerGame/models/ScrollingClothingSet.h"
+#include "customerGame/models/ScrollingPoseSet.h"
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Container.h"
 #include "runtime/loop/DebugConsole.h"
@@ -25,6 +28,7 @@
 namespace {
 
 using customerGame::models::ScrollingClothingSet;
+using customerGame::models::ScrollingPoseSet;
 using customerGame::models::ScrollingSet;
 
 struct ShirtStrip : ScrollingClothingSet {
@@ -35,6 +39,44 @@ struct ShirtStrip : ScrollingClothingSet {
     }
     long redraws = 0;
 };
+
+struct PoseStrip : ScrollingPoseSet {
+    using ScrollingPoseSet::ScrollingPoseSet;
+    void updatePanel(int slot) override {
+        ++redraws;
+        ScrollingPoseSet::updatePanel(slot);
+    }
+    long redraws = 0;
+};
+
+// Frames of a strip flung back and forth; a bound that stops it kicks it
+// the other way at the top speed.
+template <class Strip>
+void fling(benchmark::State& state, Strip& strip) {
+    double slowest = 0;
+    long frames = 0;
+    int direction = -1;
+    const auto kick = [&] {
+        strip.isScrolling = false;
+        // A flick moves the row far more than 50 a frame; the cap applies.
+        strip.scrollSpeed = 80 * direction;
+    };
+    kick();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        strip.updateScreen();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        slowest = std::max(slowest, took.count());
+        ++frames;
+        if (strip.scrollSpeed == 0) {
+            direction = -direction;
+            kick();
+        }
+    }
+    state.counters["max_frame_ms"] = slowest;
+    state.counters["redraws_per_frame"] = static_cast<double>(strip.redraws) / std::max(1L, frames);
+    state.counters["items"] = static_cast<double>(strip.itemCount());
+}
 
 // A quiet game module on a phone-sized headless stage, two pixels per unit,
 // with the clothing catalogue and the male shirt list.
@@ -84,35 +126,23 @@ void BM_DrawScreenWithShirtStrip(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScreenWithShirtStrip)->Unit(benchmark::kMillisecond);
 
-// Frames of the strip flung back and forth; a bound that stops it kicks it
-// the other way at the top speed.
 void BM_FlingShirtStrip(benchmark::State& state) {
     Screen screen;
-    auto& strip = *screen.strip;
-    double slowest = 0;
-    long frames = 0;
-    int direction = -1;
-    const auto kick = [&] {
-        strip.isScrolling = false;
-        // A flick moves the row far more than 50 a frame; the cap applies.
-        strip.scrollSpeed = 80 * direction;
-    };
-    kick();
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        strip.updateScreen();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        slowest = std::max(slowest, took.count());
-        ++frames;
-        if (strip.scrollSpeed == 0) {
-            direction = -direction;
-            kick();
-        }
-    }
-    state.counters["max_frame_ms"] = slowest;
-    state.counters["redraws_per_frame"] = static_cast<double>(strip.redraws) / std::max(1L, frames);
-    state.counters["shirts"] = static_cast<double>(strip.itemCount());
+    fling(state, *screen.strip);
 }
 BENCHMARK(BM_FlingShirtStrip)->Unit(benchmark::kMicrosecond);
+
+// The 157 poses of a default Tavi, each drawn on the strip's one render figure.
+void BM_FlingPoseStrip(benchmark::State& state) {
+    Screen screen;
+    screen.game->gameData = std::make_shared<customerGame::data::GameData>(screen.game.get());
+    const auto& frames = screen.game->gameData->getPoses();
+    auto poses = std::make_shared<ScrollingSet::Items>(frames.begin(), frames.end());
+    auto strip = ScrollingSet::create<PoseStrip>(screen.game.get(), screen.menu, poses, 0);
+    strip->redraws = 0;
+    fling(state, *strip);
+    strip->destroy();
+}
+BENCHMARK(BM_FlingPoseStrip)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

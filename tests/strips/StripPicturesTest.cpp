@@ -11,6 +11,9 @@
 #include "customerGame/models/ScrollingBodySet.h"
 #include "customerGame/models/ScrollingBookmarkSet.h"
 #include "customerGame/models/ScrollingClothingSet.h"
+#include "customerGame/models/ScrollingCustomerStyleSet.h"
+#include "customerGame/models/ScrollingPoseSet.h"
+#include "customerGame/models/ScrollingTaviSet.h"
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/PropData.h"
 #include "customerGame/models/ExternalClip.h"
@@ -182,6 +185,26 @@ TEST_F(StripPictures, ClothingBodyAndOutfitStrips) {
     add([&] { return ScrollingSet::create<ScrollingBookmarkSet>(game.get(), row(370), list({"disabled", "7"}), "male", 0); });
     shot("strips_body_more.png");
     for (auto& strip : strips) strip->destroy();
+}
+
+TEST_F(StripPictures, FigurePoseAndStyleStrips) {
+    using namespace customerGame::models;
+    const auto& frames = game->gameData->getPoses();
+    auto poses = std::make_shared<strips_test::Items>(frames.begin(), frames.end());
+    auto tavi = ScrollingSet::create<ScrollingPoseSet>(game.get(), row(-30), poses, 2);
+    const auto& robotFrames = game->gameData->gearmundPoses;
+    auto robot = ScrollingSet::create<ScrollingPoseSet>(
+        game.get(), row(50), std::make_shared<strips_test::Items>(robotFrames.begin(), robotFrames.end()), 0,
+        customerGame::data::RecordValue("1"), std::string("Gearmund"));
+    const std::string customer = game->gameData->customers.front().clipName;
+    auto styles = ScrollingSet::create<ScrollingCustomerStyleSet>(game.get(), row(130), list({1, 2, 3}), 0, customer);
+    auto figures = ScrollingSet::create<ScrollingTaviSet>(game.get(), row(210), list({1, "Gearmund", customer}), 0,
+                                                          list({"broken", "1", "1"}));
+    shot("strips_poses_styles_figures.png");
+    for (auto* strip : {static_cast<ScrollingSet*>(tavi.get()), static_cast<ScrollingSet*>(robot.get()),
+                        static_cast<ScrollingSet*>(styles.get()), static_cast<ScrollingSet*>(figures.get())}) {
+        strip->destroy();
+    }
 }
 
 }  // namespace
