@@ -6,6 +6,7 @@
 #include "art/symbols/face/FaceSymbols.h"
 #include "art/symbols/gallery/GallerySymbols.h"
 #include "art/symbols/house/HouseSymbols.h"
+#include "art/symbols/menus/MenusSymbols.h"
 #include "art/symbols/rig/RigSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
@@ -30,6 +31,7 @@ void AllSymbols::define(ArtLibrary& library) {
     strips::StripsSymbols::define(library);
     taviscreens::TaviScreensSymbols::define(library);
     gallery::GallerySymbols::define(library);
+    menus::MenusSymbols::define(library);
 }
 
 }  // namespace art::symbols
