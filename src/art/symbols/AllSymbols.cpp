@@ -3,6 +3,7 @@
 #include "art/ArtLibrary.h"
 #include "art/symbols/ads/AdsSymbols.h"
 #include "art/symbols/bubble/BubbleSymbols.h"
+#include "art/symbols/cards/CardsSymbols.h"
 #include "art/symbols/face/FaceSymbols.h"
 #include "art/symbols/house/HouseSymbols.h"
 #include "art/symbols/rig/RigSymbols.h"
@@ -26,6 +27,7 @@ void AllSymbols::define(ArtLibrary& library) {
     textentry::TextEntrySymbols::define(library);
     widgets::WidgetsSymbols::define(library);
     strips::StripsSymbols::define(library);
+    cards::CardsSymbols::define(library);
 }
 
 }  // namespace art::symbols

@@ -12,6 +12,8 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
+#include "customerGame/screens/TrovecardPreviewScreen.h"
+#include "customerGame/screens/TrovecardTextEditorScreen.h"
 #include "customerGame/screens/GameTransition.h"
 
 #include "customerGame/screens/PopupScreen.h"
@@ -390,20 +392,20 @@ void GameModule::showSceneEditorScreen(const data::RecordObject* /*sceneData*/) 
 }
 void GameModule::removeSceneEditorScreen() { sceneEditorScreen.reset(); }
 
-void GameModule::showTrovecardPreviewScreen(const data::RecordObject* /*taviData*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showTrovecardPreviewScreen(const data::RecordObject* taviData) {
+    showReplaced(trovecardPreviewScreen, taviData);
 }
-void GameModule::removeTrovecardPreviewScreen() { trovecardPreviewScreen.reset(); }
+void GameModule::removeTrovecardPreviewScreen() { removeHeld(trovecardPreviewScreen); }
 
 void GameModule::showTrovecardEditorScreen(const data::RecordObject& /*cardData*/) {
     // Shown once this screen is part of the application.
 }
 void GameModule::removeTrovecardEditorScreen() { trovecardEditorScreen.reset(); }
 
-void GameModule::showTrovecardTextEditorScreen(const data::RecordObject* /*cardData*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showTrovecardTextEditorScreen(const data::RecordObject* cardData) {
+    showReplaced(trovecardTextEditorScreen, cardData);
 }
-void GameModule::removeTrovecardTextEditorScreen() { trovecardTextEditorScreen.reset(); }
+void GameModule::removeTrovecardTextEditorScreen() { removeHeld(trovecardTextEditorScreen); }
 
 void GameModule::showSettingsScreen() {
     showReplaced(settingsScreen);
