@@ -259,6 +259,9 @@ void TrovecardPreviewScreen::rotateCard() {
         }
         d = std::min(std::abs(360 - a), a);
     }
+    // The side underneath is covered by the one on top; drawing it would only cost time.
+    if (frontView) frontView->setVisible(frontOnTop);
+    if (backView) backView->setVisible(!frontOnTop);
     if (auto layer = tinter()) layer->setAlpha(d / 180);
 }
 
@@ -502,8 +505,8 @@ void TrovecardPreviewScreen::onPreviewReady(Event&) {
 
             createShareableBackPhoto();
 
-            frontView = std::make_shared<PerspectiveView>(previewClip);
-            backView = std::make_shared<PerspectiveView>(previewClipBack);
+            frontView = std::make_shared<PerspectiveView>();
+            backView = std::make_shared<PerspectiveView>();
             if (auto box = holder()) {
                 box->addChild(frontView);
                 box->addChild(backView);
@@ -546,6 +549,26 @@ void TrovecardPreviewScreen::sizePreview() {
         side->setScaleX(s);
         side->setScaleY(s);
     }
+    // The turning card shows each side as a picture drawn once at the size it
+    // has on the device, so a frame only maps two pictures instead of drawing
+    // the scaled front picture, the frame art and the texts again.
+    const double device = s * std::max(gameObj->upscaleAmount, 0.01);
+    auto face = [&](const std::shared_ptr<Clip>& side) -> std::shared_ptr<DisplayObject> {
+        if (!side) return nullptr;
+        const int pw = std::max(1, int(std::ceil(CARD_WIDTH * device)));
+        const int ph = std::max(1, int(std::ceil(CARD_HEIGHT * device)));
+        auto picture = std::make_shared<PixelBuffer>(pw, ph, true, 0);
+        picture->draw(*side, Matrix(device, 0, 0, device, CARD_WIDTH / 2 * device, 0), {}, true);
+        auto bitmap = std::make_shared<Bitmap>(picture, true);
+        bitmap->setScaleX(s / device);
+        bitmap->setScaleY(s / device);
+        bitmap->setX(-CARD_WIDTH / 2 * s);
+        auto holder = std::make_shared<Container>();
+        holder->addChild(bitmap);
+        return holder;
+    };
+    if (frontView) frontView->setContent(face(previewClip));
+    if (backView) backView->setContent(face(previewClipBack));
 }
 
 std::shared_ptr<PixelBuffer> TrovecardPreviewScreen::createBinaryCode(const std::string& bits, int cellWidth,

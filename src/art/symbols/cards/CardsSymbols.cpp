@@ -127,7 +127,7 @@ void defineBack(ArtLibrary& lib) {
             backLine(t, "hates", "Hates", 10, 318, 320);
             t.text("about_label").box(-300, 384, 600, 32).size(24).bold().color(Palette::GRAPE_DEEP).center()
                 .text("About me");
-            t.text("about_txt").box(-280, 440, 560, 500).size(30).color(Palette::INK).center().multiline()
+            t.text("about_txt").box(-270, 466, 540, 470).size(30).color(Palette::INK).center().multiline()
                 .leading(6).text("");
         });
         // One tap area per text; shown only in the card-back editor.
@@ -137,14 +137,15 @@ void defineBack(ArtLibrary& lib) {
                     c.shape("hit").fill(Palette::SKY, 0.14).outline(3, Palette::SKY_DEEP, 0.8)
                         .roundRect(x, y, w, h, 16);
                     c.shape("pencil").fill(Palette::SUN).outline(2.5)
-                        .polygon({{x + w - 30, y + 10}, {x + w - 12, y + 28}, {x + w - 36, y + 52}, {x + w - 54, y + 34}});
+                        .polygon({{x + w - 14, y + 8}, {x + w - 6, y + 16}, {x + w - 26, y + 36}, {x + w - 36, y + 38},
+                                  {x + w - 34, y + 28}});
                 });
             };
-            area("firstappearance_btn", -310, 126, 620, 82);
-            area("hometown_btn", -340, 206, 340, 82);
-            area("occupation_btn", 0, 206, 340, 82);
-            area("loves_btn", -340, 284, 340, 82);
-            area("hates_btn", 0, 284, 340, 82);
+            area("firstappearance_btn", -300, 128, 600, 76);
+            area("hometown_btn", -318, 210, 310, 74);
+            area("occupation_btn", 8, 210, 310, 74);
+            area("loves_btn", -318, 290, 310, 74);
+            area("hates_btn", 8, 290, 310, 74);
             area("info_btn", -300, 424, 600, 532);
         });
     });
@@ -162,7 +163,7 @@ void barButton(SymbolBuilder& c, double w, std::uint32_t face, std::uint32_t dee
 
 void definePreview(ArtLibrary& lib) {
     lib.define("trovecardPreviewMC", [](SymbolBuilder& s) {
-        s.shape("bg").fill(Palette::GRAPE_DEEP).noOutline().rect(-120, -260, 560, 1000);
+        s.shape("bg").fill(Palette::GRAPE_DEEP).noOutline().rect(-400, -500, 1120, 1500);
         s.shape("rays").fill(Palette::GRAPE, 0.55).noOutline().art([](ShapeArt& a) {
             for (int i = 0; i < 12; i += 2) {
                 const double a0 = i * std::numbers::pi / 6, a1 = (i + 1) * std::numbers::pi / 6;
