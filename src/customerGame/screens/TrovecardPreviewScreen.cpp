@@ -94,6 +94,7 @@ void clearCorners(PixelBuffer& picture, double radius) {
 }
 
 constexpr double CARD_CORNER_RADIUS = 44;
+const std::string SCREEN_RESIZED = "screenResized";
 
 }  // namespace
 
@@ -204,11 +205,13 @@ void TrovecardPreviewScreen::subscribeBus(bool add) {
         bus->addEventListener(SaveImageEvent::SUCCESS, this, &TrovecardPreviewScreen::onSaveImageSuccess);
         bus->addEventListener(SaveImageEvent::ERROR, this, &TrovecardPreviewScreen::onSaveImageError);
         bus->addEventListener(SaveImageEvent::DENIED, this, &TrovecardPreviewScreen::onSaveImageDenied);
+        bus->addEventListener(SCREEN_RESIZED, this, &TrovecardPreviewScreen::onScreenResized);
     } else {
         bus->removeEventListener(events::AdDimensionEvent::DIMENSIONS, this, &TrovecardPreviewScreen::onAdDimensions);
         bus->removeEventListener(SaveImageEvent::SUCCESS, this, &TrovecardPreviewScreen::onSaveImageSuccess);
         bus->removeEventListener(SaveImageEvent::ERROR, this, &TrovecardPreviewScreen::onSaveImageError);
         bus->removeEventListener(SaveImageEvent::DENIED, this, &TrovecardPreviewScreen::onSaveImageDenied);
+        bus->removeEventListener(SCREEN_RESIZED, this, &TrovecardPreviewScreen::onScreenResized);
     }
 }
 
@@ -427,6 +430,12 @@ void TrovecardPreviewScreen::onSaveImageDenied(events::SaveImageEvent&) {
             if (game->apiHelper) game->apiHelper->showAppSettings();
         },
         nullptr, true);
+}
+
+// The sides' pictures are drawn for the device's pixels per design unit,
+// which a window resize changes.
+void TrovecardPreviewScreen::onScreenResized(Event&) {
+    if (previewClip) sizePreview();
 }
 
 void TrovecardPreviewScreen::onAdDimensions(events::AdDimensionEvent& event) {
