@@ -24,10 +24,10 @@ void AllSymbols::define(ArtLibrary& library) {
     face::FaceSymbols::define(library);
     rig::RigSymbols::define(library);
     bubble::BubbleSymbols::define(library);
+    cards::CardsSymbols::define(library);
     textentry::TextEntrySymbols::define(library);
     widgets::WidgetsSymbols::define(library);
     strips::StripsSymbols::define(library);
-    cards::CardsSymbols::define(library);
 }
 
 }  // namespace art::symbols

@@ -12,8 +12,6 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
-#include "customerGame/screens/TrovecardPreviewScreen.h"
-#include "customerGame/screens/TrovecardTextEditorScreen.h"
 #include "customerGame/screens/GameTransition.h"
 
 #include "customerGame/screens/PopupScreen.h"
@@ -21,6 +19,8 @@
 #include "customerGame/screens/SaveWarningPopup.h"
 #include "customerGame/screens/SettingsScreen.h"
 #include "customerGame/screens/SplashScreen.h"
+#include "customerGame/screens/TrovecardPreviewScreen.h"
+#include "customerGame/screens/TrovecardTextEditorScreen.h"
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
