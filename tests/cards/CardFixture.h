@@ -12,7 +12,6 @@
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
-#include "customerGame/screens/EmptyCarouselScreen.h"
 #include "customerGame/screens/TrovecardPreviewScreen.h"
 #include "customerGame/screens/TrovecardTextEditorScreen.h"
 #include "customerGame/utils/APIHelper.h"
@@ -61,7 +60,6 @@ protected:
         workerID = obj.number("workerID");
     }
     void TearDown() override {
-        customerGame::screens::EmptyCarouselScreen::remove();
         game->removeTrovecardTextEditorScreen();
         game->removeTrovecardPreviewScreen();
         backend.stage().removeChild(game.get());

@@ -11,7 +11,6 @@
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
 #include "customerGame/models/TrovecardHUD.h"
-#include "customerGame/screens/EmptyCarouselScreen.h"
 #include "customerGame/screens/TrovecardPreviewScreen.h"
 #include "customerGame/screens/TrovecardTextEditorScreen.h"
 #include "customerGame/utils/APIHelper.h"
@@ -54,7 +53,6 @@ protected:
         game->initGame();
     }
     void stop() {
-        customerGame::screens::EmptyCarouselScreen::remove();
         if (game) {
             game->removeTrovecardTextEditorScreen();
             game->removeTrovecardPreviewScreen();
