@@ -3,6 +3,7 @@
 #include "art/ArtLibrary.h"
 #include "art/symbols/ads/AdsSymbols.h"
 #include "art/symbols/bubble/BubbleSymbols.h"
+#include "art/symbols/cards/CardsSymbols.h"
 #include "art/symbols/face/FaceSymbols.h"
 #include "art/symbols/gallery/GallerySymbols.h"
 #include "art/symbols/house/HouseSymbols.h"
@@ -26,6 +27,7 @@ void AllSymbols::define(ArtLibrary& library) {
     face::FaceSymbols::define(library);
     rig::RigSymbols::define(library);
     bubble::BubbleSymbols::define(library);
+    cards::CardsSymbols::define(library);
     textentry::TextEntrySymbols::define(library);
     widgets::WidgetsSymbols::define(library);
     strips::StripsSymbols::define(library);

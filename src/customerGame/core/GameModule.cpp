@@ -24,6 +24,8 @@
 #include "customerGame/screens/SceneSelectScreen.h"
 #include "customerGame/screens/SettingsScreen.h"
 #include "customerGame/screens/SplashScreen.h"
+#include "customerGame/screens/TrovecardPreviewScreen.h"
+#include "customerGame/screens/TrovecardTextEditorScreen.h"
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
@@ -397,20 +399,20 @@ void GameModule::showSceneEditorScreen(const data::RecordObject* /*sceneData*/) 
 }
 void GameModule::removeSceneEditorScreen() { sceneEditorScreen.reset(); }
 
-void GameModule::showTrovecardPreviewScreen(const data::RecordObject* /*taviData*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showTrovecardPreviewScreen(const data::RecordObject* taviData) {
+    showReplaced(trovecardPreviewScreen, taviData);
 }
-void GameModule::removeTrovecardPreviewScreen() { trovecardPreviewScreen.reset(); }
+void GameModule::removeTrovecardPreviewScreen() { removeHeld(trovecardPreviewScreen); }
 
 void GameModule::showTrovecardEditorScreen(const data::RecordObject& /*cardData*/) {
     // Shown once this screen is part of the application.
 }
 void GameModule::removeTrovecardEditorScreen() { trovecardEditorScreen.reset(); }
 
-void GameModule::showTrovecardTextEditorScreen(const data::RecordObject* /*cardData*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showTrovecardTextEditorScreen(const data::RecordObject* cardData) {
+    showReplaced(trovecardTextEditorScreen, cardData);
 }
-void GameModule::removeTrovecardTextEditorScreen() { trovecardTextEditorScreen.reset(); }
+void GameModule::removeTrovecardTextEditorScreen() { removeHeld(trovecardTextEditorScreen); }
 
 void GameModule::showSettingsScreen() {
     showReplaced(settingsScreen);
