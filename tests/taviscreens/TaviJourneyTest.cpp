@@ -42,7 +42,8 @@ ProgramRun runProgram(const std::string& arguments) {
 }  // namespace
 
 // The main road, scripted on the command line as a person would: Play, New,
-// the finish tab, a name typed, Save; the carousel then holds the new Tavi,
+// switch to a girl, a bigger body, the finish tab, a name typed, Save; the
+// carousel then holds the new Tavi,
 // and a later start on the same data folder still shows it, centred and
 // named. Each step's picture is left in the build folder to look at. The
 // finish tab is the last of the body menu's six.
@@ -54,19 +55,21 @@ TEST(TaviJourney, MakeNameAndSaveATaviThenFindItAfterARestart) {
     std::string steps = " --tap 160,258@40 --shot 80:" + (out / "01_carousel_empty.png").string() +  // Play
                         " --tap 44,448@80 --shot 108:" + (out / "02_editor_help.png").string() +    // New
                         " --tap 286,70@110 --shot 128:" + (out / "03_editor.png").string() +        // close the help
-                        " --tap 292,353@130 --shot 148:" + (out / "04_finish_tab.png").string() +   // finish tab
-                        " --tap 110,420@150";                                                        // the name
-    for (int i = 0; i < 11; ++i) steps += " --key Backspace@155";  // clear "NO NAME YET"
-    steps += " --type Pip@160 --shot 163:" + (out / "05_typing.png").string() + " --key Enter@165" +
-             " --shot 178:" + (out / "06_named.png").string() + " --tap 258,418@180" +  // Save
-             " --shot 260:" + (out / "07_carousel_with_pip.png").string();
+                        " --tap 195,460@130" +                                                       // the girl
+                        " --drag 58,398:140,398@140+8 --shot 158:" + (out / "03b_girl_bigger.png").string() +  // body size
+                        " --tap 292,353@160 --shot 178:" + (out / "04_finish_tab.png").string() +   // finish tab
+                        " --tap 110,420@180";                                                        // the name
+    for (int i = 0; i < 11; ++i) steps += " --key Backspace@185";  // clear "NAME HER..."
+    steps += " --type Pip@190 --shot 193:" + (out / "05_typing.png").string() + " --key Enter@195" +
+             " --shot 208:" + (out / "06_named.png").string() + " --tap 258,418@210" +  // Save
+             " --shot 290:" + (out / "07_carousel_with_pip.png").string();
     const ProgramRun first =
-        runProgram("--headless --size 640x960 --device phone --ticks 260 --data-dir " + data.string() + steps);
+        runProgram("--headless --size 640x960 --device phone --ticks 290 --data-dir " + data.string() + steps);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(first.output.find("no text field has the keyboard"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("clickedFinish"), std::string::npos);
     EXPECT_NE(first.output.find("How many tavis are saved: 1"), std::string::npos);
-    for (const char* shot : {"01_carousel_empty", "02_editor_help", "03_editor", "04_finish_tab", "05_typing",
+    for (const char* shot : {"01_carousel_empty", "02_editor_help", "03_editor", "03b_girl_bigger", "04_finish_tab", "05_typing",
                              "06_named", "07_carousel_with_pip"}) {
         EXPECT_TRUE(fs::exists(out / (std::string(shot) + ".png"))) << shot;
     }
@@ -83,7 +86,10 @@ TEST(TaviJourney, MakeNameAndSaveATaviThenFindItAfterARestart) {
     backend.stage().addChild(game);
     game->initGame();
     ASSERT_EQ(game->taviManager->getTotalTavis(), 1);
-    EXPECT_EQ(game->taviManager->getDataForIndex(0)->text("workerName"), "Pip");
+    const auto saved = game->taviManager->getDataForIndex(0);
+    EXPECT_EQ(saved->text("workerName"), "Pip");
+    EXPECT_EQ(saved->text("gender"), "female");
+    EXPECT_GT(saved->number("weightScale"), 1.0);
     game->removeSplashScreen();
     game->showCharacterSelectScreen();
     backend.runTicks(45);  // the start-up cover opens
