@@ -246,6 +246,12 @@ TEST_F(Grip, PlatterAndUprightWristRule) {
     }
 }
 
+// Where the prop's grip point (gx, gy) lies in its holder's axes.
+std::pair<double, double> poleInHand(const Clip& prop, double gx, double gy) {
+    const double r = prop.rotation() * M_PI / 180;
+    return {prop.x() + std::cos(r) * gx - std::sin(r) * gy, prop.y() + std::sin(r) * gx + std::cos(r) * gy};
+}
+
 TEST_F(Grip, UprightDistancesOutOfRangeAndPalmOut) {
     struct Case {
         std::string type;
@@ -264,9 +270,15 @@ TEST_F(Grip, UprightDistancesOutOfRangeAndPalmOut) {
         // forearm 200: 135 .. 270 is far from 90
         placeHolder("front_forearm", 0, 0, 200);
         placeHolder("front_hand", 0, 0, c.handRotation);
+        lines.clear();
         f.setProp(prop(c.type));
         EXPECT_NEAR(f.propClip->rotation(), -c.handRotation, 1e-9);
-        EXPECT_NEAR(std::hypot(f.propClip->x(), f.propClip->y()), c.distance, 1e-9);
+        EXPECT_EQ(countLines("Use Dist: " + std::to_string(static_cast<int>(c.distance))), 1);
+        // The wrist does not turn, yet the pole still ends in the fist.
+        const double gx = c.type == PropData::TYPE_LARGEUPRIGHT ? 48 : 27, gy = c.type == PropData::TYPE_LARGEUPRIGHT ? 0.6 : 0;
+        const auto p = poleInHand(*f.propClip, gx, gy);
+        EXPECT_NEAR(p.first, -1.04, 0.05);
+        EXPECT_NEAR(p.second, 7.98, 0.05);
     }
     auto& f = posed();
     setFrontHandValue(3);
@@ -277,6 +289,9 @@ TEST_F(Grip, UprightDistancesOutOfRangeAndPalmOut) {
     EXPECT_EQ(handFrame("front_hand"), 1);
     EXPECT_NEAR(f.propClip->rotation(), -10, 1e-9);
     EXPECT_NEAR(WorkerTavi::childClip(holder("front_hand"), "skin")->rotation(), 0, 1e-9);
+    const auto p = poleInHand(*f.propClip, 48, 0.6);
+    EXPECT_NEAR(p.first, -1.04, 0.05);
+    EXPECT_NEAR(p.second, 7.98, 0.05);
 }
 
 TEST_F(Grip, BasketHangsAtTheGripPointInTheUpperArm) {

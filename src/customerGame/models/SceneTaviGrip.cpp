@@ -295,6 +295,10 @@ void SceneTavi::aimCord() {
 
 // --- carried, platter and upright props -----------------------------------------
 
+// Where hand frame 1 closes round an upright's pole, in the hand's axes
+// (the large art's pole at (48, 0.6) at the polar offset of a level hand).
+constexpr double kUprightFistX = -1.04, kUprightFistY = 7.98;
+
 double SceneTavi::wristRule(bool upright, double h, double forearmRotation, bool& outOfRange) {
     const double a = positiveTurn(forearmRotation);
     const double lo = a - (upright ? 65 : 56), hi = a + (upright ? 70 : 30);
@@ -465,14 +469,23 @@ void SceneTavi::fitUpright(const Fit& f) {
     } else {
         d = wristRule(true, h, arm, outOfRange);
     }
-    double dist = 56;
+    const double base = f.type == PropData::TYPE_LARGEUPRIGHT ? 56 : 35;
+    double dist = base;
     if (f.type != PropData::TYPE_LARGEUPRIGHT) {
         const bool level = outOfRange && std::abs(propClip->rotation()) < 80;
         dist = !level ? 35 : f.type == PropData::TYPE_MEDIUMUPRIGHT ? 56 : 45;
     }
-    const double dir = rads(d + 1.6814535 + 90);
-    propClip->setX(std::cos(dir) * dist);
-    propClip->setY(std::sin(dir) * dist);
+    // The polar offset puts the pole in the fist only when the turned hand
+    // lies level (prop at -90 to the hand's art). Where the wrist turns less
+    // or not at all (palms out, out of range, near a bound) the same offset
+    // would leave the prop a hand's length off the fist, so the level-hand
+    // placement is carried round the fist by the angle still missing. When
+    // the hand is level this is exactly the polar offset.
+    const double dir = rads(1.6814535 + 90);
+    const double ox = std::cos(dir) * base - kUprightFistX, oy = std::sin(dir) * base - kUprightFistY;
+    const double t = rads(d), u = rads(propClip->rotation() + 90);
+    propClip->setX(std::cos(t) * kUprightFistX - std::sin(t) * kUprightFistY + std::cos(u) * ox - std::sin(u) * oy);
+    propClip->setY(std::sin(t) * kUprightFistX + std::cos(t) * kUprightFistY + std::sin(u) * ox + std::cos(u) * oy);
     Tracer::error("(Upright Out of Range, Counter-Rotate -- " + range + ").  Hand at " + num(h) + ", Prop Set to " +
                   num(propClip->rotation()) + ", Use Dist: " + num(dist));
 }
