@@ -16,6 +16,7 @@
 
 #include "customerGame/screens/PopupScreen.h"
 #include "customerGame/screens/PopupWindow.h"
+#include "customerGame/screens/SceneEditorScreen.h"
 #include "customerGame/screens/SaveWarningPopup.h"
 #include "customerGame/screens/SettingsScreen.h"
 #include "customerGame/screens/SplashScreen.h"
@@ -385,10 +386,10 @@ void GameModule::showScenePreviewScreen(double /*sceneID*/, bool /*showCopyMessa
 }
 void GameModule::removeScenePreviewScreen() { scenePreviewScreen.reset(); }
 
-void GameModule::showSceneEditorScreen(const data::RecordObject* /*sceneData*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showSceneEditorScreen(const data::RecordObject* sceneData) {
+    showReplaced(sceneEditorScreen, sceneData);
 }
-void GameModule::removeSceneEditorScreen() { sceneEditorScreen.reset(); }
+void GameModule::removeSceneEditorScreen() { removeHeld(sceneEditorScreen); }
 
 void GameModule::showTrovecardPreviewScreen(const data::RecordObject* /*taviData*/) {
     // Shown once this screen is part of the application.
