@@ -6,6 +6,7 @@
 #include "art/symbols/face/FaceSymbols.h"
 #include "art/symbols/house/HouseSymbols.h"
 #include "art/symbols/rig/RigSymbols.h"
+#include "art/symbols/sceneeditor/SceneEditorSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
 #include "art/symbols/strips/StripsSymbols.h"
@@ -26,6 +27,7 @@ void AllSymbols::define(ArtLibrary& library) {
     textentry::TextEntrySymbols::define(library);
     widgets::WidgetsSymbols::define(library);
     strips::StripsSymbols::define(library);
+    sceneeditor::SceneEditorSymbols::define(library);
 }
 
 }  // namespace art::symbols
