@@ -106,6 +106,19 @@ void SceneEditorScreen::setupScreen(const data::RecordObject* sceneObject) {
     clearFingers();
 
     if (auto& bus = gameObj->apiHelper) {
+        bus->addEventListener("showScroller", this, &SceneEditorScreen::onShowScroller);
+        bus->addEventListener("removeScroller", this, &SceneEditorScreen::onRemoveScroller);
+        bus->addEventListener("clickedScroller", this, &SceneEditorScreen::onChooseScroller);
+        bus->addEventListener("updateEmote", this, &SceneEditorScreen::onUpdateEmote);
+        bus->addEventListener("changePose", this, &SceneEditorScreen::onChangePose);
+        bus->addEventListener("changeProp", this, &SceneEditorScreen::onChangeProp);
+        bus->addEventListener("changeCustomerStyle", this, &SceneEditorScreen::onChangeCustomerStyle);
+        bus->addEventListener("selectTavi", this, &SceneEditorScreen::onSelectTavi);
+        bus->addEventListener("changeText", this, &SceneEditorScreen::onChangeBubbleText);
+        bus->addEventListener("changeBubbleStyle", this, &SceneEditorScreen::onChangeBubbleStyle);
+        bus->addEventListener("changeBubblePosition", this, &SceneEditorScreen::onChangeBubblePosition);
+        bus->addEventListener("changeFont", this, &SceneEditorScreen::onChangeBubbleFont);
+        bus->addEventListener("selectBubble", this, &SceneEditorScreen::onSelectBubble);
         bus->addEventListener("openedTextInput", this, &SceneEditorScreen::onOpenedTextInput);
     }
 
@@ -327,32 +340,6 @@ void SceneEditorScreen::onClickedRemoveBubble(Event&) {
         guarded([this] { allowClickingScreen(); }));
 }
 
-void SceneEditorScreen::trashTavi() {
-    const int index = selectedTaviIndex;
-    if (index >= 0 && index < static_cast<int>(tavis.size())) {
-        auto figure = tavis[index];
-        const auto entry = sceneData->tavis[index];
-        figure->destroy();
-        tavis.erase(tavis.begin() + index);
-        sceneData->tavis.erase(sceneData->tavis.begin() + index);
-        selectedTaviIndex = -1;
-        selectTavi(-1);
-    }
-    allowClickingScreen();
-}
-
-void SceneEditorScreen::trashBubble() {
-    const int index = selectedBubbleIndex;
-    if (index >= 0 && index < static_cast<int>(bubbles.size())) {
-        bubbles[index]->destroy();
-        bubbles.erase(bubbles.begin() + index);
-        sceneData->bubbles.erase(sceneData->bubbles.begin() + index);
-        selectedBubbleIndex = -1;
-        selectBubble(-1);
-    }
-    allowClickingScreen();
-}
-
 void SceneEditorScreen::onClickedAddBubble(Event&) {
     if (gameObj->soundManager) gameObj->soundManager->playButtonClick();
     const double id = managers::IdentifierClock::nowMilliseconds();
@@ -454,8 +441,7 @@ void SceneEditorScreen::destroy() {
     waitClickTimer = 0;
     if (clip) clip->removeListenersOf(this);
     if (holder) holder->removeListenersOf(this);
-    if (scrollingTiles) scrollingTiles->destroy();
-    scrollingTiles.reset();
+    removeScrollingTiles();
     if (hud) hud->destroy();
     hud.reset();
     for (auto& figure : tavis) figure->destroy();

@@ -83,6 +83,29 @@ public:
     void trashBubble();
     void showInitialTraining();
 
+    // --- choices ---------------------------------------------------------
+    void onShowScroller(runtime::events::Event& event);
+    void onRemoveScroller(runtime::events::Event& event);
+    void onChooseScroller(runtime::events::Event& event);
+    void addTavi(int storeIndex);
+    void addCustomer(const std::string& rosterId);
+    void onUpdateEmote(runtime::events::Event& event);
+    void onChangePose(runtime::events::Event& event);
+    void onChangeProp(runtime::events::Event& event);
+    void checkForSittingProp(const std::optional<std::string>& oldProp, const std::optional<std::string>& newProp);
+    void onChangeCustomerStyle(runtime::events::Event& event);
+    void sitTavi();
+    void flipTavi();
+    void onChangeBubbleStyle(runtime::events::Event& event);
+    void onChangeBubblePosition(runtime::events::Event& event);
+    void onChangeBubbleFont(runtime::events::Event& event);
+    void onChangeBubbleText(runtime::events::Event& event);
+    void onSelectTavi(runtime::events::Event& event);
+    void onSelectBubble(runtime::events::Event& event);
+    void removeTavi(double workerID = -1, const std::optional<std::string>& customerType = std::nullopt);
+    void removeBubble(double bubbleID = -1);
+    void removeScrollingTiles();
+
     // --- click gate -------------------------------------------------------
     void preventClickingScreen();
     void allowClickingScreen();
@@ -184,6 +207,9 @@ private:
     void clearFingers();
     std::vector<Carried> carriedOffsets() const;
     bool followsTouchPoints() const;
+    bool hasSelectedTavi() const;
+    bool hasSelectedBubble() const;
+    double gridViewHeight() const;
 
     // A callback that runs only while the editor has not been destroyed
     // (timers, loads and popups may outlive it).
