@@ -54,6 +54,11 @@ public:
         clip->setMouseEnabled(false);
         placeClip(container, x, y, scale);
     }
+    // A pose brings its own expression, as the rig's poses do.
+    void setPose(int frame) override {
+        SceneFigure::setPose(frame);
+        eyeFrame = mouthFrame = 0;
+    }
 };
 
 // A game module laid out on the 320 by 480 design frame with a 50-unit
@@ -138,6 +143,11 @@ protected:
     void move(SceneEditorScreen& e, int id, double x, double y) { send(e, PointerEvent::POINTER_MOVE, id, x, y, *e.holder); }
     void up(SceneEditorScreen& e, int id, double x, double y) { send(e, PointerEvent::POINTER_UP, id, x, y, *e.clip); }
     static void frame(SceneEditorScreen& e) { e.updateScreen(); }
+    int countErrors(const std::string& start) const {
+        int n = 0;
+        for (const auto& line : lines) n += line.find(start) != std::string::npos;
+        return n;
+    }
 
     static void send(SceneEditorScreen& e, const std::string& type, int id, double x, double y,
                      runtime::display::DisplayObject& target) {
