@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
@@ -66,5 +68,41 @@ void BM_HeadRebuild(benchmark::State& state) {
     for (auto _ : state) tavi.redoClothing("hair");
 }
 BENCHMARK(BM_HeadRebuild)->Unit(benchmark::kMicrosecond);
+
+// A Tavi in the record's default outfit (shirt, pants, belt, shoes, hair):
+// building it, and rebuilding its body group after a shirt change. Skipped
+// while the clothing art it wears is not in the library.
+void BM_BuildDressedFigure(benchmark::State& state) {
+    customerGame::data::WorkerData dressed;
+    try {
+        WorkerTavi probe(&world().game, nullptr, &dressed, 0, 0, 1);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    for (auto _ : state) {
+        WorkerTavi tavi(&world().game, nullptr, &dressed, 0, 0, 1);
+        benchmark::DoNotOptimize(tavi.clip.get());
+    }
+}
+BENCHMARK(BM_BuildDressedFigure)->Unit(benchmark::kMicrosecond);
+
+void BM_BodyRebuildAfterShirtChange(benchmark::State& state) {
+    customerGame::data::WorkerData dressed;
+    std::unique_ptr<WorkerTavi> tavi;
+    try {
+        tavi = std::make_unique<WorkerTavi>(&world().game, nullptr, &dressed, 0, 0, 1);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const std::string shirts[2] = {"tint_tshirt_solid:R", "tint_tshirt_solid:B"};
+    int i = 0;
+    for (auto _ : state) {
+        dressed.shirt = shirts[i++ % 2];
+        tavi->redoClothing("shirt");
+    }
+}
+BENCHMARK(BM_BodyRebuildAfterShirtChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

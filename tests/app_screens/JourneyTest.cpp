@@ -6,7 +6,6 @@
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/managers/SoundManager.h"
-#include "customerGame/screens/EmptyCarouselScreen.h"
 #include "customerGame/screens/PopupWindow.h"
 #include "customerGame/screens/SettingsScreen.h"
 #include "customerGame/screens/SplashScreen.h"
@@ -19,7 +18,6 @@
 #include "runtime/platform/HeadlessBackend.h"
 
 using customerGame::core::GameModule;
-using customerGame::screens::EmptyCarouselScreen;
 using runtime::platform::AppRunner;
 using runtime::platform::HeadlessBackend;
 
@@ -44,7 +42,6 @@ protected:
         game->initGame();
     }
     void TearDown() override {
-        EmptyCarouselScreen::remove();
         backend.stage().removeChild(game.get());
     }
     void tap(double x, double y) {
@@ -93,7 +90,7 @@ TEST_F(JourneyTest, TitleSettingsHelpAndPlay) {
     tap(160, 258);  // a second press is not taken
     backend.runTicks(40);
     EXPECT_EQ(game->splashScreen, nullptr);
-    const bool carousel = game->characterSelectScreen != nullptr || EmptyCarouselScreen::current() != nullptr;
+    const bool carousel = game->characterSelectScreen != nullptr;
     EXPECT_TRUE(carousel);
     shot("05_after_play");
 

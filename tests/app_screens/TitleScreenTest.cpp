@@ -4,18 +4,15 @@
 
 #include "ScreenFixture.h"
 #include "customerGame/events/AdDimensionEvent.h"
-#include "customerGame/screens/EmptyCarouselScreen.h"
 #include "customerGame/screens/GameTransition.h"
 #include "runtime/events/PointerRouter.h"
 
-using customerGame::screens::EmptyCarouselScreen;
 
 namespace {
 
 class TitleScreenTest : public app_screens::ScreenFixture {
 protected:
     void TearDown() override {
-        EmptyCarouselScreen::remove();
         ScreenFixture::TearDown();
     }
     std::shared_ptr<runtime::display::DisplayObject> part(const char* name) {
@@ -83,7 +80,7 @@ TEST_F(TitleScreenTest, PlayIsTakenOnceAndABannerIsRemovedWithADebugNotice) {
         transition->clip->dispatchEvent(tick);
     }
     EXPECT_EQ(game->splashScreen, nullptr);
-    EXPECT_TRUE(game->characterSelectScreen != nullptr || EmptyCarouselScreen::current() != nullptr);
+    EXPECT_TRUE(game->characterSelectScreen != nullptr);
 }
 
 }  // namespace

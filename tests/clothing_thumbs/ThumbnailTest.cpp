@@ -8,6 +8,7 @@
 #include "art/ScopedSymbol.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
+#include "customerGame/utils/TableArt.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
@@ -269,6 +270,32 @@ TEST_F(ThumbnailTest, OutfitPicturesDrawAWholeMannequinAndABrokenBookmarkFallsBa
         EXPECT_LT(bitmap->bitmapData()->width(), 104);
         EXPECT_NEAR(bitmap->y(), 28 - 26, 1e-9);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every catalogue item has a picture for either gender: no part, decal or
+// mannequin layer the pictures ask for is missing from the art.
+TEST(ThumbnailSweep, EveryItemBuildsItsPictureForBothGenders) {
+    customerGame::utils::TableArt::install();
+    customerGame::core::GameModule game;
+    game.upscaleAmount = 1;
+    game.clothingData = std::make_shared<ClothingData>(&game);
+    int built = 0;
+    for (const auto& item : game.clothingData->clothing) {
+        for (const char* gender : {"male", "female"}) {
+            try {
+                auto picture = game.clothingData->generateClothingThumb(item->tag + ":R-B-Y-W", gender, 28, 28, 52, 52);
+                EXPECT_FALSE(picture->getBounds(picture.get()).isEmpty()) << item->tag;
+                ++built;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << item->tag << " (" << gender << "): " << e.what();
+            }
+        }
+    }
+    EXPECT_EQ(built, 2 * static_cast<int>(game.clothingData->clothing.size()));
 }
 
 }  // namespace

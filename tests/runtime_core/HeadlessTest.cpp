@@ -10,6 +10,10 @@
 #include "runtime/io/PngCodec.h"
 #include "runtime/platform/AppRunner.h"
 #include "runtime/platform/HeadlessBackend.h"
+#include "runtime/events/PointerEvent.h"
+#include "runtime/events/PointerRouter.h"
+#include "runtime/platform/TextEntry.h"
+#include "runtime/platform/TextEntryKeyEvent.h"
 
 #include <fstream>
 #include <iterator>
@@ -47,12 +51,75 @@ TEST(CommandLine, ParsesEveryFlag) {
     EXPECT_FALSE(d.headless);
 }
 
+TEST(CommandLine, ParsesJourneySteps) {
+    using runtime::platform::DragRequest;
+    using runtime::platform::KeyRequest;
+    using runtime::platform::ShotRequest;
+    using runtime::platform::TypeRequest;
+    const AppSettings s = parse({"--headless", "--ticks", "90", "--drag", "10,20:-30.5,40@7+12", "--drag", "1,2:3,4@0",
+                                 "--type", "Ann@Bee@33", "--type", "@4", "--key", "enter@34", "--key", "q@35",
+                                 "--shot", "90:end.png", "--shot", "0:c:/first.png"});
+    EXPECT_EQ(s.drags, (std::vector<DragRequest>{{10, 20, -30.5, 40, 7, 12}, {1, 2, 3, 4, 0, DragRequest::DEFAULT_TICKS}}));
+    // The tick follows the last "@", so the text may hold one; it may be empty.
+    EXPECT_EQ(s.typing, (std::vector<TypeRequest>{{"Ann@Bee", 33}, {"", 4}}));
+    EXPECT_EQ(s.keys, (std::vector<KeyRequest>{{"enter", 13, 34}, {"q", 'Q', 35}}));
+    EXPECT_EQ(s.shots, (std::vector<ShotRequest>{{90, "end.png"}, {0, "c:/first.png"}}));
+    EXPECT_EQ(AppRunner::keyCodeOf("Backspace"), 8);
+    EXPECT_EQ(AppRunner::keyCodeOf("7"), '7');
+    EXPECT_EQ(AppRunner::keyCodeOf("F13"), 0);
+}
+
+TEST(CommandLine, JourneyStepsReachThePointerAndTheFocusedField) {
+    using runtime::events::PointerEvent;
+    // 320 by 480: one design unit is one pixel.
+    HeadlessBackend backend(320, 480);
+    runtime::events::PointerRouter router(backend.stagePtr());
+    auto pad = std::make_shared<runtime::display::Shape>();
+    pad->graphics().beginFill(0x00FF00);
+    pad->graphics().drawRect(0, 0, 320, 480);
+    pad->graphics().endFill();
+    backend.stage().addChild(pad);
+    std::vector<std::string> seen;
+    for (const std::string* type : {&PointerEvent::POINTER_DOWN, &PointerEvent::POINTER_MOVE, &PointerEvent::POINTER_UP}) {
+        backend.stage().addEventListener(*type, [&seen, &backend](runtime::events::Event& e) {
+            const auto& p = static_cast<PointerEvent&>(e);
+            seen.push_back(std::to_string(backend.ticksRun()) + " " + p.type() + " " + std::to_string(int(p.stageX())) +
+                           "," + std::to_string(int(p.stageY())));
+        });
+    }
+    auto entry = std::make_shared<runtime::platform::TextEntry>();
+    std::vector<int> keysUp;
+    entry->addEventListener(runtime::platform::TextEntryKeyEvent::KEY_UP, [&keysUp](runtime::events::Event& e) {
+        keysUp.push_back(static_cast<runtime::platform::TextEntryKeyEvent&>(e).keyCode());
+    });
+    entry->setViewPort({0, 400, 100, 40});  // clear of the drags
+    entry->setStage(backend.stagePtr());
+    entry->assignFocus();
+
+    const AppSettings s = parse({"--headless", "--ticks", "10", "--drag", "10,20:50,60@2+4", "--drag", "5,5:7,9@8+0",
+                                 "--type", "Hiya@1", "--key", "Backspace@3", "--key", "Enter@3"});
+    AppRunner::queueJourney(s, backend, router);
+    backend.runTicks(10);
+    EXPECT_EQ(seen, (std::vector<std::string>{"2 pointerDown 10,20", "3 pointerMove 20,30", "4 pointerMove 30,40",
+                                              "5 pointerMove 40,50", "6 pointerMove 50,60", "6 pointerUp 50,60",
+                                              "8 pointerDown 5,5", "8 pointerMove 7,9", "8 pointerUp 7,9"}));
+    EXPECT_EQ(entry->text(), "Hiy");
+    EXPECT_EQ(keysUp, (std::vector<int>{8, 13}));
+    entry->setStage(nullptr);
+}
+
 TEST(CommandLine, RejectsBadInput) {
     const std::vector<std::vector<const char*>> bad = {
         {"--size", "0x10"},          {"--size", "640"},          {"--size", "ax9"},
         {"--headless", "--ticks", "-1"}, {"--headless", "--ticks"}, {"--device", "watch"},
         {"--headless", "--tap", "5"},    {"--headless", "--tap", "1,2@x"}, {"--bogus"},
         {"--screenshot", "x.png"},   // needs --headless
+        {"--drag", "1,2:3,4@0"},     // needs --headless
+        {"--headless", "--drag", "1,2:3,4"},     {"--headless", "--drag", "1,2@3"},
+        {"--headless", "--drag", "1,2:3@3"},     {"--headless", "--drag", "1,2:3,4@3+-1"},
+        {"--headless", "--type", "text"},        {"--headless", "--key", "hyper@3"},
+        {"--headless", "--shot", "x.png"},       {"--headless", "--shot", "3:"},
+        {"--headless", "--ticks", "5", "--shot", "6:late.png"},  // after the last tick
     };
     for (const auto& args : bad) {
         EXPECT_THROW(parse(args), std::invalid_argument) << args[0];

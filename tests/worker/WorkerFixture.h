@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,17 +82,28 @@ public:
         return "";
     }
 
-    // Gives a catalogue row other option bits (for combinations no item
-    // carries yet); the catalogue is the test's own.
-    void giveOptions(const std::string& tag, std::uint32_t options) {
+    // Changes one catalogue row (for combinations no item carries yet, or to
+    // point it at test-only art); the catalogue is the test's own.
+    void editRow(const std::string& tag, const std::function<void(customerGame::data::ClothingItem&)>& edit) {
         for (auto& row : game.clothingData->clothing) {
             if (row->tag != tag) continue;
             auto copy = std::make_shared<customerGame::data::ClothingItem>(*row);
-            copy->options = options;
+            edit(*copy);
             row = copy;
             return;
         }
         ADD_FAILURE() << "no row " << tag;
+    }
+    void giveOptions(const std::string& tag, std::uint32_t options) {
+        editRow(tag, [&](customerGame::data::ClothingItem& i) { i.options = options; });
+    }
+    // Its own decal art name, so a test can draw that decal whatever the
+    // real decal art looks like.
+    void giveDecal(const std::string& tag, const std::string& decal) {
+        editRow(tag, [&](customerGame::data::ClothingItem& i) {
+            i.tintDecal = decal;
+            i.decalSwap = nullptr;
+        });
     }
 
     // A stand-in for a piece of clothing art the library lacks: eight

@@ -1,7 +1,5 @@
 // Body shaping, hair colours and mirrored decals.
 
-#include <optional>
-
 #include "WorkerFixture.h"
 #include "art/ScopedSymbol.h"
 #include "art/SymbolBuilder.h"
@@ -146,23 +144,9 @@ TEST_F(WorkerBody, DecalsRebuildOnlyForAMirrorableDecal) {
 
     // A jacket whose decal has four frames: both groups are rebuilt and the
     // expression goes back to the rig's values.
-    // The first such jacket whose decal art is mirrorable, or has no art yet
-    // (then a four-frame stand-in is drawn for it).
-    std::string jacket, decal;
-    auto& lib = art::ArtLibrary::instance();
-    for (const auto& item : game.clothingData->clothing) {
-        if (item->type != ClothingItem::TYPE_JACKET || !item->tintDecal || item->decalSwap) continue;
-        const std::string name = *item->tintDecal + "_M_body";
-        if (lib.has(name) && lib.make(name)->totalFrames() != 4) continue;
-        jacket = item->tag;
-        decal = *item->tintDecal;
-        break;
-    }
-    ASSERT_FALSE(jacket.empty());
-    std::optional<art::ScopedSymbol> four;
-    if (!lib.has(decal + "_M_body")) {
-        four.emplace(decal + "_M_body", [](art::SymbolBuilder& s) { s.frames(4).stopOnEveryFrame(); });
-    }
+    const std::string jacket = findItem(ClothingItem::TYPE_JACKET, 0);
+    giveDecal(jacket, "test_mirrored_decal");
+    art::ScopedSymbol four("test_mirrored_decal_M_body", [](art::SymbolBuilder& s) { s.frames(4).stopOnEveryFrame(); });
     record.jacket = jacket;
     tavi->updateDecals(true);
     EXPECT_EQ(countLines("(Redo Head)"), 0);

@@ -4,6 +4,8 @@
 #include "WorkerFixture.h"
 #include "customerGame/data/ClothingArtNames.h"
 
+#include <map>
+
 namespace worker_test {
 namespace {
 
@@ -114,9 +116,13 @@ TEST_F(WorkerClothing, HeadStackingRules) {
          }},
         {"glasses above a brimmed hat ride up and show the raised frame",
          [&](WorkerData& w) {
-             // No catalogue row combines these yet.
+             // No catalogue row combines these yet, so no art has the
+             // raised frame: a test row with stand-in art.
              w.accd = item(I::TYPE_ACC_FACE, I::OPTIONS_GLASSES_HAS_BRIMRAISEDFRAME);
-             giveOptions(w.accd, I::OPTIONS_GLASSES_ABOVEHAT | I::OPTIONS_GLASSES_HAS_BRIMRAISEDFRAME);
+             editRow(w.accd, [](ClothingItem& i) {
+                 i.options = I::OPTIONS_GLASSES_ABOVEHAT | I::OPTIONS_GLASSES_HAS_BRIMRAISEDFRAME;
+                 i.tintSKU = "test_raised_glasses";
+             });
              w.hat = item(I::TYPE_HAT, I::OPTIONS_HAT_HAS_BRIM);
          },
          [](WorkerClothing& f, WorkerTavi& t) {
@@ -160,18 +166,18 @@ TEST_F(WorkerClothing, HeadStackingRules) {
 }
 
 TEST_F(WorkerClothing, HatDecalTakesItsMirroredFramesWhenExactlyOneMirrorHolds) {
-    std::string hat, decal;
+    std::string hat;
     for (const auto& item : game.clothingData->clothing) {
-        if (item->type == ClothingItem::TYPE_HAT && item->tintDecal && !item->decalSwap && item->tintSKU) {
+        if (item->type == ClothingItem::TYPE_HAT && item->tintDecal && item->tintSKU) {
             hat = item->tag;
-            decal = *item->tintDecal;
             break;
         }
     }
     ASSERT_FALSE(hat.empty());
+    giveDecal(hat, "test_mirrored_hat_decal");
     record.hat = hat + ":R-B-G-W";
     provideHeadArt(record);
-    provide(decal, 4);
+    provide("test_mirrored_hat_decal", 4);
     auto tavi = make(false, true);
     struct Case {
         bool flipped, turned;
@@ -202,8 +208,18 @@ TEST_F(WorkerClothing, AMissingHeadSymbolEndsTheRebuildWithTheLookupError) {
 
 TEST_F(WorkerClothing, UnknownShoesCostTheirPartsAndTheTailStillRuns) {
     record.shirt = "tint_tshirt_solid:R";
-    record.hair = findItem(ClothingItem::TYPE_HAIR, 0);
+    // A hair whose art has an outfit-coloured drawing (any, on stand-in art).
+    for (const auto& item : game.clothingData->clothing) {
+        if (item->type != ClothingItem::TYPE_HAIR) continue;
+        const std::string fg = "worker_" + item->tag + "_fg";
+        const auto& lib = art::ArtLibrary::instance();
+        if (!lib.has(fg) || lib.make(fg)->getChildByName("tintable")) {
+            record.hair = item->tag;
+            break;
+        }
+    }
     provideHeadArt(record);
+    ASSERT_TRUE(art::ArtLibrary::instance().make("worker_" + record.hair + "_fg")->getChildByName("tintable"));
     auto tavi = make();
     Clip* front = holder(*tavi, "front_foot");
     record.shoes = "shoes_no_such_pair";
@@ -239,8 +255,8 @@ TEST_F(WorkerClothing, AddClothingTintsDecalsLabelsAndPlaces) {
         }
     }
     ASSERT_FALSE(tag.empty());
-    // The part is a stand-in of eight frames, whatever the item's own art has.
-    const std::string art = "fixture_twotone";
+    // Test-only part art: the real art's frames and children are its own.
+    const std::string art = "test_tinted";
     provide("worker_" + art + "_body");
     tavi->addClothing(*body, art + "_body", -1, tag + ":R", false, "jacket");
     auto part = body->getChildAt(body->numChildren() - 1);
@@ -256,22 +272,10 @@ TEST_F(WorkerClothing, AddClothingTintsDecalsLabelsAndPlaces) {
     EXPECT_EQ(countLines("3:Error adding clothing worker_no_such_art to body: Error: "), 1);
 
     // A four-frame decal shows frame 1, or 3 on a flipped figure.
-    // The first such shirt whose decal art is mirrorable, or has no art yet
-    // (then a four-frame stand-in is drawn for it).
-    std::string decalShirt, decal;
-    for (const auto& item : game.clothingData->clothing) {
-        if (item->type != ClothingItem::TYPE_SHIRT || !item->tintDecal || item->decalSwap || !item->tintSKU) continue;
-        const std::string name = *item->tintDecal + "_M_body";
-        auto& lib = art::ArtLibrary::instance();
-        if (lib.has(name) && lib.make(name)->totalFrames() != 4) continue;
-        decalShirt = item->tag;
-        decal = *item->tintDecal;
-        break;
-    }
-    ASSERT_FALSE(decalShirt.empty());
-    const std::string decalArt = "fixture_decal_shirt";
-    provide("worker_" + decalArt + "_body");
-    provide(decal + "_M_body", 4);
+    const std::string decalShirt = tag;
+    giveDecal(decalShirt, "test_mirrored_decal");
+    const std::string decalArt = art;
+    provide("test_mirrored_decal_M_body", 4);
     for (const bool flip : {false, true}) {
         tavi->flipped = flip;
         tavi->addClothing(*body, decalArt + "_body", -1, decalShirt);
@@ -315,37 +319,43 @@ TEST_F(WorkerClothing, ClothingConditions) {
     EXPECT_FALSE(tavi->hasClothingCondition("no such condition"));
 }
 
-// Every head item whose art is in the library, on a default Tavi of each
-// gender, adds every one of its parts without an error line.
-TEST_F(WorkerClothing, EveryHeadItemWithArtBuildsWithoutErrors) {
-    const auto& lib = art::ArtLibrary::instance();
-    int built = 0;
+// Every catalogue item, worn on a default Tavi of each gender, adds every one
+// of its parts without an error line.
+TEST_F(WorkerClothing, EveryItemBuildsWithoutErrors) {
+    const std::map<std::string, std::string WorkerData::*> slots = {
+        {ClothingItem::TYPE_SHIRT, &WorkerData::shirt},       {ClothingItem::TYPE_JACKET, &WorkerData::jacket},
+        {ClothingItem::TYPE_PANTS, &WorkerData::pants},       {ClothingItem::TYPE_HAIR, &WorkerData::hair},
+        {ClothingItem::TYPE_HAT, &WorkerData::hat},           {ClothingItem::TYPE_SHOES, &WorkerData::shoes},
+        {ClothingItem::TYPE_FACIALHAIR, &WorkerData::facialhair}, {ClothingItem::TYPE_BANGS, &WorkerData::bangs},
+        {ClothingItem::TYPE_ACC_BODY, &WorkerData::acca},     {ClothingItem::TYPE_ACC_BELT, &WorkerData::accb},
+        {ClothingItem::TYPE_ACC_ARMS, &WorkerData::accc},     {ClothingItem::TYPE_ACC_FACE, &WorkerData::accd}};
+    int built = 0, worn = 0;
     for (const char* gender : {"male", "female"}) {
         record = WorkerData();
         undress(record);
         record.gender = gender;
         auto tavi = make();
         for (const auto& item : game.clothingData->clothing) {
-            std::string WorkerData::*slot = nullptr;
-            if (item->type == ClothingItem::TYPE_HAIR) slot = &WorkerData::hair;
-            if (item->type == ClothingItem::TYPE_FACIALHAIR) slot = &WorkerData::facialhair;
-            if (item->type == ClothingItem::TYPE_ACC_FACE) slot = &WorkerData::accd;
-            if (item->type == ClothingItem::TYPE_HAT) slot = &WorkerData::hat;
-            if (!slot) continue;
-            const auto parts = customerGame::data::ClothingArtNames::partSymbols(*item);
-            if (parts.empty() || !std::all_of(parts.begin(), parts.end(), [&](const std::string& n) { return lib.has(n); })) {
-                continue;
-            }
+            const auto slot = slots.find(item->type);
+            if (slot == slots.end()) continue;
+            ++worn;
             SCOPED_TRACE(item->tag);
             undress(record);
-            record.*slot = item->tag;
+            record.*(slot->second) = item->tag;
+            // Bangs are drawn only with a hair that takes them.
+            if (item->type == ClothingItem::TYPE_BANGS) record.hair = "hair_tamsel";
             lines.clear();
-            EXPECT_NO_THROW(tavi->redoClothing(item->type));
+            try {
+                tavi->redoClothing(item->type);
+                ++built;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
             EXPECT_EQ(countLines("3:"), 0);
-            ++built;
         }
     }
-    if (built == 0) GTEST_SKIP() << "no head clothing art in the library yet";
+    EXPECT_EQ(built, worn);
+    EXPECT_EQ(worn, 2 * static_cast<int>(game.clothingData->clothing.size()));
 }
 
 }  // namespace

@@ -14,7 +14,18 @@ namespace {
 using runtime::display::PixelBuffer;
 using runtime::geom::Matrix;
 
-class WorkerPicture : public WorkerFixture {};
+class WorkerPicture : public WorkerFixture {
+public:
+    static void write(const PixelBuffer& buffer, const std::string& name) {
+        const auto out = std::filesystem::path(MW_BINARY_DIR) / "tests/worker";
+        std::filesystem::create_directories(out);
+        runtime::io::RasterView view(reinterpret_cast<const std::uint32_t*>(buffer.data()), buffer.width(),
+                                     buffer.height(), buffer.stride() / 4, true);
+        const auto bytes = runtime::io::PngCodec::encode(view, false);
+        std::ofstream(out / name, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+};
 
 TEST_F(WorkerPicture, DefaultMaleAndFemaleStandingAndPosed) {
     const std::vector<int> poses = {0, 539, 560, 590, 620, 650, 690};  // 0: the "stand" loop
@@ -43,13 +54,16 @@ TEST_F(WorkerPicture, DefaultMaleAndFemaleStandingAndPosed) {
         }
         ++row;
     }
-    const auto out = std::filesystem::path(MW_BINARY_DIR) / "tests/worker";
-    std::filesystem::create_directories(out);
-    runtime::io::RasterView view(reinterpret_cast<const std::uint32_t*>(sheet.data()), sheet.width(), sheet.height(),
-                                 sheet.stride() / 4, true);
-    const auto bytes = runtime::io::PngCodec::encode(view, false);
-    std::ofstream(out / "tavis.png", std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    write(sheet, "tavis.png");
+
+    // A close-up of a default female, standing, to judge the face and joints.
+    record = customerGame::data::WorkerData();
+    undress(record);
+    record.gender = "female";
+    auto tavi = make();
+    PixelBuffer closeUp(170 * 4, 200 * 4, false, 0xFFF4F0E6);
+    closeUp.draw(*tavi->clip, Matrix(4, 0, 0, 4, 0, 0), {}, true);
+    write(closeUp, "tavi_closeup.png");
     EXPECT_EQ(countLines("3:"), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "customerGame/data/ClothingArtNames.h"
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/ContentTables.h"
+#include "customerGame/data/CustomerArtNames.h"
 #include "customerGame/data/PropArtNames.h"
 #include "customerGame/utils/StripArtNames.h"
 
@@ -29,6 +30,8 @@ const std::vector<AppArtNames::Source>& AppArtNames::sources() {
         // every other item.
         {"clothing_head", false, [] { return clothingGroup(true); }},
         {"clothing_body", false, [] { return clothingGroup(false); }},
+        // The part symbols of every roster customer.
+        {"customers", false, [] { return customerGame::data::CustomerArtNames::requiredSymbols(); }},
     };
     return all;
 }

@@ -6,6 +6,8 @@
 //   artsheet --family FAMILY OUT.png
 //   artsheet --names NAME,NAME,... OUT.png
 //   artsheet --thumbs TYPE OUT.png [--gender G]  (the chooser picture of every item of a clothing type)
+//   artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N]  (a default Tavi wearing each item of a type)
+//   artsheet --tavi RECORD OUT.png [--frames LIST]  (a Tavi from its record string, on chosen rig frames)
 //   artsheet --list
 // Options: --scale S, --background RRGGBB, --cell WxH, --columns N.
 
@@ -24,6 +26,10 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
 #include "runtime/display/Bitmap.h"
+#include "customerGame/data/WorkerData.h"
+#include "customerGame/managers/TaviManager.h"
+#include "customerGame/models/WorkerTavi.h"
+#include "customerGame/utils/APIHelper.h"
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
@@ -39,6 +45,8 @@ int usage() {
                  "       artsheet --family FAMILY OUT.png\n"
                  "       artsheet --names NAME,NAME,... OUT.png\n"
                  "       artsheet --thumbs TYPE OUT.png [--gender G]\n"
+                 "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N]\n"
+                 "       artsheet --tavi RECORD OUT.png [--frames LIST]\n"
                  "       artsheet --list\n"
                  "options: --scale S (pixels per unit, default 2), --background RRGGBB,\n"
                  "         --cell WxH (contact sheet cell in units, default 120x120), --columns N\n";
@@ -128,7 +136,7 @@ int main(int argc, char** argv) {
     art::ArtSheet::Options options;
     art::ArtSheet::FrameChoice choice;
     bool allFrames = false, list = false;
-    std::string family, names, frames, thumbsType, gender = "male";
+    std::string family, names, frames, thumbsType, wardrobeType, taviRecord, gender = "male";
     int labelFrames = 0;
     try {
         for (int i = 1; i < argc; ++i) {
@@ -156,6 +164,10 @@ int main(int argc, char** argv) {
                 names = value();
             } else if (arg == "--thumbs") {
                 thumbsType = value();
+            } else if (arg == "--wardrobe") {
+                wardrobeType = value();
+            } else if (arg == "--tavi") {
+                taviRecord = value();
             } else if (arg == "--gender") {
                 gender = value();
             } else if (arg == "--list") {
@@ -203,7 +215,72 @@ int main(int argc, char** argv) {
         runtime::platform::Fonts::registerAliases();
         std::shared_ptr<runtime::display::PixelBuffer> picture;
         std::string out;
-        if (!thumbsType.empty()) {
+        if (!wardrobeType.empty() || !taviRecord.empty()) {
+            if (positional.size() != 1) return usage();
+            out = positional[0];
+            customerGame::core::GameModule game;
+            game.upscaleAmount = options.scale;
+            game.clothingData = std::make_shared<customerGame::data::ClothingData>(&game);
+            game.apiHelper = std::make_shared<customerGame::utils::APIHelper>(&game);
+            // Each cell: a record, the rig frame to show and its caption.
+            struct Cell {
+                customerGame::data::WorkerData record;
+                int frame;
+                std::string caption;
+            };
+            std::vector<Cell> cells;
+            if (!taviRecord.empty()) {
+                const auto object = customerGame::managers::TaviManager::dataStringToObject(taviRecord);
+                if (!object) throw std::invalid_argument("not a Tavi record: " + taviRecord);
+                for (int f : frames.empty() ? std::vector<int>{1} : frameList(frames)) {
+                    cells.push_back({customerGame::data::WorkerData(*object), f, "frame " + std::to_string(f)});
+                }
+            } else {
+                const int frame = choice.frame;
+                for (const auto& item : game.clothingData->clothing) {
+                    if (item->type != wardrobeType) continue;
+                    customerGame::data::WorkerData record;
+                    record.gender = gender;
+                    record.skinTone = 0xF2C6A0;
+                    record.hairColor = 0x6B4226;
+                    const std::string sku = item->tag + ":R-B-Y-W";
+                    const std::string& t = item->type;
+                    using C = customerGame::data::ClothingItem;
+                    if (t == C::TYPE_HAIR) record.hair = item->tag;
+                    else if (t == C::TYPE_BANGS) record.bangs = item->tag;
+                    else if (t == C::TYPE_FACIALHAIR) record.facialhair = item->tag;
+                    else if (t == C::TYPE_HAT) record.hat = sku;
+                    else if (t == C::TYPE_ACC_FACE) record.accd = sku;
+                    else if (t == C::TYPE_SHIRT) record.shirt = sku;
+                    else if (t == C::TYPE_JACKET) record.jacket = sku;
+                    else if (t == C::TYPE_PANTS) record.pants = sku;
+                    else if (t == C::TYPE_SHOES) record.shoes = sku;
+                    else if (t == C::TYPE_ACC_BODY) record.acca = sku;
+                    else if (t == C::TYPE_ACC_BELT) record.accb = sku;
+                    else if (t == C::TYPE_ACC_ARMS) record.accc = sku;
+                    cells.push_back({record, frame, item->tag});
+                }
+                if (cells.empty()) throw std::invalid_argument("no clothing of type \"" + wardrobeType + "\"");
+            }
+            std::vector<std::string> captions;
+            for (const auto& c : cells) captions.push_back(c.caption);
+            std::vector<std::unique_ptr<customerGame::models::WorkerTavi>> figures;
+            picture = art::ArtSheet::renderObjectSheet(
+                captions,
+                [&](size_t i) -> std::shared_ptr<runtime::display::DisplayObject> {
+                    auto& cell = cells[i];
+                    // The model takes its parts off the rig when it goes, so
+                    // the figures live until the sheet is drawn.
+                    figures.push_back(std::make_unique<customerGame::models::WorkerTavi>(
+                        &game, nullptr, &cell.record, 0, 0, 1, false, false, false, false, true));
+                    auto& figure = *figures.back();
+                    figure.clip->gotoAndStop(cell.frame);
+                    figure.updateHeadForTurning();
+                    figure.animateModel();
+                    return figure.clip;
+                },
+                options);
+        } else if (!thumbsType.empty()) {
             if (positional.size() != 1) return usage();
             out = positional[0];
             customerGame::core::GameModule game;

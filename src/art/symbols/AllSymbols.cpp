@@ -10,6 +10,7 @@
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
 #include "art/symbols/strips/StripsSymbols.h"
+#include "art/symbols/taviscreens/TaviScreensSymbols.h"
 #include "art/symbols/textentry/TextEntrySymbols.h"
 #include "art/symbols/widgets/WidgetsSymbols.h"
 
@@ -27,6 +28,7 @@ void AllSymbols::define(ArtLibrary& library) {
     textentry::TextEntrySymbols::define(library);
     widgets::WidgetsSymbols::define(library);
     strips::StripsSymbols::define(library);
+    taviscreens::TaviScreensSymbols::define(library);
     sceneeditor::SceneEditorSymbols::define(library);
 }
 

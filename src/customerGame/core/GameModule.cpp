@@ -12,6 +12,8 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
+#include "customerGame/screens/CharacterEditorScreen.h"
+#include "customerGame/screens/CharacterSelectScreen.h"
 #include "customerGame/screens/GameTransition.h"
 
 #include "customerGame/screens/PopupScreen.h"
@@ -366,15 +368,15 @@ void GameModule::showSplashScreen() {
 }
 void GameModule::removeSplashScreen() { removeHeld(splashScreen); }
 
-void GameModule::showCharacterSelectScreen(double /*selectWhichWorkerID*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showCharacterSelectScreen(double selectWhichWorkerID) {
+    showKept(characterSelectScreen, selectWhichWorkerID);
 }
-void GameModule::removeCharacterSelectScreen() { characterSelectScreen.reset(); }
+void GameModule::removeCharacterSelectScreen() { removeHeld(characterSelectScreen); }
 
-void GameModule::showCharacterEditorScreen(const data::RecordObject* /*taviData*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showCharacterEditorScreen(const data::RecordObject* taviData) {
+    showReplaced(characterEditorScreen, taviData);
 }
-void GameModule::removeCharacterEditorScreen() { characterEditorScreen.reset(); }
+void GameModule::removeCharacterEditorScreen() { removeHeld(characterEditorScreen); }
 
 void GameModule::showSceneSelectScreen(double /*selectWhichSceneID*/) {
     // Shown once this screen is part of the application.

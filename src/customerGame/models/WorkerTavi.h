@@ -237,7 +237,13 @@ private:
     void addHat(Clip& inside);
     void setHairFit(int hairFrame, int bangsFrame, bool hideHair, bool hideBangs);
 
-    std::unordered_map<const DisplayObject*, std::string> typeLabels_;
+    // Type labels by part; the weak reference tells a part that is gone (and
+    // whose address a new part may reuse) from the one labelled.
+    struct TypeLabel {
+        std::weak_ptr<DisplayObject> part;
+        std::string label;
+    };
+    std::unordered_map<const DisplayObject*, TypeLabel> typeLabels_;
     bool subscribedToBus_ = false;
 };
 

@@ -55,7 +55,8 @@ void WorkerTavi::tintPart(Clip& part, const std::string& sku) const {
 
 std::string WorkerTavi::typeDataOf(const DisplayObject& part) const {
     auto it = typeLabels_.find(&part);
-    return it == typeLabels_.end() ? std::string() : it->second;
+    if (it == typeLabels_.end() || it->second.part.lock().get() != &part) return std::string();
+    return it->second.label;
 }
 
 void WorkerTavi::addClothing(Container& holderClip, const std::string& artName, double frame, const std::string& sku,
@@ -110,7 +111,7 @@ void WorkerTavi::addClothing(Container& holderClip, const std::string& artName, 
                 }
             }
         }
-        if (!typeLabel.empty()) typeLabels_[part.get()] = typeLabel;
+        if (!typeLabel.empty()) typeLabels_[part.get()] = {part, typeLabel};
         if (addToBack) {
             holderClip.addChildAt(part, 0);
         } else {

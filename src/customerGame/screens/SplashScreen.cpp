@@ -7,7 +7,6 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/events/AdDimensionEvent.h"
 #include "customerGame/managers/SoundManager.h"
-#include "customerGame/screens/EmptyCarouselScreen.h"
 #include "customerGame/utils/APIHelper.h"
 #include "customerGame/utils/AppPromoLoader.h"
 #include "runtime/display/Clip.h"
@@ -170,8 +169,6 @@ void SplashScreen::closeSplashScreen() {
     auto* game = gameObj;
     Tracer::debug("Close Splash Screen");
     game->showCharacterSelectScreen();
-    // Until the carousel is part of the build, an empty room stands in for it.
-    if (!game->characterSelectScreen) EmptyCarouselScreen::show(game);
     game->removeSplashScreen();
 }
 

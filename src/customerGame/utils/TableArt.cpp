@@ -5,11 +5,13 @@
 
 #include "art/ArtLibrary.h"
 #include "art/symbols/clothing_body/ClothingBodySymbols.h"
+#include "art/symbols/customers/CustomerSymbols.h"
 #include "art/symbols/props/PropsSymbols.h"
 #include "art/symbols/strips/StripsSymbols.h"
 #include "customerGame/data/ClothingArtNames.h"
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/ContentTables.h"
+#include "customerGame/data/CustomerArtNames.h"
 #include "customerGame/data/PropArtNames.h"
 #include "customerGame/utils/HeadClothingArt.h"
 #include "customerGame/utils/StripArtNames.h"
@@ -17,6 +19,12 @@
 namespace customerGame::utils {
 
 namespace {
+
+// The part art of every roster customer.
+void defineCustomers(art::ArtLibrary& library) {
+    art::symbols::customers::CustomerSymbols::define(
+        library, data::CustomerArtNames::rows(data::ContentTables::customers()));
+}
 
 void defineProps(art::ArtLibrary& lib) {
     std::vector<art::symbols::props::PropArtRow> rows;
@@ -159,6 +167,7 @@ void TableArt::install() {
     art::ArtLibrary::addDefiner(&defineStripArt);
     art::ArtLibrary::addDefiner(&defineBodyClothing);
     art::ArtLibrary::addDefiner(&HeadClothingArt::define);
+    art::ArtLibrary::addDefiner(&defineCustomers);
 }
 
 }  // namespace customerGame::utils

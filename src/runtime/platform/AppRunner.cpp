@@ -1,5 +1,6 @@
 #include "runtime/platform/AppRunner.h"
 
+#include <cctype>
 #include <charconv>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "runtime/platform/Fonts.h"
 #include "runtime/platform/HeadlessBackend.h"
 #include "runtime/platform/SdlBackend.h"
+#include "runtime/platform/TextEntry.h"
 
 namespace runtime::platform {
 
@@ -67,6 +69,59 @@ TapRequest parseTap(std::string_view text) {
     return tap;
 }
 
+// "X,Y" into two numbers; `flag` names the option in messages.
+geom::Point parsePoint(std::string_view text, const std::string& flag, const std::string& whole) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) throw std::invalid_argument(flag + ": \"" + whole + "\" has no X,Y point");
+    return {parseNumber(text.substr(0, comma), flag + " x"), parseNumber(text.substr(comma + 1), flag + " y")};
+}
+
+// The text before the last "@" and the tick after it; the tick is required.
+std::pair<std::string_view, int> splitTick(std::string_view text, const std::string& flag) {
+    const auto at = text.rfind('@');
+    if (at == std::string_view::npos) throw std::invalid_argument(flag + " wants ...@TICK, not \"" + std::string(text) + "\"");
+    const int tick = parseInt(text.substr(at + 1), flag + " tick");
+    if (tick < 0) throw std::invalid_argument(flag + " tick must not be negative");
+    return {text.substr(0, at), tick};
+}
+
+DragRequest parseDrag(std::string_view text) {
+    const std::string whole(text);
+    const auto at = text.rfind('@');
+    if (at == std::string_view::npos) throw std::invalid_argument("--drag wants X1,Y1:X2,Y2@TICK[+TICKS], not \"" + whole + "\"");
+    DragRequest drag;
+    std::string_view when = text.substr(at + 1);
+    if (const auto plus = when.find('+'); plus != std::string_view::npos) {
+        drag.ticks = parseInt(when.substr(plus + 1), "--drag ticks");
+        if (drag.ticks < 0) throw std::invalid_argument("--drag ticks must not be negative");
+        when = when.substr(0, plus);
+    }
+    drag.tick = parseInt(when, "--drag tick");
+    if (drag.tick < 0) throw std::invalid_argument("--drag tick must not be negative");
+    const std::string_view points = text.substr(0, at);
+    const auto colon = points.find(':');
+    if (colon == std::string_view::npos) throw std::invalid_argument("--drag wants X1,Y1:X2,Y2@TICK[+TICKS], not \"" + whole + "\"");
+    const geom::Point from = parsePoint(points.substr(0, colon), "--drag", whole);
+    const geom::Point to = parsePoint(points.substr(colon + 1), "--drag", whole);
+    drag.x1 = from.x;
+    drag.y1 = from.y;
+    drag.x2 = to.x;
+    drag.y2 = to.y;
+    return drag;
+}
+
+ShotRequest parseShot(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos || colon + 1 >= text.size()) {
+        throw std::invalid_argument("--shot wants TICK:FILE.png, not \"" + std::string(text) + "\"");
+    }
+    ShotRequest shot;
+    shot.tick = parseInt(text.substr(0, colon), "--shot tick");
+    if (shot.tick < 0) throw std::invalid_argument("--shot tick must not be negative");
+    shot.file = std::string(text.substr(colon + 1));
+    return shot;
+}
+
 std::string nodePath(const display::DisplayObject* node) {
     std::string path;
     for (const display::DisplayObject* n = node; n; n = n->parent()) {
@@ -109,9 +164,52 @@ void tracePointer(display::Stage& stage) {
 
 }  // namespace
 
+void AppRunner::queueJourney(const AppSettings& settings, HeadlessBackend& backend, events::PointerRouter& router) {
+    auto stagePoint = [&backend](double x, double y) {
+        return AppRunner::designToStage(x, y, backend.stage().stageWidth(), backend.stage().stageHeight());
+    };
+    for (const DragRequest& drag : settings.drags) {
+        backend.queueAction(drag.tick, [&router, stagePoint, drag] {
+            const geom::Point at = stagePoint(drag.x1, drag.y1);
+            router.pointerDown(0, at.x, at.y);
+        });
+        const int steps = std::max(1, drag.ticks);
+        for (int step = 1; step <= steps; ++step) {
+            const int tick = drag.tick + (drag.ticks == 0 ? 0 : step);
+            const double t = double(step) / steps;
+            backend.queueAction(tick, [&router, stagePoint, drag, t, last = step == steps] {
+                const geom::Point at = stagePoint(drag.x1 + (drag.x2 - drag.x1) * t, drag.y1 + (drag.y2 - drag.y1) * t);
+                router.pointerMove(0, at.x, at.y);
+                if (last) router.pointerUp(0, at.x, at.y);
+            });
+        }
+    }
+    auto focusedField = [](const std::string& what, int tick) -> TextEntry* {
+        TextEntry* entry = TextEntry::focused();
+        if (!entry) std::cerr << "mirthwick: " << what << " at tick " << tick << ": no text field has the keyboard\n";
+        return entry;
+    };
+    for (const TypeRequest& typed : settings.typing) {
+        backend.queueAction(typed.tick, [focusedField, typed] {
+            if (TextEntry* entry = focusedField("--type", typed.tick)) entry->typeText(typed.text);
+        });
+    }
+    for (const KeyRequest& key : settings.keys) {
+        backend.queueAction(key.tick, [focusedField, key] {
+            if (TextEntry* entry = focusedField("--key " + key.name, key.tick)) {
+                entry->keyDown(key.keyCode);
+                // The key-down may have closed the field.
+                if (TextEntry::focused() == entry) entry->keyUp(key.keyCode);
+            }
+        });
+    }
+}
+
 std::string AppRunner::usage() {
     return "usage: mirthwick [--headless] [--size WxH] [--device phone|tablet] [--data-dir DIR] [--assets DIR]\n"
            "                 [--ticks N] [--screenshot FILE.png] [--tap X,Y[@TICK]]...\n"
+           "                 [--drag X1,Y1:X2,Y2@TICK[+TICKS]]... [--type TEXT@TICK]... [--key NAME@TICK]...\n"
+           "                 [--shot TICK:FILE.png]...\n"
            "  --headless            run without a window on a manual clock\n"
            "  --size WxH            stage size in pixels (default 640x960)\n"
            "  --device phone|tablet device class\n"
@@ -119,7 +217,14 @@ std::string AppRunner::usage() {
            "  --assets DIR          where the packaged files are\n"
            "  --ticks N             (with --headless) run N frame ticks, then exit\n"
            "  --screenshot FILE.png (with --headless) write what the stage shows at the end\n"
-           "  --tap X,Y[@TICK]      (with --headless) tap at design coordinates before tick TICK\n";
+           "  --tap X,Y[@TICK]      (with --headless) tap at design coordinates before tick TICK\n"
+           "  --drag X1,Y1:X2,Y2@TICK[+TICKS]\n"
+           "                        (with --headless) press at X1,Y1 before tick TICK, move in a straight\n"
+           "                        line to X2,Y2 over TICKS ticks (default 5) and let go there\n"
+           "  --type TEXT@TICK      (with --headless) type TEXT into the field that has the keyboard\n"
+           "  --key NAME@TICK       (with --headless) press and let go a key on that field: Enter,\n"
+           "                        Backspace, Escape, Tab, Space, Left, Right, Up, Down, Delete, A-Z, 0-9\n"
+           "  --shot TICK:FILE.png  (with --headless) write what the stage shows once TICK ticks have run\n";
 }
 
 AppSettings AppRunner::parseArguments(int argc, const char* const* argv) {
@@ -160,14 +265,36 @@ AppSettings AppRunner::parseArguments(int argc, const char* const* argv) {
             if (settings.screenshot->empty()) throw std::invalid_argument("--screenshot needs a file name");
         } else if (flag == "--tap") {
             settings.taps.push_back(parseTap(value()));
+        } else if (flag == "--drag") {
+            settings.drags.push_back(parseDrag(value()));
+        } else if (flag == "--type") {
+            const std::string text = value();
+            const auto [typed, tick] = splitTick(text, "--type");
+            settings.typing.push_back({std::string(typed), tick});
+        } else if (flag == "--key") {
+            const std::string text = value();
+            const auto [name, tick] = splitTick(text, "--key");
+            const int code = keyCodeOf(std::string(name));
+            if (code == 0) throw std::invalid_argument("--key: unknown key \"" + std::string(name) + "\"");
+            settings.keys.push_back({std::string(name), code, tick});
+        } else if (flag == "--shot") {
+            settings.shots.push_back(parseShot(value()));
         } else if (flag == "--help" || flag == "-h") {
             settings.help = true;
         } else {
             throw std::invalid_argument("unknown option \"" + flag + "\"");
         }
     }
-    if (!settings.headless && (settings.ticks || settings.screenshot || !settings.taps.empty())) {
-        throw std::invalid_argument("--ticks, --screenshot and --tap need --headless");
+    const bool journey = !settings.taps.empty() || !settings.drags.empty() || !settings.typing.empty() ||
+                         !settings.keys.empty() || !settings.shots.empty();
+    if (!settings.headless && (settings.ticks || settings.screenshot || journey)) {
+        throw std::invalid_argument("--ticks, --screenshot, --tap, --drag, --type, --key and --shot need --headless");
+    }
+    for (const ShotRequest& shot : settings.shots) {
+        if (shot.tick > settings.ticks.value_or(0)) {
+            throw std::invalid_argument("--shot at tick " + std::to_string(shot.tick) + " lies after the last of --ticks " +
+                                        std::to_string(settings.ticks.value_or(0)));
+        }
     }
     return settings;
 }
@@ -221,7 +348,16 @@ int AppRunner::run(const AppSettings& settings, const ContentFactory& factory) {
         if (content) backend.stage().addChild(content);
         router.setCaptureNode(content ? content : backend.stagePtr());
         if (std::getenv("MW_TRACE_POINTER")) tracePointer(backend.stage());
-        backend.runTicks(settings.ticks.value_or(0));
+        queueJourney(settings, backend, router);
+        // Run up to each shot, take it, go on.
+        std::vector<ShotRequest> shots = settings.shots;
+        std::stable_sort(shots.begin(), shots.end(), [](const ShotRequest& a, const ShotRequest& b) { return a.tick < b.tick; });
+        for (const ShotRequest& shot : shots) {
+            backend.runTicks(shot.tick - backend.ticksRun());
+            backend.writeScreenshot(shot.file);
+            std::cout << "mirthwick: wrote " << shot.file.string() << " at tick " << shot.tick << "\n";
+        }
+        backend.runTicks(settings.ticks.value_or(0) - backend.ticksRun());
         if (settings.screenshot) {
             backend.writeScreenshot(*settings.screenshot);
             std::cout << "mirthwick: wrote " << settings.screenshot->string() << "\n";
@@ -230,6 +366,23 @@ int AppRunner::run(const AppSettings& settings, const ContentFactory& factory) {
     } catch (const std::exception& e) {
         std::cerr << "mirthwick: " << e.what() << "\n";
         return 1;
+    }
+    return 0;
+}
+
+int AppRunner::keyCodeOf(const std::string& name) {
+    std::string lower;
+    for (const char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.size() == 1) {
+        const char c = lower[0];
+        if (c >= 'a' && c <= 'z') return 'A' + (c - 'a');
+        if (c >= '0' && c <= '9') return c;
+    }
+    static const std::pair<const char*, int> NAMED[] = {
+        {"enter", 13}, {"return", 13}, {"backspace", 8}, {"tab", 9}, {"escape", 27}, {"esc", 27},
+        {"space", 32}, {"left", 37},   {"up", 38},       {"right", 39}, {"down", 40}, {"delete", 46}};
+    for (const auto& [key, code] : NAMED) {
+        if (lower == key) return code;
     }
     return 0;
 }

@@ -16,10 +16,14 @@ class Stage;
 namespace runtime::loop {
 class EventLoop;
 }
+namespace runtime::events {
+class PointerRouter;
+}
 
 namespace runtime::platform {
 
 class ScreenDensity;
+class HeadlessBackend;
 
 // A press and release at design coordinates before frame tick `tick`.
 struct TapRequest {
@@ -27,6 +31,40 @@ struct TapRequest {
     double y = 0;
     int tick = 0;
     bool operator==(const TapRequest&) const = default;
+};
+
+// A press at (x1, y1) before tick `tick`, a straight move that reaches
+// (x2, y2) before tick `tick + ticks` (one step before each tick in between),
+// and the release there.
+struct DragRequest {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int tick = 0;
+    int ticks = DEFAULT_TICKS;
+    static constexpr int DEFAULT_TICKS = 5;
+    bool operator==(const DragRequest&) const = default;
+};
+
+// Text typed into the field that has the keyboard, before tick `tick`.
+struct TypeRequest {
+    std::string text;
+    int tick = 0;
+    bool operator==(const TypeRequest&) const = default;
+};
+
+// A key pressed and let go on the field that has the keyboard; `keyCode`
+// is the runtime's key code of the named key.
+struct KeyRequest {
+    std::string name;
+    int keyCode = 0;
+    int tick = 0;
+    bool operator==(const KeyRequest&) const = default;
+};
+
+// A screenshot once `tick` ticks have run, before that tick's input.
+struct ShotRequest {
+    int tick = 0;
+    std::filesystem::path file;
+    bool operator==(const ShotRequest&) const = default;
 };
 
 // Everything the command line sets.
@@ -41,6 +79,10 @@ struct AppSettings {
     std::optional<std::filesystem::path> assetsDir;
     std::string device;                       // "phone", "tablet" or empty (decide from the size)
     std::vector<TapRequest> taps;
+    std::vector<DragRequest> drags;
+    std::vector<TypeRequest> typing;
+    std::vector<KeyRequest> keys;
+    std::vector<ShotRequest> shots;
     bool help = false;
 };
 
@@ -55,7 +97,15 @@ struct AppSettings {
 //   --ticks N                  (headless) frame ticks to run, then exit
 //   --screenshot FILE.png      (headless) what the stage shows at the end
 //   --tap X,Y[@TICK]           (headless, repeatable) a tap before tick TICK (default 0)
+//   --drag X1,Y1:X2,Y2@TICK[+TICKS]  (headless, repeatable) a drag from tick TICK over TICKS ticks
+//   --type TEXT@TICK           (headless, repeatable) text typed into the focused field
+//   --key NAME@TICK            (headless, repeatable) a key (Enter, Backspace, Escape, Tab,
+//                              Space, Left, Right, Up, Down, Delete, a letter or a digit)
+//   --shot TICK:FILE.png       (headless, repeatable) a screenshot once TICK ticks have run
 //   --help
+//
+// Input of one tick goes out in this order: taps, drags, typing, keys (each
+// in command-line order); a shot of that tick is taken before all of them.
 class AppRunner {
 public:
     // Makes the root content; the runner adds what it returns (if anything)
@@ -79,6 +129,14 @@ public:
     // size: the frame scaled uniformly and centred, as the application lays
     // out its root. --tap uses it.
     static geom::Point designToStage(double x, double y, int stageWidth, int stageHeight);
+
+    // Queues the drags, typing and keys of the settings on the backend, to
+    // go through the router (taps go through the backend's tap handler).
+    static void queueJourney(const AppSettings& settings, HeadlessBackend& backend, events::PointerRouter& router);
+
+    // The runtime key code of a --key name (case-insensitive); 0 for an
+    // unknown name.
+    static int keyCodeOf(const std::string& name);
 };
 
 }  // namespace runtime::platform

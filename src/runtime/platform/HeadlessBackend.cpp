@@ -22,6 +22,10 @@ HeadlessBackend::~HeadlessBackend() {
 
 void HeadlessBackend::queueTap(double x, double y, int tick) { taps_.push_back({x, y, tick < 0 ? 0 : tick}); }
 
+void HeadlessBackend::queueAction(int tick, std::function<void()> action) {
+    actions_.emplace_back(tick < 0 ? 0 : tick, std::move(action));
+}
+
 void HeadlessBackend::deliverTaps(int tick) {
     std::vector<QueuedTap> now;
     std::erase_if(taps_, [&](const QueuedTap& tap) {
@@ -33,6 +37,13 @@ void HeadlessBackend::deliverTaps(int tick) {
         TapHandler handler = tapHandler_;  // it may replace itself while it runs
         if (handler) loop::UncaughtErrors::guard([&] { handler(tap.x, tap.y); });
     }
+    std::vector<std::function<void()>> due;
+    std::erase_if(actions_, [&](auto& queued) {
+        if (queued.first != tick) return false;
+        due.push_back(std::move(queued.second));
+        return true;
+    });
+    for (auto& action : due) loop::UncaughtErrors::guard(action);
 }
 
 void HeadlessBackend::runTicks(int count) {

@@ -49,6 +49,9 @@ public:
     // A tap at (x, y) to be delivered before tick `tick` (0 = before the first).
     void queueTap(double x, double y, int tick);
     void setTapHandler(TapHandler handler) { tapHandler_ = std::move(handler); }
+    // Any other input to be delivered before tick `tick`, after that tick's
+    // taps, in the order queued.
+    void queueAction(int tick, std::function<void()> action);
 
     // What the stage shows now, as an opaque buffer of the stage's size,
     // drawn from vectors (never from pictures kept for screen frames).
@@ -70,6 +73,7 @@ private:
     loop::EventLoop loop_;
     std::shared_ptr<display::Stage> stage_;
     std::vector<QueuedTap> taps_;
+    std::vector<std::pair<int, std::function<void()>>> actions_;
     TapHandler tapHandler_;
     int ticksRun_ = 0;
 };

@@ -483,8 +483,10 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     }
     if (st.fadeSides) {
         hairBlob(a, path, 0.45);
-        // The fade line runs up from the temple to behind the ear.
-        hairBlob(a, K::polygon(K::aboveTilted(K::smoothPoints(outline, 1.0), -34, 14)));
+        // The fade line runs up from the temple to behind the ear: the fringe
+        // over the forehead stays full, the side over the ear and the nape
+        // thin out.
+        hairBlob(a, K::polygon(K::aboveTilted(K::smoothPoints(outline, 1.0), -31, -25)));
     } else {
         hairBlob(a, path, st.shaved);
     }

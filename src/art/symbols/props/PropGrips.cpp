@@ -557,11 +557,15 @@ Pt smallUpright(ShapeArt& a, const PropLook& k) {
 
 // ------------------------------------------------------------ others
 void barbell(ShapeArt& a) {
-    ink(a, C::METAL).rect(-80, -2, 160, 4);
+    // The figure sets the bar 16 units down each hand from the wrist; the
+    // fists close 8 units down, so the bar is drawn that much nearer the
+    // wrists.
+    const double y = -8.5;
+    ink(a, C::METAL).rect(-80, y - 2, 160, 4);
     for (int s = -1; s <= 1; s += 2) {
-        ink(a, P::INK_SOFT).roundRect(s * 60 - 4, -22, 8, 44, 3);
-        ink(a, P::CORAL).roundRect(s * 68 - 3, -17, 6, 34, 2.5);
-        ink(a, C::METAL_DEEP).rect(s * 52 - 2, -5, 4, 10);
+        ink(a, P::INK_SOFT).roundRect(s * 60 - 4, y - 22, 8, 44, 3);
+        ink(a, P::CORAL).roundRect(s * 68 - 3, y - 17, 6, 34, 2.5);
+        ink(a, C::METAL_DEEP).rect(s * 52 - 2, y - 5, 4, 10);
     }
 }
 

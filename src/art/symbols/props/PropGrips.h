@@ -42,7 +42,7 @@ namespace art::symbols::props {
 //   dualhandbody: a mallet held at (0, 6.6) along -x, the drum in `_body`.
 // - guitar, mandolin: in the body holder; `aimtobackhand` is the neck's
 //   pivot, the neck drawn along its -y, `aimfromneck` the strap along +y.
-// - barbell: the bar along x through (0, 0), centred; bowandarrow: the
+// - barbell: the bar along x through (0, -8.5), centred; bowandarrow: the
 //   arrow along x with its nock 10 units along +x from the origin, the bow
 //   (`2`) held at its grip (0, 6) with `string1` and `string2` from its tips.
 // - crutch: from the shoulder (0, 0) along +y to the ground; `2` and `3`

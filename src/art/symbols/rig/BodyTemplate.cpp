@@ -117,9 +117,11 @@ const std::array<Pts, 12> HANDS = {{
     {{-4, 0},    {4, 0},       {6, 3},     {7, 7.5},     {6.6, 11.8}, {4.6, 14.6}, {1, 15.8},  {-3, 15.4},
      {-5.8, 14}, {-6.6, 12.6}, {-5, 11.8}, {-1.6, 11.6}, {1.4, 10.4}, {2.4, 8},    {1.6, 5.8}, {-0.6, 4.8},
      {-4, 4.6},  {-6.6, 4.4},  {-7.4, 3},  {-6, 1.4}},
-    // 11 platter: the hand bent flat, palm up, fingers forward
-    {{-4, 0}, {4, 0}, {5.6, 2.4}, {5.8, 5}, {4.4, 6.8}, {1, 7.6}, {-4, 7.8}, {-9, 7.8}, {-12.2, 7.2},
-     {-13.4, 5.8}, {-12.6, 4.4}, {-9.6, 3.8}, {-6.4, 3.4}, {-5, 2.4}},
+    // 11 platter: the hand held flat, fingers together along +y and the
+    // palm on the -x side, so that a wrist turned to carry a tray lays it
+    // level under the tray, palm up
+    {{-4, 0}, {4, 0}, {5, 3.5}, {5.2, 8}, {4.8, 12.5}, {4, 16}, {2.4, 18.6}, {0, 19.4}, {-2.2, 18.6},
+     {-3.6, 16}, {-4.2, 12}, {-4.4, 8.6}, {-5.6, 7.6}, {-6.8, 6}, {-6.6, 4}, {-5.2, 2.8}, {-4.4, 1.6}},
     // 12 the palm side of shape 1 (thumb on the other side), for ring layers
     {{-4, 0}, {4, 0}, {4.4, 1.6}, {5, 2.8}, {6.8, 3.4}, {7.6, 4.8}, {7, 6.4}, {5.2, 7.2}, {4.2, 8}, {4, 10.5},
      {2.8, 13.2}, {0, 14.2}, {-3, 13.5}, {-4.8, 11}, {-5.2, 8}, {-4.8, 4}},
@@ -127,7 +129,7 @@ const std::array<Pts, 12> HANDS = {{
 
 // Where a held handle passes, per hand shape.
 const std::array<Point, 12> HAND_GRIPS = {{{-1, 8}, {0, 6}, {0, 8}, {0, 8}, {-1.6, 7.4}, {0, 6.5},
-                                           {0, 6}, {0, 6.6}, {0, 5.6}, {-1.6, 8.2}, {-7, 3.6}, {1, 8}}};
+                                           {0, 6}, {0, 6.6}, {0, 5.6}, {-1.6, 8.2}, {-3.6, 15}, {1, 8}}};
 
 const Pts FOOT_STANDING = {{-3, -4.2}, {3, -4.6}, {5.2, -2}, {5.2, 1.4}, {2, 3},   {-5, 3},
                            {-10, 2.6}, {-12.4, 0.6}, {-11.4, -2}, {-7, -3.2}};
@@ -180,17 +182,17 @@ BodyTemplate::TorsoPoints torsoPointsOf(const Outline& s, double chestY, double 
     return t;
 }
 
-BodyTemplate::HandPoints handPointsOf(const Outline& o, const Point& grip, bool sideways) {
+BodyTemplate::HandPoints handPointsOf(const Outline& o, const Point& grip) {
     BodyTemplate::HandPoints h;
     h.wrist = {0, 0};
     h.grip = grip;
     h.cuffHalfWidth = 4;
     Point tip = o.points.front();
     for (const Point& p : o.points) {
-        if (sideways ? p.x < tip.x : p.y > tip.y) tip = p;
+        if (p.y > tip.y) tip = p;
     }
     h.fingertip = tip;
-    h.palm = sideways ? Point{-2, 4.5} : Point{0.5, 6};
+    h.palm = {0.5, 6};
     return h;
 }
 
@@ -216,7 +218,7 @@ const Library& lib() {
         l.forearmPoints = {{0, 0}, {0, 15}, 9.2 * LIMB_WIDTH, 7.4 * LIMB_WIDTH};
         for (int i = 0; i < 12; ++i) {
             l.hands[i] = BodyTemplate::smooth(Outline{HANDS[i]}.scaled(HAND_SIZE, HAND_SIZE).points, 1.0);
-            l.handPoints[i] = handPointsOf(l.hands[i], HAND_GRIPS[i] * HAND_SIZE, i == 10);
+            l.handPoints[i] = handPointsOf(l.hands[i], HAND_GRIPS[i] * HAND_SIZE);
         }
         const Outline standing = Outline{FOOT_STANDING}.scaled(FOOT_SIZE, FOOT_SIZE);
         const Point heel = Point{4.6, 1.6} * FOOT_SIZE, toe = Point{-12, 0.5} * FOOT_SIZE;

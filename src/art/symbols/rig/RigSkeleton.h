@@ -34,10 +34,12 @@ public:
         "back_acca", "back_beard", "back_bicep", "back_foot", "back_forearm", "back_hair", "back_hand", "back_hat",
         "body", "front_acca", "front_bicep", "front_foot", "front_forearm", "front_hand", "head", "neck"};
     // The holders in drawing order, back to front: the order they are
-    // children of the rig.
+    // children of the rig. The front upper arm goes under the head: the big
+    // head's chin overlaps the shoulder, and the sleeve must not cover the
+    // mouth; the forearm and hand stay in front of the face.
     static constexpr std::array<std::string_view, HOLDER_COUNT> DRAWING_ORDER = {
         "back_hat", "back_hair", "back_beard", "back_acca", "back_foot", "back_bicep", "back_forearm", "back_hand",
-        "body", "front_foot", "neck", "head", "front_bicep", "front_forearm", "front_hand", "front_acca"};
+        "body", "front_foot", "neck", "front_bicep", "head", "front_forearm", "front_hand", "front_acca"};
 
     // Rest positions of the figure, in rig coordinates.
     static constexpr double CENTRE_X = 82;

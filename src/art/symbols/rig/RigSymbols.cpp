@@ -81,7 +81,7 @@ void drawHand(ShapeArt& a, int shape, const SkinStyle& st) {
     case 7: line(a, {{-4, 6.8}, {0.6, 7.6}}, d); break;
     case 8: line(a, {{-3, 6.4}, {3, 6}}, d); line(a, {{-2.4, 9}, {3.2, 8.6}}, d); break;
     case 10: line(a, {{3, 10.6}, {5, 8.8}}, d); break;
-    case 11: line(a, {{-6, 5.2}, {-11, 5.4}}, d); break;
+    case 11: line(a, {{-1.4, 11}, {-1, 17}}, d); line(a, {{1.6, 11}, {1.8, 16.6}}, d); break;
     default: break;
     }
     if (st.metal) bolt(a, 1.5, 2.5, st);

@@ -329,18 +329,6 @@ void defineHelpWindow(ArtLibrary& lib) {
     });
 }
 
-void defineCarouselStandIn(ArtLibrary& lib) {
-    lib.define("emptyCarouselMC", [](SymbolBuilder& s) {
-        s.shape("bg").fill(Palette::BACKDROP).noOutline().rect(-120, -260, 560, 1000);
-        s.shape("floor").fill(Palette::PAPER_SHADE).outline().path("M-120 360 Q160 330 440 360 L440 760 L-120 760 Z");
-        s.clip("buddy", [](SymbolBuilder& m) { mascot(m, 40, 0x7A4A2A); }).at(160, 200);
-        s.text("note_txt").box(30, 262, 260, 70).size(18).bold().color(Palette::INK_SOFT).center().multiline()
-            .text("Your Tavis will gather here.\rCome back soon!");
-        s.clip("back_btn", [](SymbolBuilder& c) { pill(c, 96, 40, Palette::CORAL, Palette::CORAL_DEEP, "Back", 18); })
-            .at(62, 34);
-    });
-}
-
 }  // namespace
 
 void ScreensSymbols::define(ArtLibrary& lib) {
@@ -348,7 +336,6 @@ void ScreensSymbols::define(ArtLibrary& lib) {
     defineSettings(lib);
     definePopups(lib);
     defineHelpWindow(lib);
-    defineCarouselStandIn(lib);
 }
 
 }  // namespace art::symbols::screens

@@ -8,7 +8,7 @@ namespace art::symbols::screens {
 
 // The art of the app's own screens: the title screen with its logo and
 // promotion strip, the settings panel, the yes/no popups, the save warning
-// strip, the paged help window and the stand-in for the Tavi carousel.
+// strip, and the paged help window.
 class ScreensSymbols {
 public:
     // The dot pattern of the title screen repeats every this many units

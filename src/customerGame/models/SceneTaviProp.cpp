@@ -1,0 +1,378 @@
+// The prop attachment frame (taking the old prop off, the hand state of the
+// pose, the dispatch by grip type and the closing steps), the two-hand props
+// and the foot, body and vehicle props.
+
+#include <cmath>
+#include <exception>
+
+#include "art/symbols/rig/workerModel.h"
+#include "customerGame/core/GameModule.h"
+#include "customerGame/data/GameData.h"
+#include "customerGame/data/PropData.h"
+#include "customerGame/models/SceneTavi.h"
+#include "customerGame/models/SceneTaviModel.h"
+#include "customerGame/models/WorkerTavi.h"
+#include "wendmoor/api/utils/ClipUtility.h"
+#include "wendmoor/api/utils/NumberUtility.h"
+#include "wendmoor/api/utils/Tracer.h"
+
+namespace customerGame::models {
+
+using data::PropData;
+using runtime::display::Clip;
+using runtime::display::Container;
+using wendmoor::api::utils::ClipUtility;
+using wendmoor::api::utils::NumberUtility;
+using wendmoor::api::utils::Tracer;
+using namespace scene_tavi;
+
+namespace {
+
+bool is(const std::string& type, std::initializer_list<const std::string*> types) {
+    for (const std::string* t : types) {
+        if (type == *t) return true;
+    }
+    return false;
+}
+
+// Cancels the turn of the clip and of its holder on its `counterrotate`
+// child, so that part of the art stays level in the rig.
+void counterRotate(const std::shared_ptr<Clip>& c) {
+    try {
+        if (!c || !c->parent()) return;
+        if (Clip* counter = namedChild(*c, "counterrotate")) {
+            counter->setRotation(-c->rotation() - c->parent()->rotation());
+        }
+    } catch (...) {
+    }
+}
+
+void place(Clip& c, double rotation, double x, double y) {
+    c.setRotation(rotation);
+    c.setX(x);
+    c.setY(y);
+}
+
+}  // namespace
+
+SceneTavi::ClipPtr SceneTavi::newClip(const std::string& name) const {
+    auto c = ClipUtility::getNewMovieClip(name, false, false);
+    c->gotoAndStop(1);
+    return c;
+}
+
+void SceneTavi::setProp(const std::optional<std::string>& sku) {
+    const bool irregular = backHandIrregular();
+    if (irregular) Tracer::error("PROP - IRREGULAR BACK HAND!");
+    auto* r = rig();
+    if (!r) return;
+
+    removePropClips();
+    propSKU = sku;
+    if (!sku) {
+        setHandFrame(true, 0);
+        setHandFrame(false, 0);
+        return;
+    }
+
+    Fit f;
+    f.sku = *sku;
+    f.irregularBackHand = irregular;
+    f.frontHandFrame = r->frontHandFrame;
+    Clip* frontHand = holder("front_hand");
+    const bool frontMirrored = frontHand && WorkerTavi::isMirrored(*frontHand);
+    f.palmOut = f.frontHandFrame == 3 || f.frontHandFrame == 4;
+    f.flippedPalmOut = !f.palmOut && f.frontHandFrame == 1 && frontMirrored;
+
+    try {
+        propClip = newClip("prop_" + *sku);
+        propHandFlipped = false;
+        f.type = propType().value_or("");
+        if (!fitTwoHand(f) && !fitFootBodyVehicle(f) && !fitInstrumentWeightGrip(f)) fitCarried(f);
+    } catch (const std::exception& e) {
+        // A figure never claims a prop it does not show: a scene saved now
+        // would otherwise keep a SKU that was never drawn.
+        Tracer::error("Error setting prop " + *sku + ": " + e.what());
+        removePropClips();
+        propSKU.reset();
+        propHandFlipped = false;
+        setHandFrame(true, 0);
+        setHandFrame(false, 0);
+        return;
+    }
+
+    checkForFlippingProp();
+    checkForDisabledProp();
+    counterRotate(propClip);
+}
+
+// --- two-hand props ----------------------------------------------------------
+
+bool SceneTavi::fitTwoHand(const Fit& f) {
+    const std::string& t = f.type;
+    Clip* front = holder("front_hand");
+    Clip* back = holder("back_hand");
+    if (!front || !back) return false;
+    const bool gate = !backHandDisabled();
+
+    if (is(t, {&PropData::TYPE_DUAL_HAND, &PropData::TYPE_DUAL_HAND_UNIQUE, &PropData::TYPE_DUAL_HAND_GLOW,
+               &PropData::TYPE_DUAL_HAND_BODY})) {
+        const bool glow = t == PropData::TYPE_DUAL_HAND_GLOW;
+        if (f.palmOut) {
+            glow ? onTop(*front, propClip) : behind(*front, propClip);
+            place(*propClip, 180, -2, 36);
+            setHandFrame(true, glow ? 0 : 3);
+        } else if (f.flippedPalmOut) {
+            onTop(*front, propClip);
+            place(*propClip, 0, 1, -3);
+            setHandFrame(true, 1);
+        } else {
+            glow ? onTop(*front, propClip) : behind(*front, propClip);
+            setHandFrame(true, glow ? 0 : 6);
+        }
+        if (gate) {
+            propClip2 = newClip("prop_" + f.sku + (t == PropData::TYPE_DUAL_HAND_UNIQUE ? "2" : ""));
+            place(*propClip2, 5, 0, 0);
+            glow || f.irregularBackHand ? onTop(*back, propClip2) : behind(*back, propClip2);
+            setHandFrame(false, glow ? 0 : 2);
+        }
+        counterRotate(propClip2);
+        if (t == PropData::TYPE_DUAL_HAND_BODY) {
+            propClip3 = newClip("prop_" + f.sku + "_body");
+            int frame = 1;
+            if (!isWorker) {
+                const int frames = propClip3->totalFrames();
+                if (frames >= 3 && isRobotCustomer()) {
+                    frame = 3;
+                } else if (frames >= 4) {
+                    frame = 4;
+                }
+            }
+            propClip3->gotoAndStop(frame);
+            if (Clip* body = holder("body")) onTop(*body, propClip3);
+        }
+        return true;
+    }
+
+    if (t == PropData::TYPE_PALETTE || t == PropData::TYPE_PADANDPENCIL) {
+        const bool pad = t == PropData::TYPE_PADANDPENCIL;
+        if (f.palmOut) {
+            behind(*front, propClip);
+            pad ? place(*propClip, 305, -15, -13) : place(*propClip, 235, -15, 24);
+            setHandFrame(true, 3);
+        } else if (f.flippedPalmOut) {
+            onTop(*front, propClip);
+            pad ? place(*propClip, 275, -22, -2) : place(*propClip, 25, 5, 3);
+            setHandFrame(true, 1);
+        } else {
+            // The pad is held up to write on; its frame 5 shows the page
+            // facing the figure.
+            pad ? onTop(*front, propClip) : behind(*front, propClip);
+            if (pad) propClip->gotoAndStop(isRobotCustomer() ? 1 : 5);
+            setHandFrame(true, 10);
+        }
+        if (gate) {
+            propClip2 = newClip("prop_" + f.sku + "2");
+            place(*propClip2, -90, -5, 15);
+            onTop(*back, propClip2);
+            setHandFrame(false, 9);
+        }
+        return true;
+    }
+
+    if (t == PropData::TYPE_BOWANDARROW) {
+        fitBow(f);
+        return true;
+    }
+    return false;
+}
+
+void SceneTavi::fitBow(const Fit& f) {
+    Clip* front = holder("front_hand");
+    Clip* back = holder("back_hand");
+    bool arrowPalmOut = false;
+    if (f.palmOut) {
+        behind(*front, propClip);
+        place(*propClip, 190, -50, 10);
+        setHandFrame(true, 3);
+        arrowPalmOut = true;
+    } else if (f.flippedPalmOut) {
+        onTop(*front, propClip);
+        place(*propClip, -10, 50, 10);
+        setHandFrame(true, 1);
+        arrowPalmOut = true;
+    } else {
+        behind(*front, propClip);
+        setHandFrame(true, 6);
+    }
+    if (!backHandDisabled()) {
+        propClip2 = newClip("prop_" + f.sku + "2");
+        place(*propClip2, 5, 0, 0);
+        behind(*back, propClip2);
+        setHandFrame(false, 2);
+    }
+    if (!propClip2) {
+        place(*propClip, 0, 50, 20);
+        return;
+    }
+    const double bx = back->x(), by = back->y();
+    const double thetaB = back->rotation() + propClip2->rotation();
+    const double fx = front->x(), fy = front->y();
+    const double thetaF = front->rotation();
+    const double dx = bx - fx, dy = by - fy;
+    const double dist = std::sqrt(dx * dx + dy * dy);
+    if (dist < 126 && dx < 0 && !arrowPalmOut) {
+        const double r = -90 - thetaF + thetaB + 6;
+        place(*propClip, r, -17, 15);
+        setHandFrame(true, 11);
+        // The nock, 10 units along the arrow, carried from the front hand
+        // into the rig and then into the bow.
+        const double rr = rads(propClip->rotation());
+        const double ex = -17 + 10 * std::cos(rr), ey = 15 + 10 * std::sin(rr);
+        const double tf = rads(thetaF);
+        const double px = fx + std::cos(tf) * ex - std::sin(tf) * ey;
+        const double py = fy + std::sin(tf) * ex + std::cos(tf) * ey;
+        const double tb = rads(-thetaB);
+        const double rx = px - bx, ry = py - by;
+        const double qx = std::cos(tb) * rx - std::sin(tb) * ry;
+        const double qy = std::sin(tb) * rx + std::cos(tb) * ry;
+        Clip* halves[2] = {namedChild(*propClip2, "string1"), namedChild(*propClip2, "string2")};
+        if (!halves[0] || !halves[1]) throw std::runtime_error("the bow has no string halves");
+        for (Clip* s : halves) {
+            s->setWidth(NumberUtility::getDist(s->x(), qx, s->y(), qy));
+            s->setRotation(degs(std::atan2(qy - s->y(), qx - s->x())));
+        }
+        if (halves[0]->rotation() > 0 && halves[1]->rotation() > 0 && halves[1]->rotation() != 180) {
+            // Both halves bent downward: the string is drawn straight.
+            halves[1]->setRotation(180);
+            halves[0]->setRotation(0);
+            halves[0]->setWidth(118.8);
+            halves[1]->setWidth(118.8);
+        }
+    } else if (!arrowPalmOut) {
+        place(*propClip, 0, 50, 20);
+    }
+}
+
+// --- foot, body and vehicle props -----------------------------------------------
+
+bool SceneTavi::fitFootBodyVehicle(const Fit& f) {
+    const std::string& t = f.type;
+    Clip* frontFoot = holder("front_foot");
+    Clip* backFoot = holder("back_foot");
+    Clip* body = holder("body");
+    auto* r = rig();
+    if (!frontFoot || !backFoot || !body) return false;
+    const int shoeF = static_cast<int>(lastFrontShoeFrame());
+    const int shoeK = static_cast<int>(lastBackShoeFrame());
+
+    if (t == PropData::TYPE_SKIS) {
+        Clip* front = holder("front_hand");
+        Clip* back = holder("back_hand");
+        if (f.palmOut) {
+            behind(*front, propClip);
+            place(*propClip, 180, -2, 36);
+            setHandFrame(true, 3);
+        } else if (f.flippedPalmOut) {
+            onTop(*front, propClip);
+            place(*propClip, 0, 1, -3);
+            setHandFrame(true, 1);
+        } else {
+            behind(*front, propClip);
+            setHandFrame(true, 6);
+        }
+        if (!backHandDisabled()) {
+            propClip2 = newClip("prop_" + f.sku);
+            propClip2->setRotation(5);
+            behind(*back, propClip2);
+            setHandFrame(false, 2);
+        }
+        propClip3 = newClip("prop_" + f.sku + "_foot");
+        propClip3->gotoAndStop(shoeF);
+        shoeF == 1 ? behind(*frontFoot, propClip3) : onTop(*frontFoot, propClip3);
+        propClip4 = newClip("prop_" + f.sku + "_foot");
+        propClip4->gotoAndStop(shoeK);
+        shoeK == 1 ? behind(*backFoot, propClip4) : onTop(*backFoot, propClip4);
+        return true;
+    }
+    if (t == PropData::TYPE_STILTS) {
+        propClip2 = newClip("prop_" + f.sku + "_top");
+        propClip->gotoAndStop(shoeF);
+        propClip2->gotoAndStop(shoeF);
+        behind(*frontFoot, propClip);
+        onTop(*frontFoot, propClip2);
+        setHandFrame(true, 0);
+        setHandFrame(false, 0);
+        propClip3 = newClip("prop_" + f.sku);
+        propClip4 = newClip("prop_" + f.sku + "_top");
+        propClip3->gotoAndStop(shoeK);
+        propClip4->gotoAndStop(shoeK);
+        behind(*backFoot, propClip3);
+        onTop(*backFoot, propClip4);
+        return true;
+    }
+    if (t == PropData::TYPE_FEET) {
+        propClip->gotoAndStop(shoeK);
+        shoeK == 1 ? behind(*backFoot, propClip) : onTop(*frontFoot, propClip);
+        setHandFrame(true, 0);
+        setHandFrame(false, 0);
+        return true;
+    }
+    if (t == PropData::TYPE_BEHINDFEET) {
+        propClip->gotoAndStop(1);
+        behind(*backFoot, propClip);
+        setHandFrame(true, 0);
+        setHandFrame(false, 0);
+        return true;
+    }
+    if (t == PropData::TYPE_FRONTFOOT) {
+        propClip->gotoAndStop(shoeF);
+        onTop(*frontFoot, propClip);
+        setHandFrame(true, 0);
+        setHandFrame(false, 0);
+        return true;
+    }
+    if (t == PropData::TYPE_BODY) {
+        int frame = 1;
+        if (!isWorker) {
+            const int frames = propClip->totalFrames();
+            if (frames >= 4) frame = 4;
+            if (isRobotCustomer() && frames >= 3) frame = 3;
+        }
+        propClip->gotoAndStop(frame);
+        onTop(*body, propClip);
+        setHandFrame(true, 0);
+        setHandFrame(false, 0);
+        return true;
+    }
+    if (t == PropData::TYPE_BICYCLE) {
+        behind(*body, propClip);
+        setHandFrame(true, 0);
+        setHandFrame(false, 0);
+        propClip2 = newClip("prop_" + f.sku + "_front");
+        onTop(*body, propClip2);
+        propClip3 = newClip("prop_" + f.sku + "_back");
+        if (Clip* acca = holder("back_acca")) behind(*acca, propClip3);
+        counterRotate(propClip2);
+        counterRotate(propClip3);
+        return true;
+    }
+    if (t == PropData::TYPE_WHEELCHAIR) {
+        Tracer::log("(Setup Wheelchair)");
+        Clip* bicep = holder("front_bicep");
+        r->addChildAt(propClip, bicep ? r->getChildIndex(bicep) : r->numChildren());
+        setHandFrame(true, 0);
+        setHandFrame(false, 0);
+        propClip2 = newClip("prop_" + f.sku + "_back");
+        r->addChildAt(propClip2, r->getChildIndex(backFoot));
+        for (Clip* c : {propClip.get(), propClip2.get()}) {
+            c->setX(body->x());
+            c->setY(body->y());
+        }
+        counterRotate(propClip2);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace customerGame::models

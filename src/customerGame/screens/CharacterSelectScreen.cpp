@@ -1,0 +1,654 @@
+#include "customerGame/screens/CharacterSelectScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <random>
+
+#include "customerGame/core/GameModule.h"
+#include "customerGame/data/ClothingData.h"
+#include "customerGame/data/WorkerData.h"
+#include "customerGame/events/AdDimensionEvent.h"
+#include "customerGame/managers/SceneManager.h"
+#include "customerGame/managers/SoundManager.h"
+#include "customerGame/managers/TaviManager.h"
+#include "customerGame/models/SceneBubble.h"
+#include "customerGame/models/WorkerTavi.h"
+#include "customerGame/utils/APIHelper.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/TextField.h"
+#include "runtime/events/Event.h"
+#include "runtime/events/PointerEvent.h"
+#include "wendmoor/api/utils/ClipUtility.h"
+#include "wendmoor/api/utils/ColorUtility.h"
+#include "wendmoor/api/utils/Tracer.h"
+#include "wendmoor/api/utils/ValueText.h"
+
+
+using runtime::display::Clip;
+using runtime::display::Container;
+using runtime::events::Event;
+using runtime::events::PointerEvent;
+using runtime::geom::ColorTransform;
+using wendmoor::api::utils::ClipUtility;
+using wendmoor::api::utils::ColorUtility;
+using wendmoor::api::utils::Tracer;
+using wendmoor::api::utils::ValueText;
+
+namespace customerGame::screens {
+
+namespace {
+
+std::string text(double value) { return ValueText::of(value); }
+
+double uniformRandom() {
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+}
+
+// One frame of easing: a twentieth of the way to the target.
+double ease(double current, double target) { return current == target ? current : current + (target - current) / 20; }
+
+}  // namespace
+
+CharacterSelectScreen::CharacterSelectScreen(core::GameModule* gameObj, double selectWhichWorkerID)
+    : gameObj(gameObj), selectWhichWorkerID(selectWhichWorkerID), random(uniformRandom) {
+    setupScreen();
+}
+
+// The game module destroys its screens through destroy(); one dropped
+// without it (the module going away) only takes its art down.
+CharacterSelectScreen::~CharacterSelectScreen() {
+    if (gameObj) destroy();
+}
+
+std::shared_ptr<Clip> CharacterSelectScreen::child(const char* name) const {
+    return clip ? std::dynamic_pointer_cast<Clip>(clip->getChildByName(name)) : nullptr;
+}
+
+std::shared_ptr<Clip> CharacterSelectScreen::hudChild(const char* name) const {
+    auto hud = child("hud");
+    return hud ? std::dynamic_pointer_cast<Clip>(hud->getChildByName(name)) : nullptr;
+}
+
+std::shared_ptr<Container> CharacterSelectScreen::strip() const {
+    return clip ? std::dynamic_pointer_cast<Container>(clip->getChildByName("holder")) : nullptr;
+}
+
+void CharacterSelectScreen::setupScreen() {
+    clip = ClipUtility::getNewMovieClip("characterSelectMC");
+    if (gameObj->gameStage) gameObj->gameStage->addChild(clip);
+    hasTavis = gameObj->taviManager && gameObj->taviManager->getTotalTavis() > 0;
+
+    // Layout.
+    const double barY = std::ceil(gameObj->OFFSCREEN_BOTTOM - hudHeight - gameObj->screenPaddingBottom);
+    if (auto hud = child("hud")) hud->setY(barY);
+    placeFloatingButtons(gameObj->adAreaHeight);
+    const double taviMaxY = barY + taviMaxOffsetY;
+    const double freeTop = gameObj->OFFSCREEN_TOP + gameObj->adAreaHeight + gameObj->screenPaddingTop;
+    taviTargetY = std::min(taviMaxY, std::max(taviMinY, freeTop + (taviMaxY - freeTop) / 2));
+    if (auto holder = strip()) holder->setY(taviTargetY);
+    Tracer::debug("Start Tavis at " + text(taviTargetY) + " (" + text(taviMinY) + " - " + text(taviMaxY) + ", " +
+                  text(freeTop));
+
+    // Buttons, each on the press.
+    auto hook = [](const std::shared_ptr<Clip>& button, CharacterSelectScreen* self,
+                   void (CharacterSelectScreen::*handler)(Event&)) {
+        if (button) button->addEventListener(PointerEvent::POINTER_DOWN, self, handler);
+    };
+    hook(hudChild("new_btn"), this, &CharacterSelectScreen::clickNew);
+    hook(child("back_btn"), this, &CharacterSelectScreen::clickBack);
+    hook(child("help_btn"), this, &CharacterSelectScreen::clickHelp);
+    if (hasTavis) {
+        hook(hudChild("edit_btn"), this, &CharacterSelectScreen::clickEdit);
+        hook(hudChild("scenes_btn"), this, &CharacterSelectScreen::clickScenes);
+        hook(hudChild("trovecard_btn"), this, &CharacterSelectScreen::clickTrovecard);
+    }
+    clip->addEventListener(Event::ENTER_FRAME, this, &CharacterSelectScreen::updateScreen);
+    if (gameObj->apiHelper) {
+        gameObj->apiHelper->addEventListener(events::AdDimensionEvent::DIMENSIONS, this,
+                                             &CharacterSelectScreen::onAdDimensions);
+    }
+
+    setupTavis(true);
+    if (scrollbar) scrollbar->setY(barY + scrollbarOffsetY);
+
+    if (!hasTavis) {
+        if (auto button = hudChild("new_btn")) button->gotoAndStop(2);
+        for (const char* name : {"edit_btn", "scenes_btn", "trovecard_btn"}) disableButton(name);
+        if (auto indicator = hudChild("indicator")) indicator->gotoAndStop(2);
+        grumoClip = ClipUtility::getNewMovieClip("haddrum_startup", false, false);
+        grumoClip->setX(taviCenterX);
+        grumoClip->setY(30);
+        grumoClip->setScaleX(taviScale);
+        grumoClip->setScaleY(taviScale);
+        if (auto holder = strip()) holder->addChild(grumoClip);
+        grumoBubble = std::make_unique<models::SceneBubble>(gameObj, strip(), taviCenterX - 15, 30 - 10, 0.5, 0, 1, 2,
+                                                            "Welcome!", "Bramblyn Regular", 9494);
+        if (grumoBubble->clip) {
+            grumoBubble->clip->setMouseEnabled(false);
+            grumoBubble->clip->setMouseChildren(false);
+        }
+        targetColor = data::ClothingData::createColorTransform(emptyTint);
+        setName(emptyName);
+    } else if (gameObj->sceneManager && gameObj->sceneManager->getTotalScenes() == 0) {
+        if (auto button = hudChild("scenes_btn")) button->gotoAndStop(3);
+    }
+    if (scrollbar && numTavis < 2) scrollbar->setVisible(false);
+    gameObj->showBannerPlaceholder(true);
+}
+
+void CharacterSelectScreen::disableButton(const char* name) {
+    if (auto button = hudChild(name)) {
+        button->gotoAndStop(2);
+        button->setMouseEnabled(false);
+        button->setMouseChildren(false);
+    }
+}
+
+void CharacterSelectScreen::placeFloatingButtons(double adHeight) {
+    const double y = gameObj->OFFSCREEN_TOP + adHeight + topFloatPadding + gameObj->screenPaddingTop;
+    if (auto back = child("back_btn")) {
+        back->setX(gameObj->OFFSCREEN_LEFT + topFloatPadding);
+        back->setY(y);
+    }
+    if (auto help = child("help_btn")) {
+        help->setX(gameObj->OFFSCREEN_RIGHT - 42);
+        help->setY(y);
+    }
+}
+
+void CharacterSelectScreen::setName(const std::string& name) {
+    if (auto hud = child("hud")) {
+        if (auto field = std::dynamic_pointer_cast<runtime::display::TextField>(hud->getChildByName("name_txt"))) {
+            field->setText(name);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// the strip
+
+void CharacterSelectScreen::setupTavis(bool build) {
+    auto holder = strip();
+    auto dragger = clip ? clip->getChildByName("dragger") : nullptr;
+    if (!build) {
+        for (std::size_t place = currentTaviHolders.size(); place-- > 0;) removeSlot(place);
+        if (scrollbar && scrollbar->parent()) scrollbar->parent()->removeChild(scrollbar.get());
+        scrollbar.reset();
+        scrollbarLeft.reset();
+        scrollbarRight.reset();
+        scrollbarMiddle.reset();
+        if (dragger) dragger->removeEventListener(PointerEvent::POINTER_DOWN, this, &CharacterSelectScreen::clickScroller);
+        listenForRelease(false);
+        isScrolling = false;
+        return;
+    }
+
+    numTavis = gameObj->taviManager ? gameObj->taviManager->getTotalTavis() : 0;
+    Tracer::debug("How many tavis are saved: " + text(numTavis));
+    int k = 0;
+    if (selectWhichWorkerID != -1 && gameObj->taviManager) {
+        k = std::max(0, gameObj->taviManager->getIndexForID(selectWhichWorkerID));
+    }
+    std::vector<int> indexes;
+    if (k == 0) {
+        indexes = {-1, 0};
+        if (1 < numTavis) indexes.push_back(1);
+    } else if (k == numTavis - 1) {
+        indexes = {k - 1, k, k + 1};
+    } else {
+        if (k - 1 >= 0) indexes.push_back(k - 1);
+        indexes.push_back(k);
+        if (k + 1 < numTavis) indexes.push_back(k + 1);
+    }
+    for (const int index : indexes) loadTavi(index, taviCenterX + index * taviSpacingX);
+
+    if (holder) holder->setX(-k * taviSpacingX);
+    boundsRight = 0;
+    boundsLeft = std::min(0.0, -(numTavis - 1) * taviSpacingX);
+    Tracer::debug("BOUNDS LEFT: " + text(boundsLeft));
+
+    // The scroll bar: two caps and a stretched middle; it takes no presses.
+    scrollbar = std::make_shared<Container>();
+    scrollbar->setMouseEnabled(false);
+    scrollbar->setMouseChildren(false);
+    scrollbarWidth = std::ceil(std::min(250.0, std::max(30.0, numTavis > 0 ? 900.0 / numTavis : 250.0)));
+    scrollbarLeft = ClipUtility::getNewMovieClip("tabs_scroll_cap", false, false);
+    scrollbarLeft->setScaleX(-1);
+    scrollbarLeft->setX(5);
+    scrollbarRight = ClipUtility::getNewMovieClip("tabs_scroll_cap", false, false);
+    scrollbarRight->setX(scrollbarWidth - 5);
+    scrollbarMiddle = ClipUtility::getNewMovieClip("tabs_scroll_bar", false, false);
+    scrollbarMiddle->setX(3);
+    scrollbarMiddle->setWidth(scrollbarWidth - 6);
+    scrollbar->addChild(scrollbarMiddle);
+    scrollbar->addChild(scrollbarLeft);
+    scrollbar->addChild(scrollbarRight);
+    scrollbarStartX = gameObj->OFFSCREEN_LEFT + 10;
+    scrollbarRange = (gameObj->OFFSCREEN_RIGHT - gameObj->OFFSCREEN_LEFT) - 20 - scrollbarWidth;
+    scrollbar->setX(scrollbarStartX);
+    if (clip) clip->addChild(scrollbar);
+
+    if (dragger) dragger->addEventListener(PointerEvent::POINTER_DOWN, this, &CharacterSelectScreen::clickScroller);
+}
+
+void CharacterSelectScreen::loadTavi(int index, double x) {
+    auto holder = strip();
+    std::optional<data::RecordObject> record;
+    if (gameObj->taviManager) record = gameObj->taviManager->getDataForIndex(index);
+    std::shared_ptr<Container> slot;
+    std::unique_ptr<data::WorkerData> workerData;
+    std::shared_ptr<models::WorkerTavi> figure;
+    if (record) {
+        Tracer::debug("LOAD TAVI" + text(index));
+        slot = ClipUtility::getNewMovieClip("worker_select_holder", false, false);
+        workerData = std::make_unique<data::WorkerData>(*record);
+        // A figure whose art cannot be built leaves its slot without one: the
+        // Tavi still counts, is named and tints the backdrop.
+        try {
+            figure = std::make_shared<models::WorkerTavi>(gameObj, slot, workerData.get(), 0, 0, taviScale);
+        } catch (const std::exception& e) {
+            Tracer::error("Could not build the figure of Tavi " + text(workerData->workerID) + ": " + e.what());
+        }
+    } else {
+        slot = std::make_shared<Container>();
+        Tracer::error("NULL DATA FOR " + text(index));
+        index = -1;
+    }
+    slot->setMouseEnabled(false);
+    slot->setMouseChildren(false);
+    slot->setX(x);
+    slot->setY(0);
+    if (holder) holder->addChild(slot);
+    currentTaviIndexes.push_back(index);
+    currentTaviData.push_back(std::move(workerData));
+    currentTavis.push_back(std::move(figure));
+    currentTaviHolders.push_back(std::move(slot));
+}
+
+void CharacterSelectScreen::removeSlot(std::size_t place) {
+    if (place >= currentTaviHolders.size()) return;
+    if (currentTavis[place]) currentTavis[place]->destroy();
+    const auto& slot = currentTaviHolders[place];
+    if (slot && slot->parent()) slot->parent()->removeChild(slot.get());
+    const auto at = static_cast<std::ptrdiff_t>(place);
+    currentTaviIndexes.erase(currentTaviIndexes.begin() + at);
+    currentTaviData.erase(currentTaviData.begin() + at);
+    currentTavis.erase(currentTavis.begin() + at);
+    currentTaviHolders.erase(currentTaviHolders.begin() + at);
+}
+
+// ---------------------------------------------------------------------------
+// drag, tap, glide, recycling
+
+void CharacterSelectScreen::listenForRelease(bool on) {
+    if (!gameObj || on == listeningForRelease) return;
+    if (on) {
+        gameObj->addEventListener(PointerEvent::POINTER_UP, this, &CharacterSelectScreen::releaseScroller);
+        gameObj->addEventListener(PointerEvent::POINTER_MOVE, this, &CharacterSelectScreen::dragScroller);
+    } else {
+        gameObj->removeEventListener(PointerEvent::POINTER_UP, this, &CharacterSelectScreen::releaseScroller);
+        gameObj->removeEventListener(PointerEvent::POINTER_MOVE, this, &CharacterSelectScreen::dragScroller);
+    }
+    listeningForRelease = on;
+}
+
+void CharacterSelectScreen::clickScroller(Event& event) {
+    if (isScrolling || !clip) return;
+    auto holder = strip();
+    if (!holder) return;
+    auto* press = dynamic_cast<PointerEvent*>(&event);
+    clickX = lastScrollX = holder->x();
+    pressStripX = holder->x();
+    pressPointerX = press ? press->pointIn(*clip).x : 0;
+    dragPointerId = press ? press->pointerId() : -1;
+    isScrolling = true;
+    listenForRelease(true);
+}
+
+void CharacterSelectScreen::followPointer(double pointerX) {
+    if (auto holder = strip()) holder->setX(std::clamp(pressStripX + pointerX - pressPointerX, boundsLeft, boundsRight));
+}
+
+void CharacterSelectScreen::dragScroller(Event& event) {
+    if (!isScrolling || !clip) return;
+    auto* move = dynamic_cast<PointerEvent*>(&event);
+    if (!move || (dragPointerId >= 0 && move->pointerId() != dragPointerId)) return;
+    followPointer(move->pointIn(*clip).x);
+}
+
+void CharacterSelectScreen::releaseScroller(Event& event) {
+    if (!isScrolling || !clip) return;
+    auto* release = dynamic_cast<PointerEvent*>(&event);
+    // Another finger lifting does not end the drag.
+    if (release && dragPointerId >= 0 && release->pointerId() != dragPointerId) return;
+    auto keepAlive = weak_from_this().lock();
+    if (release) followPointer(release->pointIn(*clip).x);
+    isScrolling = false;
+    listenForRelease(false);
+    auto holder = strip();
+    if (!holder) return;
+    if (std::abs(holder->x() - clickX) < tapTravel) {
+        const double x = release ? release->pointIn(*holder).x : 0;
+        const double y = release ? release->pointIn(*holder).y : 0;
+        scrollSpeed = 0;
+        selectNearestTavi(x, y);
+        if (!clip) return;  // the tap left the screen
+    }
+    if (std::abs(scrollSpeed) <= slowRelease) {
+        scrollSpeed = 0;
+        lastScrollX = holder->x();
+    }
+}
+
+void CharacterSelectScreen::selectNearestTavi(double x, double) {
+    Tracer::debug("SELECT NEAREST TAVI...");
+    double best = taviWidth / 2;
+    int chosen = -1;
+    for (std::size_t place = 0; place < currentTaviHolders.size(); ++place) {
+        const int index = currentTaviIndexes[place];
+        if (index < 0 || index >= numTavis) continue;
+        const double distance = std::abs(x - (currentTaviHolders[place]->x() + taviWidth / 2));
+        if (distance < best) {
+            Tracer::debug("....current tavi index: " + text(index));
+            best = distance;
+            chosen = static_cast<int>(place);
+        }
+    }
+    if (chosen < 0) return;
+    Tracer::debug("Clicked Tavi " + text(chosen));
+    clickedTaviIndex = chosen;
+    scrollSpeed = 0;
+    startMove("editclick");
+}
+
+void CharacterSelectScreen::updateScrolling() {
+    auto holder = strip();
+    if (!holder) return;
+    if (isScrolling) {
+        const double d = holder->x() - lastScrollX;
+        if (d != 0 || framesAtZero > 2) {
+            lastScrollX = holder->x();
+            scrollSpeed = d;
+            framesAtZero = 0;
+        } else {
+            ++framesAtZero;
+        }
+    } else {
+        if (scrollSpeed != 0) {
+            scrollSpeed = std::clamp(scrollSpeed, -maxFreeScrollSpeed, maxFreeScrollSpeed) * scrollDecay;
+            if (std::abs(scrollSpeed) <= 1) scrollSpeed = 0;
+        }
+        double x = holder->x() + scrollSpeed;
+        if (x > boundsRight || x < boundsLeft) {
+            x = std::clamp(x, boundsLeft, boundsRight);
+            scrollSpeed = 0;
+        }
+        holder->setX(x);
+    }
+
+    // Recycling: a slot wholly past one edge moves to the other end.
+    const double stripX = holder->x() + clip->x();
+    const std::size_t count = currentTaviHolders.size();
+    for (std::size_t place = count; place-- > 0;) {
+        const double screenX = currentTaviHolders[place]->x() + stripX;
+        if (scrollSpeed > 0 && screenX >= gameObj->OFFSCREEN_RIGHT) {
+            std::size_t first = 0;
+            for (std::size_t i = 1; i < currentTaviHolders.size(); ++i) {
+                if (currentTaviHolders[i]->x() < currentTaviHolders[first]->x()) first = i;
+            }
+            Tracer::debug(text(static_cast<double>(place)) + " OFF THE RIGHT");
+            loadTavi(currentTaviIndexes[first] < 0 ? -2 : currentTaviIndexes[first] - 1,
+                     currentTaviHolders[first]->x() - taviSpacingX);
+            removeSlot(place);
+        } else if (scrollSpeed < 0 && screenX <= gameObj->OFFSCREEN_LEFT - taviWidth) {
+            std::size_t last = 0;
+            for (std::size_t i = 1; i < currentTaviHolders.size(); ++i) {
+                if (currentTaviHolders[i]->x() > currentTaviHolders[last]->x()) last = i;
+            }
+            Tracer::debug(text(static_cast<double>(place)) + " OFF THE LEFT");
+            const int index = currentTaviIndexes[last] < 0 ? numTavis : currentTaviIndexes[last] + 1;
+            loadTavi(index, currentTaviHolders[last]->x() + taviSpacingX);
+            removeSlot(place);
+        }
+    }
+
+    if (scrollbar) {
+        const double t = boundsLeft == 0 ? 0 : std::clamp(holder->x() / boundsLeft, 0.0, 1.0);
+        scrollbar->setX(scrollbarStartX + t * scrollbarRange);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// the frame tick
+
+void CharacterSelectScreen::updateScreen(Event&) {
+    if (!clip || !gameObj) return;
+    auto keepAlive = weak_from_this().lock();
+    if (!didReloadBanner) {
+        didReloadBanner = true;
+        if (gameObj->apiHelper) {
+            gameObj->apiHelper->removeBannerAd();
+            gameObj->apiHelper->showBannerAd();
+        }
+        if (!clip) return;
+    }
+    updateScrolling();
+
+    if (auto dots = hudChild("dots")) {
+        dots->setX(dots->x() + 1);
+        if (dots->x() >= -20) dots->setX(dots->x() - 8);
+    }
+
+    auto holder = strip();
+    const double stripX = holder ? holder->x() : 0;
+    int nearest = -1;
+    double best = 0;
+    for (std::size_t place = 0; place < currentTaviHolders.size(); ++place) {
+        const double distance = std::abs(currentTaviHolders[place]->x() + stripX - taviCenterX);
+        if (nearest < 0 || distance < best) {
+            nearest = static_cast<int>(place);
+            best = distance;
+        }
+    }
+    if (nearest >= 0 && currentTaviData[static_cast<std::size_t>(nearest)]) {
+        const auto place = static_cast<std::size_t>(nearest);
+        const data::WorkerData& worker = *currentTaviData[place];
+        const double previous = centeredWorkerID;
+        centeredIndex = nearest;
+        centeredName = worker.workerName;
+        centeredWorkerID = worker.workerID;
+        setName(centeredName);
+        if (worker.workerID != previous) {
+            determineColor(worker);
+            const double r = random ? random() : 0;
+            const char* reaction = r < 0.2 ? "score_happy" : r < 0.4 ? "score_ok" : r < 0.6 ? "react2"
+                                                         : r < 0.8 ? "finishday" : "react1";
+            if (currentTavis[place]) currentTavis[place]->playAnimation(reaction);
+        }
+    }
+    updateColors();
+    for (const auto& figure : currentTavis) {
+        if (figure) figure->animateModel();
+    }
+}
+
+std::uint32_t CharacterSelectScreen::tintColorFor(std::uint32_t dominantColor) {
+    const auto rgb = ColorUtility::uintToRGB(dominantColor);
+    auto hsv = ColorUtility::RGBtoHSV(rgb.r, rgb.g, rgb.b);
+    hsv.h += 180;
+    if (hsv.h >= 360) hsv.h -= 360;
+    auto turned = ColorUtility::HSVtoRGB(hsv.h, hsv.s, hsv.v);
+    const double m = std::max({turned.r, turned.g, turned.b});
+    const double lift = std::max(50.0, std::min(255 - m, 100.0));
+    return ColorUtility::RGBtoHex(std::min(255.0, turned.r + lift), std::min(255.0, turned.g + lift),
+                                  std::min(255.0, turned.b + lift));
+}
+
+void CharacterSelectScreen::determineColor(const data::WorkerData& workerData) {
+    if (!gameObj->clothingData) return;
+    const std::uint32_t color = tintColorFor(gameObj->clothingData->getDominantColor(workerData.getClothingTags()));
+    targetColor = data::ClothingData::createColorTransform(color);
+    Tracer::debug("New Color: " + text(targetColor.redMultiplier) + ", " + text(targetColor.greenMultiplier) + ", " +
+                  text(targetColor.blueMultiplier));
+}
+
+void CharacterSelectScreen::updateColors() {
+    auto step = [this](ColorTransform& current) {
+        current.redMultiplier = ease(current.redMultiplier, targetColor.redMultiplier);
+        current.greenMultiplier = ease(current.greenMultiplier, targetColor.greenMultiplier);
+        current.blueMultiplier = ease(current.blueMultiplier, targetColor.blueMultiplier);
+    };
+    step(currentColor);
+    step(currentScrollbarColor);
+    if (auto bg = child("bg")) bg->setColorTransform(currentColor);
+    if (scrollbar) scrollbar->setColorTransform(currentScrollbarColor);
+}
+
+// ---------------------------------------------------------------------------
+// buttons and moves
+
+void CharacterSelectScreen::startMove(const std::string& mode) {
+    clickedWhichMode = mode;
+    clip->setMouseEnabled(false);
+    clip->setMouseChildren(false);
+    auto self = weak_from_this();
+    gameObj->showTransitionScreen(gameObj->gameOverlay, false, [self] {
+        if (auto screen = self.lock()) screen->closeScreen();
+    });
+}
+
+void CharacterSelectScreen::clickNew(Event&) {
+    if (!gameObj || !clip) return;
+    if (gameObj->soundManager) gameObj->soundManager->playButtonClick();
+    startMove("new");
+}
+
+void CharacterSelectScreen::clickEdit(Event&) {
+    if (!gameObj || !clip) return;
+    if (gameObj->soundManager) gameObj->soundManager->playButtonClick();
+    if (centeredWorkerID != -1) startMove("edit");
+}
+
+void CharacterSelectScreen::clickScenes(Event&) {
+    if (!gameObj || !clip) return;
+    if (gameObj->soundManager) gameObj->soundManager->playButtonClick();
+    startMove("scenes");
+}
+
+void CharacterSelectScreen::clickTrovecard(Event&) {
+    if (!gameObj || !clip) return;
+    if (gameObj->soundManager) gameObj->soundManager->playButtonClick();
+    if (centeredWorkerID != -1) startMove("trovecard");
+}
+
+void CharacterSelectScreen::clickBack(Event&) {
+    if (!gameObj || !clip) return;
+    if (gameObj->soundManager) gameObj->soundManager->playButtonClick();
+    startMove("back");
+}
+
+void CharacterSelectScreen::clickHelp(Event&) {
+    if (!gameObj) return;
+    if (gameObj->soundManager) gameObj->soundManager->playButtonClick();
+    gameObj->showHelp();
+}
+
+void CharacterSelectScreen::closeScreen() {
+    if (!gameObj) return;
+    auto keepAlive = weak_from_this().lock();
+    auto* game = gameObj;
+    auto recordOf = [this](int place) -> std::optional<data::RecordObject> {
+        if (place < 0 || static_cast<std::size_t>(place) >= currentTaviData.size()) return std::nullopt;
+        const auto& worker = currentTaviData[static_cast<std::size_t>(place)];
+        if (!worker) return std::nullopt;
+        return worker->getDataToSave();
+    };
+    // The scene screens and the card preview come with later parts of the
+    // app: until a target exists the carousel stays, open to input again.
+    bool arrived = true;
+    const std::string mode = clickedWhichMode;
+    if (mode == "new") {
+        game->showCharacterEditorScreen();
+        arrived = game->characterEditorScreen != nullptr;
+    } else if (mode == "edit" || mode == "editclick") {
+        const auto record = recordOf(mode == "edit" ? centeredIndex : clickedTaviIndex);
+        if (record) game->showCharacterEditorScreen(&*record);
+        arrived = record && game->characterEditorScreen != nullptr;
+    } else if (mode == "scenes") {
+        if (game->sceneManager && game->sceneManager->getTotalScenes() == 0) {
+            game->showSceneEditorScreen();
+            arrived = game->sceneEditorScreen != nullptr;
+        } else {
+            game->showSceneSelectScreen();
+            arrived = game->sceneSelectScreen != nullptr;
+        }
+    } else if (mode == "trovecard") {
+        const auto record = recordOf(centeredIndex);
+        if (record) game->showTrovecardPreviewScreen(&*record);
+        arrived = record && game->trovecardPreviewScreen != nullptr;
+    } else if (mode == "back") {
+        game->showSplashScreen();
+        arrived = game->splashScreen != nullptr;
+    }
+    if (!arrived) {
+        Tracer::info("The " + mode + " screen is not there yet; staying on the Tavi carousel");
+        clickedWhichMode = "none";
+        if (clip) {
+            clip->setMouseEnabled(true);
+            clip->setMouseChildren(true);
+        }
+        return;
+    }
+    game->removeCharacterSelectScreen();
+}
+
+void CharacterSelectScreen::onAdDimensions(events::AdDimensionEvent& event) {
+    if (!gameObj || !clip) return;
+    Tracer::debug("[UPDATED DIMENSIONS FOR AD]");
+    const double adjusted = gameObj->adjustAdHeight(event.height, event.isDefaultAd);
+    const double h = std::ceil(adjusted / gameObj->upscaleAmount);
+    Tracer::debug("Returned ad height: " + text(event.height) + " -> " + text(adjusted) + ", Upscale to " + text(h));
+    gameObj->adAreaHeight = h;
+    gameObj->updateBannerPlaceholder(h);
+    placeFloatingButtons(h);
+    const double y = gameObj->OFFSCREEN_TOP + h + topFloatPadding + gameObj->screenPaddingTop;
+    Tracer::debug("Set Buttons to " + text(gameObj->OFFSCREEN_TOP) + " + " + text(h) + " + " + text(topFloatPadding) +
+                  " + " + text(gameObj->screenPaddingTop) + "  --> " + text(y));
+    lastAdHeight = h;
+}
+
+void CharacterSelectScreen::destroy() {
+    if (!gameObj) return;
+    if (auto button = hudChild("new_btn")) button->gotoAndStop(1);
+    if (gameObj->apiHelper) {
+        gameObj->apiHelper->removeEventListener(events::AdDimensionEvent::DIMENSIONS, this,
+                                                &CharacterSelectScreen::onAdDimensions);
+    }
+    setupTavis(false);
+    if (grumoClip) {
+        grumoClip->gotoAndStop(1);
+        if (grumoClip->parent()) grumoClip->parent()->removeChild(grumoClip.get());
+        grumoClip.reset();
+    }
+    if (grumoBubble) {
+        grumoBubble->destroy();
+        grumoBubble.reset();
+    }
+    if (clip) {
+        for (const char* name : {"new_btn", "edit_btn", "scenes_btn", "trovecard_btn"}) {
+            if (auto button = hudChild(name)) button->removeListenersOf(this);
+        }
+        for (const char* name : {"back_btn", "help_btn"}) {
+            if (auto button = child(name)) button->removeListenersOf(this);
+        }
+        clip->removeEventListener(Event::ENTER_FRAME, this, &CharacterSelectScreen::updateScreen);
+        if (clip->parent()) clip->parent()->removeChild(clip.get());
+    }
+    clip.reset();
+    gameObj = nullptr;
+}
+
+}  // namespace customerGame::screens

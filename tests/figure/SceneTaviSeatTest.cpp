@@ -1,0 +1,95 @@
+// Foot props following the shoes when the figure sits down and stands up,
+// and coming back after a shoe rebuild.
+
+#include "FigureFixture.h"
+
+namespace figure_test {
+namespace {
+
+using Seat = FigureFixture;
+
+TEST_F(Seat, FeetPropMovesToTheFrontFootWhenSeatedAndBackByShoeFrame) {
+    auto& f = posed();
+    f.setProp(prop(PropData::TYPE_FEET, 4));
+    f.setSitting(true);
+    EXPECT_EQ(countLines("[REDO PROP FOR SITTING UPDATE]"), 1);
+    Clip* front = holder("front_foot");
+    EXPECT_TRUE(onTopOf(f.propClip.get(), front));
+    EXPECT_EQ(f.propClip->currentFrame(), 4);  // the seated shoe frame plus one
+    const auto& lowest = front->getChildAt(0)->matrix();
+    EXPECT_NEAR(f.propClip->matrix().a, lowest.a, 1e-9);
+    EXPECT_NEAR(f.propClip->matrix().tx, lowest.tx, 1e-9);
+
+    struct Case {
+        int frontShoe, backShoe;
+        const char* holderName;
+        int frame;
+    };
+    for (const auto c : {Case{1, 1, "back_foot", 1}, Case{1, 2, "front_foot", 2}}) {
+        SCOPED_TRACE(c.backShoe);
+        f.rig()->frontShoeFrame = c.frontShoe;
+        f.rig()->backShoeFrame = c.backShoe;
+        f.setSitting(false);
+        EXPECT_EQ(f.propClip->parent(), holder(c.holderName));
+        EXPECT_EQ(f.propClip->currentFrame(), c.frame);
+        if (c.holderName == std::string("back_foot")) EXPECT_TRUE(behindIn(f.propClip.get(), holder("back_foot")));
+    }
+}
+
+TEST_F(Seat, SkisStiltsAndBehindFeetSeatedAndStanding) {
+    auto& f = posed();
+    f.rig()->frontShoeFrame = 1;
+    f.rig()->backShoeFrame = 1;
+    f.setProp(prop(PropData::TYPE_SKIS, 3, {}, {"_foot"}));
+    f.setSitting(true);
+    EXPECT_TRUE(onTopOf(f.propClip3.get(), holder("front_foot")));
+    EXPECT_TRUE(onTopOf(f.propClip4.get(), holder("back_foot")));
+    EXPECT_EQ(f.propClip3->currentFrame(), 3);
+    EXPECT_EQ(f.propClip4->currentFrame(), 3);
+    f.setSitting(false);
+    EXPECT_TRUE(behindIn(f.propClip3.get(), holder("front_foot")));
+    EXPECT_TRUE(behindIn(f.propClip4.get(), holder("back_foot")));
+    EXPECT_EQ(f.propClip3->currentFrame(), 1);
+
+    f.setProp(prop(PropData::TYPE_STILTS, 3, {}, {"_top"}));
+    f.setSitting(true);
+    EXPECT_TRUE(behindIn(f.propClip.get(), holder("front_foot")));
+    EXPECT_TRUE(onTopOf(f.propClip2.get(), holder("front_foot")));
+    EXPECT_TRUE(behindIn(f.propClip3.get(), holder("back_foot")));
+    EXPECT_TRUE(onTopOf(f.propClip4.get(), holder("back_foot")));
+    for (const auto& c : {f.propClip, f.propClip2, f.propClip3, f.propClip4}) EXPECT_EQ(c->currentFrame(), 3);
+
+    placeHolder("back_foot", 0, 0, 25);
+    f.setProp(prop(PropData::TYPE_BEHINDFEET, 3, {"counterrotate"}));
+    for (const bool seated : {true, false}) {
+        f.setSitting(seated);
+        EXPECT_TRUE(behindIn(f.propClip.get(), holder("back_foot")));
+        EXPECT_EQ(f.propClip->currentFrame(), 1);
+    }
+    EXPECT_NEAR(f.propClip->getChildByName("counterrotate")->rotation(), -f.propClip->rotation() - 25, 1e-9);
+}
+
+TEST_F(Seat, AShoeRebuildLosesTheFootPropUntilTheFigureIsSeatedAgain) {
+    auto& f = posed();
+    f.setProp(prop(PropData::TYPE_FRONTFOOT, 3));
+    f.worker->redoClothing("shoes");
+    EXPECT_EQ(f.propClip->parent(), nullptr);
+    f.setSitting(false);
+    EXPECT_TRUE(onTopOf(f.propClip.get(), holder("front_foot")));
+}
+
+TEST_F(Seat, SittingWithoutAFootPropChangesNothing) {
+    auto& f = posed();
+    f.updatePropForSitting();  // no prop
+    f.setProp(prop(PropData::TYPE_REGULAR));
+    Clip* parent = static_cast<Clip*>(f.propClip->parent());
+    const int index = indexIn(f.propClip.get());
+    f.setSitting(true);
+    f.updatePropForSitting();
+    EXPECT_EQ(f.propClip->parent(), parent);
+    EXPECT_EQ(indexIn(f.propClip.get()), index);
+    EXPECT_EQ(countLines("[REDO PROP FOR SITTING UPDATE]"), 0);
+}
+
+}  // namespace
+}  // namespace figure_test
