@@ -1,4 +1,5 @@
-// The scene editor's busiest frame at 640 x 960: eight dressed Tavis and four
+// The scene editor's busiest frame at 640 x 960: eight dressed, posed figures
+// (six own Tavis, two customers) with props and four
 // bubbles over a background, one figure dragged, pinched and turned by two
 // fingers; each frame runs the editor's tick (gesture step included) and
 // draws the stage. Argument 1 keeps moving art as pictures at its shown
@@ -81,6 +82,11 @@ struct World {
         scene.sceneID = 1;
         scene.background = "city_park_01";
         const char* hairs[] = {"hair_short02", "hair_ponytailM", "hair_short02", "hair_ponytailM"};
+        const char* props[] = {"lemonade", "electric_guitar", "egg_basket", "game_controller",
+                               "crystal_ball", "soccer_ball", "selfie_stick", "baseball_glove"};
+        // Two customers among six own Tavis.
+        const auto pack = g.gameData->getCharacterCategories().at(1);
+        const auto roster = g.gameData->getCustomers(pack);
         for (int i = 0; i < 8; ++i) {
             WorkerData tavi;
             tavi.workerID = 100 + i;
@@ -89,8 +95,13 @@ struct World {
             tavi.skinTone = WorkerData::skinToneOptions[(i * 4) % WorkerData::skinToneOptions.size()];
             tavi.hairColor = WorkerData::hairColorOptions[(i * 7) % WorkerData::hairColorOptions.size()];
             const double x = 40 + (i % 4) * 68, y = 170 + (i / 4) * 100;
-            scene.addTavi(tavi.workerID, x, y, 0.55, (i % 3 - 1) * 6.0, 539 + i * 9, 1, 1,
-                          customerGame::managers::TaviManager::createSceneString(tavi.getDataToSave()));
+            if (i == 2 || i == 5)
+                scene.addCustomerTavi(roster.at(i % roster.size()), x, y, 0.55, 0, 539 + i * 9, 1, 1,
+                                      std::string("1"));
+            else
+                scene.addTavi(tavi.workerID, x, y, 0.55, (i % 3 - 1) * 6.0, 539 + i * 9, 1, 1,
+                              customerGame::managers::TaviManager::createSceneString(tavi.getDataToSave()));
+            scene.tavis.back().prop = std::string(props[i]);
             scene.tavis.back().flipped = i % 3 == 0;
             scene.tavis.back().depth = i;
         }

@@ -1,8 +1,7 @@
 #include "customerGame/models/SceneFigure.h"
 
-#include "art/symbols/rig/workerModel.h"
 #include "customerGame/data/WorkerData.h"
-#include "customerGame/models/WorkerTavi.h"
+#include "customerGame/models/SceneTavi.h"
 #include "runtime/display/Container.h"
 #include "runtime/events/PointerRouter.h"
 #include "wendmoor/api/utils/Tracer.h"
@@ -14,55 +13,56 @@ namespace customerGame::models {
 
 namespace {
 
-// The rig's anchor (between the feet) sits at the figure clip's origin, so
-// scaling, turning and mirroring happen about the feet.
-constexpr double RIG_X = -82;
-constexpr double RIG_Y = -168;
-
-// An own Tavi (or, until customers are drawn by their own model, the
-// default record standing in for a customer) drawn by the live Tavi model.
-class WorkerFigure : public SceneFigure {
+// A placed character drawn by the scene figure model: own Tavis from the
+// figure's copy of their record, customers by their roster model.
+class TaviFigure : public SceneFigure {
 public:
-    WorkerFigure(core::GameModule* gameObj, const std::shared_ptr<Container>& container, double x, double y,
-                 double scale, bool worker, const data::WorkerData* record,
-                 const std::optional<std::string>& customer, double style) {
+    TaviFigure(core::GameModule* gameObj, const std::shared_ptr<Container>& container, double x, double y,
+               double scale, bool worker, const data::WorkerData* record,
+               const std::optional<std::string>& customer, double style) {
         isWorker = worker;
         customerType = customer;
         targetClothingFrame = style;
-        workerData = std::make_shared<data::WorkerData>();
-        if (record) *workerData = *record;
-        clip = std::make_shared<Container>();
-        clip->setMouseEnabled(false);
-        clip->setMouseChildren(false);
-        mirror = std::make_shared<Container>();
-        clip->addChild(mirror);
-        model = std::make_unique<WorkerTavi>(gameObj, mirror, workerData.get(), RIG_X, RIG_Y, 1, false, false,
-                                             false, false, true);
-        placeClip(container, x, y, scale);
-        setPose(poseFrame);
+        if (worker) {
+            workerData = std::make_shared<data::WorkerData>();
+            if (record) *workerData = *record;
+        }
+        model = std::make_unique<SceneTavi>(gameObj, container, x, y, scale, worker, workerData.get(), customer,
+                                            style);
+        clip = model->clip;
     }
-    ~WorkerFigure() override { WorkerFigure::destroy(); }
+    ~TaviFigure() override { TaviFigure::destroy(); }
 
     void setPose(int frame) override {
-        poseFrame = frame;
-        if (!model || !model->clip) return;
-        model->stopAnimation();
-        model->clip->gotoAndStop(frame);
-        model->animateModel();
-        if (eyeFrame != 0 || mouthFrame != 0) model->updateEmote(getEmoteEyes(), getEmoteMouth());
+        SceneFigure::setPose(frame);
+        if (model) model->setPose(frame);
     }
     void updateEmote(double eye, double mouth) override {
         SceneFigure::updateEmote(eye, mouth);
-        if (model && model->clip) model->updateEmote(getEmoteEyes(), getEmoteMouth());
+        if (model) model->updateEmote(eye, mouth);
+    }
+    double getEmoteEyes() const override { return model ? model->getEmoteEyes() : SceneFigure::getEmoteEyes(); }
+    double getEmoteMouth() const override { return model ? model->getEmoteMouth() : SceneFigure::getEmoteMouth(); }
+    void setProp(const std::optional<std::string>& sku) override {
+        SceneFigure::setProp(sku);
+        if (model) model->setProp(sku);
     }
     void setFlipped(bool flipped) override {
         isFlipped = flipped;
-        mirror->setScaleX(flipped ? -1 : 1);
+        if (model) model->setFlipped(flipped);
     }
     void setSitting(bool sitting) override {
         if (!canSit(sitting)) return;
         isSitting = sitting;
-        if (model && model->clip) model->updateSitting(sitting);
+        if (model) model->setSitting(sitting);
+    }
+    bool canSit(bool sitting) const override { return model ? model->canSit(sitting) : true; }
+    void setCustomerStyle(double style) override {
+        SceneFigure::setCustomerStyle(style);
+        if (model) model->setCustomerStyle(style);
+    }
+    bool doesIntersect(double stageX, double stageY) const override {
+        return model && model->doesIntersect(stageX, stageY);
     }
     void destroy() override {
         if (model) {
@@ -73,8 +73,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Container> mirror;
-    std::unique_ptr<WorkerTavi> model;
+    std::unique_ptr<SceneTavi> model;
 };
 
 }  // namespace
@@ -85,7 +84,7 @@ SceneFigure::Maker SceneFigure::defaultMaker() {
     return [](core::GameModule* gameObj, const std::shared_ptr<Container>& container, double x, double y,
               double scale, bool isWorker, const data::WorkerData* workerData,
               const std::optional<std::string>& customerType, double style) -> std::shared_ptr<SceneFigure> {
-        return std::make_shared<WorkerFigure>(gameObj, container, x, y, scale, isWorker, workerData, customerType,
+        return std::make_shared<TaviFigure>(gameObj, container, x, y, scale, isWorker, workerData, customerType,
                                               style);
     };
 }

@@ -22,9 +22,8 @@ namespace customerGame::models {
 // outfit style, mirroring, sitting and prop, and a shape hit test.
 //
 // The editor makes its figures through `make`, so the figure model can be
-// swapped (tests use plain shapes). The default maker draws an own Tavi with
-// the live Tavi model; customers are drawn as an own Tavi with the default
-// record until the customer model joins the build.
+// swapped (tests use plain shapes). The default maker draws with the scene
+// figure model (own Tavis and customers, poses, props, sitting).
 class SceneFigure {
 public:
     using Container = runtime::display::Container;
