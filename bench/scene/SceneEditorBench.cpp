@@ -6,7 +6,8 @@
 // scale, argument 0 draws every frame from vectors; the two figures of one
 // run give the ratio.
 //
-// MW_SCENE_SHOT=FILE.png writes one frame of the scene to that file.
+// MW_SCENE_SHOT=FILE.png writes one frame of the scene to that file, and
+// FILE.png.<sub-section>.png the scene with some of the menu's panels.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
@@ -26,6 +29,7 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/models/ExternalClip.h"
+#include "customerGame/models/SceneHUD.h"
 #include "customerGame/screens/SceneEditorScreen.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/PixelBuffer.h"
@@ -146,10 +150,29 @@ void writeShot(World& w) {
     const char* path = std::getenv("MW_SCENE_SHOT");
     if (done || !path) return;
     done = true;
+    const auto write = [&](const std::string& file) {
+        const auto bytes = runtime::io::PixelBufferCodec::encodePng(w.screen);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
     w.step(0);
-    const auto bytes = runtime::io::PixelBufferCodec::encodePng(w.screen);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    write(path);
+    // The menu's panels, each on a still frame, beside the main still.
+    auto& e = *w.editor;
+    auto& hud = *e.hud;
+    e.releaseScreen();
+    for (const auto& [section, sub] : std::vector<std::pair<std::string, std::string>>{
+             {"moveperson", "pose"}, {"moveperson", "emote"}, {"talk", "selecttext"}, {"bg", "move_bg"}}) {
+        hud.setSection(section);
+        if (section == "talk") e.selectBubble(1);
+        hud.setSubSection(sub);
+        e.updateScreen();
+        Renderer::renderStage(*w.stage, w.screen);
+        write(std::string(path) + "." + sub + ".png");
+    }
+    hud.setSection("moveperson");
+    w.finger(PointerEvent::POINTER_DOWN, 1, 108, 150);
+    w.finger(PointerEvent::POINTER_DOWN, 2, 128, 150);
 }
 
 World& world() {

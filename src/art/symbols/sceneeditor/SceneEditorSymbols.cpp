@@ -111,12 +111,14 @@ void definePanels(ArtLibrary& lib) {
     lib.define("emote_panel", [](SymbolBuilder& s) {
         // Eyes on the left (preview at 68, 42), mouth on the right (220, 32),
         // each between its two arrow keys.
-        s.shape("eyes_well").fill(Palette::PAPER).outline(Palette::OUTLINE_THIN).roundRect(34, 8, 68, 60, 14);
-        s.shape("mouth_well").fill(Palette::PAPER).outline(Palette::OUTLINE_THIN).roundRect(186, 8, 68, 60, 14);
-        s.clip("eyes_left_btn", [](SymbolBuilder& b) { arrowKey(b, false); }).at(17, 40);
-        s.clip("eyes_right_btn", [](SymbolBuilder& b) { arrowKey(b, true); }).at(119, 40);
-        s.clip("mouth_left_btn", [](SymbolBuilder& b) { arrowKey(b, false); }).at(169, 40);
-        s.clip("mouth_right_btn", [](SymbolBuilder& b) { arrowKey(b, true); }).at(271, 40);
+        // The previews' art hangs right and down from their points, so the
+        // wells sit around where the eyes and the mouth show.
+        s.shape("eyes_well").fill(Palette::PAPER).outline(Palette::OUTLINE_THIN).roundRect(28, 5, 80, 64, 14);
+        s.shape("mouth_well").fill(Palette::PAPER).outline(Palette::OUTLINE_THIN).roundRect(208, 5, 74, 64, 14);
+        s.clip("eyes_left_btn", [](SymbolBuilder& b) { arrowKey(b, false); }).at(14, 39);
+        s.clip("eyes_right_btn", [](SymbolBuilder& b) { arrowKey(b, true); }).at(122, 39);
+        s.clip("mouth_left_btn", [](SymbolBuilder& b) { arrowKey(b, false); }).at(193, 39);
+        s.clip("mouth_right_btn", [](SymbolBuilder& b) { arrowKey(b, true); }).at(297, 39);
     });
 }
 
