@@ -109,6 +109,9 @@ TEST_F(WindowSmokeTest, ClickAndDragOutsideTheWindowInARealWindow) {
         << "no window appeared\n" << readFile(dir / "log");
     std::string wid = readFile(dir / "wid");
     wid = wid.substr(0, wid.find('\n'));
+    // The window shows before the game has started; a loaded machine can
+    // take seconds to get there, so the clicks wait for the start-up to end.
+    ASSERT_TRUE(waitFor(dir / "log", "PRELOADER REMOVED", 60)) << readFile(dir / "log");
 
     // A click at window point (110, 400): the press and its release reach
     // the stage's tree at those stage pixels (a 320x480 window at density 1).

@@ -57,8 +57,8 @@ TEST_F(SceneChoicesTest, MenuAutoSelectsKeepsItsFilterAndNamesABlankSceneMyScene
     SceneData scene;
     scene.sceneID = 5;
     scene.sceneTitle = "   ";
-    scene.addCustomerTavi("A", 60, 200, 0.65, 0, 539);
-    scene.addCustomerTavi("B", 160, 200, 0.65, 0, 539);
+    scene.addCustomerTavi(customer(0), 60, 200, 0.65, 0, 539);
+    scene.addCustomerTavi(customer(1), 160, 200, 0.65, 0, 539);
     scene.addBubble(100, 60, 0.5, 0, 5, std::string("Caption"), std::nullopt, 1);
     scene.bubbles[0].position = 7;
     auto e = open(&scene);
@@ -121,7 +121,7 @@ TEST_F(SceneChoicesTest, AddingTavisAndCustomersLeavesPlacedOnesOutOfTheGrids) {
 TEST_F(SceneChoicesTest, WheelchairsSeatAndStandFiguresAndTheSitButtonFollows) {
     SceneData scene;
     scene.sceneID = 5;
-    scene.addCustomerTavi("A", 60, 200, 0.65, 0, 539);
+    scene.addCustomerTavi(customer(0), 60, 200, 0.65, 0, 539);
     auto e = open(&scene);
     e->selectTavi(0);
     e->hud->setSubSection("pose");
@@ -148,7 +148,7 @@ TEST_F(SceneChoicesTest, WheelchairsSeatAndStandFiguresAndTheSitButtonFollows) {
 TEST_F(SceneChoicesTest, PoseResetsExpressionsAndACaptionTurnedBackReturnsToItsPlace) {
     SceneData scene;
     scene.sceneID = 5;
-    scene.addCustomerTavi("A", 60, 200, 0.65, 0, 539, 7, 9);
+    scene.addCustomerTavi(customer(0), 60, 200, 0.65, 0, 539, 7, 9);
     scene.addBubble(100, 60, 0.8, 15, 1, std::string("Hi"), std::nullopt, 1);
     auto e = open(&scene);
     e->selectTavi(0);
@@ -180,7 +180,7 @@ TEST_F(SceneChoicesTest, TheSameBackgroundChosenAgainIsPlacedAfresh) {
 TEST_F(SceneChoicesTest, RemovingTheLastFigureAndStaleSelectionsChangeNothingElse) {
     SceneData scene;
     scene.sceneID = 5;
-    scene.addCustomerTavi("A", 60, 200, 0.65, 0, 539);
+    scene.addCustomerTavi(customer(0), 60, 200, 0.65, 0, 539);
     scene.addBubble(100, 60, 0.5, 0, 1, std::string("Hi"), std::nullopt, 44);
     auto e = open(&scene);
     e->selectTavi(0);
@@ -188,7 +188,7 @@ TEST_F(SceneChoicesTest, RemovingTheLastFigureAndStaleSelectionsChangeNothingEls
     EXPECT_TRUE(e->tavis.empty());
     EXPECT_TRUE(e->sceneData->tavis.empty());
     EXPECT_EQ(e->selectedTaviIndex, -1);
-    send("selectTavi", std::string("A"));
+    send("selectTavi", customer(0));
     EXPECT_EQ(e->selectedTaviIndex, -1);
     send("selectBubble", std::string("45"));
     EXPECT_EQ(e->selectedBubbleIndex, -1);

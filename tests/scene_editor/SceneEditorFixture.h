@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "customerGame/core/GameModule.h"
+#include "customerGame/data/ClothingData.h"
 #include "customerGame/data/GameData.h"
 #include "customerGame/data/RecordObject.h"
 #include "customerGame/data/SceneData.h"
@@ -84,6 +85,7 @@ protected:
         game->apiHelper = std::make_shared<customerGame::utils::APIHelper>(game.get());
         game->userData = std::make_shared<customerGame::data::UserData>(game.get());
         game->gameData = std::make_shared<customerGame::data::GameData>(game.get());
+        game->clothingData = std::make_shared<customerGame::data::ClothingData>(game.get());
         game->sceneManager = std::make_shared<customerGame::managers::SceneManager>(game.get());
         game->taviManager = std::make_shared<customerGame::managers::TaviManager>(game.get());
 
@@ -143,6 +145,10 @@ protected:
     void move(SceneEditorScreen& e, int id, double x, double y) { send(e, PointerEvent::POINTER_MOVE, id, x, y, *e.holder); }
     void up(SceneEditorScreen& e, int id, double x, double y) { send(e, PointerEvent::POINTER_UP, id, x, y, *e.clip); }
     static void frame(SceneEditorScreen& e) { e.updateScreen(); }
+    // Roster ids of real customers (the menu's strips draw them).
+    std::string customer(int i) const {
+        return game->gameData->getCustomers(game->gameData->getCharacterCategories().at(1)).at(i);
+    }
     int countErrors(const std::string& start) const {
         int n = 0;
         for (const auto& line : lines) n += line.find(start) != std::string::npos;

@@ -16,7 +16,7 @@ class SceneEditorScreenTest : public SceneEditorFixture {};
 TEST_F(SceneEditorScreenTest, BoxFillsTheFreeBandAndABannerReportRelaysItWithoutMovingTheScene) {
     SceneData scene;
     scene.sceneID = 7;
-    scene.addCustomerTavi("Ulla01", 100, 200, 0.65, 0, 539, 1, 1, std::string("2"));
+    scene.addCustomerTavi(customer(0), 100, 200, 0.65, 0, 539, 1, 1, std::string("2"));
     auto editor = open(&scene);
     EXPECT_DOUBLE_EQ(editor->sceneBoundsLeft, 17.5);
     EXPECT_DOUBLE_EQ(editor->sceneBoundsTop, 50);
@@ -51,9 +51,9 @@ TEST_F(SceneEditorScreenTest, NewSceneStartsOnTheDefaultBackgroundInAddPersonWit
 TEST_F(SceneEditorScreenTest, SavedSceneRebuildsFiguresAndBubblesInDepthOrder) {
     SceneData scene;
     scene.sceneID = 9;
-    scene.addCustomerTavi("A", 50, 200, 0.65, 0, 539, 1, 1, std::string("3"));
-    scene.addCustomerTavi("B", 100, 200, 0.65, 0, 539, 1, 1, std::string("1"));
-    scene.addCustomerTavi("C", 150, 200, 0.65, 0, 539, 1, 1, std::string("2"));
+    scene.addCustomerTavi(customer(0), 50, 200, 0.65, 0, 539, 1, 1, std::string("3"));
+    scene.addCustomerTavi(customer(1), 100, 200, 0.65, 0, 539, 1, 1, std::string("1"));
+    scene.addCustomerTavi(customer(2), 150, 200, 0.65, 0, 539, 1, 1, std::string("2"));
     scene.tavis[0].depth = 3;
     scene.tavis[1].depth = 1;
     scene.tavis[2].depth = 2;
@@ -122,8 +122,8 @@ TEST_F(SceneEditorScreenTest, NewBubbleReadsHeyAtItsPlaceAndIsSelected) {
 TEST_F(SceneEditorScreenTest, RemovingTheSelectedItemsKeepsViewsAndEntriesParallel) {
     SceneData scene;
     scene.sceneID = 3;
-    scene.addCustomerTavi("A", 50, 200, 0.65, 0, 539);
-    scene.addCustomerTavi("B", 150, 200, 0.65, 0, 539);
+    scene.addCustomerTavi(customer(0), 50, 200, 0.65, 0, 539);
+    scene.addCustomerTavi(customer(1), 150, 200, 0.65, 0, 539);
     scene.addBubble(60, 60, 0.5, 0, 1, std::string("one"), std::nullopt, 1);
     auto editor = open(&scene);
     editor->selectTavi(0);
@@ -132,8 +132,8 @@ TEST_F(SceneEditorScreenTest, RemovingTheSelectedItemsKeepsViewsAndEntriesParall
     auto yes = game->popupScreen->confirmFunction;
     yes();
     ASSERT_EQ(editor->tavis.size(), 1u);
-    EXPECT_EQ(editor->sceneData->tavis[0].customerType, "B");
-    EXPECT_EQ(editor->tavis[0]->customerType, "B");
+    EXPECT_EQ(editor->sceneData->tavis[0].customerType, customer(1));
+    EXPECT_EQ(editor->tavis[0]->customerType, customer(1));
     editor->selectBubble(0);
     game->apiHelper->broadcastEvent("clickedRemoveBubble");
     EXPECT_EQ(game->popupScreen->message, "Remove this Bubble from the scene?");

@@ -16,8 +16,8 @@ protected:
     std::shared_ptr<SceneEditorScreen> openBusy() {
         SceneData scene;
         scene.sceneID = 4;
-        scene.addCustomerTavi("A", 90, 200, 1, 0, 539);
-        scene.addCustomerTavi("B", 120, 200, 1, 0, 539);
+        scene.addCustomerTavi(customer(0), 90, 200, 1, 0, 539);
+        scene.addCustomerTavi(customer(1), 120, 200, 1, 0, 539);
         scene.addBubble(200, 60, 0.5, 0, 1, std::string("Hi"), std::nullopt, 1);
         scene.addBubble(40, 40, 0.5, 0, 5, std::string("Caption"), std::nullopt, 2);
         return open(&scene);

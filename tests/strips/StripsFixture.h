@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../widgets/WidgetFixture.h"
+#include "customerGame/data/ClothingData.h"
 #include "customerGame/data/GameData.h"
 #include "customerGame/events/BookmarkEvent.h"
 #include "customerGame/events/ChangeClothingEvent.h"
@@ -41,6 +42,8 @@ protected:
         customerGame::utils::TableArt::install();
         game->upscaleAmount = 2;
         game->gameData = std::make_shared<customerGame::data::GameData>(game.get());
+        // Figure thumbs are dressed scene figures.
+        game->clothingData = std::make_shared<customerGame::data::ClothingData>(game.get());
         using namespace customerGame::events;
         for (const auto& type : {ChangeSceneEvent::SELECT_BUBBLE, ChangeSceneEvent::CHANGE_BUBBLESTYLE,
                                  ChangeSceneEvent::CHANGE_BUBBLEPOSITION, ChangeSceneEvent::CHANGE_FONT,

@@ -148,6 +148,9 @@ TEST_F(TaviEditorTest, AGenderSwitchPicksHairOfTheNewGender) {
         notice("changeGender");
         EXPECT_TRUE(among(CharacterEditorScreen::randomGirlHair, screen->workerData.hair, "hair_")) << r;
         EXPECT_TRUE(among(CharacterEditorScreen::randomGirlBangs, screen->workerData.bangs, "hairparts_b_")) << r;
+        // Only styles the catalogue has, so the figure always has their art.
+        EXPECT_TRUE(game->clothingData->clothingExists(screen->workerData.hair)) << screen->workerData.hair;
+        EXPECT_TRUE(game->clothingData->clothingExists(screen->workerData.bangs)) << screen->workerData.bangs;
         EXPECT_TRUE(listedColour(screen->workerData.hairColor)) << r;
         EXPECT_EQ(screen->workerData.facialhair, "");
 
@@ -155,6 +158,7 @@ TEST_F(TaviEditorTest, AGenderSwitchPicksHairOfTheNewGender) {
         screen->workerData.setGender(WorkerData::GENDER_MALE);
         notice("changeGender");
         EXPECT_TRUE(among(CharacterEditorScreen::randomGuyHair, screen->workerData.hair, "hair_")) << r;
+        EXPECT_TRUE(game->clothingData->clothingExists(screen->workerData.hair)) << screen->workerData.hair;
         EXPECT_EQ(screen->workerData.bangs, "");
         EXPECT_TRUE(listedColour(screen->workerData.hairColor)) << r;
         EXPECT_EQ(screen->workerData.facialhair, "facialhair_goatee");

@@ -44,9 +44,8 @@ ProgramRun runProgram(const std::string& arguments) {
 // The main road, scripted on the command line as a person would: Play, New,
 // the finish tab, a name typed, Save; the carousel then holds the new Tavi,
 // and a later start on the same data folder still shows it, centred and
-// named. Each step's picture is left in the build folder to look at.
-// The body menu is not part of this build yet, so the gender and weight
-// steps of this road are left out until it is.
+// named. Each step's picture is left in the build folder to look at. The
+// finish tab is the last of the body menu's six.
 TEST(TaviJourney, MakeNameAndSaveATaviThenFindItAfterARestart) {
     const fs::path out = fs::path(MW_BINARY_DIR) / "tests" / "taviscreens" / "journey";
     fs::remove_all(out);
@@ -55,7 +54,7 @@ TEST(TaviJourney, MakeNameAndSaveATaviThenFindItAfterARestart) {
     std::string steps = " --tap 160,258@40 --shot 80:" + (out / "01_carousel_empty.png").string() +  // Play
                         " --tap 44,448@80 --shot 108:" + (out / "02_editor_help.png").string() +    // New
                         " --tap 286,70@110 --shot 128:" + (out / "03_editor.png").string() +        // close the help
-                        " --tap 160,353@130 --shot 148:" + (out / "04_finish_tab.png").string() +   // finish tab
+                        " --tap 292,353@130 --shot 148:" + (out / "04_finish_tab.png").string() +   // finish tab
                         " --tap 110,420@150";                                                        // the name
     for (int i = 0; i < 11; ++i) steps += " --key Backspace@155";  // clear "NO NAME YET"
     steps += " --type Pip@160 --shot 163:" + (out / "05_typing.png").string() + " --key Enter@165" +

@@ -3,8 +3,11 @@
 #include "art/ArtLibrary.h"
 #include "art/symbols/ads/AdsSymbols.h"
 #include "art/symbols/bubble/BubbleSymbols.h"
+#include "art/symbols/cards/CardsSymbols.h"
 #include "art/symbols/face/FaceSymbols.h"
+#include "art/symbols/gallery/GallerySymbols.h"
 #include "art/symbols/house/HouseSymbols.h"
+#include "art/symbols/menus/MenusSymbols.h"
 #include "art/symbols/rig/RigSymbols.h"
 #include "art/symbols/sceneeditor/SceneEditorSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
@@ -25,10 +28,13 @@ void AllSymbols::define(ArtLibrary& library) {
     face::FaceSymbols::define(library);
     rig::RigSymbols::define(library);
     bubble::BubbleSymbols::define(library);
+    cards::CardsSymbols::define(library);
     textentry::TextEntrySymbols::define(library);
     widgets::WidgetsSymbols::define(library);
     strips::StripsSymbols::define(library);
     taviscreens::TaviScreensSymbols::define(library);
+    gallery::GallerySymbols::define(library);
+    menus::MenusSymbols::define(library);
     sceneeditor::SceneEditorSymbols::define(library);
 }
 

@@ -12,6 +12,7 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
+#include "customerGame/models/ExternalClip.h"
 #include "customerGame/screens/CharacterEditorScreen.h"
 #include "customerGame/screens/CharacterSelectScreen.h"
 #include "customerGame/screens/GameTransition.h"
@@ -20,8 +21,12 @@
 #include "customerGame/screens/PopupWindow.h"
 #include "customerGame/screens/SceneEditorScreen.h"
 #include "customerGame/screens/SaveWarningPopup.h"
+#include "customerGame/screens/ScenePreviewScreen.h"
+#include "customerGame/screens/SceneSelectScreen.h"
 #include "customerGame/screens/SettingsScreen.h"
 #include "customerGame/screens/SplashScreen.h"
+#include "customerGame/screens/TrovecardPreviewScreen.h"
+#include "customerGame/screens/TrovecardTextEditorScreen.h"
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
@@ -122,6 +127,8 @@ void GameModule::initGame(void*) {
     gameData = std::make_shared<data::GameData>(this);
     taviManager = std::make_shared<managers::TaviManager>(this);
     sceneManager = std::make_shared<managers::SceneManager>(this, storageDirectory);
+    // Every screen loads packaged and stored pictures from these two folders.
+    models::ExternalClip::setRoots(assetsDirectory, storageDirectory);
     trovecardManager = std::make_shared<managers::TrovecardManager>(this);
     bookmarkManager = std::make_shared<managers::BookmarkManager>(this);
     soundManager = std::make_shared<managers::SoundManager>(this);
@@ -378,35 +385,35 @@ void GameModule::showCharacterEditorScreen(const data::RecordObject* taviData) {
 }
 void GameModule::removeCharacterEditorScreen() { removeHeld(characterEditorScreen); }
 
-void GameModule::showSceneSelectScreen(double /*selectWhichSceneID*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showSceneSelectScreen(double selectWhichSceneID) {
+    showKept(sceneSelectScreen, selectWhichSceneID);
 }
-void GameModule::removeSceneSelectScreen() { sceneSelectScreen.reset(); }
+void GameModule::removeSceneSelectScreen() { removeHeld(sceneSelectScreen); }
 
-void GameModule::showScenePreviewScreen(double /*sceneID*/, bool /*showCopyMessage*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showScenePreviewScreen(double sceneID, bool showCopyMessage) {
+    showReplaced(scenePreviewScreen, sceneID, showCopyMessage);
 }
-void GameModule::removeScenePreviewScreen() { scenePreviewScreen.reset(); }
+void GameModule::removeScenePreviewScreen() { removeHeld(scenePreviewScreen); }
 
 void GameModule::showSceneEditorScreen(const data::RecordObject* sceneData) {
     showReplaced(sceneEditorScreen, sceneData);
 }
 void GameModule::removeSceneEditorScreen() { removeHeld(sceneEditorScreen); }
 
-void GameModule::showTrovecardPreviewScreen(const data::RecordObject* /*taviData*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showTrovecardPreviewScreen(const data::RecordObject* taviData) {
+    showReplaced(trovecardPreviewScreen, taviData);
 }
-void GameModule::removeTrovecardPreviewScreen() { trovecardPreviewScreen.reset(); }
+void GameModule::removeTrovecardPreviewScreen() { removeHeld(trovecardPreviewScreen); }
 
 void GameModule::showTrovecardEditorScreen(const data::RecordObject& /*cardData*/) {
     // Shown once this screen is part of the application.
 }
 void GameModule::removeTrovecardEditorScreen() { trovecardEditorScreen.reset(); }
 
-void GameModule::showTrovecardTextEditorScreen(const data::RecordObject* /*cardData*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showTrovecardTextEditorScreen(const data::RecordObject* cardData) {
+    showReplaced(trovecardTextEditorScreen, cardData);
 }
-void GameModule::removeTrovecardTextEditorScreen() { trovecardTextEditorScreen.reset(); }
+void GameModule::removeTrovecardTextEditorScreen() { removeHeld(trovecardTextEditorScreen); }
 
 void GameModule::showSettingsScreen() {
     showReplaced(settingsScreen);

@@ -7,10 +7,13 @@
 #include "customerGame/data/RecordObject.h"
 
 namespace runtime::display {
-class Clip;
+class Container;
 }
 namespace customerGame::core {
 class GameModule;
+}
+namespace customerGame::data {
+class WorkerData;
 }
 
 namespace customerGame::models {
@@ -20,6 +23,8 @@ namespace customerGame::models {
 // roster customer in an outfit style. It is built off screen, without a
 // container, at the given place and scale, and stands as its model does
 // after construction. The choosers reach figures only through this class.
+class SceneTavi;
+
 class FigureThumb {
 public:
     // A Tavi; none (an unreadable record) gives a Tavi of default values.
@@ -35,12 +40,19 @@ public:
     FigureThumb& operator=(const FigureThumb&) = delete;
 
     // The figure's outer clip, drawn by the thumbnails.
-    std::shared_ptr<runtime::display::Clip> clip;
+    std::shared_ptr<runtime::display::Container> clip;
     bool isWorker = true;
     std::optional<std::string> customerType;
 
+    // The scene figure itself, for strips that re-pose or restyle it.
+    SceneTavi* figure() const { return scene.get(); }
+
 private:
     FigureThumb() = default;
+
+    // The record a Tavi figure reads; it lives as long as the figure.
+    std::unique_ptr<data::WorkerData> record;
+    std::unique_ptr<SceneTavi> scene;
 };
 
 }  // namespace customerGame::models

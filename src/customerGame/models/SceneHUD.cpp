@@ -1,6 +1,7 @@
 #include "customerGame/models/SceneHUD.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/GameData.h"
@@ -14,7 +15,12 @@
 #include "customerGame/models/ScrollingBubbleSet.h"
 #include "customerGame/models/ScrollingBubbleStyleSet.h"
 #include "customerGame/models/ScrollingBubbleTailSet.h"
+#include "customerGame/managers/TaviManager.h"
+#include "customerGame/models/SceneFigure.h"
 #include "customerGame/models/ScrollingCharacterSet.h"
+#include "customerGame/models/ScrollingCustomerStyleSet.h"
+#include "customerGame/models/ScrollingPoseSet.h"
+#include "customerGame/models/ScrollingTaviSet.h"
 #include "customerGame/models/ScrollingFontSet.h"
 #include "customerGame/models/ScrollingPropSet.h"
 #include "customerGame/models/TextPanel.h"
@@ -175,7 +181,56 @@ void SceneHUD::buildSubSection(const std::string& type) {
     // Strips.
     if (game && game->gameData && scene) {
         const auto& data = *game->gameData;
-        if (type == "props" && figure) {
+        if (type == "selecttavi") {
+            auto items = std::make_shared<Items>();
+            auto looks = std::make_shared<Items>();
+            for (std::size_t i = 0; i < scene->tavis.size(); ++i) {
+                const auto& entry = scene->sceneData->tavis[i];
+                if (scene->tavis[i]->isWorker) {
+                    items->emplace_back(entry.workerID);
+                    looks->emplace_back(entry.clothingData.value_or(""));
+                } else {
+                    items->emplace_back(entry.customerType.value_or(""));
+                    looks->emplace_back(entry.clothingData.value_or("1"));
+                }
+            }
+            scroller = ScrollingSet::create<ScrollingTaviSet>(game, clip, items, scene->selectedTaviIndex, looks);
+        } else if (type == "pose" && figure) {
+            const auto& entry = scene->sceneData->tavis[scene->selectedTaviIndex];
+            const bool robot = !scene->tavis[scene->selectedTaviIndex]->isWorker &&
+                               entry.customerType.value_or("").rfind("Gearmund", 0) == 0;
+            const auto& poses = robot ? data.gearmundPoses : data.getPoses();
+            const auto at = std::find(poses.begin(), poses.end(), entry.pose);
+            auto items = std::make_shared<Items>(poses.begin(), poses.end());
+            data::RecordValue look = nullptr;
+            std::optional<std::string> customer;
+            if (scene->tavis[scene->selectedTaviIndex]->isWorker) {
+                if (auto object = managers::TaviManager::getDataFromSceneString(entry.clothingData)) look = *object;
+            } else {
+                look = entry.clothingData.value_or("1");
+                customer = entry.customerType;
+            }
+            scroller = ScrollingSet::create<ScrollingPoseSet>(
+                game, clip, items, at == poses.end() ? -1 : double(at - poses.begin()), look, customer);
+        } else if (type == "clothes" && figure) {
+            const auto& entry = scene->sceneData->tavis[scene->selectedTaviIndex];
+            if (scene->tavis[scene->selectedTaviIndex]->isWorker) {
+                broadcastEvent("startEditingClothing");
+            } else {
+                static const char* const flags[] = {"B", "H", "W", "X", "Y", "Z"};
+                const std::string id = entry.customerType.value_or("");
+                std::vector<double> styles{1};
+                for (int i = 0; i < 6; ++i)
+                    if (data.customerHasStyle(id, flags[i])) styles.push_back(i + 2);
+                for (int n = 1; n <= 16; ++n)
+                    if (data.customerHasStyle(id, "extra" + std::to_string(n))) styles.push_back(7 + n);
+                const double current = std::atof(entry.clothingData.value_or("1").c_str());
+                const auto at = std::find(styles.begin(), styles.end(), current);
+                auto items = std::make_shared<Items>(styles.begin(), styles.end());
+                scroller = ScrollingSet::create<ScrollingCustomerStyleSet>(
+                    game, clip, items, at == styles.end() ? -1 : double(at - styles.begin()), entry.customerType);
+            }
+        } else if (type == "props" && figure) {
             auto items = std::make_shared<Items>();
             items->emplace_back(nullptr);
             const auto& prop = scene->sceneData->tavis[scene->selectedTaviIndex].prop;

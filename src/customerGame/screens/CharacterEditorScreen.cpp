@@ -108,6 +108,19 @@ typename List::value_type CharacterEditorScreen::pick(const List& list) {
     return list[index];
 }
 
+std::string CharacterEditorScreen::pickWorn(const std::string& prefix, const char* const* first, std::size_t count,
+                                            const std::string& current) {
+    // Only keys the catalogue has: a key without a row has no art, and the
+    // figure would lose its hair instead of changing it.
+    std::vector<std::string> known;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string key = prefix + first[i];
+        if (!gameObj || !gameObj->clothingData || gameObj->clothingData->clothingExists(key)) known.push_back(key);
+    }
+    if (known.empty()) return current;
+    return pick(known);
+}
+
 // ---------------------------------------------------------------------------
 // set-up and modes
 
@@ -429,12 +442,12 @@ void CharacterEditorScreen::onChangeGender(Event&) {
     if (!clip) return;
     auto keepAlive = weak_from_this().lock();
     if (workerData.gender == data::WorkerData::GENDER_FEMALE) {
-        workerData.hair = std::string("hair_") + pick(randomGirlHair);
-        workerData.bangs = std::string("hairparts_b_") + pick(randomGirlBangs);
+        workerData.hair = pickWorn("hair_", randomGirlHair.data(), randomGirlHair.size(), workerData.hair);
+        workerData.bangs = pickWorn("hairparts_b_", randomGirlBangs.data(), randomGirlBangs.size(), "");
         workerData.hairColor = data::WorkerData::hairColorOptions[static_cast<std::size_t>(pick(randomHairColors))];
         workerData.facialhair = "";
     } else {
-        workerData.hair = std::string("hair_") + pick(randomGuyHair);
+        workerData.hair = pickWorn("hair_", randomGuyHair.data(), randomGuyHair.size(), workerData.hair);
         workerData.bangs = "";
         workerData.hairColor = data::WorkerData::hairColorOptions[static_cast<std::size_t>(pick(randomHairColors))];
     }

@@ -165,6 +165,10 @@ private:
     void rerunSection(const std::shared_ptr<CharacterEditorMenu>& menu, bool fromEvent = false);
     template <typename List>
     typename List::value_type pick(const List& list);
+    // A random "prefix + entry" key of the list among those the catalogue
+    // has; `current` when it has none of them.
+    std::string pickWorn(const std::string& prefix, const char* const* first, std::size_t count,
+                         const std::string& current);
 };
 
 }  // namespace customerGame::screens
