@@ -75,6 +75,10 @@ TEST_F(SceneChoicesTest, MenuAutoSelectsKeepsItsFilterAndNamesABlankSceneMyScene
     e->hud->setSection("talk");
     e->hud->setSection("moveperson");
     EXPECT_EQ(e->hud->propFilterMode, "music");
+    e->hud->setSubSection("props");
+    ASSERT_NE(e->hud->filter_button, nullptr);
+    EXPECT_EQ(e->hud->filter_button->currentFrame(), 2);
+    EXPECT_NE(e->hud->filter_button_icon, nullptr);
 
     e->selectBubble(0);
     e->hud->setSubSection("text_position");

@@ -308,6 +308,15 @@ void SceneHUD::buildSubSection(const std::string& type) {
         removeControl(flip_button);
         removeControl(sit_button);
     }
+    if (type == "props") {
+        showControl(filter_button, "button_filter", contentRight() - 34, buttonY)
+            ->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &SceneHUD::clickFilter);
+        updateFilterButton();
+    } else {
+        if (filter_button_icon && filter_button_icon->parent()) filter_button_icon->parent()->removeChild(filter_button_icon);
+        filter_button_icon.reset();
+        removeControl(filter_button);
+    }
     if (type == "selecttavi") {
         showControl(trash_button, "button_trash", contentLeft() + 2, buttonY)
             ->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &SceneHUD::clickTrash);
@@ -349,7 +358,25 @@ void SceneHUD::updateSitButton() {
     sit_button->gotoAndStop(frame);
 }
 
-void SceneHUD::updateFilterButton() {}
+void SceneHUD::updateFilterButton() {
+    if (!filter_button || currentSubSection.value_or("") != "props") return;
+    if (filter_button_icon && filter_button_icon->parent()) filter_button_icon->parent()->removeChild(filter_button_icon);
+    filter_button_icon.reset();
+    if (propFilterMode.empty() || propFilterMode == "all") {
+        filter_button->gotoAndStop(1);
+        return;
+    }
+    auto holder = filter_button->getChildByName("holder");
+    auto* box = holder ? holder->asContainer() : nullptr;
+    try {
+        filter_button_icon = ClipUtility::getNewMovieClip("icon_filter_" + propFilterMode, false, false);
+        filter_button_icon->gotoAndStop(1);
+        if (box) box->addChild(filter_button_icon);
+    } catch (const std::exception& error) {
+        Tracer::error("No icon for prop filter ", propFilterMode, ": ", error.what());
+    }
+    filter_button->gotoAndStop(2);
+}
 
 void SceneHUD::showEmotePanel() {
     removeEmotePanel();
