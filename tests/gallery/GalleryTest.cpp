@@ -88,7 +88,7 @@ TEST_F(GalleryTest, TheListLeadsWithTheNewTileAndOpensEachChoice) {
     game->showSceneSelectScreen();
     tapTile("new");
     settle();
-    EXPECT_TRUE(logged("The scene editor is not part of this build yet."));
+    EXPECT_NE(game->sceneEditorScreen, nullptr);
     EXPECT_EQ(game->sceneSelectScreen, nullptr);
 
     game->showSceneSelectScreen();
@@ -270,7 +270,7 @@ TEST_F(GalleryTest, AMissingPictureShowsTheErrorArtAndEveryActionFailsSafely) {
     EXPECT_FALSE(game->gameTransition->shouldCheckForAds);
     settle();
     EXPECT_EQ(game->scenePreviewScreen, nullptr);
-    EXPECT_TRUE(logged("The scene editor is not part of this build yet."));
+    EXPECT_NE(game->sceneEditorScreen, nullptr);
 }
 
 TEST_F(GalleryTest, ThePictureFitsTheFreeAreaAndGrowsBackWhenRoomReturns) {

@@ -9,6 +9,7 @@
 #include "art/symbols/house/HouseSymbols.h"
 #include "art/symbols/menus/MenusSymbols.h"
 #include "art/symbols/rig/RigSymbols.h"
+#include "art/symbols/sceneeditor/SceneEditorSymbols.h"
 #include "art/symbols/screens/ScreensSymbols.h"
 #include "art/symbols/shell/ShellSymbols.h"
 #include "art/symbols/strips/StripsSymbols.h"
@@ -34,6 +35,7 @@ void AllSymbols::define(ArtLibrary& library) {
     taviscreens::TaviScreensSymbols::define(library);
     gallery::GallerySymbols::define(library);
     menus::MenusSymbols::define(library);
+    sceneeditor::SceneEditorSymbols::define(library);
 }
 
 }  // namespace art::symbols

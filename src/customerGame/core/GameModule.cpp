@@ -19,6 +19,7 @@
 
 #include "customerGame/screens/PopupScreen.h"
 #include "customerGame/screens/PopupWindow.h"
+#include "customerGame/screens/SceneEditorScreen.h"
 #include "customerGame/screens/SaveWarningPopup.h"
 #include "customerGame/screens/ScenePreviewScreen.h"
 #include "customerGame/screens/SceneSelectScreen.h"
@@ -394,10 +395,10 @@ void GameModule::showScenePreviewScreen(double sceneID, bool showCopyMessage) {
 }
 void GameModule::removeScenePreviewScreen() { removeHeld(scenePreviewScreen); }
 
-void GameModule::showSceneEditorScreen(const data::RecordObject* /*sceneData*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showSceneEditorScreen(const data::RecordObject* sceneData) {
+    showReplaced(sceneEditorScreen, sceneData);
 }
-void GameModule::removeSceneEditorScreen() { sceneEditorScreen.reset(); }
+void GameModule::removeSceneEditorScreen() { removeHeld(sceneEditorScreen); }
 
 void GameModule::showTrovecardPreviewScreen(const data::RecordObject* taviData) {
     showReplaced(trovecardPreviewScreen, taviData);

@@ -1,0 +1,457 @@
+#include "customerGame/screens/SceneEditorScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "customerGame/core/GameModule.h"
+#include "customerGame/data/GameData.h"
+#include "customerGame/data/RecordObject.h"
+#include "customerGame/data/SceneData.h"
+#include "customerGame/data/WorkerData.h"
+#include "customerGame/events/AdDimensionEvent.h"
+#include "customerGame/managers/IdentifierClock.h"
+#include "customerGame/managers/SceneManager.h"
+#include "customerGame/managers/SoundManager.h"
+#include "customerGame/managers/TaviManager.h"
+#include "customerGame/models/ExternalClip.h"
+#include "customerGame/models/SceneBubble.h"
+#include "customerGame/models/SceneFigure.h"
+#include "customerGame/models/SceneHUD.h"
+#include "customerGame/models/ScrollingTileSet.h"
+#include "customerGame/models/TextPanel.h"
+#include "customerGame/utils/APIHelper.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/events/Event.h"
+#include "runtime/events/PointerEvent.h"
+#include "wendmoor/api/utils/NumberUtility.h"
+#include "wendmoor/api/utils/Tracer.h"
+#include "wendmoor/api/utils/ValueText.h"
+
+using runtime::display::Container;
+using runtime::events::Event;
+using runtime::events::PointerEvent;
+using wendmoor::api::utils::NumberUtility;
+using wendmoor::api::utils::Tracer;
+using wendmoor::api::utils::ValueText;
+
+namespace customerGame::screens {
+
+namespace {
+
+double sceneSizeOf(const core::GameModule* game) { return game && game->gameData ? game->gameData->defaultSceneSize : 286; }
+
+// Rotations are kept in -180..180 when they are applied.
+double normalised(double degrees) {
+    double d = std::fmod(degrees, 360);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
+}  // namespace
+
+SceneEditorScreen::SceneEditorScreen(core::GameModule* gameObj, const data::RecordObject* sceneObject)
+    : gameObj(gameObj) {
+    setupScreen(sceneObject);
+}
+
+SceneEditorScreen::SceneEditorScreen(core::GameModule* gameObj, bool) : gameObj(gameObj) {}
+
+SceneEditorScreen::~SceneEditorScreen() {
+    if (!destroyed) SceneEditorScreen::destroy();
+}
+
+// ---------------------------------------------------------------------------
+// set-up
+
+void SceneEditorScreen::setupScreen(const data::RecordObject* sceneObject) {
+    setSceneSize();
+    usingAdHeight = gameObj->adAreaHeight;
+
+    clip = std::make_shared<Container>();
+    clip->setName("sceneEditor");
+    clip->graphics().beginFill(0xEFEFEF);
+    clip->graphics().drawRect(-20, -80, 360, 640);
+    clip->graphics().endFill();
+    if (gameObj->gameStage) gameObj->gameStage->addChild(clip);
+    const bool isExistingScene = sceneObject != nullptr;
+
+    holder = std::make_shared<Container>();
+    holder->setName("holder");
+    holder->setMouseChildren(false);
+    clip->addChild(holder);
+    bubbleHolder = std::make_shared<Container>();
+    bubbleHolder->setMouseEnabled(false);
+    bubbleHolder->setMouseChildren(false);
+    holder->addChild(bubbleHolder);
+    overlay = std::make_shared<Container>();
+    overlay->setMouseEnabled(false);
+    overlay->setMouseChildren(false);
+    clip->addChild(overlay);
+
+    setupOverlay(true);
+    updateOverlay();
+
+    colorOverlayHolder = std::make_shared<Container>();
+    clip->addChild(colorOverlayHolder);
+    menuHolder = std::make_shared<Container>();
+    menuHolder->setMouseEnabled(false);
+    menuHolder->setX(gameObj->OFFSCREEN_LEFT);
+    menuHolder->setY(gameObj->OFFSCREEN_TOP + usingAdHeight + gameObj->screenPaddingTop);
+    clip->addChild(menuHolder);
+
+    clearFingers();
+
+    if (auto& bus = gameObj->apiHelper) {
+        bus->addEventListener("showScroller", this, &SceneEditorScreen::onShowScroller);
+        bus->addEventListener("removeScroller", this, &SceneEditorScreen::onRemoveScroller);
+        bus->addEventListener("clickedScroller", this, &SceneEditorScreen::onChooseScroller);
+        bus->addEventListener("updateEmote", this, &SceneEditorScreen::onUpdateEmote);
+        bus->addEventListener("changePose", this, &SceneEditorScreen::onChangePose);
+        bus->addEventListener("changeProp", this, &SceneEditorScreen::onChangeProp);
+        bus->addEventListener("changeCustomerStyle", this, &SceneEditorScreen::onChangeCustomerStyle);
+        bus->addEventListener("selectTavi", this, &SceneEditorScreen::onSelectTavi);
+        bus->addEventListener("changeText", this, &SceneEditorScreen::onChangeBubbleText);
+        bus->addEventListener("changeBubbleStyle", this, &SceneEditorScreen::onChangeBubbleStyle);
+        bus->addEventListener("changeBubblePosition", this, &SceneEditorScreen::onChangeBubblePosition);
+        bus->addEventListener("changeFont", this, &SceneEditorScreen::onChangeBubbleFont);
+        bus->addEventListener("selectBubble", this, &SceneEditorScreen::onSelectBubble);
+        bus->addEventListener("openedTextInput", this, &SceneEditorScreen::onOpenedTextInput);
+    }
+
+    tavis.clear();
+    bubbles.clear();
+    sceneData = sceneObject ? std::make_shared<data::SceneData>(*sceneObject) : std::make_shared<data::SceneData>();
+
+    setBackground(sceneData->background, true, sceneData->bgX, sceneData->bgY, sceneData->bgScale);
+
+    hud = std::make_shared<models::SceneHUD>(gameObj, clip, this, isExistingScene);
+
+    clip->addEventListener(Event::ENTER_FRAME, this, &SceneEditorScreen::onEnterFrame);
+
+    if (auto& bus = gameObj->apiHelper) {
+        bus->addEventListener(events::AdDimensionEvent::DIMENSIONS, this, &SceneEditorScreen::onAdDimensions);
+        bus->addEventListener("clickedBack", this, &SceneEditorScreen::onClickedBack);
+        bus->addEventListener("clickedRemoveTavi", this, &SceneEditorScreen::onClickedRemoveTavi);
+        bus->addEventListener("clickedAddBubble", this, &SceneEditorScreen::onClickedAddBubble);
+        bus->addEventListener("clickedRemoveBubble", this, &SceneEditorScreen::onClickedRemoveBubble);
+    }
+
+    gameObj->showBannerPlaceholder();
+    if (gameObj->apiHelper) gameObj->apiHelper->refreshBannerAd();
+
+    buildExistingModels();
+
+    // Both the touch and the mouse path arrive as pointer events; the
+    // difference is whether fingers are told apart by their identifiers.
+    holder->addEventListener(PointerEvent::POINTER_DOWN, this, &SceneEditorScreen::clickScreen);
+    clip->addEventListener(PointerEvent::POINTER_UP, this, &SceneEditorScreen::releaseScreenOn);
+
+    if (isExistingScene && hud) hud->setSection("moveperson");
+
+    const bool noScenes = !gameObj->sceneManager || gameObj->sceneManager->getTotalScenes() == 0;
+    if (noScenes && !isTrovecardEditor) showInitialTraining();
+}
+
+void SceneEditorScreen::setSceneSize() {
+    defaultSceneSize = sceneSizeOf(gameObj);
+    defaultSceneSizeHeight = defaultSceneSize;
+}
+
+void SceneEditorScreen::setupOverlay(bool) {}
+
+void SceneEditorScreen::updateOverlay() {
+    const auto& g = *gameObj;
+    const double freeHeight = g.OFFSCREEN_BOTTOM - g.OFFSCREEN_TOP - hudHeight - usingAdHeight -
+                              g.screenPaddingBottom - g.screenPaddingTop;
+    const double freeWidth = g.OFFSCREEN_RIGHT - g.OFFSCREEN_LEFT;
+    const double side = std::min(freeWidth, freeHeight);
+    const double top = g.OFFSCREEN_TOP + usingAdHeight + g.screenPaddingTop + (freeHeight - side) / 2;
+    const double left = 160 - side / 2;
+    sceneBoundsLeft = left;
+    sceneBoundsTop = top;
+    sceneBoundsRight = left + side;
+    sceneBoundsBottom = top + side;
+    holder->setScaleX(side / defaultSceneSize);
+    holder->setScaleY(side / defaultSceneSize);
+    holder->setX(left);
+    holder->setY(top);
+
+    auto& bars = overlay->graphics();
+    bars.clear();
+    bars.beginFill(0x161616);
+    const double width = g.OFFSCREEN_RIGHT - g.OFFSCREEN_LEFT;
+    bars.drawRect(g.OFFSCREEN_LEFT, g.OFFSCREEN_TOP, width, sceneBoundsTop - g.OFFSCREEN_TOP);
+    bars.drawRect(g.OFFSCREEN_LEFT, sceneBoundsBottom, width, g.OFFSCREEN_BOTTOM - sceneBoundsBottom);
+    bars.drawRect(g.OFFSCREEN_LEFT, sceneBoundsTop - 2, sceneBoundsLeft - g.OFFSCREEN_LEFT,
+                  sceneBoundsBottom - sceneBoundsTop + 4);
+    bars.drawRect(sceneBoundsRight, sceneBoundsTop - 2, g.OFFSCREEN_RIGHT - sceneBoundsRight,
+                  sceneBoundsBottom - sceneBoundsTop + 4);
+    bars.endFill();
+}
+
+// ---------------------------------------------------------------------------
+// background
+
+void SceneEditorScreen::setBackground(const std::string& tag, bool shouldSetNewValues, double setX, double setY,
+                                      double setScale, bool shouldScaleToFit) {
+    double x = 0, y = 0, scale = 1;
+    if (backgroundClip) {
+        x = backgroundClip->x();
+        y = backgroundClip->y();
+        scale = backgroundClip->scaleX();
+        if (backgroundClip->parent()) backgroundClip->parent()->removeChild(backgroundClip);
+        backgroundClip->destroy();
+        backgroundClip.reset();
+    }
+    if (shouldSetNewValues) {
+        x = setX;
+        y = setY;
+        scale = setScale;
+    }
+    try {
+        const std::string path = (gameObj->gameData ? gameObj->gameData->pathToBG : std::string("backgrounds/")) + tag;
+        backgroundClip = models::ExternalClip::create(
+            path, nullptr, x, y, false, defaultSceneSizeHeight, defaultSceneSizeHeight, false, "svg", false, true,
+            scale, false, shouldScaleToFit);
+        backgroundClip->setMouseEnabled(true);
+        holder->addChildAt(backgroundClip, 0);
+        backgroundClip->startLoading(guarded([this] { setBackgroundLoaded(); }));
+    } catch (const std::exception& error) {
+        Tracer::error("ERROR: Could not set bg for ", tag, " ", ValueText::of(x), ",", ValueText::of(y), " ",
+                      ValueText::of(scale), " ", error.what());
+        backgroundClip.reset();
+    }
+}
+
+void SceneEditorScreen::setBackgroundLoaded() {
+    if (destroyed || !backgroundClip) return;
+    sceneData->bgX = backgroundClip->x();
+    sceneData->bgY = backgroundClip->y();
+    sceneData->bgScale = backgroundClip->scaleX();
+    if (gameObj->apiHelper) gameObj->apiHelper->broadcastEvent("editorBackgroundLoaded");
+}
+
+// ---------------------------------------------------------------------------
+// rebuilding a saved scene
+
+void SceneEditorScreen::buildExistingModels() {
+    std::vector<std::pair<int, double>> depths;
+    for (std::size_t i = 0; i < sceneData->tavis.size(); ++i) {
+        auto& entry = sceneData->tavis[i];
+        std::shared_ptr<models::SceneFigure> figure;
+        if (entry.workerID == -1) {
+            figure = models::SceneFigure::create(gameObj, holder, entry.x, entry.y, entry.scale, false, nullptr,
+                                                 entry.customerType);
+            figure->setCustomerStyle(entry.clothingData ? std::atof(entry.clothingData->c_str()) : 1);
+        } else {
+            auto object = managers::TaviManager::getDataFromSceneString(entry.clothingData);
+            data::WorkerData record = object ? data::WorkerData(*object) : data::WorkerData();
+            if (record.workerID == -1) {
+                record.workerID = entry.workerID;
+                entry.clothingData = managers::TaviManager::createSceneString(record.getDataToSave());
+            }
+            figure = models::SceneFigure::create(gameObj, holder, entry.x, entry.y, entry.scale, true, &record,
+                                                 std::nullopt);
+        }
+        figure->clip->setRotation(std::isnan(entry.rotation) ? 0 : normalised(entry.rotation));
+        figure->setFlipped(entry.flipped);
+        figure->setPose(static_cast<int>(std::isnan(entry.pose) ? defaultPose : entry.pose));
+        figure->updateEmote(std::isnan(entry.eyeEmote) ? 1 : entry.eyeEmote,
+                            std::isnan(entry.mouthEmote) ? 1 : entry.mouthEmote);
+        figure->setProp(entry.prop);
+        figure->setSitting(entry.sitting);
+        tavis.push_back(figure);
+        depths.emplace_back(static_cast<int>(i), entry.depth);
+    }
+    try {
+        std::stable_sort(depths.begin(), depths.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        for (std::size_t k = 0; k < depths.size(); ++k)
+            holder->setChildIndex(tavis[depths[k].first]->clip, static_cast<int>(k) + 1);
+    } catch (const std::exception& error) {
+        Tracer::error("Error depth-sorting loaded tavis: ", error.what());
+    }
+
+    depths.clear();
+    for (std::size_t i = 0; i < sceneData->bubbles.size(); ++i) {
+        const auto& entry = sceneData->bubbles[i];
+        auto bubble = std::make_shared<models::SceneBubble>(
+            gameObj, bubbleHolder, entry.x, entry.y, entry.scale, normalised(entry.rotation), entry.position,
+            entry.type, entry.text.value_or(""), entry.font.value_or(defaultFont), entry.bubbleID);
+        bubbles.push_back(bubble);
+        depths.emplace_back(static_cast<int>(i), entry.depth);
+    }
+    try {
+        std::stable_sort(depths.begin(), depths.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        for (std::size_t k = 0; k < depths.size(); ++k)
+            bubbleHolder->setChildIndex(bubbles[depths[k].first]->clip, static_cast<int>(k));
+    } catch (const std::exception& error) {
+        Tracer::error("Error depth-sorting loaded bubbles: ", error.what());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// banner height
+
+void SceneEditorScreen::onAdDimensions(Event& event) {
+    auto* dims = dynamic_cast<events::AdDimensionEvent*>(&event);
+    if (!dims) return;
+    const double height = std::ceil(gameObj->adjustAdHeight(dims->height, dims->isDefaultAd) / gameObj->upscaleAmount);
+    usingAdHeight = height;
+    gameObj->adAreaHeight = height;
+    gameObj->updateBannerPlaceholder(height);
+    updateOverlay();
+    menuHolder->setY(gameObj->OFFSCREEN_TOP + height + gameObj->screenPaddingTop);
+    if (scrollingTiles)
+        scrollingTiles->adjustViewHeight(gameObj->OFFSCREEN_BOTTOM - gameObj->OFFSCREEN_TOP - hudHeight -
+                                         usingAdHeight - gameObj->screenPaddingTop - gameObj->screenPaddingBottom);
+}
+
+// ---------------------------------------------------------------------------
+// prompts, new bubble, leaving
+
+void SceneEditorScreen::onClickedBack(Event&) {
+    if (gameObj->soundManager) gameObj->soundManager->playCachedSound("talkbubble.wav");
+    preventClickingScreen();
+    const std::string text = !isTrovecardEditor && sceneData->sceneID == -1
+                                 ? "Are you sure you want to exit? Your scene won't be saved!"
+                                 : "Are you sure you want to exit? Any changes will be lost!";
+    gameObj->showPopupScreen(
+        text, guarded([this] { clickConfirmBack(); }),
+        guarded([this] { allowClickingScreen(); }));
+}
+
+void SceneEditorScreen::onClickedRemoveTavi(Event&) {
+    if (gameObj->soundManager) gameObj->soundManager->playCachedSound("talkbubble.wav");
+    preventClickingScreen();
+    gameObj->showPopupScreen(
+        "Remove this Tavi from the scene?", guarded([this] { trashTavi(); }),
+        guarded([this] { allowClickingScreen(); }));
+}
+
+void SceneEditorScreen::onClickedRemoveBubble(Event&) {
+    if (gameObj->soundManager) gameObj->soundManager->playCachedSound("talkbubble.wav");
+    preventClickingScreen();
+    gameObj->showPopupScreen(
+        "Remove this Bubble from the scene?", guarded([this] { trashBubble(); }),
+        guarded([this] { allowClickingScreen(); }));
+}
+
+void SceneEditorScreen::onClickedAddBubble(Event&) {
+    if (gameObj->soundManager) gameObj->soundManager->playButtonClick();
+    const double id = managers::IdentifierClock::nowMilliseconds();
+    auto bubble = std::make_shared<models::SceneBubble>(gameObj, bubbleHolder, 160, 140, 0.5, 0, 1, 1, "Hey!",
+                                                        defaultFont, id);
+    bubbles.push_back(bubble);
+    sceneData->addBubble(160, 140, 0.5, 0, 1, std::string("Hey!"), defaultFont, id);
+    selectBubble(static_cast<int>(bubbles.size()) - 1);
+}
+
+void SceneEditorScreen::clickConfirmBack() {
+    clip->setMouseEnabled(false);
+    clip->setMouseChildren(false);
+    gameObj->showTransitionScreen(gameObj->gameOverlay, false,
+                                  guarded([this] { transitionReady(); }), true);
+}
+
+void SceneEditorScreen::transitionReady() { closeEditorScreen(); }
+
+void SceneEditorScreen::closeEditorScreen() {
+    auto keep = shared_from_this();
+    auto* game = gameObj;
+    const bool noScenes = !game->sceneManager || game->sceneManager->getTotalScenes() == 0;
+    if (noScenes) game->showCharacterSelectScreen();
+    else if (sceneData->sceneID == -1) game->showSceneSelectScreen();
+    else game->showScenePreviewScreen(sceneData->sceneID);
+    game->removeSceneEditorScreen();
+}
+
+void SceneEditorScreen::showInitialTraining() {
+    gameObj->showPopupWindow("Creating Scenes", "videos/training_scenes_01", false);
+}
+
+// ---------------------------------------------------------------------------
+// click gate
+
+void SceneEditorScreen::preventClickingScreen() {
+    canClickScreen = false;
+    if (waitClickTimer) gameObj->stopTimer(waitClickTimer);
+    waitClickTimer = 0;
+}
+
+void SceneEditorScreen::allowClickingScreen() {
+    if (waitClickTimer) gameObj->stopTimer(waitClickTimer);
+    waitClickTimer = gameObj->startTimer(250, guarded([this] {
+        waitClickTimer = 0;
+        canClickScreen = true;
+    }));
+    // Without an event loop no timer runs: open the gate at once.
+    if (!waitClickTimer) canClickScreen = true;
+}
+
+void SceneEditorScreen::onOpenedTextInput(Event&) { preventClickingScreen(); }
+
+// ---------------------------------------------------------------------------
+// selection
+
+void SceneEditorScreen::selectTavi(int index, bool shouldUpdateHUD) {
+    const bool changed = index != selectedTaviIndex;
+    selectedTaviIndex = index;
+    if (shouldUpdateHUD && changed && (index != -1 || !isTrovecardEditor) && hud) hud->setSection("moveperson");
+}
+
+void SceneEditorScreen::selectBubble(int index, bool shouldUpdateHUD) {
+    const bool changed = index != selectedBubbleIndex;
+    selectedBubbleIndex = index;
+    if (changed && (index != -1 || shouldUpdateHUD) && hud) hud->setSection("talk");
+}
+
+void SceneEditorScreen::hideTaviSelector() {}
+
+std::string SceneEditorScreen::currentSection() const {
+    return hud ? hud->currentSection.value_or("") : std::string();
+}
+std::string SceneEditorScreen::currentSubSection() const {
+    return hud ? hud->currentSubSection.value_or("") : std::string();
+}
+
+// ---------------------------------------------------------------------------
+// per frame
+
+void SceneEditorScreen::updateScreen(Event*) {
+    if (destroyed) return;
+    if (hud && !isEditingClothing) hud->updateScreen();
+    if (scrollingTiles) scrollingTiles->updateScreen();
+    if (!touchPointIDs.empty()) updateWhileClicking();
+}
+
+// ---------------------------------------------------------------------------
+// teardown
+
+void SceneEditorScreen::destroy() {
+    if (destroyed) return;
+    destroyed = true;
+    *alive = false;
+    setupOverlay(false);
+    if (gameObj && gameObj->apiHelper) gameObj->apiHelper->removeListenersOf(this);
+    if (waitClickTimer && gameObj) gameObj->stopTimer(waitClickTimer);
+    waitClickTimer = 0;
+    if (clip) clip->removeListenersOf(this);
+    if (holder) holder->removeListenersOf(this);
+    removeScrollingTiles();
+    if (hud) hud->destroy();
+    hud.reset();
+    for (auto& figure : tavis) figure->destroy();
+    tavis.clear();
+    for (auto& bubble : bubbles) bubble->destroy();
+    bubbles.clear();
+    if (backgroundClip) backgroundClip->destroy();
+    backgroundClip.reset();
+    if (clip && clip->parent()) clip->parent()->removeChild(clip);
+    gameObj = nullptr;
+}
+
+}  // namespace customerGame::screens
