@@ -370,7 +370,7 @@ void SceneEditorScreen::closeEditorScreen() {
 }
 
 void SceneEditorScreen::showInitialTraining() {
-    gameObj->showPopupWindow("Creating Scenes", "videos/training_scenes_01", false);
+    gameObj->showPopupWindow("Creating Scenes", "videos/training_scenes_01.svg", false);
 }
 
 // ---------------------------------------------------------------------------
