@@ -2,7 +2,9 @@
 
 #include "SceneEditorFixture.h"
 #include "customerGame/events/ChangeNameEvent.h"
+#include "customerGame/models/FinishPanel.h"
 #include "customerGame/screens/GameTransition.h"
+#include "customerGame/screens/TextInputScreen.h"
 #include "customerGame/screens/ScenePreviewScreen.h"
 #include "customerGame/screens/SceneSelectScreen.h"
 #include "runtime/display/PixelBuffer.h"
@@ -98,8 +100,7 @@ TEST_F(SceneSavingTest, NewSceneIsSavedWithDepthsPicturesAndLeadsToTheList) {
     EXPECT_EQ(pngPixel(small, 254, 2), 0xFF8FC7E8u);
 }
 
-// An edited scene keeps its identifier and leads to its preview; a blank
-// title stays blank in the record (the panel offers "My Scene" itself).
+// An edited scene keeps its identifier and leads to its preview.
 TEST_F(SceneSavingTest, EditedSceneIsRewrittenAndLeadsToItsPreview) {
     SceneData first;
     auto object = first.getDataToSave();
@@ -115,6 +116,27 @@ TEST_F(SceneSavingTest, EditedSceneIsRewrittenAndLeadsToItsPreview) {
     const SceneData saved(*game->sceneManager->getDataForIndex(0));
     EXPECT_EQ(saved.sceneID, stored.sceneID);
     EXPECT_EQ(saved.sceneTitle, "My Scene");
+}
+
+// A blank entry closed in the finish panel of an untitled scene gives the
+// offered "My Scene"; the entry keeps scene taps away while it is open.
+TEST_F(SceneSavingTest, BlankEntryInTheFinishPanelSavesMyScene) {
+    auto editor = open();
+    editor->hud->setSection("finish");
+    auto panel = editor->hud->finishPanel;
+    ASSERT_NE(panel, nullptr);
+    auto box = panel->clip->getChildByName("textbox");
+    ASSERT_NE(box, nullptr);
+    runtime::events::PointerEvent press(PointerEvent::POINTER_DOWN, 0, 0, 0, true, true);
+    box->dispatchEvent(press);
+    ASSERT_NE(panel->inputScreen, nullptr);
+    EXPECT_FALSE(editor->canClickScreen);
+    auto close = panel->inputScreen->closeFunction;
+    close("   ");
+    EXPECT_EQ(editor->sceneData->sceneTitle, "My Scene");
+    finish();
+    ASSERT_EQ(game->sceneManager->getTotalScenes(), 1);
+    EXPECT_EQ(SceneData(*game->sceneManager->getDataForIndex(0)).sceneTitle, "My Scene");
 }
 
 }  // namespace

@@ -113,8 +113,9 @@ public:
     void onOpenedTextInput(runtime::events::Event& event);
 
     // --- finishing --------------------------------------------------------
-    void onChangeName(runtime::events::Event& event);
-    void onClickedFinish(runtime::events::Event& event);
+    // A card-front editor replaces both.
+    virtual void onChangeName(runtime::events::Event& event);
+    virtual void onClickedFinish(runtime::events::Event& event);
     // Writes the figures' (1..n) and bubbles' (0..m-1) on-screen order, back
     // to front, into the record.
     void setSpriteDepths();
