@@ -10,6 +10,7 @@
 #include "customerGame/data/SceneData.h"
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/events/AdDimensionEvent.h"
+#include "customerGame/events/ChangeNameEvent.h"
 #include "customerGame/managers/IdentifierClock.h"
 #include "customerGame/managers/SceneManager.h"
 #include "customerGame/managers/SoundManager.h"
@@ -24,6 +25,8 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Graphics.h"
+#include "runtime/display/PixelBuffer.h"
+#include "runtime/geom/Matrix.h"
 #include "runtime/events/Event.h"
 #include "runtime/events/PointerEvent.h"
 #include "wendmoor/api/utils/NumberUtility.h"
@@ -120,6 +123,8 @@ void SceneEditorScreen::setupScreen(const data::RecordObject* sceneObject) {
         bus->addEventListener("changeFont", this, &SceneEditorScreen::onChangeBubbleFont);
         bus->addEventListener("selectBubble", this, &SceneEditorScreen::onSelectBubble);
         bus->addEventListener("openedTextInput", this, &SceneEditorScreen::onOpenedTextInput);
+        bus->addEventListener(events::ChangeNameEvent::CHANGE_NAME, this, &SceneEditorScreen::onChangeName);
+        bus->addEventListener("clickedFinish", this, &SceneEditorScreen::onClickedFinish);
     }
 
     tavis.clear();
@@ -393,6 +398,72 @@ void SceneEditorScreen::allowClickingScreen() {
 }
 
 void SceneEditorScreen::onOpenedTextInput(Event&) { preventClickingScreen(); }
+
+// ---------------------------------------------------------------------------
+// finishing
+
+void SceneEditorScreen::onChangeName(Event& event) {
+    auto* change = dynamic_cast<events::ChangeNameEvent*>(&event);
+    if (!change || destroyed) return;
+    sceneData->sceneTitle = change->newName;
+    allowClickingScreen();
+}
+
+void SceneEditorScreen::onClickedFinish(Event&) {
+    if (destroyed) return;
+    // Finishing is final: nothing on the screen reacts until it is removed.
+    preventClickingScreen();
+    clip->setMouseEnabled(false);
+    clip->setMouseChildren(false);
+
+    setSpriteDepths();
+    const int imageSize = static_cast<int>(gameObj->gameData ? gameObj->gameData->sceneImageSize : 1024);
+    auto image = getSceneImage(imageSize);
+    std::shared_ptr<runtime::display::PixelBuffer> thumb;
+    try {
+        if (gameObj->gameData) thumb = gameObj->gameData->createSceneThumb(image);
+    } catch (const std::exception& error) {
+        Tracer::error("Error creating scene thumbnail: ", error.what());
+    }
+    if (gameObj->sceneManager) {
+        // The store writes a new scene's identifier into this copy only: the
+        // editor's record keeps -1, which decides where closing leads.
+        auto object = sceneData->getDataToSave();
+        gameObj->sceneManager->saveScene(object, image, thumb);
+    }
+    image->dispose();
+    if (thumb) thumb->dispose();
+
+    gameObj->showTransitionScreen(gameObj->gameOverlay, false, guarded([this] { transitionReady(); }), true);
+}
+
+void SceneEditorScreen::setSpriteDepths() {
+    std::vector<std::pair<int, int>> order;
+    for (std::size_t i = 0; i < tavis.size(); ++i)
+        order.emplace_back(holder->getChildIndex(tavis[i]->clip), static_cast<int>(i));
+    std::sort(order.begin(), order.end());
+    for (std::size_t k = 0; k < order.size(); ++k) sceneData->setTaviDepth(order[k].second, static_cast<double>(k) + 1);
+
+    order.clear();
+    for (std::size_t j = 0; j < bubbles.size(); ++j)
+        order.emplace_back(bubbleHolder->getChildIndex(bubbles[j]->clip), static_cast<int>(j));
+    std::sort(order.begin(), order.end());
+    for (std::size_t k = 0; k < order.size(); ++k) sceneData->setBubbleDepth(order[k].second, static_cast<double>(k));
+}
+
+std::shared_ptr<runtime::display::PixelBuffer> SceneEditorScreen::getSceneImage(int size) {
+    auto image = std::make_shared<runtime::display::PixelBuffer>(size, size, false, 0xFFFFFFFF);
+    const double boxWidth = sceneBoundsRight - sceneBoundsLeft;
+    const double holderScale = holder->scaleX();
+    const double upscale = size / boxWidth * holderScale;
+    // Drawn in the holder's own coordinates: scene point (0, 0) is pixel
+    // (0, 0) and the buffer's edge cuts off whatever lies beyond the box.
+    image->draw(*holder, runtime::geom::Matrix::scaling(upscale, upscale), runtime::geom::ColorTransform(), true,
+                runtime::render::Quality::Best);
+    Tracer::log("Current Holder Width: " + ValueText::of(boxWidth) + ", Target Image Size: " + std::to_string(size) +
+                ", Upscale: " + ValueText::of(upscale) + ", Holder Scale: " + ValueText::of(holderScale));
+    return image;
+}
 
 // ---------------------------------------------------------------------------
 // selection

@@ -9,6 +9,7 @@
 
 namespace runtime::display {
 class Container;
+class PixelBuffer;
 }
 namespace runtime::events {
 class Event;
@@ -110,6 +111,16 @@ public:
     void preventClickingScreen();
     void allowClickingScreen();
     void onOpenedTextInput(runtime::events::Event& event);
+
+    // --- finishing --------------------------------------------------------
+    // A card-front editor replaces both.
+    virtual void onChangeName(runtime::events::Event& event);
+    virtual void onClickedFinish(runtime::events::Event& event);
+    // Writes the figures' (1..n) and bubbles' (0..m-1) on-screen order, back
+    // to front, into the record.
+    void setSpriteDepths();
+    // An opaque white size-by-size picture of the scene box alone.
+    std::shared_ptr<runtime::display::PixelBuffer> getSceneImage(int size);
 
     // --- selection --------------------------------------------------------
     void selectTavi(int index, bool shouldUpdateHUD = true);
