@@ -11,29 +11,14 @@
 
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/io/PixelBufferCodec.h"
+#include "ProgramRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs the program with the arguments (no shell words in them) and collects
-// its standard output and error.
-ProgramRun runProgram(const std::string& arguments) {
-    const std::string command = std::string(MW_BINARY_DIR) + "/mirthwick " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using mw::testing::ProgramRun;
+using mw::testing::runProgram;
 
 std::uint32_t pixelAt(const fs::path& png, int x, int y) {
     std::ifstream in(png, std::ios::binary);

@@ -17,27 +17,14 @@
 #include "runtime/io/StorageDirectory.h"
 #include "runtime/platform/Fonts.h"
 #include "runtime/platform/HeadlessBackend.h"
+#include "ProgramRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ProgramRun runProgram(const std::string& arguments) {
-    const std::string command = std::string(MW_BINARY_DIR) + "/mirthwick " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using mw::testing::ProgramRun;
+using mw::testing::runProgram;
 
 }  // namespace
 
