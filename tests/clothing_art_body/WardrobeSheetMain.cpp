@@ -18,16 +18,12 @@
 #include "runtime/display/TextField.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/platform/Fonts.h"
+#include "runtime/platform/HeadlessBackend.h"
 
 namespace {
 
 void writePng(const runtime::display::PixelBuffer& buffer, const std::string& path) {
-    runtime::io::RasterView view(reinterpret_cast<const std::uint32_t*>(buffer.data()), buffer.width(), buffer.height(),
-                                 buffer.stride() / 4, true);
-    const auto bytes = runtime::io::PngCodec::encode(view, false, runtime::io::PngCodec::Compression::LibraryDefault);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path);
+    runtime::platform::HeadlessBackend::writePng(buffer, path);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/platform/Fonts.h"
+#include "runtime/platform/HeadlessBackend.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ constexpr double CELL_W = 150, CELL_H = 175;
 double SCALE = 1.5;
 
 void writePng(const PixelBuffer& buffer, const std::string& path) {
-    runtime::io::RasterView view(reinterpret_cast<const std::uint32_t*>(buffer.data()), buffer.width(), buffer.height(),
-                                 buffer.stride() / 4, true);
-    const auto bytes = runtime::io::PngCodec::encode(view, false, runtime::io::PngCodec::Compression::LibraryDefault);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    runtime::platform::HeadlessBackend::writePng(buffer, path);
 }
 
 void sheet(const ClothingData& catalogue, const std::vector<std::pair<std::string, headreview::Outfit>>& cells,

@@ -24,6 +24,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/platform/Fonts.h"
+#include "runtime/platform/HeadlessBackend.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ const std::filesystem::path OUT = std::filesystem::path(MW_BINARY_DIR) / "tests/
 
 void writePng(const PixelBuffer& buffer, const std::string& name) {
     std::filesystem::create_directories(OUT);
-    runtime::io::RasterView view(reinterpret_cast<const std::uint32_t*>(buffer.data()), buffer.width(), buffer.height(),
-                                 buffer.stride() / 4, true);
-    const auto bytes = runtime::io::PngCodec::encode(view, false);
-    std::ofstream out(OUT / name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    runtime::platform::HeadlessBackend::writePng(buffer, OUT / name);
 }
 
 void label(PixelBuffer& into, const std::string& text, double x, double y, double scale) {

@@ -9,6 +9,7 @@
 #include "FigureFixture.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/io/PngCodec.h"
+#include "runtime/platform/HeadlessBackend.h"
 
 namespace figure_test {
 namespace {
@@ -32,11 +33,7 @@ public:
     void write(const PixelBuffer& sheet, const std::string& name) {
         const auto out = std::filesystem::path(MW_BINARY_DIR) / "tests/figure";
         std::filesystem::create_directories(out);
-        runtime::io::RasterView view(reinterpret_cast<const std::uint32_t*>(sheet.data()), sheet.width(),
-                                     sheet.height(), sheet.stride() / 4, true);
-        const auto bytes = runtime::io::PngCodec::encode(view, false);
-        std::ofstream(out / name, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        runtime::platform::HeadlessBackend::writePng(sheet, out / name);
     }
 
     // Pages of 12 cells: every grip type in the pose, mirrored and seated as

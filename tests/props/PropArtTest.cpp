@@ -18,6 +18,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/io/PngCodec.h"
+#include "runtime/platform/HeadlessBackend.h"
 
 using customerGame::data::ContentTables;
 using customerGame::data::PropArtNames;
@@ -172,11 +173,8 @@ TEST(PropArt, EveryThumbIsDrawnAndDiffersFromTheOthers) {
             const double cx = (static_cast<double>(i % COLUMNS) + 0.5) * CELL * 2, cy = (static_cast<double>(i / COLUMNS) + 0.5) * CELL * 2;
             sheet.draw(*clip, runtime::geom::Matrix(fit * 2, 0, 0, fit * 2, cx - (b.x + b.width / 2) * fit * 2, cy - (b.y + b.height / 2) * fit * 2));
         }
-        runtime::io::RasterView view(reinterpret_cast<const std::uint32_t*>(sheet.data()), sheet.width(), sheet.height(),
-                                     sheet.stride() / 4, false);
-        const auto png = runtime::io::PngCodec::encode(view, false);
         const auto out = std::filesystem::path(MW_BINARY_DIR) / "tests/props" / ("thumbs_" + pack + ".png");
         std::filesystem::create_directories(out.parent_path());
-        std::ofstream(out, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        runtime::platform::HeadlessBackend::writePng(sheet, out);
     }
 }

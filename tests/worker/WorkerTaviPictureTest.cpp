@@ -7,6 +7,7 @@
 #include "WorkerFixture.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/io/PngCodec.h"
+#include "runtime/platform/HeadlessBackend.h"
 
 namespace worker_test {
 namespace {
@@ -19,11 +20,7 @@ public:
     static void write(const PixelBuffer& buffer, const std::string& name) {
         const auto out = std::filesystem::path(MW_BINARY_DIR) / "tests/worker";
         std::filesystem::create_directories(out);
-        runtime::io::RasterView view(reinterpret_cast<const std::uint32_t*>(buffer.data()), buffer.width(),
-                                     buffer.height(), buffer.stride() / 4, true);
-        const auto bytes = runtime::io::PngCodec::encode(view, false);
-        std::ofstream(out / name, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        runtime::platform::HeadlessBackend::writePng(buffer, out / name);
     }
 };
 
