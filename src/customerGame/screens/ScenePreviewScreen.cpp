@@ -56,8 +56,6 @@ std::shared_ptr<Container> containerOf(const std::shared_ptr<DisplayObject>& nod
 ScenePreviewScreen::ScenePreviewScreen(core::GameModule* gameObj, double sceneID, bool showCopyMessage)
     : gameObj(gameObj), sceneID(sceneID), showCopyMessage(showCopyMessage) {
     auto& g = *gameObj;
-    // The pictures are read from this module's storage directory.
-    models::ExternalClip::setRoots(g.assetsDirectory, g.storageDirectory);
     clip = ClipUtility::getNewMovieClip("scenePreviewMC");
     if (g.gameStage) g.gameStage->addChild(clip);
     if (auto bar = hud()) bar->setY(std::ceil(g.OFFSCREEN_BOTTOM - hudHeight - g.screenPaddingBottom));

@@ -36,8 +36,6 @@ constexpr double DOTS_PERIOD = 8;
 SceneSelectScreen::SceneSelectScreen(core::GameModule* gameObj, double selectSceneID)
     : gameObj(gameObj), selectWhichSceneID(selectSceneID) {
     auto& g = *gameObj;
-    // The pictures are read from this module's storage directory.
-    models::ExternalClip::setRoots(g.assetsDirectory, g.storageDirectory);
     clip = ClipUtility::getNewMovieClip("sceneSelectMC");
     if (g.gameStage) g.gameStage->addChild(clip);
     usingAdHeight = g.adAreaHeight;
