@@ -80,15 +80,15 @@ TEST_F(HeadArt, EveryPartHasTheChildrenAndFramesItsRowNeeds) {
                     const int f = framesOfChild(*part, optional);
                     EXPECT_TRUE(f == -1 || f >= fits) << optional;
                 }
-                if (item->type == C::TYPE_BANGS) EXPECT_EQ(framesOfChild(*part, "tintable"), -1);
+                if (item->type == C::TYPE_BANGS) { EXPECT_EQ(framesOfChild(*part, "tintable"), -1); }
             } else if (item->type == C::TYPE_FACIALHAIR) {
                 EXPECT_GE(frames, suffix == "_base" ? 5 : 21);
             } else if (item->type == C::TYPE_ACC_FACE && suffix == "_back") {
                 // The tracking step places the back layer's mouth with the front's.
-                if (has(C::OPTIONS_GLASSES_HAS_MOUTH)) EXPECT_NE(part->getChildByName("mouth"), nullptr);
+                if (has(C::OPTIONS_GLASSES_HAS_MOUTH)) { EXPECT_NE(part->getChildByName("mouth"), nullptr); }
             } else if (item->type == C::TYPE_ACC_FACE && suffix.empty()) {
-                if (has(C::OPTIONS_GLASSES_HAS_BRIMRAISEDFRAME)) EXPECT_GE(frames, 7);
-                if (has(C::OPTIONS_GLASSES_HAS_MOUTH)) EXPECT_NE(part->getChildByName("mouth"), nullptr);
+                if (has(C::OPTIONS_GLASSES_HAS_BRIMRAISEDFRAME)) { EXPECT_GE(frames, 7); }
+                if (has(C::OPTIONS_GLASSES_HAS_MOUTH)) { EXPECT_NE(part->getChildByName("mouth"), nullptr); }
                 if (has(C::OPTIONS_GLASSES_HAS_SEPARATE_EYES)) {
                     EXPECT_NE(part->getChildByName("lefteye"), nullptr);
                     EXPECT_NE(part->getChildByName("righteye"), nullptr);
@@ -99,13 +99,14 @@ TEST_F(HeadArt, EveryPartHasTheChildrenAndFramesItsRowNeeds) {
                     EXPECT_NE(mouth->asClip()->getChildByName("nose"), nullptr);
                 }
             }
-            if (item->type == C::TYPE_HAT && suffix.empty() && has(C::OPTIONS_HAT_INCLUDESHAIR))
+            if (item->type == C::TYPE_HAT && suffix.empty() && has(C::OPTIONS_HAT_INCLUDESHAIR)) {
                 EXPECT_NE(part->getChildByName("haircolor"), nullptr);
+            }
             // Tint layers: one per tinted slot, following the part's frames.
             if (item->isTinting()) {
                 const bool slots[4] = {item->tintColor1, item->tintColor2, item->tintColor3, false};
                 for (int s = 0; s < 4; ++s)
-                    if (slots[s]) EXPECT_GE(framesOfChild(*part, "color" + std::to_string(s + 1)), frames) << "color" << s + 1;
+                    if (slots[s]) { EXPECT_GE(framesOfChild(*part, "color" + std::to_string(s + 1)), frames) << "color" << s + 1; }
             }
         }
     }

@@ -117,7 +117,7 @@ TEST_F(ClothingQueryTest, PackSortingGroupsByPackWithTheMascotLastThenBaseItems)
             const int ra = a.customerPack ? rank.at(*a.customerPack) : baseRank;
             const int rb = b.customerPack ? rank.at(*b.customerPack) : baseRank;
             ASSERT_LE(ra, rb) << tags[i - 1] << " before " << tags[i];
-            if (ra == rb) EXPECT_LT(position(tags[i - 1]), position(tags[i]));
+            if (ra == rb) { EXPECT_LT(position(tags[i - 1]), position(tags[i])); }
             mascotSeen = mascotSeen || ra == 17;
         }
         EXPECT_TRUE(mascotSeen);

@@ -32,7 +32,7 @@ TEST_F(Seat, FeetPropMovesToTheFrontFootWhenSeatedAndBackByShoeFrame) {
         f.setSitting(false);
         EXPECT_EQ(f.propClip->parent(), holder(c.holderName));
         EXPECT_EQ(f.propClip->currentFrame(), c.frame);
-        if (c.holderName == std::string("back_foot")) EXPECT_TRUE(behindIn(f.propClip.get(), holder("back_foot")));
+        if (c.holderName == std::string("back_foot")) { EXPECT_TRUE(behindIn(f.propClip.get(), holder("back_foot"))); }
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(ColorOverlays, ButtonsPackDownwardPastUntintedAndForcedChannels) {
         EXPECT_TRUE(overlay->colorpanel->visible());
         for (int k = 1; k <= 4; ++k) {
             EXPECT_EQ(button(k)->visible(), c.y[k - 1] >= 0) << c.tag << " channel " << k;
-            if (c.y[k - 1] >= 0) EXPECT_DOUBLE_EQ(button(k)->y(), c.y[k - 1]) << c.tag << " channel " << k;
+            if (c.y[k - 1] >= 0) { EXPECT_DOUBLE_EQ(button(k)->y(), c.y[k - 1]) << c.tag << " channel " << k; }
         }
     }
     EXPECT_DOUBLE_EQ(overlay->currentColor2, 0x00FF00);

@@ -151,7 +151,7 @@ TEST(RigHolders, TheFigureStandsOnItsAnchorAndEqualPosesStillDiffer) {
         }
         return false;
     };
-    for (const auto [f, g] : {std::pair{550, 551}, std::pair{572, 573}, std::pair{611, 612}, std::pair{612, 613},
+    for (const auto& [f, g] : {std::pair{550, 551}, std::pair{572, 573}, std::pair{611, 612}, std::pair{612, 613},
                               std::pair{611, 613}, std::pair{616, 617}, std::pair{617, 618}, std::pair{616, 618},
                               std::pair{638, 639}, std::pair{660, 661}}) {
         EXPECT_TRUE(differ(f, g)) << f << " and " << g;

@@ -114,7 +114,7 @@ TEST(RigTimeline, SegmentsEndInTheirJumpOrHoldAndNeverPlayIntoThePoses) {
         }
     }
     // Frames 80 and 538 go back to "stand"; 528 to its own loop.
-    for (const auto [from, to] : {std::pair{79, 1}, std::pair{537, 1}, std::pair{527, 518}, std::pair{406, 368}}) {
+    for (const auto& [from, to] : {std::pair{79, 1}, std::pair{537, 1}, std::pair{527, 518}, std::pair{406, 368}}) {
         auto r = make("workerModel");
         r->gotoAndPlay(from);
         r->advanceFrame();

@@ -96,7 +96,7 @@ TEST(TaviEditorChanges, WriteTheRecordByType) {
         worker.freckles = 5;
         CharacterEditorScreen::writeChange(worker, c.type, c.sku);
         EXPECT_EQ(worker.eyeStyle, c.wantEyeStyle) << c.type << " " << c.sku.value_or("none");
-        if (std::string(c.type) == "freckles") EXPECT_EQ(worker.freckles, c.wantFreckles) << c.sku.value_or("none");
+        if (std::string(c.type) == "freckles") { EXPECT_EQ(worker.freckles, c.wantFreckles) << c.sku.value_or("none"); }
     }
     WorkerData worker;
     CharacterEditorScreen::writeChange(worker, "hairColor", "1193046");

@@ -60,8 +60,8 @@ TEST_F(TextFitTest, ShrinksUntilItFitsOrReachesTheMinimum) {
             EXPECT_LE(f->textWidth() + 4, f->fieldWidth());
         }
         EXPECT_EQ(f->text(), c.text);
-        if (c.expectedSize == c.startSize) EXPECT_EQ(f->y(), 100);
-        if (size < c.startSize) EXPECT_GT(f->y(), 100);  // centred on its old middle
+        if (c.expectedSize == c.startSize) { EXPECT_EQ(f->y(), 100); }
+        if (size < c.startSize) { EXPECT_GT(f->y(), 100); }  // centred on its old middle
     }
     EXPECT_TRUE(lines.empty());
 }

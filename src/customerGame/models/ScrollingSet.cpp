@@ -156,13 +156,10 @@ void ScrollingSet::placeScrollbar(bool log) {
 
 void ScrollingSet::clickScroller(runtime::events::Event& event) {
     if (destroyed || isScrolling) return;
-    auto* press = dynamic_cast<PointerEvent*>(&event);
     clickX = holder->x();
     lastScrollX = holder->x();
     isScrolling = true;
-    pressHolderX = holder->x();
-    pressPointerX = press ? press->pointIn(*clip).x : 0;
-    dragPointerId = press ? press->pointerId() : -1;
+    drag.press(event, *clip, holder->x());
     if (gameObj && !listeningForRelease) {
         gameObj->addEventListener(PointerEvent::POINTER_UP, this, &ScrollingSet::releaseScroller);
         gameObj->addEventListener(PointerEvent::POINTER_MOVE, this, &ScrollingSet::dragScroller);
@@ -171,18 +168,13 @@ void ScrollingSet::clickScroller(runtime::events::Event& event) {
 }
 
 void ScrollingSet::moveHolderWithPointer(PointerEvent& event) {
-    const double travel = event.pointIn(*clip).x - pressPointerX;
-    holder->setX(std::clamp(pressHolderX + travel, boundsLeft, boundsRight));
+    holder->setX(drag.rowFor(event, *clip, boundsLeft, boundsRight));
 }
 
 void ScrollingSet::dragScroller(runtime::events::Event& event) {
     if (destroyed || !isScrolling) return;
     auto* move = dynamic_cast<PointerEvent*>(&event);
-    if (move && isDragPointer(*move)) moveHolderWithPointer(*move);
-}
-
-bool ScrollingSet::isDragPointer(const PointerEvent& event) const {
-    return dragPointerId < 0 || event.pointerId() == dragPointerId;
+    if (move && drag.follows(*move)) moveHolderWithPointer(*move);
 }
 
 void ScrollingSet::stopListeningForRelease() {
@@ -197,7 +189,7 @@ void ScrollingSet::releaseScroller(runtime::events::Event& event) {
     auto keep = weak_from_this().lock();
     auto* release = dynamic_cast<PointerEvent*>(&event);
     // Another finger lifting does not end the drag.
-    if (release && !isDragPointer(*release)) return;
+    if (release && !drag.follows(*release)) return;
     if (release) moveHolderWithPointer(*release);
     isScrolling = false;
     stopListeningForRelease();
@@ -249,17 +241,9 @@ void ScrollingSet::updateScreen() {
 void ScrollingSet::updateScrolling(bool force) {
     if (destroyed || !holder) return;
     if (isScrolling) {
-        const double delta = holder->x() - lastScrollX;
-        if (delta != 0 || framesAtZero > 2) {
-            lastScrollX = holder->x();
-            scrollSpeed = delta;
-            framesAtZero = 0;
-        } else {
-            ++framesAtZero;
-        }
+        ScrollDrag::sampleSpeed(holder->x(), lastScrollX, scrollSpeed, framesAtZero);
     } else if (scrollSpeed != 0) {
-        scrollSpeed = std::clamp(scrollSpeed, -maxFreeScrollSpeed, maxFreeScrollSpeed) * scrollDecay;
-        if (std::abs(scrollSpeed) <= 1) scrollSpeed = 0;
+        scrollSpeed = ScrollDrag::glide(scrollSpeed, maxFreeScrollSpeed, scrollDecay);
     }
     if (!isScrolling) {
         holder->setX(holder->x() + scrollSpeed);

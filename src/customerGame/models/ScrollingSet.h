@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "customerGame/data/RecordValue.h"
+#include "customerGame/models/ScrollDrag.h"
 
 namespace runtime::display {
 class Clip;
@@ -124,15 +125,11 @@ protected:
 private:
     void dragScroller(runtime::events::Event& event);
     void stopListeningForRelease();
-    // The drag follows the pointer that pressed; other fingers neither move nor end it.
-    bool isDragPointer(const runtime::events::PointerEvent& event) const;
 
     bool constructed = false;
     bool destroyed = false;
     bool listeningForRelease = false;
-    double pressPointerX = 0;
-    int dragPointerId = -1;
-    double pressHolderX = 0;
+    ScrollDrag drag{ScrollDrag::Axis::X};
 };
 
 }  // namespace customerGame::models

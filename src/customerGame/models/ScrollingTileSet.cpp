@@ -196,14 +196,11 @@ void ScrollingTileSet::adjustViewHeight(double h) {
 
 void ScrollingTileSet::clickScroller(runtime::events::Event& event) {
     if (destroyed || isScrolling) return;
-    auto* press = dynamic_cast<PointerEvent*>(&event);
     clickY = holder->y();
     lastScrollY = holder->y();
     isScrolling = true;
     didMoveScroller = false;
-    pressHolderY = holder->y();
-    pressPointerY = press ? press->pointIn(*clip).y : 0;
-    dragPointerId = press ? press->pointerId() : -1;
+    drag.press(event, *clip, holder->y());
     if (gameObj && !listeningForRelease) {
         gameObj->addEventListener(PointerEvent::POINTER_UP, this, &ScrollingTileSet::releaseScroller);
         gameObj->addEventListener(PointerEvent::POINTER_MOVE, this, &ScrollingTileSet::dragScroller);
@@ -212,18 +209,13 @@ void ScrollingTileSet::clickScroller(runtime::events::Event& event) {
 }
 
 void ScrollingTileSet::moveHolderWithPointer(PointerEvent& event) {
-    const double travel = event.pointIn(*clip).y - pressPointerY;
-    holder->setY(std::clamp(pressHolderY + travel, boundsTop, boundsBottom));
+    holder->setY(drag.rowFor(event, *clip, boundsTop, boundsBottom));
 }
 
 void ScrollingTileSet::dragScroller(runtime::events::Event& event) {
     if (destroyed || !isScrolling) return;
     auto* move = dynamic_cast<PointerEvent*>(&event);
-    if (move && isDragPointer(*move)) moveHolderWithPointer(*move);
-}
-
-bool ScrollingTileSet::isDragPointer(const PointerEvent& event) const {
-    return dragPointerId < 0 || event.pointerId() == dragPointerId;
+    if (move && drag.follows(*move)) moveHolderWithPointer(*move);
 }
 
 void ScrollingTileSet::stopListeningForRelease() {
@@ -238,7 +230,7 @@ void ScrollingTileSet::releaseScroller(runtime::events::Event& event) {
     auto keep = weak_from_this().lock();
     auto* release = dynamic_cast<PointerEvent*>(&event);
     // Another finger lifting does not end the drag.
-    if (release && !isDragPointer(*release)) return;
+    if (release && !drag.follows(*release)) return;
     if (release) moveHolderWithPointer(*release);
     isScrolling = false;
     stopListeningForRelease();
@@ -299,19 +291,11 @@ void ScrollingTileSet::updateScreen() {
 void ScrollingTileSet::updateScrolling(bool force) {
     if (destroyed || !holder) return;
     if (isScrolling) {
-        const double delta = holder->y() - lastScrollY;
-        if (delta != 0 || framesAtZero > 2) {
-            lastScrollY = holder->y();
-            scrollSpeed = delta;
-            framesAtZero = 0;
-        } else {
-            ++framesAtZero;
-        }
+        ScrollDrag::sampleSpeed(holder->y(), lastScrollY, scrollSpeed, framesAtZero);
         if (std::abs(holder->y() - clickY) >= clickThreshold) didMoveScroller = true;
     } else if (scrollSpeed != 0) {
-        scrollSpeed = std::clamp(scrollSpeed, -maxFreeScrollSpeed, maxFreeScrollSpeed) * scrollDecay;
-        if (std::abs(scrollSpeed) <= 1) {
-            scrollSpeed = 0;
+        scrollSpeed = ScrollDrag::glide(scrollSpeed, maxFreeScrollSpeed, scrollDecay);
+        if (scrollSpeed == 0) {
             stoppedScrolling();
             if (destroyed) return;
         }

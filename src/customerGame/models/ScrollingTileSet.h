@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "customerGame/data/RecordValue.h"
+#include "customerGame/models/ScrollDrag.h"
 
 namespace runtime::display {
 class Clip;
@@ -132,15 +133,11 @@ protected:
 private:
     void dragScroller(runtime::events::Event& event);
     void stopListeningForRelease();
-    // The drag follows the pointer that pressed; other fingers neither move nor end it.
-    bool isDragPointer(const runtime::events::PointerEvent& event) const;
 
     bool constructed = false;
     bool destroyed = false;
     bool listeningForRelease = false;
-    double pressPointerY = 0;
-    int dragPointerId = -1;
-    double pressHolderY = 0;
+    ScrollDrag drag{ScrollDrag::Axis::Y};
     std::shared_ptr<runtime::display::DisplayObject> labelDots;
 };
 

@@ -299,33 +299,29 @@ void CharacterSelectScreen::clickScroller(Event& event) {
     if (isScrolling || !clip) return;
     auto holder = strip();
     if (!holder) return;
-    auto* press = dynamic_cast<PointerEvent*>(&event);
     clickX = lastScrollX = holder->x();
-    pressStripX = holder->x();
-    pressPointerX = press ? press->pointIn(*clip).x : 0;
-    dragPointerId = press ? press->pointerId() : -1;
+    drag.press(event, *clip, holder->x());
     isScrolling = true;
     listenForRelease(true);
 }
 
-void CharacterSelectScreen::followPointer(double pointerX) {
-    if (auto holder = strip()) holder->setX(std::clamp(pressStripX + pointerX - pressPointerX, boundsLeft, boundsRight));
+void CharacterSelectScreen::followPointer(const PointerEvent& event) {
+    if (auto holder = strip()) holder->setX(drag.rowFor(event, *clip, boundsLeft, boundsRight));
 }
 
 void CharacterSelectScreen::dragScroller(Event& event) {
     if (!isScrolling || !clip) return;
     auto* move = dynamic_cast<PointerEvent*>(&event);
-    if (!move || (dragPointerId >= 0 && move->pointerId() != dragPointerId)) return;
-    followPointer(move->pointIn(*clip).x);
+    if (move && drag.follows(*move)) followPointer(*move);
 }
 
 void CharacterSelectScreen::releaseScroller(Event& event) {
     if (!isScrolling || !clip) return;
     auto* release = dynamic_cast<PointerEvent*>(&event);
     // Another finger lifting does not end the drag.
-    if (release && dragPointerId >= 0 && release->pointerId() != dragPointerId) return;
+    if (release && !drag.follows(*release)) return;
     auto keepAlive = weak_from_this().lock();
-    if (release) followPointer(release->pointIn(*clip).x);
+    if (release) followPointer(*release);
     isScrolling = false;
     listenForRelease(false);
     auto holder = strip();
@@ -368,19 +364,9 @@ void CharacterSelectScreen::updateScrolling() {
     auto holder = strip();
     if (!holder) return;
     if (isScrolling) {
-        const double d = holder->x() - lastScrollX;
-        if (d != 0 || framesAtZero > 2) {
-            lastScrollX = holder->x();
-            scrollSpeed = d;
-            framesAtZero = 0;
-        } else {
-            ++framesAtZero;
-        }
+        models::ScrollDrag::sampleSpeed(holder->x(), lastScrollX, scrollSpeed, framesAtZero);
     } else {
-        if (scrollSpeed != 0) {
-            scrollSpeed = std::clamp(scrollSpeed, -maxFreeScrollSpeed, maxFreeScrollSpeed) * scrollDecay;
-            if (std::abs(scrollSpeed) <= 1) scrollSpeed = 0;
-        }
+        if (scrollSpeed != 0) scrollSpeed = models::ScrollDrag::glide(scrollSpeed, maxFreeScrollSpeed, scrollDecay);
         double x = holder->x() + scrollSpeed;
         if (x > boundsRight || x < boundsLeft) {
             x = std::clamp(x, boundsLeft, boundsRight);

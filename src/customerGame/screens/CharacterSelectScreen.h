@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "customerGame/models/ScrollDrag.h"
 #include "runtime/geom/ColorTransform.h"
 
 namespace runtime::display {
@@ -150,15 +151,13 @@ private:
     std::shared_ptr<runtime::display::Container> strip() const;
     void startMove(const std::string& mode);
     void listenForRelease(bool on);
-    void followPointer(double pointerX);
+    void followPointer(const runtime::events::PointerEvent& event);
     void setName(const std::string& name);
     void placeFloatingButtons(double adHeight);
     void removeSlot(std::size_t place);
     void disableButton(const char* name);
 
-    double pressPointerX = 0;
-    double pressStripX = 0;
-    int dragPointerId = -1;
+    models::ScrollDrag drag{models::ScrollDrag::Axis::X};
     bool listeningForRelease = false;
     bool hasTavis = false;
 };

@@ -42,10 +42,6 @@ namespace {
 constexpr const char* BUTTONS[] = {"firstappearance_btn", "info_btn", "hometown_btn",
                                    "occupation_btn", "loves_btn", "hates_btn"};
 
-std::shared_ptr<Container> containerOf(const std::shared_ptr<DisplayObject>& node) {
-    return std::dynamic_pointer_cast<Container>(node);
-}
-
 std::shared_ptr<DisplayObject> childAt(const std::shared_ptr<DisplayObject>& root,
                                        std::initializer_list<const char*> path) {
     auto node = root;

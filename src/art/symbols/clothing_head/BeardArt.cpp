@@ -71,7 +71,9 @@ Points fullOutline(const Beard& b, bool extended) {
     const double top = extended ? -38 : -27;
     const double d = b.drop;
     const double front = -38 - 6 * (b.width - 1);
-    Points p = {{9, top}, {12.5, -14}, {11, -2}, {1, 8 + d * 0.45}};
+    Points p;
+    p.reserve(17);  // the longest outline, a forked beard
+    p.insert(p.end(), {{9, top}, {12.5, -14}, {11, -2}, {1, 8 + d * 0.45}});
     if (b.forked) {
         p.insert(p.end(), {{-8, 12 + d}, {-13, 9 + d * 0.6}, {-18, 12 + d}, {-26, 8 + d * 0.5}});
     } else if (b.pointed) {

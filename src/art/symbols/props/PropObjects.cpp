@@ -691,7 +691,7 @@ Pt PropObjects::stick(ShapeArt& a, const PropLook& k, double reach) {
         ink(a, k.face).path(Pen::poly({{4, -R - 22}, {20, -R - 2}, {4, -R + 16}, {-12, -R - 2}}));
         flat(a, k.accent).path(Pen::poly({{4, -R - 22}, {20, -R - 2}, {4, -R - 2}}) + Pen::poly({{4, -R - 2}, {-12, -R - 2}, {4, -R + 16}}));
         line(a).path(Pen::poly({{4, -R - 22}, {4, -R + 16}}, false) + " " + Pen::poly({{-12, -R - 2}, {20, -R - 2}}, false));
-        for (int i = 0; i < 3; ++i) ink(a, i % 2 ? P::SUN : P::CORAL).path(Pen::poly({{4 - 2 + i, -R + 24 + i * 7}, {4 + 3 + i, -R + 22 + i * 7}, {4 + i, -R + 28 + i * 7}}));
+        for (int i = 0; i < 3; ++i) ink(a, i % 2 ? P::SUN : P::CORAL).path(Pen::poly({{2.0 + i, -R + 24 + i * 7}, {7.0 + i, -R + 22 + i * 7}, {4.0 + i, -R + 28 + i * 7}}));
         return {0, 4};
     }
     if (k.any({"umbrella"})) {
@@ -1253,7 +1253,7 @@ Pt PropObjects::platterFood(ShapeArt& a, const PropLook& k) {
         return {0, 0};
     }
     if (k.has("dip")) {  // the dip bowl with chips standing in it
-        for (int i = 0; i < 4; ++i) ink(a, P::SUN).path(Pen::poly({{-10.0 + i * 6, -10}, {-4.0 + i * 6, -10}, {-6.0 + i * 6, -22 + (i % 2) * 3}}));
+        for (int i = 0; i < 4; ++i) ink(a, P::SUN).path(Pen::poly({{-10.0 + i * 6, -10}, {-4.0 + i * 6, -10}, {-6.0 + i * 6, -22.0 + (i % 2) * 3}}));
         ink(a, P::GRASS).ellipse(0, -10, 13, 3);
         ink(a, k.face).path("M-14 -10 C-13 -1 13 -1 14 -10 Z");
         plate(a, 40, P::WHITE);
@@ -1334,7 +1334,7 @@ Pt PropObjects::platterFood(ShapeArt& a, const PropLook& k) {
         ink(a, C::CREAM).path(Pen::stick(10, -10, 20, -14, 2)).circle(21, -16, 2.6).circle(22, -12, 2.6);
         flat(a, P::WHITE, 0.4).path("M-12 -11 C-6 -8 4 -8 8 -11");
     } else if (k.has("nacho")) {
-        for (int i = 0; i < 6; ++i) ink(a, P::SUN).path(Pen::poly({{-16.0 + i * 5.5, -6}, {-10.0 + i * 5.5, -6}, {-13.0 + i * 5.5, -16 - (i % 2) * 3}}));
+        for (int i = 0; i < 6; ++i) ink(a, P::SUN).path(Pen::poly({{-16.0 + i * 5.5, -6}, {-10.0 + i * 5.5, -6}, {-13.0 + i * 5.5, -16.0 - (i % 2) * 3}}));
         flat(a, P::SUN_DEEP).path(Pen::blob(0, -10, 10, 3, 5, 0.3));
         flat(a, P::GRASS).circle(-6, -11, 1.5).circle(4, -12, 1.5);
         flat(a, P::CORAL).circle(0, -9, 1.5);
