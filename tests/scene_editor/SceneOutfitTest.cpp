@@ -6,6 +6,7 @@
 #include "customerGame/events/BookmarkEvent.h"
 #include "customerGame/events/ChangeClothingEvent.h"
 #include "customerGame/events/ColorEvent.h"
+#include "customerGame/events/ShowScrollerEvent.h"
 #include "customerGame/managers/BookmarkManager.h"
 #include "customerGame/models/BookmarkPanel.h"
 #include "customerGame/models/ClothesHUD.h"
@@ -170,6 +171,12 @@ TEST_F(SceneOutfitTest, ClothesTabSwapsTheMenusOnlyForASelectedOwnTavi) {
 
     game->apiHelper->broadcastEvent("startEditingClothing");
     EXPECT_EQ(editor->clothesHUD, menu) << "a second start changes nothing";
+
+    // The filter grid's choice reaches the clothes menu.
+    customerGame::events::ShowScrollerEvent chosen(customerGame::events::ShowScrollerEvent::CLICKED_SCROLLER,
+                                                   std::string("clothesfilter"), std::string("tanks"), true);
+    game->apiHelper->dispatchEvent(chosen);
+    EXPECT_EQ(menu->filters.at("shirt"), "tanks");
 
     // Saving the outfit greys the save entry of the refreshed strip.
     tab(*editor, "bookmarked");
@@ -359,8 +366,8 @@ TEST_F(SceneOutfitTest, DestroyDuringOutfitEditingLeavesNoListener) {
     game->removeSceneEditorScreen();
     for (const auto& type : types) EXPECT_FALSE(game->apiHelper->hasEventListener(type)) << type;
     EXPECT_FALSE(editor->isEditingClothing);
-    EXPECT_EQ(editor->clothesHUD, nullptr);
-    EXPECT_EQ(editor->colorOverlay, nullptr);
+    EXPECT_FALSE(editor->clothesHUD);
+    EXPECT_FALSE(editor->colorOverlay);
     wear("shirt", other("shirt", tavi.shirt));
     bookmark(BookmarkEvent::LOAD_NEWEST, "1766851200123");
     EXPECT_EQ(game->taviManager->getDataToSave(), storeBefore);
