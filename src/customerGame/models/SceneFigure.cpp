@@ -2,6 +2,7 @@
 
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/models/SceneTavi.h"
+#include "customerGame/models/WorkerTavi.h"
 #include "runtime/display/Container.h"
 #include "runtime/events/PointerRouter.h"
 #include "wendmoor/api/utils/Tracer.h"
@@ -60,6 +61,9 @@ public:
     void setCustomerStyle(double style) override {
         SceneFigure::setCustomerStyle(style);
         if (model) model->setCustomerStyle(style);
+    }
+    void redoClothing(const std::string& clothingType) override {
+        if (model && model->worker) model->worker->redoClothing(clothingType);
     }
     bool doesIntersect(double stageX, double stageY) const override {
         return model && model->doesIntersect(stageX, stageY);
@@ -135,6 +139,7 @@ void SceneFigure::setCustomerStyle(double style) {
     }
     targetClothingFrame = style;
 }
+void SceneFigure::redoClothing(const std::string&) {}
 bool SceneFigure::doesIntersect(double stageX, double stageY) const {
     return clip && runtime::events::PointerRouter::hitTest(*clip, stageX, stageY);
 }

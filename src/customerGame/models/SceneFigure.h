@@ -52,6 +52,10 @@ public:
     virtual void setSitting(bool sitting);
     virtual bool canSit(bool sitting) const;
     virtual void setCustomerStyle(double style);
+    // An own Tavi's model rebuilds the clothing group of that slot from the
+    // figure's record ("hat" and "accd" the head, "shoes" the shoes, any
+    // other slot the body); a customer has none.
+    virtual void redoClothing(const std::string& clothingType);
     // Whether a drawn part of the figure covers the stage point.
     virtual bool doesIntersect(double stageX, double stageY) const;
     virtual void destroy();

@@ -18,6 +18,7 @@
 #include "customerGame/events/ShowScrollerEvent.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
+#include "customerGame/models/ClothesHUD.h"
 #include "customerGame/models/SceneBubble.h"
 #include "customerGame/models/SceneFigure.h"
 #include "customerGame/models/SceneHUD.h"
@@ -151,6 +152,7 @@ void SceneEditorScreen::onChooseScroller(Event& event) {
         if (hud) hud->setFilter("props", s);
         removeScrollingTiles();
     } else if (c == "clothesfilter") {
+        if (clothesHUD) clothesHUD->setFilter("clothes", s);
         removeScrollingTiles();
     } else {
         Tracer::log("[CLICKED UNKNOWN SCROLLER]");

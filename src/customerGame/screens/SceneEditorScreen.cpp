@@ -15,6 +15,8 @@
 #include "customerGame/managers/SceneManager.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
+#include "customerGame/models/ClothesHUD.h"
+#include "customerGame/models/ColorOverlay.h"
 #include "customerGame/models/ExternalClip.h"
 #include "customerGame/models/SceneBubble.h"
 #include "customerGame/models/SceneFigure.h"
@@ -112,6 +114,7 @@ void SceneEditorScreen::setupScreen(const data::RecordObject* sceneObject) {
         bus->addEventListener("showScroller", this, &SceneEditorScreen::onShowScroller);
         bus->addEventListener("removeScroller", this, &SceneEditorScreen::onRemoveScroller);
         bus->addEventListener("clickedScroller", this, &SceneEditorScreen::onChooseScroller);
+        bus->addEventListener("startEditingClothing", this, &SceneEditorScreen::startEditingClothing);
         bus->addEventListener("updateEmote", this, &SceneEditorScreen::onUpdateEmote);
         bus->addEventListener("changePose", this, &SceneEditorScreen::onChangePose);
         bus->addEventListener("changeProp", this, &SceneEditorScreen::onChangeProp);
@@ -496,6 +499,8 @@ void SceneEditorScreen::updateScreen(Event*) {
     if (destroyed) return;
     if (hud && !isEditingClothing) hud->updateScreen();
     if (scrollingTiles) scrollingTiles->updateScreen();
+    if (colorOverlay) colorOverlay->updateScreen();
+    if (clothesHUD && isEditingClothing) clothesHUD->updateScreen();
     if (!touchPointIDs.empty()) updateWhileClicking();
 }
 
@@ -515,6 +520,14 @@ void SceneEditorScreen::destroy() {
     removeScrollingTiles();
     if (hud) hud->destroy();
     hud.reset();
+    // Leaving while an outfit is edited (the app shutting down) must leave
+    // no outfit listener behind, neither the editor's nor its menus'.
+    if (isEditingClothing) subscribeOutfitEvents(false);
+    if (clothesHUD) clothesHUD->destroy();
+    clothesHUD.reset();
+    if (colorOverlay) colorOverlay->destroy();
+    colorOverlay.reset();
+    endOutfitEditing();
     for (auto& figure : tavis) figure->destroy();
     tavis.clear();
     for (auto& bubble : bubbles) bubble->destroy();

@@ -19,13 +19,18 @@ namespace customerGame::core {
 class GameModule;
 }
 namespace customerGame::data {
+class BookmarkedOutfit;
 class RecordObject;
 class SceneData;
 }  // namespace customerGame::data
 namespace customerGame::events {
 class AdDimensionEvent;
-}
+class BookmarkEvent;
+class ChangeClothingEvent;
+}  // namespace customerGame::events
 namespace customerGame::models {
+class ClothesHUD;
+class ColorOverlay;
 class ExternalClip;
 class SceneBubble;
 class SceneFigure;
@@ -122,6 +127,26 @@ public:
     // An opaque white size-by-size picture of the scene box alone.
     std::shared_ptr<runtime::display::PixelBuffer> getSceneImage(int size);
 
+    // --- outfit editing of an own Tavi -------------------------------------
+    // Every change goes into the figure's copy of the record; the entry's
+    // snapshot is rewritten when editing ends, the Tavi store never.
+    void startEditingClothing(runtime::events::Event& event);
+    void stopEditingClothing();
+    void cancelEditingClothing();
+    void checkForUpdatedClothing(int index);
+    void restoreLastOutfit();
+    void setOutfit(const data::BookmarkedOutfit& outfit);
+    void setColorsFromOutfit(const std::string& sku);
+    void showColorPanel(const std::string& sku);
+    void hideColorPanel();
+    void onChangeClothes(events::ChangeClothingEvent& event);
+    void onChangeClothesSection(events::ChangeClothingEvent& event);
+    void onSaveBookmark(events::BookmarkEvent& event);
+    void onLoadBookmark(events::BookmarkEvent& event);
+    void onLoadNewestOutfit(events::BookmarkEvent& event);
+    void onCancelBookmark(events::BookmarkEvent& event);
+    void onConfirmBookmark(events::BookmarkEvent& event);
+
     // --- selection --------------------------------------------------------
     void selectTavi(int index, bool shouldUpdateHUD = true);
     void selectBubble(int index, bool shouldUpdateHUD = true);
@@ -191,6 +216,12 @@ public:
 
     bool isEditingClothing = false;
     int editingTaviIndex = -1;
+    std::shared_ptr<models::ClothesHUD> clothesHUD;
+    std::shared_ptr<models::ColorOverlay> colorOverlay;
+    // The record's object form when editing began (only its nine slots are used).
+    std::shared_ptr<data::RecordObject> outfitBeforeEditing;
+    // The undo point of an outfit loaded from the strip, until it is confirmed or cancelled.
+    std::shared_ptr<data::BookmarkedOutfit> lastOutfit;
 
     bool isTrovecardEditor = false;
 
@@ -221,6 +252,15 @@ private:
     bool hasSelectedTavi() const;
     bool hasSelectedBubble() const;
     double gridViewHeight() const;
+    // The figure whose outfit is being edited, or null.
+    models::SceneFigure* editingFigure() const;
+    void subscribeOutfitEvents(bool on);
+    // Rebuilds the figure's clothing groups after a whole outfit changed.
+    void refreshEditedFigure();
+    // Shows the entry's expression and sitting again and re-fits a prop that
+    // hangs on the rebuilt clothing.
+    void restoreFigureAfterClothing(models::SceneFigure& figure);
+    void endOutfitEditing();
 
     // A callback that runs only while the editor has not been destroyed
     // (timers, loads and popups may outlive it).
