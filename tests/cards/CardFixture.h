@@ -61,6 +61,7 @@ protected:
     }
     void TearDown() override {
         game->removeTrovecardTextEditorScreen();
+        game->removeTrovecardEditorScreen();
         game->removeTrovecardPreviewScreen();
         backend.stage().removeChild(game.get());
         std::filesystem::remove_all(dir);

@@ -25,6 +25,7 @@
 #include "customerGame/screens/SceneSelectScreen.h"
 #include "customerGame/screens/SettingsScreen.h"
 #include "customerGame/screens/SplashScreen.h"
+#include "customerGame/screens/TrovecardEditorScreen.h"
 #include "customerGame/screens/TrovecardPreviewScreen.h"
 #include "customerGame/screens/TrovecardTextEditorScreen.h"
 #include "customerGame/utils/TableArt.h"
@@ -405,10 +406,10 @@ void GameModule::showTrovecardPreviewScreen(const data::RecordObject* taviData) 
 }
 void GameModule::removeTrovecardPreviewScreen() { removeHeld(trovecardPreviewScreen); }
 
-void GameModule::showTrovecardEditorScreen(const data::RecordObject& /*cardData*/) {
-    // Shown once this screen is part of the application.
+void GameModule::showTrovecardEditorScreen(const data::RecordObject& cardData) {
+    showReplaced(trovecardEditorScreen, cardData);
 }
-void GameModule::removeTrovecardEditorScreen() { trovecardEditorScreen.reset(); }
+void GameModule::removeTrovecardEditorScreen() { removeHeld(trovecardEditorScreen); }
 
 void GameModule::showTrovecardTextEditorScreen(const data::RecordObject* cardData) {
     showReplaced(trovecardTextEditorScreen, cardData);

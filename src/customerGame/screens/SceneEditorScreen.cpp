@@ -227,13 +227,17 @@ void SceneEditorScreen::setBackground(const std::string& tag, bool shouldSetNewV
             scale, false, shouldScaleToFit);
         backgroundClip->setMouseEnabled(true);
         holder->addChildAt(backgroundClip, 0);
-        backgroundClip->startLoading(guarded([this] { setBackgroundLoaded(); }));
+        backgroundClip->startLoading(guarded([this] { setBackgroundLoaded(); }),
+                                     guarded([this] { setBackgroundFailed(); }));
     } catch (const std::exception& error) {
         Tracer::error("ERROR: Could not set bg for ", tag, " ", ValueText::of(x), ",", ValueText::of(y), " ",
                       ValueText::of(scale), " ", error.what());
         backgroundClip.reset();
+        setBackgroundFailed();
     }
 }
+
+void SceneEditorScreen::setBackgroundFailed() {}
 
 void SceneEditorScreen::setBackgroundLoaded() {
     if (destroyed || !backgroundClip) return;

@@ -75,6 +75,8 @@ public:
     void setBackground(const std::string& tag, bool shouldSetNewValues = false, double setX = 0, double setY = 0,
                        double setScale = 1, bool shouldScaleToFit = false);
     void setBackgroundLoaded();
+    // The background's failure callback: the box stays without a background.
+    virtual void setBackgroundFailed();
     void buildExistingModels();
     void onAdDimensions(runtime::events::Event& event);
 

@@ -12,7 +12,7 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
-#include "customerGame/screens/TrovecardFrontScene.h"
+#include "customerGame/screens/TrovecardEditorScreen.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
@@ -349,13 +349,6 @@ void TrovecardPreviewScreen::closeScreen() {
         const auto card = trovecardData ? trovecardData->getDataToSave() : data::TrovecardData().getDataToSave();
         if (isShowingFront) {
             game->showTrovecardEditorScreen(card);
-            // Until this build has a card-front editor the preview stays usable.
-            if (!game->trovecardEditorScreen) {
-                Tracer::log("No card-front editor in this build");
-                clickedWhichMode = "none";
-                if (clip) clip->setMouseChildren(true);
-                return;
-            }
         } else {
             game->showTrovecardTextEditorScreen(&card);
         }
@@ -456,11 +449,24 @@ void TrovecardPreviewScreen::onAdDimensions(events::AdDimensionEvent& event) {
 void TrovecardPreviewScreen::createPreview(bool create) {
     auto* bus = gameObj ? gameObj->apiHelper.get() : nullptr;
     if (create) {
-        if (bus) bus->addEventListener(TrovecardFrontScene::BACKGROUND_LOADED, this, &TrovecardPreviewScreen::onPreviewReady);
-        previewEditor = std::make_unique<TrovecardFrontScene>(gameObj, *trovecardData);
+        // A background that fails is told too: the card is then drawn over
+        // black rather than the preview waiting for ever behind the editor.
+        if (bus) {
+            bus->addEventListener(TrovecardEditorScreen::BACKGROUND_LOADED, this, &TrovecardPreviewScreen::onPreviewReady);
+            bus->addEventListener(TrovecardEditorScreen::BACKGROUND_FAILED, this, &TrovecardPreviewScreen::onPreviewReady);
+        }
+        previewEditor = std::make_shared<TrovecardEditorScreen>(gameObj, trovecardData->getDataToSave());
+        // It is there only to be drawn: presses go to the preview beneath.
+        if (previewEditor->clip) {
+            previewEditor->clip->setMouseEnabled(false);
+            previewEditor->clip->setMouseChildren(false);
+        }
         return;
     }
-    if (bus) bus->removeEventListener(TrovecardFrontScene::BACKGROUND_LOADED, this, &TrovecardPreviewScreen::onPreviewReady);
+    if (bus) {
+        bus->removeEventListener(TrovecardEditorScreen::BACKGROUND_LOADED, this, &TrovecardPreviewScreen::onPreviewReady);
+        bus->removeEventListener(TrovecardEditorScreen::BACKGROUND_FAILED, this, &TrovecardPreviewScreen::onPreviewReady);
+    }
     if (previewEditor) {
         previewEditor->destroy();
         previewEditor.reset();

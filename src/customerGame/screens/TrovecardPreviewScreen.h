@@ -34,7 +34,7 @@ class SaveImageEvent;
 
 namespace customerGame::screens {
 
-class TrovecardFrontScene;
+class TrovecardEditorScreen;
 
 // One Tavi's card, turning in 3D: it spins in once its front has been drawn,
 // follows horizontal drags on the shading layer, flips to the other side when
@@ -43,7 +43,8 @@ class TrovecardFrontScene;
 // returns to the carousel centred on the Tavi.
 //
 // The two sides are shown through perspective views in `holder`; the front
-// picture is drawn once from a front scene that is destroyed at once.
+// picture is drawn once from a card-front editor built for it and destroyed
+// as soon as its background has loaded or failed to.
 class TrovecardPreviewScreen : public std::enable_shared_from_this<TrovecardPreviewScreen> {
 public:
     static constexpr double CARD_WIDTH = 730;
@@ -107,7 +108,7 @@ public:
     double pinBgSize = 157;
     std::shared_ptr<runtime::display::PixelBuffer> previewBMP, shareBMP, shareBackBMP;
     std::shared_ptr<runtime::display::Bitmap> previewBitmap;
-    std::unique_ptr<TrovecardFrontScene> previewEditor;
+    std::shared_ptr<TrovecardEditorScreen> previewEditor;
     bool previewIsLoaded = false;
     bool frontOnTop = false;
     double currentRotation = 450;
