@@ -1,9 +1,16 @@
 // One frame of the card preview at 640 x 960 while the card is dragged: the
-// turn step and the whole stage drawn with the card turned 35 degrees in
-// perspective (argument 35), against the same frame with the card facing the
-// viewer (argument 0), so the two figures of one run give the ratio. A frame
-// must stay within 8 ms for 30 frames a second with room to spare.
+// turn step and the whole stage drawn with the card turned in perspective by
+// the argument's degrees, against the same frame with the card facing the
+// viewer (argument 0) and the stage without the card (argument -1), so the
+// figures of one run give the ratios. A frame must stay within 8 ms for 30
+// frames a second with room to spare.
+//
+// BM_CardWarp: the warp alone, the card's face (400 by 560 pixels, opaque
+// with a transparent margin) mapped at 35 degrees, by the exact warp that
+// saved pictures use (argument 0) and the one for the screen (argument 1).
 #include <benchmark/benchmark.h>
+
+#include <cairo.h>
 
 #include <filesystem>
 #include <algorithm>
@@ -19,6 +26,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/platform/Fonts.h"
 #include "runtime/platform/HeadlessBackend.h"
+#include "runtime/render/PerspectiveProjection.h"
+#include "runtime/render/PerspectiveRenderer.h"
 #include "runtime/render/Renderer.h"
 
 namespace {
@@ -52,6 +61,27 @@ void BM_CardPreviewFrame(benchmark::State& state) {
     game->removeTrovecardPreviewScreen();
     backend.stage().removeChild(game.get());
 }
-BENCHMARK(BM_CardPreviewFrame)->Arg(-1)->Arg(0)->Arg(35)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardPreviewFrame)->Arg(-1)->Arg(0)->Arg(35)->Arg(60)->Arg(80)->Unit(benchmark::kMillisecond);
+
+void BM_CardWarp(benchmark::State& state) {
+    cairo_surface_t* card = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 560);
+    cairo_t* cr = cairo_create(card);
+    cairo_set_source_rgb(cr, 0.2, 0.4, 0.8);
+    cairo_rectangle(cr, 4, 4, 392, 552);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 960);
+    const runtime::render::PerspectiveProjection projection(20, {320, 480});
+    std::array<runtime::geom::Point, 4> corners;
+    projection.turnedCorners({-200, 0, 400, 560}, runtime::geom::Matrix::translation(320, 200), 35, 640, corners);
+    const bool fast = state.range(0) != 0;
+    for (auto _ : state) {
+        if (fast) runtime::render::PerspectiveRenderer::drawMappedFast(screen, card, corners);
+        else runtime::render::PerspectiveRenderer::drawMapped(screen, card, corners);
+    }
+    cairo_surface_destroy(screen);
+    cairo_surface_destroy(card);
+}
+BENCHMARK(BM_CardWarp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,13 @@ namespace runtime::render {
 // surface) onto a quadrilateral with a projective mapping: what a card turned
 // in 3D looks like. Each target pixel is looked up through the inverse
 // mapping and smoothed by bilinear sampling, then composited over the target.
+//
+// Two warps give the same picture: drawMapped divides at every pixel and is
+// the reference (pictures that are saved); drawMappedFast, for frames on
+// screen, finds each row's run inside the quadrilateral in one step and
+// walks it in short pieces along which the source position moves linearly,
+// dividing only at the pieces' ends. The pieces are short enough that the
+// position strays less than 1/64 of a source pixel from the exact one.
 class PerspectiveRenderer {
 public:
     // `corners` are the target positions (device pixels of `target`) of the
@@ -20,6 +27,8 @@ public:
     // quadrilateral (edge-on) draws nothing. `alpha` multiplies the picture.
     static void drawMapped(cairo_surface_t* target, cairo_surface_t* source, const std::array<geom::Point, 4>& corners,
                            double alpha = 1.0);
+    static void drawMappedFast(cairo_surface_t* target, cairo_surface_t* source,
+                               const std::array<geom::Point, 4>& corners, double alpha = 1.0);
 
     // The 3x3 projective matrix (row-major, last entry 1) taking the unit
     // square's corners (0,0), (1,0), (1,1), (0,1) to `corners`; false when the

@@ -150,7 +150,8 @@ void PerspectiveView::paint(cairo_t* cr) const {
     const int boxHeight = std::clamp(static_cast<int>(std::ceil(box.bottom()) - y0) + 1, 1, 8192);
     cairo_surface_t* warped = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, boxWidth, boxHeight);
     for (auto& p : corners) p = {p.x - x0, p.y - y0};
-    PerspectiveRenderer::drawMapped(warped, picture, corners, content_->alpha());
+    if (Renderer::drawingScreen()) PerspectiveRenderer::drawMappedFast(warped, picture, corners, content_->alpha());
+    else PerspectiveRenderer::drawMapped(warped, picture, corners, content_->alpha());
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, warped, x0, y0);
