@@ -1,7 +1,7 @@
 // One frame of the card preview at 640 x 960 while the card is dragged: the
 // turn step and the whole stage drawn with the card turned in perspective by
 // the argument's degrees, against the same frame with the card facing the
-// viewer (argument 0) and the stage without the card (argument -1), so the
+// viewer (argument 0) and the screen without the card (argument -1), so the
 // figures of one run give the ratios. A frame must stay within 8 ms for 30
 // frames a second with room to spare.
 //
@@ -40,6 +40,9 @@ void BM_CardPreviewFrame(benchmark::State& state) {
     game->deviceIsTablet = false;
     backend.stage().addChild(game);
     game->initGame();
+    // The preview as it is seen: the title screen gone and the opening cover open.
+    game->removeSplashScreen();
+    backend.runTicks(40);
     customerGame::data::WorkerData worker;
     worker.workerName = "Pipkin";
     auto obj = worker.getDataToSave();
@@ -49,7 +52,8 @@ void BM_CardPreviewFrame(benchmark::State& state) {
     for (int i = 0; i < 400 && !preview->previewIsLoaded; ++i) backend.runTicks(1);
     preview->isSpinningIn = false;
     const double angle = static_cast<double>(std::max<std::int64_t>(0, state.range(0)));
-    if (state.range(0) < 0) preview->clip->setVisible(false);
+    // The screen without the card: its background, shading layer and bar.
+    if (state.range(0) < 0) preview->clip->getChildByName("holder")->setVisible(false);
     preview->currentRotation = preview->targetRotation = angle;
     runtime::render::Renderer::setContentCaching(true);
     runtime::display::PixelBuffer screen(640, 960, false, 0xFF000000);

@@ -73,7 +73,7 @@ struct Warp {
     std::uint32_t opacity = 256;
 
     bool prepare(cairo_surface_t* target, cairo_surface_t* source, const std::array<geom::Point, 4>& corners,
-                 double alpha) {
+                 double alpha, const cairo_rectangle_int_t* clip = nullptr) {
         if (!target || !source || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
             cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE ||
             cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
@@ -103,6 +103,13 @@ struct Warp {
         x1 = static_cast<int>(std::clamp(std::ceil(maxX) + 1, 0.0, static_cast<double>(targetWidth)));
         y0 = static_cast<int>(std::clamp(std::floor(minY), 0.0, static_cast<double>(targetHeight)));
         y1 = static_cast<int>(std::clamp(std::ceil(maxY) + 1, 0.0, static_cast<double>(targetHeight)));
+        if (clip) {
+            x0 = std::max(x0, clip->x);
+            y0 = std::max(y0, clip->y);
+            x1 = std::min(x1, clip->x + clip->width);
+            y1 = std::min(y1, clip->y + clip->height);
+        }
+        if (x0 >= x1 || y0 >= y1) return false;
         opacity = static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 256.0);
 
         cairo_surface_flush(source);
@@ -134,6 +141,12 @@ struct Warp {
             p10 = texel(src, srcStride, sourceWidth, sourceHeight, ix + 1, iy);
             p01 = texel(src, srcStride, sourceWidth, sourceHeight, ix, iy + 1);
             p11 = texel(src, srcStride, sourceWidth, sourceHeight, ix + 1, iy + 1);
+        }
+        // Inside a patch of one colour (most of flat-coloured art) the sample is that colour.
+        if (p00 == p10 && p00 == p01 && p00 == p11 && opacity == 256) {
+            if (p00 >> 24 == 255) *pixel = p00;
+            else if (p00 != 0) *pixel = p00 + scale(*pixel, 256 - (p00 >> 24) - (p00 >> 31));
+            return;
         }
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128();
@@ -210,9 +223,10 @@ void PerspectiveRenderer::drawMapped(cairo_surface_t* target, cairo_surface_t* s
 }
 
 void PerspectiveRenderer::drawMappedFast(cairo_surface_t* target, cairo_surface_t* source,
-                                         const std::array<geom::Point, 4>& corners, double alpha) {
+                                         const std::array<geom::Point, 4>& corners, double alpha,
+                                         const cairo_rectangle_int_t* clip) {
     Warp warp;
-    if (!warp.prepare(target, source, corners, alpha)) return;
+    if (!warp.prepare(target, source, corners, alpha, clip)) return;
     std::array<double, 9> back = warp.back;
     // Scale the map so that the denominator is positive inside the
     // quadrilateral: "inside" is then four linear conditions along a row.
