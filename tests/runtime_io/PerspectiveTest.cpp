@@ -154,19 +154,24 @@ TEST(PerspectiveTest, HalfTransparentPictureBlendsOverWhatIsThere) {
 
 // The warp for the screen must show what the exact one shows, pixel for
 // pixel up to one step of rounding, over a background and at every turn:
-// flat, either way, nearly edge-on, and from behind (mirrored).
+// flat, either way, nearly edge-on, from behind (mirrored), and on a card
+// that is also tilted on the screen (its edges no longer upright).
 TEST(PerspectiveTest, FastWarpMatchesTheExactOne) {
     Surface card(200, 280);
     paintBusyArt(card);
     struct Case {
         double angle;
         double alpha;
+        double tilt;  // degrees
     };
-    for (const Case c : {Case{0, 1}, Case{35, 1}, Case{-35, 1}, Case{60, 0.6}, Case{80, 1}, Case{89.5, 1},
-                         Case{-89.5, 1}, Case{215, 1}, Case{145, 0.5}}) {
-        SCOPED_TRACE("angle " + std::to_string(c.angle) + " alpha " + std::to_string(c.alpha));
+    for (const Case c : {Case{0, 1, 0}, Case{35, 1, 0}, Case{-35, 1, 0}, Case{60, 0.6, 0}, Case{80, 1, 0},
+                         Case{89.5, 1, 0}, Case{-89.5, 1, 0}, Case{215, 1, 0}, Case{145, 0.5, 0}, Case{0, 1, 12},
+                         Case{35, 1, 12}, Case{215, 1, -20}, Case{88, 0.8, 30}}) {
+        SCOPED_TRACE("angle " + std::to_string(c.angle) + " alpha " + std::to_string(c.alpha) + " tilt " +
+                     std::to_string(c.tilt));
+        const geom::Matrix place = geom::Matrix::multiply(geom::Matrix::rotation(c.tilt * M_PI / 180), kPlace);
         std::array<geom::Point, 4> corners;
-        ASSERT_TRUE(kProjection.turnedCorners(kCard, kPlace, c.angle, kStageWidth, corners));
+        ASSERT_TRUE(kProjection.turnedCorners(kCard, place, c.angle, kStageWidth, corners));
         Surface exact(640, 960), fast(640, 960);
         exact.fill(0.3, 0.3, 0.3, 0.8);
         fast.fill(0.3, 0.3, 0.3, 0.8);

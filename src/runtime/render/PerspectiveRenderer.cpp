@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -244,6 +245,33 @@ void PerspectiveRenderer::drawMappedFast(cairo_surface_t* target, cairo_surface_
     }
     const double width = warp.sourceWidth, height = warp.sourceHeight;
 
+    // A picture turned about its upright axis keeps its left and right edges
+    // upright, and then every source column lands on one screen column: the
+    // source x and the denominator depend on the screen column only, and the
+    // source y moves linearly down it. That is worked out once per column.
+    struct Column {
+        int ix = 0;
+        std::uint32_t fx = 0;
+        double syAtZero = 0, syPerRow = 0;
+    };
+    const bool upright = std::abs(corners[0].x - corners[3].x) < 1e-6 && std::abs(corners[1].x - corners[2].x) < 1e-6;
+    std::vector<Column> columns;
+    if (upright) {
+        columns.resize(static_cast<std::size_t>(warp.x1 - warp.x0));
+        const double middle = (warp.y0 + warp.y1) / 2.0;
+        for (int x = warp.x0; x < warp.x1; ++x) {
+            const double X = x + 0.5;
+            const double w = back[6] * X + back[7] * middle + back[8];
+            if (!(std::abs(w) > 1e-12)) continue;  // never inside: the row runs below skip it
+            const double sx = std::clamp((back[0] * X + back[1] * middle + back[2]) / w * width - 0.5, -1.0, width);
+            Column& column = columns[static_cast<std::size_t>(x - warp.x0)];
+            column.ix = static_cast<int>(sx + 1.0) - 1;
+            column.fx = static_cast<std::uint32_t>((sx - column.ix) * 256.0);
+            column.syAtZero = (back[3] * X + back[5]) / w * height - 0.5;
+            column.syPerRow = back[4] / w * height;
+        }
+    }
+
     for (int y = warp.y0; y < warp.y1; ++y) {
         const double py = y + 0.5;
         // Along the row, at pixel centre X: nu = u0 + u1 X, nv = v0 + v1 X, w = w0 + w1 X.
@@ -280,6 +308,15 @@ void PerspectiveRenderer::drawMappedFast(cairo_surface_t* target, cairo_surface_
         // Inside pixels are never left of -0.5 in the source, so adding 1
         // before truncating gives the floor without a library call.
         std::uint32_t* row = warp.row(y);
+        if (upright) {
+            for (int x = xs; x <= xe; ++x) {
+                const Column& column = columns[static_cast<std::size_t>(x - warp.x0)];
+                const double sy = column.syAtZero + column.syPerRow * py;
+                const int iy = static_cast<int>(sy + 1.0) - 1;
+                warp.put(row + x, column.ix, iy, column.fx, static_cast<std::uint32_t>((sy - iy) * 256.0));
+            }
+            continue;
+        }
         const double su0 = u0 * width, su1 = u1 * width, sv0 = v0 * height, sv1 = v1 * height;
         for (int x = xs; x <= xe; ++x) {
             const double X = x + 0.5;

@@ -16,7 +16,9 @@ namespace runtime::render {
 // Two warps give the same picture: drawMapped tests every pixel of the
 // quadrilateral's box and is the reference (pictures that are saved);
 // drawMappedFast, for frames on screen, solves for each row's run inside the
-// quadrilateral and visits only those pixels.
+// quadrilateral and visits only those pixels; when the quadrilateral's left
+// and right edges are upright (a card turned about its upright axis) it
+// works out the source column once per screen column and divides no more.
 class PerspectiveRenderer {
 public:
     // `corners` are the target positions (device pixels of `target`) of the
