@@ -1,11 +1,12 @@
 // One frame of the card preview at 640 x 960 while the card is dragged: the
 // turn step and the whole stage drawn with the card turned in perspective by
-// the argument's degrees, against the same frame with the card facing the
-// viewer (argument 0) and the screen without the card (argument -1), so the
-// figures of one run give the ratios. A frame must stay within 8 ms for 30
-// frames a second with room to spare.
+// the argument's degrees (one more on every other frame, as a drag does),
+// against the same frame with the card facing the viewer (argument 0) and the
+// screen without the card (argument -1), so the figures of one run give the
+// ratios. A frame must stay within 8 ms for 30 frames a second with room to
+// spare.
 //
-// BM_CardWarp: the warp alone, the card's face (400 by 560 pixels, opaque
+// BM_CardWarp: the warp alone, a card face (400 by 560 pixels of gradient
 // with a transparent margin) mapped at 35 degrees, by the exact warp that
 // saved pictures use (argument 0) and the one for the screen (argument 1).
 #include <benchmark/benchmark.h>
@@ -57,7 +58,13 @@ void BM_CardPreviewFrame(benchmark::State& state) {
     preview->currentRotation = preview->targetRotation = angle;
     runtime::render::Renderer::setContentCaching(true);
     runtime::display::PixelBuffer screen(640, 960, false, 0xFF000000);
+    bool nudged = false;
     for (auto _ : state) {
+        // A drag turns the card a little every frame.
+        if (angle > 0) {
+            nudged = !nudged;
+            preview->currentRotation = preview->targetRotation = angle + (nudged ? 1 : 0);
+        }
         preview->updateScreen();
         runtime::render::Renderer::renderStage(backend.stage(), screen);
         benchmark::DoNotOptimize(screen.getPixel32(320, 480));
@@ -70,9 +77,14 @@ BENCHMARK(BM_CardPreviewFrame)->Arg(-1)->Arg(0)->Arg(35)->Arg(60)->Arg(80)->Unit
 void BM_CardWarp(benchmark::State& state) {
     cairo_surface_t* card = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 560);
     cairo_t* cr = cairo_create(card);
-    cairo_set_source_rgb(cr, 0.2, 0.4, 0.8);
+    // A gradient: no two neighbouring pixels alike, the warp's slowest case.
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 400, 560);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, 0.9, 0.2, 0.1);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, 0.1, 0.3, 0.9);
+    cairo_set_source(cr, gradient);
     cairo_rectangle(cr, 4, 4, 392, 552);
     cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
     cairo_destroy(cr);
     cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 960);
     const runtime::render::PerspectiveProjection projection(20, {320, 480});
