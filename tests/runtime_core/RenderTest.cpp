@@ -213,6 +213,27 @@ TEST(Rendering, AlphaVisibilityAndQualityProbes) {
     EXPECT_NEAR(channel(buffer->getPixel(8, 8), 16), 128, 2);
     EXPECT_EQ(buffer->getPixel(18, 18), 0x000000u);
 
+    // The same when the fading is one level up, on a container whose only
+    // child is the group, and on a container around a single square.
+    auto inner = std::make_shared<Container>();
+    inner->addChild(square(0xFF0000, 2, 2, 10));
+    inner->addChild(square(0xFF0000, 6, 6, 10));
+    auto wrapper = std::make_shared<Container>();
+    wrapper->addChild(inner);
+    wrapper->setAlpha(0.5);
+    auto single = std::make_shared<Container>();
+    single->addChild(square(0xFF0000, 14, 0, 6));
+    single->setAlpha(0.5);
+    auto nested = std::make_shared<Container>();
+    nested->addChild(square(0x000000, 0, 0, 20));
+    nested->addChild(wrapper);
+    nested->addChild(single);
+    auto nestedBuffer = drawOnWhite(*nested, 20, 20);
+    EXPECT_EQ(nestedBuffer->getPixel(4, 4), nestedBuffer->getPixel(8, 8));
+    EXPECT_EQ(nestedBuffer->getPixel(8, 8), buffer->getPixel(8, 8));
+    EXPECT_NEAR(channel(nestedBuffer->getPixel(17, 3), 16), 128, 1);
+    EXPECT_EQ(channel(nestedBuffer->getPixel(17, 3), 8), 0);
+
     // Low quality draws hard edges; high quality blends them.
     auto circle = std::make_shared<Shape>();
     circle->graphics().beginFill(0x000000);

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cmath>
+#include <string>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -91,4 +98,76 @@ TEST(PerspectiveViewTest, MidTurnShowsPerspectiveOnTheStage) {
     const auto& mirrored = *mirroredPtr;
     const auto [l2, r2] = redColumns(mirrored);
     EXPECT_GT(redRows(mirrored, r2 - 3), redRows(mirrored, l2 + 3) + 8);
+}
+
+// A card that is one picture is warped from its pixels straight into the
+// frame on screen; the frame must look as the exact way draws it (the way of
+// snapshots and saved pictures) at every turn, from behind too, and inside a
+// faded group, which draws into a buffer of its own.
+TEST(PerspectiveViewTest, ATurningPictureOnScreenLooksAsTheExactWayDrawsIt) {
+    auto art = std::make_shared<display::PixelBuffer>(200, 280, true, 0);
+    {
+        cairo_t* cr = cairo_create(art->surface());
+        cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 200, 280);
+        cairo_pattern_add_color_stop_rgb(gradient, 0, 0.9, 0.8, 0.1);
+        cairo_pattern_add_color_stop_rgb(gradient, 1, 0.1, 0.3, 0.9);
+        cairo_set_source(cr, gradient);
+        cairo_rectangle(cr, 2, 2, 196, 276);
+        cairo_fill(cr);
+        cairo_pattern_destroy(gradient);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+        cairo_arc(cr, 100, 100, 40, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_mark_dirty(art->surface());
+    }
+    auto stage = std::make_shared<display::Stage>(640, 960);
+    auto bitmap = std::make_shared<display::Bitmap>(art, true);
+    bitmap->setX(-100);
+    auto content = std::make_shared<display::Container>();
+    content->addChild(bitmap);
+    auto view = std::make_shared<PerspectiveView>(content);
+    view->setProjection(std::make_shared<render::PerspectiveProjection>(20, geom::Point{320, 440}));
+    view->setX(320);
+    view->setY(300);
+    auto group = std::make_shared<display::Container>();
+    auto backdrop = std::make_shared<display::Shape>();
+    backdrop->graphics().beginFill(0x336699);
+    backdrop->graphics().drawRect(0, 0, 640, 960);
+    backdrop->graphics().endFill();
+    stage->addChild(backdrop);
+    stage->addChild(group);
+    group->addChild(view);
+
+    for (const bool faded : {false, true}) {
+        if (faded) {
+            // A second child keeps the fading a group of its own.
+            auto mark = std::make_shared<display::Shape>();
+            mark->graphics().beginFill(0xffffff);
+            mark->graphics().drawRect(10, 10, 20, 20);
+            mark->graphics().endFill();
+            group->addChild(mark);
+            group->setAlpha(0.7);
+        }
+        for (double angle : {0.0, 35.0, -35.0, 60.0, 89.0, 215.0}) {
+            SCOPED_TRACE(std::string(faded ? "faded " : "") + std::to_string(angle));
+            view->setRotationY(angle);
+            display::PixelBuffer screen(640, 960, false), exact(640, 960, false);
+            render::Renderer::renderStage(*stage, screen);
+            render::Renderer::renderSnapshot(*stage, exact);
+            int largest = 0, covered = 0;
+            for (int y = 0; y < 960; ++y) {
+                for (int x = 0; x < 640; ++x) {
+                    const std::uint32_t p = screen.getPixel32(x, y), q = exact.getPixel32(x, y);
+                    covered += p != screen.getPixel32(639, 959);
+                    for (int bits = 0; bits < 32; bits += 8) {
+                        largest = std::max(largest, std::abs(static_cast<int>((p >> bits) & 0xff) -
+                                                             static_cast<int>((q >> bits) & 0xff)));
+                    }
+                }
+            }
+            EXPECT_LE(largest, 2);
+            EXPECT_GT(covered, 200) << "the card shows";
+        }
+    }
 }

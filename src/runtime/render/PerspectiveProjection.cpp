@@ -28,20 +28,23 @@ bool PerspectiveProjection::project(double x, double y, double z, double stageWi
     return true;
 }
 
+bool PerspectiveProjection::turnedPoint(const geom::Point& local, const geom::Matrix& toScreen,
+                                        double rotationYDegrees, double stageWidth, geom::Point& out) const {
+    const double angle = rotationYDegrees * std::numbers::pi / 180.0;
+    // Depth is measured in screen pixels: a local unit along x is this long on screen.
+    const double unit = std::hypot(toScreen.a, toScreen.b);
+    const geom::Point flat = toScreen.transformPoint({local.x * std::cos(angle), local.y});
+    return project(flat.x, flat.y, local.x * std::sin(angle) * unit, stageWidth, out);
+}
+
 bool PerspectiveProjection::turnedCorners(const geom::Rectangle& local, const geom::Matrix& toScreen,
                                           double rotationYDegrees, double stageWidth,
                                           std::array<geom::Point, 4>& corners) const {
-    const double angle = rotationYDegrees * std::numbers::pi / 180.0;
-    const double cosine = std::cos(angle), sine = std::sin(angle);
-    // Depth is measured in screen pixels: a local unit along x is this long on screen.
-    const double unit = std::hypot(toScreen.a, toScreen.b);
     const geom::Point localCorners[4] = {
         {local.x, local.y}, {local.x + local.width, local.y},
         {local.x + local.width, local.y + local.height}, {local.x, local.y + local.height}};
-    for (int i = 0; i < 4; ++i) {
-        const geom::Point flat = toScreen.transformPoint({localCorners[i].x * cosine, localCorners[i].y});
-        const double depth = localCorners[i].x * sine * unit;
-        if (!project(flat.x, flat.y, depth, stageWidth, corners[static_cast<std::size_t>(i)])) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!turnedPoint(localCorners[i], toScreen, rotationYDegrees, stageWidth, corners[i])) return false;
     }
     return true;
 }

@@ -28,6 +28,11 @@ public:
     // Nothing (the point is behind the viewer) gives false.
     bool project(double x, double y, double z, double stageWidth, geom::Point& out) const;
 
+    // Where a point of a container's local plane goes on screen when the
+    // container is turned as below; false when it falls behind the viewer.
+    bool turnedPoint(const geom::Point& local, const geom::Matrix& toScreen, double rotationYDegrees,
+                     double stageWidth, geom::Point& out) const;
+
     // Screen corners (top-left, top-right, bottom-right, bottom-left) of a
     // container's local rectangle when the container is turned by
     // rotationYDegrees about its own vertical axis (local x = 0) and placed by

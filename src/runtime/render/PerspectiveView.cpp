@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/PerspectiveRenderer.h"
 #include "runtime/render/Renderer.h"
@@ -112,6 +114,89 @@ bool PerspectiveView::hitTestLocal(const geom::Point& local) const {
     return contentHit({flat.x + u * flat.width, flat.y + v * flat.height});
 }
 
+bool PerspectiveView::paintOnScreen(cairo_t* cr, const geom::Matrix& toDevice) const {
+    // The target's pixels, when they can be written straight: an image with
+    // plain "over", no device scale and a clip of whole rectangles.
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
+        cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) {
+        return false;
+    }
+    double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) return false;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+
+    // A content that is one picture, seen through containers that add
+    // nothing of their own: its pixels are mapped as they are.
+    const display::DisplayObject* node = content_.get();
+    geom::Matrix toView = node->matrix();
+    double alpha = node->alpha();
+    while (node->colorTransform().isIdentity()) {
+        const display::Container* container = node->asContainer();
+        if (!container || !node->paintsNothing()) break;
+        const display::DisplayObject* only = nullptr;
+        for (const auto& child : container->children()) {
+            if (!child->visible()) continue;
+            if (only) return false;
+            only = child.get();
+        }
+        if (!only) return true;  // nothing to draw
+        toView = geom::Matrix::multiply(only->matrix(), toView);
+        alpha *= only->alpha();
+        node = only;
+    }
+    const auto* bitmap = dynamic_cast<const display::Bitmap*>(node);
+    if (!bitmap || !node->colorTransform().isIdentity() || bitmap->paintsNothing()) return false;
+    cairo_surface_t* pixels = bitmap->bitmapData()->surface();
+    if (!pixels || cairo_surface_get_type(pixels) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(pixels) != CAIRO_FORMAT_ARGB32) {
+        return false;
+    }
+    // Bilinear sampling shows a picture well from its own size upwards; one
+    // shrunk much further is drawn at screen size first, by the exact way.
+    const geom::Matrix toScreenFlat = geom::Matrix::multiply(toView, toDevice);
+    if (std::hypot(toScreenFlat.a, toScreenFlat.b) < 0.75 || std::hypot(toScreenFlat.c, toScreenFlat.d) < 0.75) {
+        return false;
+    }
+
+    const double w = cairo_image_surface_get_width(pixels), h = cairo_image_surface_get_height(pixels);
+    const geom::Point local[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const double fallbackWidth = cairo_image_surface_get_width(target);
+    std::array<geom::Point, 4> corners;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!projection().turnedPoint(toView.transformPoint(local[i]), toDevice, rotationY_,
+                                      stageWidth(fallbackWidth), corners[i])) {
+            return true;  // behind the viewer: nothing shows
+        }
+        corners[i] = {corners[i].x + offsetX, corners[i].y + offsetY};
+    }
+
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    const bool drawable = clips->status == CAIRO_STATUS_SUCCESS;
+    if (drawable) {
+        for (int i = 0; i < clips->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = clips->rectangles[i];
+            const double x0 = std::ceil(r.x + offsetX - 1e-9), y0 = std::ceil(r.y + offsetY - 1e-9);
+            const double x1 = std::floor(r.x + r.width + offsetX + 1e-9);
+            const double y1 = std::floor(r.y + r.height + offsetY + 1e-9);
+            if (x1 <= x0 || y1 <= y0) continue;
+            const double limit = 1 << 30;
+            const cairo_rectangle_int_t box{static_cast<int>(std::clamp(x0, -limit, limit)),
+                                            static_cast<int>(std::clamp(y0, -limit, limit)),
+                                            static_cast<int>(std::clamp(x1 - x0, 0.0, limit)),
+                                            static_cast<int>(std::clamp(y1 - y0, 0.0, limit))};
+            PerspectiveRenderer::drawMappedFast(target, pixels, corners, alpha, &box);
+        }
+    }
+    cairo_rectangle_list_destroy(clips);
+    return drawable;
+}
+
 void PerspectiveView::paint(cairo_t* cr) const {
     const geom::Rectangle flat = contentBounds();
     if (flat.isEmpty()) return;
@@ -122,6 +207,8 @@ void PerspectiveView::paint(cairo_t* cr) const {
         Renderer::drawNode(cr, *content_, toDevice);
         return;
     }
+    const bool screen = Renderer::drawingScreen();
+    if (screen && paintOnScreen(cr, toDevice)) return;
 
     // 1. The content, flat, at device resolution.
     const double unit = std::max(1e-6, std::hypot(toDevice.a, toDevice.b));
@@ -150,7 +237,8 @@ void PerspectiveView::paint(cairo_t* cr) const {
     const int boxHeight = std::clamp(static_cast<int>(std::ceil(box.bottom()) - y0) + 1, 1, 8192);
     cairo_surface_t* warped = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, boxWidth, boxHeight);
     for (auto& p : corners) p = {p.x - x0, p.y - y0};
-    PerspectiveRenderer::drawMapped(warped, picture, corners, content_->alpha());
+    if (screen) PerspectiveRenderer::drawMappedFast(warped, picture, corners, content_->alpha());
+    else PerspectiveRenderer::drawMapped(warped, picture, corners, content_->alpha());
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, warped, x0, y0);

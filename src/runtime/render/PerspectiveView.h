@@ -9,10 +9,13 @@ namespace runtime::render {
 
 // Shows a display subtree turned about its vertical axis in 3D, for the
 // card's turn. The view's own x = 0 line is the axis; the content sits in the
-// view's space under its own matrix. Each frame the content is drawn flat into
-// a buffer at screen resolution and mapped onto the projected quadrilateral
-// with a smoothed projective warp. At no turn the content is drawn directly,
-// exactly as a child would be.
+// view's space under its own matrix. The content is drawn flat into a buffer
+// at screen resolution and mapped onto the projected quadrilateral with a
+// smoothed projective warp. On screen, a content that is one picture (a
+// Bitmap, maybe inside containers that add nothing of their own) is mapped
+// from that picture's pixels straight into the frame instead, so a turning
+// frame costs one warp. At no turn the content is drawn directly, exactly as
+// a child would be.
 //
 // The projection is the app-wide one of the root (sharedProjection()) unless
 // another is set: field of view across the stage's width, centre in device
@@ -45,6 +48,10 @@ public:
     bool isFlat() const;
 
 private:
+    // The fast way for a frame on screen: a content that is one picture is
+    // mapped from its own pixels straight into the target. False when that
+    // cannot be done here (the caller draws the exact way).
+    bool paintOnScreen(cairo_t* cr, const geom::Matrix& toDevice) const;
     // The content's bounds in the view's space, unturned.
     geom::Rectangle contentBounds() const;
     // Width of the stage in device pixels (the focal length depends on it).

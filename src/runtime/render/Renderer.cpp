@@ -422,6 +422,19 @@ bool isLeaf(const display::DisplayObject& node) {
     return !c || c->numChildren() == 0;
 }
 
+// The one visible child of a container without content of its own, or null.
+const display::DisplayObject* onlyVisibleChild(const display::DisplayObject& node) {
+    const display::Container* container = node.asContainer();
+    if (!container || !node.paintsNothing()) return nullptr;
+    const display::DisplayObject* only = nullptr;
+    for (const auto& child : container->children()) {
+        if (!child->visible()) continue;
+        if (only) return nullptr;
+        only = child.get();
+    }
+    return only;
+}
+
 // Draws a node (matrix `m` and colour transform `ct` already concatenated)
 // with its alpha: folded into the colours of a leaf, or as a group for a
 // container, so that its children do not show through each other.
@@ -464,6 +477,14 @@ void drawSubtreeWithAlpha(cairo_t* cr, const display::DisplayObject& node, const
         drawChildren(cr, node, m, faded);
         return;
     }
+    // A container that draws nothing of its own and shows one child has
+    // nothing that could show through: its alpha goes to that child, which
+    // saves compositing a group as large as the child.
+    if (const display::DisplayObject* only = onlyVisibleChild(node)) {
+        drawSubtreeWithAlpha(cr, *only, geom::Matrix::multiply(only->matrix(), m),
+                             geom::ColorTransform::combine(ct, only->colorTransform()), alpha * only->alpha());
+        return;
+    }
     if (!clipToDeviceBounds(cr, m.transformRect(node.localBounds()))) return;
     cairo_push_group(cr);
     drawChildren(cr, node, m, ct);
@@ -492,6 +513,8 @@ void Renderer::applyQuality(cairo_t* cr, Quality quality) {
 }
 
 bool Renderer::smoothingRequested() { return smoothingFlag; }
+
+bool Renderer::drawingScreen() { return screenFrame; }
 
 void Renderer::setContentCaching(bool enabled) {
     cachingOn = enabled;

@@ -65,6 +65,10 @@ public:
 
     // True while a draw asked for smoothing of every bitmap (Bitmap reads it).
     static bool smoothingRequested();
+    // True while renderStage draws a frame for the screen, not a snapshot or
+    // an export: custom drawings may then take shortcuts that do not show
+    // (pictures that are saved are always drawn the exact way).
+    static bool drawingScreen();
 
     // Keeping drawn content (renderStage only). A node whose drawing has a
     // content revision throughout (vector shapes, text, or a group of them)
