@@ -67,6 +67,29 @@ TEST_F(Customers, TwoHeadedBackHandPropsGoBehindTheBodyPart) {
     }
 }
 
+// The second face lives on the body part, under the head and the front arm:
+// no pose may bring them over it.
+TEST_F(Customers, TwoHeadedSecondFaceShowsInEveryPose) {
+    for (int pose : game.gameData->getPoses()) {
+        auto& f = posedCustomer(TWO_HEADED, pose);
+        const auto& body = (*f.customer->otherClips)[4];
+        Clip* bodyHolder = holder("body");
+        ASSERT_TRUE(body && bodyHolder);
+        for (const char* part : {"eyes", "mouth"}) {
+            auto face = body->getChildByName(part);
+            ASSERT_NE(face, nullptr) << part;
+            const auto b = face->getBounds(nullptr);
+            for (double across : {0.25, 0.5, 0.75}) {
+                const double x = b.x + b.width * across, y = b.y + b.height / 2;
+                for (int i = indexIn(bodyHolder) + 1; i < f.rig()->numChildren(); ++i) {
+                    auto above = f.rig()->getChildAt(i);
+                    if (above->visible()) EXPECT_FALSE(above->hitTestPoint(x, y, true)) << "pose " << pose << " " << part;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Customers, TwoHeadedGetsNoBackHandClips) {
     auto& f = posedCustomer(TWO_HEADED);
     setFrontHandValue(6);

@@ -38,12 +38,13 @@ public:
 
     // Pages of 12 cells: every grip type in the pose, mirrored and seated as
     // asked ("<name>_<page>.png"), drawn large enough to judge a grip.
+    // `cellW` widens the cells for a figure whose props reach far out.
     void sheet(const std::string& name, int pose, bool flipped, bool seated, bool closeUp = false,
-               const std::string& customer = "") {
+               const std::string& customer = "", double cellW = 300) {
         const auto props = onePerType();
         const int cols = 4, perPage = 12;
         // A close-up centres the hands (60 units above the anchor).
-        const double scale = closeUp ? 2.4 : 1.5, cellW = 300, cellH = 360;
+        const double scale = closeUp ? 2.4 : 1.5, cellH = 360;
         const double baseline = closeUp ? cellH / 2 + 60 * scale : cellH - 50;
         std::ofstream list(std::filesystem::path(MW_BINARY_DIR) / "tests/figure/grips.txt");
         for (std::size_t page = 0; page * perPage < props.size(); ++page) {
@@ -83,7 +84,14 @@ TEST_F(FigurePicture, CustomersHoldingEveryGripType) {
     sheet("customer_flipped", 545, true, false, false, "Percival");
     sheet("customer_seated", 539, false, true, false, "Percival");
     sheet("robot_standing", 545, false, false, false, "Gearmund");
-    sheet("twoheaded_standing", 539, false, false, false, "Duovalle");
+    // The two-headed customer's second arms hold what its back hand would,
+    // out beyond the back shoulder.
+    sheet("twoheaded_standing", 539, false, false, false, "Duovalle", 420);
+    sheet("twoheaded_flipped", 545, true, false, false, "Duovalle", 420);
+    sheet("twoheaded_seated", 539, false, true, false, "Duovalle", 420);
+    sheet("twoheaded_pose600", 600, false, false, false, "Duovalle", 420);
+    // A pose whose front hand is mirrored palm-out hands regular items and bags to the back.
+    sheet("twoheaded_pose563", 563, false, false, false, "Duovalle", 420);
     EXPECT_EQ(countLines("Error setting prop"), 0);
     EXPECT_EQ(countLines("Error setting prop"), 0);
 }

@@ -514,9 +514,82 @@ void drawBodyStyle(Pen& p, const L& l, int style) {
     extraFront(p, l, o, top);
 }
 
-// A second small head on the body, where the back shoulder would be.
-constexpr Point SECOND_HEAD{-47, -44};
-constexpr double SECOND_SCALE = 0.53;
+// --- the two-headed customer's second half --------------------------------------
+//
+// The second head rides on a little shoulder of its own behind the back
+// shoulder, with two short arms in place of the body's back arm (which the
+// customer never shows). The figure hands it what the back hand would hold by
+// setting the prop behind this part at fixed places, so the arms are drawn to
+// those places: the raised fist (about (-71, -75)) closes round the handles
+// of sticks, phones and bags and the top of a mug, the reaching fist (about
+// (-88, -32)) round cups and rods and under a dish, and the reaching elbow
+// pins a small thing against the body.
+
+constexpr Point SECOND_HEAD{-43, -40};
+constexpr double SECOND_SCALE = 0.5;
+
+struct SecondArm {
+    Point shoulder, elbow, wrist;
+    double handDegrees;  // the turn of the fist, 0 hanging down
+};
+constexpr SecondArm RAISED_ARM{{-58, -34}, {-78, -50}, {-70, -68}, 172};
+constexpr SecondArm REACHING_ARM{{-56, -28}, {-66, -12}, {-83, -28}, 125};
+constexpr double SECOND_ARM_WIDTH = 0.66;  // of the rig's arm
+
+// A limb outline of the rig (joint at the origin, hanging along +y for
+// `length`) laid from one joint to the next.
+Outline alongLimb(const Outline& seg, double length, Point from, Point to) {
+    const Point d = to - from;
+    const double deg = std::atan2(-d.x, d.y) * 180 / PI;
+    return seg.scaled(SECOND_ARM_WIDTH, std::hypot(d.x, d.y) / length).rotated(deg).translated(from.x, from.y);
+}
+
+std::uint32_t torsoSideColor(const L& l, const L::Outfit& o) {
+    switch (o.garment) {
+    case L::Garment::Suit: return 0x2A2326;
+    case L::Garment::Overalls: return o.trim;
+    case L::Garment::Armour: return 0xC3CED8;
+    case L::Garment::Tunic: return l.skin;
+    default: return o.top;
+    }
+}
+
+// The little shoulder the second head sits on, behind the body's own.
+void secondShoulder(Pen& p, const L& l, const L::Outfit& o) {
+    const Outline mound = smooth({{-18, -44}, {-34, -42}, {-50, -38}, {-58, -31}, {-58, -22}, {-48, -14}, {-30, -12},
+                                  {-18, -14}});
+    const std::uint32_t c = torsoSideColor(l, o);
+    p.skin(mound, c);
+    const bool tailored = o.garment == L::Garment::Suit || o.garment == L::Garment::Jacket ||
+                          o.garment == L::Garment::Armour || o.garment == L::Garment::Tunic;
+    if (tailored) return;
+    const bool trimmed = o.pattern == L::Pattern::Stripes || o.garment == L::Garment::Jersey;
+    pattern(p, mound, o.pattern, trimmed ? o.trim : shade(c, 0.7), mound.minY(), mound.maxY());
+}
+
+// A closed fist, wrist at the origin and knuckles along +y, turned and moved
+// into the body part.
+void fist(Pen& p, const L& l, Point wrist, double degrees) {
+    auto placed = [&](const Outline& o) { return o.rotated(degrees).translated(wrist.x, wrist.y); };
+    p.skin(placed(smooth({{-7, -1}, {7, -1}, {9.5, 5}, {9, 12}, {4, 15}, {-4, 15}, {-9, 12}, {-9.5, 5}}, 1.0)), l.skin);
+    // The curled fingers and the thumb across them.
+    for (double x : {-4.5, 0.0, 4.5}) p.line(placed(Outline{{{x, 10.5}, {x, 14.6}}}).points, shade(l.skin, 0.7));
+    p.skin(placed(smooth({{-9.5, 4}, {-3, 3}, {3, 5.5}, {2, 8.5}, {-4, 8}, {-9, 8}}, 1.0)), l.skin, DETAIL + 0.4);
+}
+
+void secondArm(Pen& p, const L& l, const L::Outfit& o, const SecondArm& arm) {
+    const auto& bp = BodyTemplate::bicepPoints();
+    const auto& fp = BodyTemplate::forearmPoints();
+    p.skin(alongLimb(BodyTemplate::bicep(), bp.end.y, arm.shoulder, arm.elbow), l.skin);
+    // Bare arms out of a cap sleeve, so what they hold shows against them.
+    if (o.garment != L::Garment::Tunic) {
+        const Outline cap = BodyTemplate::above(BodyTemplate::offset(BodyTemplate::bicep(), 1.6), 6);
+        p.skin(alongLimb(cap, bp.end.y, arm.shoulder, arm.elbow), torsoSideColor(l, o));
+    }
+    p.skin(alongLimb(BodyTemplate::forearm(), fp.end.y, arm.elbow, arm.wrist), l.skin);
+    fist(p, l, arm.wrist, arm.handDegrees);
+}
+
 // A robot's chest screen repeats its face.
 constexpr Point CHEST_FACE{0, -26};
 constexpr double CHEST_SCALE = 0.34;
@@ -535,10 +608,15 @@ void CustomerArt::body(SymbolBuilder& s, const CustomerLook& l) {
     for (int f = 1; f <= frames; ++f) {
         s.shape().art([&](ShapeArt& a) {
             Pen p(a, {0, 0});
+            if (l.secondHead) {
+                const L::Outfit& o = outfitOf(l, f);
+                secondArm(p, l, o, RAISED_ARM);
+                secondShoulder(p, l, o);
+                secondArm(p, l, o, REACHING_ARM);
+            }
             drawBodyStyle(p, l, f);
             if (l.secondHead) {
-                // Its own neck, from the back shoulder.
-                p.skin(smooth({{-12, -42}, {-30, -46}, {-40, -36}, {-34, -28}, {-16, -30}}, 1.2), l.skin);
+                // The head sits straight on its little shoulder, over the body's own.
                 const Outline c = transformed(BodyTemplate::cranium(), CRANIUM, SECOND_SCALE, SECOND_HEAD);
                 p.skin(transformed(BodyTemplate::ear(), CRANIUM, SECOND_SCALE, SECOND_HEAD), l.skin);
                 p.skin(c, l.skin);
