@@ -161,13 +161,19 @@ void encodePart(benchmark::State& state, const PixelBuffer& buffer) {
 void BM_SavePart_EncodePicture(benchmark::State& state) { encodePart(state, *world().picture); }
 void BM_SavePart_EncodeThumbnail(benchmark::State& state) { encodePart(state, *world().thumb); }
 
-// Both files written atomically (temporary file, flushed, renamed, folder flushed).
+// Both files written atomically (temporary files flushed, renamed, folder
+// flushed). Argument 1 is the store's way, both files in one write sharing
+// the folder flush; 0 writes them one after the other, for comparison.
 void BM_SavePart_AtomicWrites(benchmark::State& state) {
     auto& w = world();
     const auto picture = runtime::io::PixelBufferCodec::encodePng(*w.picture);
     const auto thumb = runtime::io::PixelBufferCodec::encodePng(*w.thumb);
+    const runtime::io::StorageDirectory::FileBytes files[] = {{"scenes/1.png", picture}, {"scenes/1_b.png", thumb}};
     for (auto _ : state) {
-        if (!w.storage->write("scenes/1.png", picture) || !w.storage->write("scenes/1_b.png", thumb)) {
+        const bool written = state.range(0) ? w.storage->writeAll(files).ok()
+                                            : w.storage->write(files[0].relative, picture) &&
+                                                  w.storage->write(files[1].relative, thumb);
+        if (!written) {
             state.SkipWithError("write failed");
             break;
         }
@@ -191,7 +197,7 @@ BENCHMARK(BM_SavePart_Draw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePart_Thumbnail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePart_EncodePicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePart_EncodeThumbnail)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SavePart_AtomicWrites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePart_AtomicWrites)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePart_BareEncodeBoth)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -343,6 +343,15 @@ TEST(PixelBuffers, ReducedDrawingAveragesBlocks) {
     EXPECT_EQ(wide.getPixel32(3, 0), 0u);  // clear blocks leave what is there
     EXPECT_EQ(wide.getPixel32(1, 0), 0x8000FF00u);
 
+    // Blocks too big to sum two channels to a word.
+    PixelBuffer large(34, 17, false, 0xFFFF0000);
+    large.fillRect({17, 0, 17, 17}, 0xFF0000FF);
+    large.fillRect({17, 0, 17, 1}, 0xFFFFFFFF);
+    PixelBuffer two(2, 1, false, 0);
+    two.drawReduced(large, 17);
+    EXPECT_EQ(two.getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(two.getPixel32(1, 0), 0xFF0F0FFFu);
+
     for (int factor : {0, 3}) EXPECT_THROW(target.drawReduced(source, factor), std::invalid_argument) << factor;
 }
 

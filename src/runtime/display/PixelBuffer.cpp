@@ -146,29 +146,51 @@ void PixelBuffer::drawReduced(const PixelBuffer& source, int factor) {
     const std::uint32_t n = static_cast<std::uint32_t>(factor) * static_cast<std::uint32_t>(factor);
     cairo_surface_flush(source.surface_);
     cairo_surface_flush(surface_);
-    // Channel sums of one row of blocks: premultiplied channels average
-    // correctly, so edges against transparency do not darken.
-    std::vector<std::uint32_t> sums(static_cast<std::size_t>(w) * 4);
+    // Channel sums of one row of blocks, two channels to a 32-bit word
+    // (alpha and green, red and blue: 16 bits each, room for 257 pixels of
+    // 255). Premultiplied channels average correctly, so edges against
+    // transparency do not darken.
+    auto average = [n](std::uint32_t sum) { return (sum + n / 2) / n; };
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(w) * 2);
+    std::vector<std::uint32_t> wide(static_cast<std::size_t>(w) * 4);
+    const bool packed = n <= 257;
     for (int ty = 0; ty < h; ++ty) {
         std::fill(sums.begin(), sums.end(), 0u);
+        std::fill(wide.begin(), wide.end(), 0u);
         for (int k = 0; k < factor; ++k) {
             const std::uint32_t* from = source.row(ty * factor + k);
-            std::uint32_t* sum = sums.data();
-            for (int tx = 0; tx < w; ++tx, sum += 4) {
-                for (int j = 0; j < factor; ++j) {
-                    const std::uint32_t p = *from++;
-                    sum[0] += p >> 24;
-                    sum[1] += (p >> 16) & 0xFF;
-                    sum[2] += (p >> 8) & 0xFF;
-                    sum[3] += p & 0xFF;
+            for (int tx = 0; tx < w; ++tx) {
+                if (packed) {
+                    std::uint32_t ag = 0, rb = 0;
+                    for (int j = 0; j < factor; ++j, ++from) {
+                        ag += (*from >> 8) & 0x00FF00FFu;
+                        rb += *from & 0x00FF00FFu;
+                    }
+                    sums[2 * tx] += ag;
+                    sums[2 * tx + 1] += rb;
+                } else {
+                    std::uint32_t* sum = &wide[4 * static_cast<std::size_t>(tx)];
+                    for (int j = 0; j < factor; ++j, ++from) {
+                        sum[0] += *from >> 24;
+                        sum[1] += (*from >> 16) & 0xFF;
+                        sum[2] += (*from >> 8) & 0xFF;
+                        sum[3] += *from & 0xFF;
+                    }
                 }
             }
         }
         std::uint32_t* to = row(ty);
-        const std::uint32_t* sum = sums.data();
-        for (int tx = 0; tx < w; ++tx, sum += 4) {
-            const std::uint32_t a = (sum[0] + n / 2) / n;
-            const std::uint32_t r = (sum[1] + n / 2) / n, g = (sum[2] + n / 2) / n, b = (sum[3] + n / 2) / n;
+        for (int tx = 0; tx < w; ++tx) {
+            std::uint32_t a, r, g, b;
+            if (packed) {
+                a = average(sums[2 * tx] >> 16);
+                g = average(sums[2 * tx] & 0xFFFF);
+                r = average(sums[2 * tx + 1] >> 16);
+                b = average(sums[2 * tx + 1] & 0xFFFF);
+            } else {
+                const std::uint32_t* sum = &wide[4 * static_cast<std::size_t>(tx)];
+                a = average(sum[0]), r = average(sum[1]), g = average(sum[2]), b = average(sum[3]);
+            }
             if (a == 255) {
                 to[tx] = 0xFF000000u | (r << 16) | (g << 8) | b;
             } else {
