@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "BenchSceneWorld.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/io/PixelBufferCodec.h"
 #include "runtime/io/PngCodec.h"
@@ -141,10 +142,20 @@ void BM_SavePart_Draw(benchmark::State& state) {
     }
 }
 
+// Argument 1 is the store's thumbnail (block averages of the 1024 picture);
+// 0 draws the picture scaled with smoothing, the way any other size is
+// reduced, for comparison.
 void BM_SavePart_Thumbnail(benchmark::State& state) {
     auto& w = world();
+    const runtime::display::Bitmap picture(w.picture, true);
     for (auto _ : state) {
-        auto thumb = w.scene.game->gameData->createSceneThumb(w.picture);
+        std::shared_ptr<PixelBuffer> thumb;
+        if (state.range(0)) {
+            thumb = w.scene.game->gameData->createSceneThumb(w.picture);
+        } else {
+            thumb = std::make_shared<PixelBuffer>(256, 256, false, 0xFFFFFFFF);
+            thumb->draw(picture, runtime::geom::Matrix::scaling(0.25, 0.25), runtime::geom::ColorTransform(), true);
+        }
         benchmark::DoNotOptimize(thumb->data());
     }
 }
@@ -194,7 +205,7 @@ BENCHMARK(BM_SaveScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveVersusBaseline)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_SavePart_Draw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SavePart_Thumbnail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePart_Thumbnail)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePart_EncodePicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePart_EncodeThumbnail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePart_AtomicWrites)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
