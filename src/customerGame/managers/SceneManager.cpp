@@ -232,7 +232,10 @@ bool SceneManager::writePictures(const std::vector<EncodedPicture>& pictures) {
 
 bool SceneManager::writePicture(const runtime::io::RasterView& img, bool withAlpha, double sceneID, bool isThumb) {
     auto picture = encodePicture(img, withAlpha, sceneID, isThumb);
-    return picture && writePictures({*picture});
+    if (!picture) return false;
+    std::vector<EncodedPicture> one;
+    one.push_back(std::move(*picture));
+    return writePictures(one);
 }
 
 void SceneManager::removeImage(double sceneID) {
