@@ -342,6 +342,40 @@ TEST(PixelBuffers, PixelsFillsAndCopies) {
     EXPECT_THROW(PixelBuffer(0, 5), std::invalid_argument);
 }
 
+// Whole-number reduction: block averages, half-covered blocks laid over
+// what is there, the part beyond the target cut off, bad factors refused.
+TEST(PixelBuffers, ReducedDrawingAveragesBlocks) {
+    PixelBuffer source(8, 4, true, 0xFFFF0000);
+    source.fillRect({0, 0, 1, 2}, 0xFF0000FF);  // one block: half red, half blue
+    source.fillRect({2, 0, 2, 2}, 0x00000000);  // one block: half clear
+    source.fillRect({2, 0, 1, 2}, 0xFF00FF00);
+    source.fillRect({6, 0, 2, 4}, 0x00000000);  // a fully clear column of blocks
+
+    PixelBuffer target(3, 3, false, 0xFFFFFFFF);
+    target.drawReduced(source, 2);
+    EXPECT_EQ(target.getPixel32(0, 0), 0xFF800080u);
+    EXPECT_EQ(target.getPixel32(1, 0), 0xFF7FFF7Fu);  // green, half over white
+    EXPECT_EQ(target.getPixel32(2, 0), 0xFFFF0000u);
+    EXPECT_EQ(target.getPixel32(2, 1), 0xFFFF0000u);
+    EXPECT_EQ(target.getPixel32(0, 2), 0xFFFFFFFFu);  // below the reduced picture
+
+    PixelBuffer wide(8, 1, true, 0);
+    wide.drawReduced(source, 2);
+    EXPECT_EQ(wide.getPixel32(3, 0), 0u);  // clear blocks leave what is there
+    EXPECT_EQ(wide.getPixel32(1, 0), 0x8000FF00u);
+
+    // Blocks too big to sum two channels to a word.
+    PixelBuffer large(34, 17, false, 0xFFFF0000);
+    large.fillRect({17, 0, 17, 17}, 0xFF0000FF);
+    large.fillRect({17, 0, 17, 1}, 0xFFFFFFFF);
+    PixelBuffer two(2, 1, false, 0);
+    two.drawReduced(large, 17);
+    EXPECT_EQ(two.getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(two.getPixel32(1, 0), 0xFF0F0FFFu);
+
+    for (int factor : {0, 3}) EXPECT_THROW(target.drawReduced(source, factor), std::invalid_argument) << factor;
+}
+
 TEST(Rendering, KeptContentMatchesFreshDrawingAndFollowsChanges) {
     auto stage = goldenStage();
     PixelBuffer fresh(64, 64, false);

@@ -87,6 +87,62 @@ TEST(StorageDirectoryTest, WriteFailingHalfWayKeepsTheOldFileAndLeavesNoTemporar
     }
 }
 
+namespace {
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+}  // namespace
+
+// Two files in one folder: both flushed before either is renamed, the
+// folder flushed once at the end.
+TEST(StorageDirectoryTest, SeveralFilesShareOneFolderFlush) {
+    TempDir dir;
+    StorageDirectory storage(dir.path());
+    std::vector<Step> steps;
+    storage.setWriteObserver([&](Step step, const std::filesystem::path&) {
+        steps.push_back(step);
+        return true;
+    });
+    const std::string big = "picture", small = "thumb";
+    const StorageDirectory::FileBytes files[] = {{"scenes/1.png", bytesOf(big)}, {"scenes/1_b.png", bytesOf(small)}};
+    ASSERT_TRUE(storage.writeAll(files));
+    EXPECT_EQ(steps, (std::vector<Step>{Step::CreateTemporary, Step::WriteBytes, Step::CreateTemporary,
+                                        Step::WriteBytes, Step::SyncFile, Step::SyncFile, Step::Rename, Step::Rename,
+                                        Step::SyncFolder}));
+    EXPECT_EQ(readText(dir / "scenes/1.png"), "picture");
+    EXPECT_EQ(readText(dir / "scenes/1_b.png"), "thumb");
+}
+
+// Up to the first rename a failure in either file keeps both old files and
+// leaves no temporary file; a later rename failing keeps the earlier file's
+// new contents and says so.
+TEST(StorageDirectoryTest, SeveralFilesFailingBeforeTheRenamesKeepEveryOldFile) {
+    for (Step failing : {Step::CreateTemporary, Step::WriteBytes, Step::SyncFile, Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        TempDir dir;
+        StorageDirectory storage(dir.path());
+        ASSERT_TRUE(storage.write("a.txt", "old a"));
+        ASSERT_TRUE(storage.write("b.txt", "old b"));
+        int seen = 0;
+        // Fails the step on the second file.
+        storage.setWriteObserver([&](Step step, const std::filesystem::path&) { return step != failing || ++seen < 2; });
+        const std::string a = "new a", b = "new b";
+        const StorageDirectory::FileBytes files[] = {{"a.txt", bytesOf(a)}, {"b.txt", bytesOf(b)}};
+        const auto result = storage.writeAll(files);
+        EXPECT_FALSE(result.ok());
+        EXPECT_FALSE(result.message().empty());
+        EXPECT_EQ(readText(dir / "a.txt"), failing == Step::Rename ? "new a" : "old a");
+        EXPECT_EQ(readText(dir / "b.txt"), "old b");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+    }
+    TempDir dir;
+    StorageDirectory storage(dir.path());
+    const std::string text = "x";
+    const StorageDirectory::FileBytes files[] = {{"ok.txt", bytesOf(text)}, {"../out.txt", bytesOf(text)}};
+    EXPECT_FALSE(storage.writeAll(files).ok());
+    EXPECT_FALSE(storage.exists("ok.txt")) << "a refused name stops the whole write before anything is written";
+}
+
 TEST(StorageDirectoryTest, WriteIntoMissingFolderReportsTheFailure) {
     TempDir dir;
     const auto result = StorageDirectory::writeAtomically(dir / "missing/x.txt", {});

@@ -188,7 +188,15 @@ std::shared_ptr<runtime::display::PixelBuffer> GameData::createSceneThumb(
     }
     const int side = static_cast<int>(sceneThumbSize);
     auto thumb = std::make_shared<runtime::display::PixelBuffer>(side, side, false, 0xFFFFFFFF);
-    const double factor = sceneThumbSize / source->width();
+    // A picture a whole number of times the thumbnail's width (the editor's
+    // 1024) is averaged block by block: the same smoothing as drawing it
+    // scaled, several times faster, which a save feels.
+    const int width = source->width(), height = source->height();
+    if (width % side == 0 && height % (width / side) == 0) {
+        thumb->drawReduced(*source, width / side);
+        return thumb;
+    }
+    const double factor = sceneThumbSize / width;
     const runtime::display::Bitmap picture(source, true);
     thumb->draw(picture, runtime::geom::Matrix::scaling(factor, factor), runtime::geom::ColorTransform(), true);
     return thumb;

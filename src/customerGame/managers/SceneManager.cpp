@@ -137,15 +137,29 @@ bool SceneManager::saveSceneWith(RecordObject& obj, const Picture& image, bool i
         }
     }
 
+    // Both pictures are encoded first and then written together, so they
+    // share the waits for the disk; a picture that cannot be encoded is
+    // skipped and its old file kept.
     bool picturesWritten = true;
     auto start = std::chrono::steady_clock::now();
-    if (image) picturesWritten = writePicture(*image, imageAlpha, sceneID, false) && picturesWritten;
+    std::vector<EncodedPicture> encoded;
+    if (image) {
+        if (auto picture = encodePicture(*image, imageAlpha, sceneID, false)) encoded.push_back(std::move(*picture));
+        else picturesWritten = false;
+    }
     long long imageTime = elapsed(start);
     start = std::chrono::steady_clock::now();
-    if (thumb) picturesWritten = writePicture(*thumb, thumbAlpha, sceneID, true) && picturesWritten;
+    if (thumb) {
+        if (auto picture = encodePicture(*thumb, thumbAlpha, sceneID, true)) encoded.push_back(std::move(*picture));
+        else picturesWritten = false;
+    }
     long long thumbTime = elapsed(start);
+    start = std::chrono::steady_clock::now();
+    picturesWritten = writePictures(encoded) && picturesWritten;
+    long long writeTime = elapsed(start);
     std::string timing =
-        "Save Image: " + std::to_string(imageTime) + " ms. Thumb: " + std::to_string(thumbTime) + " ms.";
+        "Save Image: " + std::to_string(imageTime) + " ms. Thumb: " + std::to_string(thumbTime) +
+        " ms. Write: " + std::to_string(writeTime) + " ms.";
     Tracer::log(timing);
     if (gameObj && gameObj->isDebugging) gameObj->showMessageBar(timing);
 
@@ -183,34 +197,45 @@ bool SceneManager::saveImage(const runtime::display::PixelBuffer& img, double sc
     return writePicture(viewOf(img), img.transparent(), sceneID, isThumb);
 }
 
-bool SceneManager::writePicture(const runtime::io::RasterView& img, bool withAlpha, double sceneID, bool isThumb) {
+std::optional<SceneManager::EncodedPicture> SceneManager::encodePicture(const runtime::io::RasterView& img,
+                                                                       bool withAlpha, double sceneID,
+                                                                       bool isThumb) {
     auto start = std::chrono::steady_clock::now();
     std::optional<std::string> path = picturePath(sceneID, isThumb);
     if (!path || !storage) {
         Tracer::error("Error saving image: no picture file for scene " + RecordText::numberText(sceneID));
-        return false;
+        return std::nullopt;
     }
-    long long resolveTime = elapsed(start);
-    std::vector<std::uint8_t> bytes;
-    start = std::chrono::steady_clock::now();
+    EncodedPicture picture{*path, {}};
     try {
-        bytes = runtime::io::PngCodec::encode(img, withAlpha, runtime::io::PngCodec::Compression::Fast);
+        picture.bytes = runtime::io::PngCodec::encode(img, withAlpha, runtime::io::PngCodec::Compression::Fast);
     } catch (const std::exception& error) {
         Tracer::error("Error saving image: " + std::string(error.what()));
-        return false;
+        return std::nullopt;
     }
-    long long encodeTime = elapsed(start);
-    start = std::chrono::steady_clock::now();
-    runtime::io::IoResult written = storage->write(*path, bytes);
-    long long writeTime = elapsed(start);
+    Tracer::log("Time for Storage: (" + std::to_string(img.width) + " x " + std::to_string(img.height) +
+                " px): Encode: " + std::to_string(elapsed(start)) + " ms.");
+    return picture;
+}
+
+bool SceneManager::writePictures(const std::vector<EncodedPicture>& pictures) {
+    if (pictures.empty()) return true;
+    std::vector<runtime::io::StorageDirectory::FileBytes> files;
+    for (const EncodedPicture& picture : pictures) files.push_back({picture.path, picture.bytes});
+    runtime::io::IoResult written = storage->writeAll(files);
     if (!written) {
         Tracer::error("Error saving image: " + written.message());
         return false;
     }
-    Tracer::log("Time for Storage: (" + std::to_string(img.width) + " x " + std::to_string(img.height) +
-                " px): " + std::to_string(resolveTime) + " ms, Encode: " + std::to_string(encodeTime) +
-                " ms, Write: " + std::to_string(writeTime) + " ms.");
     return true;
+}
+
+bool SceneManager::writePicture(const runtime::io::RasterView& img, bool withAlpha, double sceneID, bool isThumb) {
+    auto picture = encodePicture(img, withAlpha, sceneID, isThumb);
+    if (!picture) return false;
+    std::vector<EncodedPicture> one;
+    one.push_back(std::move(*picture));
+    return writePictures(one);
 }
 
 void SceneManager::removeImage(double sceneID) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,13 @@ public:
 
 private:
     bool saveSceneWith(RecordObject& obj, const Picture& image, bool imageAlpha, const Picture& thumb, bool thumbAlpha);
+    struct EncodedPicture {
+        std::string path;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::optional<EncodedPicture> encodePicture(const runtime::io::RasterView& img, bool withAlpha, double sceneID,
+                                                bool isThumb);
+    bool writePictures(const std::vector<EncodedPicture>& pictures);
     bool writePicture(const runtime::io::RasterView& img, bool withAlpha, double sceneID, bool isThumb);
     static runtime::io::RasterView viewOf(const runtime::display::PixelBuffer& buffer);
 

@@ -423,6 +423,12 @@ void SceneEditorScreen::onClickedFinish(Event&) {
     clip->setMouseEnabled(false);
     clip->setMouseChildren(false);
 
+    writeScene();
+
+    gameObj->showTransitionScreen(gameObj->gameOverlay, false, guarded([this] { transitionReady(); }), true);
+}
+
+void SceneEditorScreen::writeScene() {
     setSpriteDepths();
     const int imageSize = static_cast<int>(gameObj->gameData ? gameObj->gameData->sceneImageSize : 1024);
     auto image = getSceneImage(imageSize);
@@ -440,8 +446,6 @@ void SceneEditorScreen::onClickedFinish(Event&) {
     }
     image->dispose();
     if (thumb) thumb->dispose();
-
-    gameObj->showTransitionScreen(gameObj->gameOverlay, false, guarded([this] { transitionReady(); }), true);
 }
 
 void SceneEditorScreen::setSpriteDepths() {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "runtime/render/Renderer.h"
 
@@ -127,6 +128,77 @@ void PixelBuffer::copyPixels(const PixelBuffer& source, const geom::Rectangle& s
             for (int k = 0; k < x1 - x0; ++k) {
                 // Straight colour, forced opaque.
                 to[k] = unpremultiply(to[k]) | 0xFF000000u;
+            }
+        }
+    }
+    cairo_surface_mark_dirty(surface_);
+}
+
+void PixelBuffer::drawReduced(const PixelBuffer& source, int factor) {
+    requireLive();
+    source.requireLive();
+    if (factor < 1 || source.width_ % factor != 0 || source.height_ % factor != 0) {
+        throw std::invalid_argument("cannot reduce a " + std::to_string(source.width_) + "x" +
+                                    std::to_string(source.height_) + " picture by " + std::to_string(factor));
+    }
+    const int w = std::min(width_, source.width_ / factor);
+    const int h = std::min(height_, source.height_ / factor);
+    const std::uint32_t n = static_cast<std::uint32_t>(factor) * static_cast<std::uint32_t>(factor);
+    cairo_surface_flush(source.surface_);
+    cairo_surface_flush(surface_);
+    // Channel sums of one row of blocks, two channels to a 32-bit word
+    // (alpha and green, red and blue: 16 bits each, room for 257 pixels of
+    // 255). Premultiplied channels average correctly, so edges against
+    // transparency do not darken.
+    auto average = [n](std::uint32_t sum) { return (sum + n / 2) / n; };
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(w) * 2);
+    std::vector<std::uint32_t> wide(static_cast<std::size_t>(w) * 4);
+    const bool packed = n <= 257;
+    for (int ty = 0; ty < h; ++ty) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        std::fill(wide.begin(), wide.end(), 0u);
+        for (int k = 0; k < factor; ++k) {
+            const std::uint32_t* from = source.row(ty * factor + k);
+            for (int tx = 0; tx < w; ++tx) {
+                if (packed) {
+                    std::uint32_t ag = 0, rb = 0;
+                    for (int j = 0; j < factor; ++j, ++from) {
+                        ag += (*from >> 8) & 0x00FF00FFu;
+                        rb += *from & 0x00FF00FFu;
+                    }
+                    sums[2 * tx] += ag;
+                    sums[2 * tx + 1] += rb;
+                } else {
+                    std::uint32_t* sum = &wide[4 * static_cast<std::size_t>(tx)];
+                    for (int j = 0; j < factor; ++j, ++from) {
+                        sum[0] += *from >> 24;
+                        sum[1] += (*from >> 16) & 0xFF;
+                        sum[2] += (*from >> 8) & 0xFF;
+                        sum[3] += *from & 0xFF;
+                    }
+                }
+            }
+        }
+        std::uint32_t* to = row(ty);
+        for (int tx = 0; tx < w; ++tx) {
+            std::uint32_t a, r, g, b;
+            if (packed) {
+                a = average(sums[2 * tx] >> 16);
+                g = average(sums[2 * tx] & 0xFFFF);
+                r = average(sums[2 * tx + 1] >> 16);
+                b = average(sums[2 * tx + 1] & 0xFFFF);
+            } else {
+                const std::uint32_t* sum = &wide[4 * static_cast<std::size_t>(tx)];
+                a = average(sum[0]), r = average(sum[1]), g = average(sum[2]), b = average(sum[3]);
+            }
+            if (a == 255) {
+                to[tx] = 0xFF000000u | (r << 16) | (g << 8) | b;
+            } else {
+                // Over what is there (premultiplied: source + target x (1 - alpha)).
+                const std::uint32_t d = to[tx], keep = 255 - a;
+                auto over = [keep](std::uint32_t s, std::uint32_t t) { return s + (t * keep + 127) / 255; };
+                to[tx] = (over(a, d >> 24) << 24) | (over(r, (d >> 16) & 0xFF) << 16) |
+                         (over(g, (d >> 8) & 0xFF) << 8) | over(b, d & 0xFF);
             }
         }
     }

@@ -62,6 +62,14 @@ public:
               const geom::ColorTransform& colorTransform = geom::ColorTransform(), bool smoothing = false,
               render::Quality quality = render::Quality::High);
 
+    // Draws `source` shrunk by a whole `factor` with its top-left corner on
+    // pixel (0, 0), over what is there: each target pixel takes the average
+    // of one factor-by-factor block of source pixels (a box filter, the
+    // smoothing a whole-number reduction calls for). What falls outside the
+    // buffer is cut off. Needs factor >= 1 and source sides that are
+    // multiples of it (else std::invalid_argument).
+    void drawReduced(const PixelBuffer& source, int factor);
+
     void dispose();
 
     // Raw access (see the memory format above). Call markDirty() after

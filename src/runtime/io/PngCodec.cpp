@@ -93,24 +93,33 @@ bool encodeRows(const RasterView& image, bool withAlpha, int level, std::vector<
                  withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    const int channels = withAlpha ? 4 : 3;
     for (int y = 0; y < image.height; ++y) {
         const std::uint32_t* source = image.pixels + static_cast<std::size_t>(y) * image.stride;
         std::uint8_t* target = row.data();
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint32_t p = source[x];
-            const std::uint32_t a = p >> 24;
-            std::uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-            if (image.premultiplied && withAlpha && a != 255) {
-                r = unpremultiply(r, a);
-                g = unpremultiply(g, a);
-                b = unpremultiply(b, a);
+        if (!withAlpha) {
+            // Opaque rows (every saved scene picture): three bytes a pixel, no
+            // alpha to look at, in a loop the compiler keeps tight.
+            for (int x = 0; x < image.width; ++x, target += 3) {
+                const std::uint32_t p = source[x];
+                target[0] = static_cast<std::uint8_t>(p >> 16);
+                target[1] = static_cast<std::uint8_t>(p >> 8);
+                target[2] = static_cast<std::uint8_t>(p);
             }
-            target[0] = static_cast<std::uint8_t>(r);
-            target[1] = static_cast<std::uint8_t>(g);
-            target[2] = static_cast<std::uint8_t>(b);
-            if (withAlpha) target[3] = static_cast<std::uint8_t>(a);
-            target += channels;
+        } else {
+            for (int x = 0; x < image.width; ++x, target += 4) {
+                const std::uint32_t p = source[x];
+                const std::uint32_t a = p >> 24;
+                std::uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+                if (image.premultiplied && a != 255) {
+                    r = unpremultiply(r, a);
+                    g = unpremultiply(g, a);
+                    b = unpremultiply(b, a);
+                }
+                target[0] = static_cast<std::uint8_t>(r);
+                target[1] = static_cast<std::uint8_t>(g);
+                target[2] = static_cast<std::uint8_t>(b);
+                target[3] = static_cast<std::uint8_t>(a);
+            }
         }
         png_write_row(png, row.data());
     }

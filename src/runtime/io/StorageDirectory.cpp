@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "runtime/io/Paths.h"
@@ -56,57 +57,90 @@ IoResult StorageDirectory::createDirectory(std::string_view relative) const {
 
 IoResult StorageDirectory::writeAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                                            const WriteObserver& observer) {
-    const std::filesystem::path temp = temporaryBeside(target);
+    const Target one{target, bytes};
+    return writeAllAtomically(std::span<const Target>(&one, 1), observer);
+}
 
-    if (!proceed(observer, WriteStep::CreateTemporary, temp)) {
-        return IoResult::failure("cannot create " + temp.string() + ": stopped");
-    }
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return IoResult::failure(errnoText("cannot create", temp));
-
+IoResult StorageDirectory::writeAllAtomically(std::span<const Target> targets, const WriteObserver& observer) {
+    struct Pending {
+        std::filesystem::path temp;
+        int fd = -1;
+    };
+    std::vector<Pending> pending;
+    pending.reserve(targets.size());
+    // Before any rename, a failure removes every temporary file and no old
+    // file has been touched.
     auto fail = [&](const std::string& message) {
-        ::close(fd);
-        ::unlink(temp.c_str());
+        for (Pending& p : pending) {
+            if (p.fd >= 0) ::close(p.fd);
+            ::unlink(p.temp.c_str());
+        }
         return IoResult::failure(message);
     };
 
-    if (!proceed(observer, WriteStep::WriteBytes, temp)) return fail("cannot write " + temp.string() + ": stopped");
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errnoText("cannot write", temp));
+    for (const Target& target : targets) {
+        const std::filesystem::path temp = temporaryBeside(target.path);
+        if (!proceed(observer, WriteStep::CreateTemporary, temp)) {
+            return fail("cannot create " + temp.string() + ": stopped");
         }
-        done += static_cast<std::size_t>(n);
-    }
-    if (!proceed(observer, WriteStep::SyncFile, temp)) return fail("cannot sync " + temp.string() + ": stopped");
-    if (::fsync(fd) != 0) return fail(errnoText("cannot sync", temp));
-    if (::close(fd) != 0) {
-        ::unlink(temp.c_str());
-        return IoResult::failure(errnoText("cannot close", temp));
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) return fail(errnoText("cannot create", temp));
+        pending.push_back({temp, fd});
+
+        if (!proceed(observer, WriteStep::WriteBytes, temp)) return fail("cannot write " + temp.string() + ": stopped");
+        std::size_t done = 0;
+        while (done < target.bytes.size()) {
+            const ssize_t n = ::write(fd, target.bytes.data() + done, target.bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return fail(errnoText("cannot write", temp));
+            }
+            done += static_cast<std::size_t>(n);
+        }
+#ifdef SYNC_FILE_RANGE_WRITE
+        // Start putting this file on disk now, so that the flush below
+        // finds the later files already on their way and one wait for the
+        // disk covers several of them. Only a hint: the flush decides.
+        if (targets.size() > 1) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
     }
 
-    if (!proceed(observer, WriteStep::Rename, target)) {
-        ::unlink(temp.c_str());
-        return IoResult::failure("cannot replace " + target.string() + ": stopped");
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const IoResult failed = IoResult::failure(errnoText("cannot replace", target));
-        ::unlink(temp.c_str());
-        return failed;
+    for (Pending& p : pending) {
+        if (!proceed(observer, WriteStep::SyncFile, p.temp)) return fail("cannot sync " + p.temp.string() + ": stopped");
+        if (::fsync(p.fd) != 0) return fail(errnoText("cannot sync", p.temp));
+        const int closed = ::close(p.fd);
+        p.fd = -1;
+        if (closed != 0) return fail(errnoText("cannot close", p.temp));
     }
 
-    // The rename is only durable once the folder entry is on disk.
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    if (!proceed(observer, WriteStep::SyncFolder, folder)) {
-        return IoResult::failure("cannot sync " + folder.string() + ": stopped");
+    std::vector<std::filesystem::path> folders;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const std::filesystem::path& target = targets[i].path;
+        std::optional<IoResult> failed;
+        if (!proceed(observer, WriteStep::Rename, target)) {
+            failed = IoResult::failure("cannot replace " + target.string() + ": stopped");
+        } else if (::rename(pending[i].temp.c_str(), target.c_str()) != 0) {
+            failed = IoResult::failure(errnoText("cannot replace", target));
+        }
+        if (failed) {
+            for (std::size_t j = i; j < pending.size(); ++j) ::unlink(pending[j].temp.c_str());
+            return *failed;
+        }
+        const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) return IoResult::failure(errnoText("cannot open folder", folder));
-    const int synced = ::fsync(dirFd);
-    ::close(dirFd);
-    if (synced != 0) return IoResult::failure(errnoText("cannot sync folder", folder));
+
+    // The renames are only durable once the folder entries are on disk.
+    for (const std::filesystem::path& folder : folders) {
+        if (!proceed(observer, WriteStep::SyncFolder, folder)) {
+            return IoResult::failure("cannot sync " + folder.string() + ": stopped");
+        }
+        const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd < 0) return IoResult::failure(errnoText("cannot open folder", folder));
+        const int synced = ::fsync(dirFd);
+        ::close(dirFd);
+        if (synced != 0) return IoResult::failure(errnoText("cannot sync folder", folder));
+    }
     return IoResult::success();
 }
 
@@ -117,6 +151,20 @@ IoResult StorageDirectory::write(std::string_view relative, std::span<const std:
     std::filesystem::create_directories(file->parent_path(), ec);
     if (ec) return IoResult::failure("cannot create " + file->parent_path().string() + ": " + ec.message());
     return writeAtomically(*file, bytes, observer_);
+}
+
+IoResult StorageDirectory::writeAll(std::span<const FileBytes> files) const {
+    std::vector<Target> targets;
+    targets.reserve(files.size());
+    for (const FileBytes& file : files) {
+        const auto path = resolve(file.relative);
+        if (!path || file.relative.empty()) return IoResult::failure("path not allowed: " + file.relative);
+        std::error_code ec;
+        std::filesystem::create_directories(path->parent_path(), ec);
+        if (ec) return IoResult::failure("cannot create " + path->parent_path().string() + ": " + ec.message());
+        targets.push_back({*path, file.bytes});
+    }
+    return writeAllAtomically(targets, observer_);
 }
 
 IoResult StorageDirectory::write(std::string_view relative, std::string_view text) const {

@@ -41,6 +41,17 @@ public:
     // Writes the whole file atomically; missing parent folders are created.
     IoResult write(std::string_view relative, std::span<const std::uint8_t> bytes) const;
     IoResult write(std::string_view relative, std::string_view text) const;
+
+    struct FileBytes {
+        std::string relative;
+        std::span<const std::uint8_t> bytes;
+    };
+    // Writes several files, each atomically as write() does, sharing the
+    // waits for the disk: every temporary file is written and flushed before
+    // the first is renamed (a failure up to there leaves every old file as
+    // it was), and each folder is flushed once after the renames. A failed
+    // rename leaves the files renamed before it in place.
+    IoResult writeAll(std::span<const FileBytes> files) const;
     // Reads the whole file; nothing when it cannot be read.
     std::optional<std::vector<std::uint8_t>> read(std::string_view relative, std::string* error = nullptr) const;
     // Deletes a file; deleting a file that is not there succeeds.
@@ -55,6 +66,13 @@ public:
     // whole files, such as the photo folder).
     static IoResult writeAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                                     const WriteObserver& observer = {});
+
+    struct Target {
+        std::filesystem::path path;
+        std::span<const std::uint8_t> bytes;
+    };
+    // writeAll at absolute paths.
+    static IoResult writeAllAtomically(std::span<const Target> targets, const WriteObserver& observer = {});
 
 private:
     std::filesystem::path root_;
