@@ -83,7 +83,9 @@ TEST_F(Customers, TwoHeadedSecondFaceShowsInEveryPose) {
                 const double x = b.x + b.width * across, y = b.y + b.height / 2;
                 for (int i = indexIn(bodyHolder) + 1; i < f.rig()->numChildren(); ++i) {
                     auto above = f.rig()->getChildAt(i);
-                    if (above->visible()) EXPECT_FALSE(above->hitTestPoint(x, y, true)) << "pose " << pose << " " << part;
+                    if (above->visible()) {
+                        EXPECT_FALSE(above->hitTestPoint(x, y, true)) << "pose " << pose << " " << part;
+                    }
                 }
             }
         }

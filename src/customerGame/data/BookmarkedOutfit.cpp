@@ -1,5 +1,7 @@
 #include "customerGame/data/BookmarkedOutfit.h"
 
+#include "customerGame/data/WorkerData.h"
+
 namespace customerGame::data {
 
 void BookmarkedOutfit::populateBookmarkData(const RecordObject& obj) {
@@ -23,6 +25,22 @@ RecordObject BookmarkedOutfit::getDataToSave() const {
                         {"pants", pants},           {"hat", hat},     {"shoes", shoes},
                         {"acca", acca},             {"accb", accb},   {"accc", accc},
                         {"accd", accd}};
+}
+
+std::array<const std::string*, 9> BookmarkedOutfit::garments() const {
+    return {&shirt, &pants, &shoes, &jacket, &hat, &acca, &accb, &accc, &accd};
+}
+
+void BookmarkedOutfit::dress(WorkerData& worker) const {
+    worker.shirt = shirt;
+    worker.pants = pants;
+    worker.shoes = shoes;
+    worker.jacket = jacket;
+    worker.hat = hat;
+    worker.acca = acca;
+    worker.accb = accb;
+    worker.accc = accc;
+    worker.accd = accd;
 }
 
 }  // namespace customerGame::data

@@ -333,6 +333,15 @@ std::vector<std::int64_t> ClothingData::getAllColorsFromSKU(const std::string& s
     return colors;
 }
 
+std::array<std::int64_t, 4> ClothingData::getTintChannelsFromSKU(const std::string& sku) const {
+    std::array<std::int64_t, 4> channels{-1, -1, -1, -1};
+    const auto colors = getAllColorsFromSKU(sku);
+    for (std::size_t i = 0; i < channels.size() && i < colors.size(); ++i) {
+        if (colors[i] != NO_COLOR_CODE) channels[i] = colors[i];
+    }
+    return channels;
+}
+
 std::string ClothingData::generateTintCode(const ClothingItem& item, double color1, double color2,
                                            double color3, double color4) const {
     if (!item.isTinting()) return "";

@@ -78,6 +78,8 @@ public:
     std::uint32_t getColorFromSKU(const std::string& sku, int slot) const;
     // One entry per code, NO_COLOR_CODE for "0"; empty without ":".
     std::vector<std::int64_t> getAllColorsFromSKU(const std::string& sku) const;
+    // The SKU's four tint channels, -1 for a channel it lacks or codes "0".
+    std::array<std::int64_t, 4> getTintChannelsFromSKU(const std::string& sku) const;
     // The colour part of the item's SKU string with its leading ":", or empty
     // for an item that does not tint. Negative colours are written "0".
     std::string generateTintCode(const ClothingItem& item, double color1, double color2,

@@ -502,24 +502,11 @@ void CharacterEditorScreen::onSaveBookmark(events::BookmarkEvent&) {
 }
 
 void CharacterEditorScreen::setOutfit(const data::BookmarkedOutfit& outfit) {
-    workerData.shirt = outfit.shirt;
-    workerData.pants = outfit.pants;
-    workerData.shoes = outfit.shoes;
-    workerData.jacket = outfit.jacket;
-    workerData.hat = outfit.hat;
-    workerData.acca = outfit.acca;
-    workerData.accb = outfit.accb;
-    workerData.accc = outfit.accc;
-    workerData.accd = outfit.accd;
+    outfit.dress(workerData);
     if (!gameObj->clothingData || !gameObj->apiHelper) return;
-    for (const std::string* sku : {&outfit.shirt, &outfit.pants, &outfit.shoes, &outfit.jacket, &outfit.hat,
-                                   &outfit.acca, &outfit.accb, &outfit.accc, &outfit.accd}) {
+    for (const std::string* sku : outfit.garments()) {
         if (sku->empty()) continue;
-        const auto codes = gameObj->clothingData->getAllColorsFromSKU(*sku);
-        std::array<std::int64_t, 4> colors{-1, -1, -1, -1};
-        for (std::size_t i = 0; i < 4 && i < codes.size(); ++i) {
-            colors[i] = codes[i] == data::ClothingData::NO_COLOR_CODE ? -1 : codes[i];
-        }
+        const auto colors = gameObj->clothingData->getTintChannelsFromSKU(*sku);
         events::ColorEvent notice(events::ColorEvent::SET_MULTI_TINT_GROUP, *sku, -1, colors[0], colors[1], colors[2],
                                   colors[3]);
         gameObj->apiHelper->dispatchEvent(notice);

@@ -191,20 +191,8 @@ void SceneEditorScreen::setOutfit(const data::BookmarkedOutfit& outfit) {
     auto* figure = editingFigure();
     if (!figure || !figure->workerData) return;
     try {
-        data::WorkerData& record = *figure->workerData;
-        record.shirt = outfit.shirt;
-        record.pants = outfit.pants;
-        record.shoes = outfit.shoes;
-        record.jacket = outfit.jacket;
-        record.hat = outfit.hat;
-        record.acca = outfit.acca;
-        record.accb = outfit.accb;
-        record.accc = outfit.accc;
-        record.accd = outfit.accd;
-        for (const std::string* sku : {&outfit.shirt, &outfit.pants, &outfit.shoes, &outfit.jacket, &outfit.hat,
-                                       &outfit.acca, &outfit.accb, &outfit.accc, &outfit.accd}) {
-            setColorsFromOutfit(*sku);
-        }
+        outfit.dress(*figure->workerData);
+        for (const std::string* sku : outfit.garments()) setColorsFromOutfit(*sku);
     } catch (const std::exception& error) {
         Tracer::error("Error setting outfit: ", error.what());
     }
@@ -212,10 +200,7 @@ void SceneEditorScreen::setOutfit(const data::BookmarkedOutfit& outfit) {
 
 void SceneEditorScreen::setColorsFromOutfit(const std::string& sku) {
     if (sku.empty() || !gameObj || !gameObj->clothingData || !gameObj->apiHelper) return;
-    const auto codes = gameObj->clothingData->getAllColorsFromSKU(sku);
-    std::array<std::int64_t, 4> colors{-1, -1, -1, -1};
-    for (std::size_t i = 0; i < colors.size() && i < codes.size(); ++i)
-        colors[i] = codes[i] == data::ClothingData::NO_COLOR_CODE ? -1 : codes[i];
+    const auto colors = gameObj->clothingData->getTintChannelsFromSKU(sku);
     events::ColorEvent notice(events::ColorEvent::SET_MULTI_TINT_GROUP, sku, -1, colors[0], colors[1], colors[2],
                               colors[3], true);
     gameObj->apiHelper->dispatchEvent(notice);

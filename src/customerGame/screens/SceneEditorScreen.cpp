@@ -176,15 +176,18 @@ void SceneEditorScreen::updateOverlay() {
     const double freeHeight = g.OFFSCREEN_BOTTOM - g.OFFSCREEN_TOP - hudHeight - usingAdHeight -
                               g.screenPaddingBottom - g.screenPaddingTop;
     const double freeWidth = g.OFFSCREEN_RIGHT - g.OFFSCREEN_LEFT;
-    const double side = std::min(freeWidth, freeHeight);
-    const double top = g.OFFSCREEN_TOP + usingAdHeight + g.screenPaddingTop + (freeHeight - side) / 2;
-    const double left = 160 - side / 2;
+    // The largest box of the scene's shape that fits the free area.
+    const double across = defaultSceneSize, down = defaultSceneSizeHeight;
+    const double scale = std::min(freeWidth / across, freeHeight / down);
+    const double w = across * scale, h = down * scale;
+    const double top = g.OFFSCREEN_TOP + usingAdHeight + g.screenPaddingTop + (freeHeight - h) / 2;
+    const double left = 160 - w / 2;
     sceneBoundsLeft = left;
     sceneBoundsTop = top;
-    sceneBoundsRight = left + side;
-    sceneBoundsBottom = top + side;
-    holder->setScaleX(side / defaultSceneSize);
-    holder->setScaleY(side / defaultSceneSize);
+    sceneBoundsRight = left + w;
+    sceneBoundsBottom = top + h;
+    holder->setScaleX(scale);
+    holder->setScaleY(scale);
     holder->setX(left);
     holder->setY(top);
 

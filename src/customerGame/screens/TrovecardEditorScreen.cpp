@@ -159,43 +159,10 @@ void TrovecardEditorScreen::showSubtitle() {
 }
 
 void TrovecardEditorScreen::updateOverlay() {
-    const auto& g = *gameObj;
-    const double freeHeight = g.OFFSCREEN_BOTTOM - g.OFFSCREEN_TOP - hudHeight - usingAdHeight -
-                              g.screenPaddingBottom - g.screenPaddingTop;
-    const double freeWidth = g.OFFSCREEN_RIGHT - g.OFFSCREEN_LEFT;
-    const double across = defaultSceneSize, down = defaultSceneSizeHeight;
-    double h = freeHeight, w = freeHeight * across / down;
-    if (w > freeWidth) {
-        w = freeWidth;
-        h = freeWidth * down / across;
-        if (h > freeHeight) {
-            h = freeHeight;
-            w = freeHeight * across / down;
-        }
-    }
-    const double top = g.OFFSCREEN_TOP + usingAdHeight + g.screenPaddingTop + (freeHeight - h) / 2;
-    const double left = 160 - w / 2;
-    sceneBoundsLeft = left;
-    sceneBoundsTop = top;
-    sceneBoundsRight = left + w;
-    sceneBoundsBottom = top + h;
-    const double scale = std::min(w / across, h / down);
-    holder->setScaleX(scale);
-    holder->setScaleY(scale);
-    holder->setX(left);
-    holder->setY(top);
-
+    SceneEditorScreen::updateOverlay();
+    const double left = sceneBoundsLeft, top = sceneBoundsTop;
+    const double w = sceneBoundsRight - sceneBoundsLeft, h = sceneBoundsBottom - sceneBoundsTop;
     auto& bars = overlay->graphics();
-    bars.clear();
-    bars.beginFill(0x161616);
-    const double width = g.OFFSCREEN_RIGHT - g.OFFSCREEN_LEFT;
-    bars.drawRect(g.OFFSCREEN_LEFT, g.OFFSCREEN_TOP, width, sceneBoundsTop - g.OFFSCREEN_TOP);
-    bars.drawRect(g.OFFSCREEN_LEFT, sceneBoundsBottom, width, g.OFFSCREEN_BOTTOM - sceneBoundsBottom);
-    bars.drawRect(g.OFFSCREEN_LEFT, sceneBoundsTop - 2, sceneBoundsLeft - g.OFFSCREEN_LEFT,
-                  sceneBoundsBottom - sceneBoundsTop + 4);
-    bars.drawRect(sceneBoundsRight, sceneBoundsTop - 2, g.OFFSCREEN_RIGHT - sceneBoundsRight,
-                  sceneBoundsBottom - sceneBoundsTop + 4);
-    bars.endFill();
     // The card's corners are rounded: the bars also fill the box's corners
     // outside the frame's arcs, so the scene does not show past the card.
     if (trovecardOverlay) {
