@@ -93,7 +93,6 @@ TEST_F(FigurePicture, CustomersHoldingEveryGripType) {
     // A pose whose front hand is mirrored palm-out hands regular items and bags to the back.
     sheet("twoheaded_pose563", 563, false, false, false, "Duovalle", 420);
     EXPECT_EQ(countLines("Error setting prop"), 0);
-    EXPECT_EQ(countLines("Error setting prop"), 0);
 }
 
 }  // namespace

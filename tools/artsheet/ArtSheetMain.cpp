@@ -8,15 +8,20 @@
 //   artsheet --thumbs TYPE OUT.png [--gender G]  (the chooser picture of every item of a clothing type)
 //   artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N]  (a default Tavi wearing each item of a type)
 //   artsheet --tavi RECORD OUT.png [--frames LIST]  (a Tavi from its record string, on chosen rig frames)
+//   artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated] [--types T,T,...]
+//                                         (a figure holding one catalogue prop of every grip type)
 //   artsheet --list
 // Options: --scale S, --background RRGGBB, --cell WxH, --columns N.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,9 @@
 #include "art/symbols/rig/workerModel.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
+#include "customerGame/data/GameData.h"
+#include "customerGame/data/PropData.h"
+#include "customerGame/models/SceneTavi.h"
 #include "runtime/display/Bitmap.h"
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/managers/TaviManager.h"
@@ -34,6 +42,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/io/PngCodec.h"
+#include "runtime/loop/DebugConsole.h"
 #include "runtime/platform/Fonts.h"
 
 namespace {
@@ -47,6 +56,8 @@ int usage() {
                  "       artsheet --thumbs TYPE OUT.png [--gender G]\n"
                  "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N]\n"
                  "       artsheet --tavi RECORD OUT.png [--frames LIST]\n"
+                 "       artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated]\n"
+                 "                [--types T,T,...]\n"
                  "       artsheet --list\n"
                  "options: --scale S (pixels per unit, default 2), --background RRGGBB,\n"
                  "         --cell WxH (contact sheet cell in units, default 120x120), --columns N\n";
@@ -128,6 +139,68 @@ void showRigValues(runtime::display::Clip& clip) {
     }
 }
 
+// What a grip sheet shows: a Tavi, or the customer `customer`, in `pose`.
+struct GripSheet {
+    std::string customer;
+    int pose = 539;
+    bool flipped = false;
+    bool seated = false;
+    std::vector<std::string> types;  // the grip types to show; empty: all
+};
+
+// One cell per grip type of the prop catalogue, in catalogue order: the
+// figure holding the first prop of that type, captioned "type: sku". As in
+// the scene editor, a figure given a wheelchair sits in it.
+std::shared_ptr<runtime::display::PixelBuffer> gripSheet(const GripSheet& request,
+                                                         const art::ArtSheet::Options& options) {
+    // The figures narrate every step; only their errors matter here.
+    const auto previousSink = runtime::loop::DebugConsole::setSink([](const std::string& line) {
+        if (line.find("Error") != std::string::npos || line.find("ERROR") != std::string::npos) {
+            std::cerr << line << "\n";
+        }
+    });
+    struct RestoreSink {
+        runtime::loop::DebugConsole::Sink sink;
+        ~RestoreSink() { runtime::loop::DebugConsole::setSink(std::move(sink)); }
+    } restoreSink{previousSink};
+    customerGame::core::GameModule game;
+    game.upscaleAmount = options.scale;
+    game.clothingData = std::make_shared<customerGame::data::ClothingData>(&game);
+    game.gameData = std::make_shared<customerGame::data::GameData>(&game);
+    game.apiHelper = std::make_shared<customerGame::utils::APIHelper>(&game);
+    std::vector<std::string> captions, skus;
+    std::vector<std::string> types;
+    for (const auto& row : game.gameData->props) {
+        if (std::find(types.begin(), types.end(), row.category) != types.end()) continue;
+        const auto& wanted = request.types;
+        if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), row.category) == wanted.end()) continue;
+        types.push_back(row.category);
+        skus.push_back(row.sku);
+        captions.push_back(row.category + ": " + row.sku);
+    }
+    customerGame::data::WorkerData record;
+    using customerGame::models::SceneTavi;
+    // The figures take their parts off the rig when they go, so they live
+    // until the sheet is drawn.
+    std::vector<std::unique_ptr<SceneTavi>> figures;
+    return art::ArtSheet::renderObjectSheet(
+        captions,
+        [&](size_t i) -> std::shared_ptr<runtime::display::DisplayObject> {
+            figures.push_back(request.customer.empty()
+                                  ? std::make_unique<SceneTavi>(&game, nullptr, 0, 0, 1, true, &record)
+                                  : std::make_unique<SceneTavi>(&game, nullptr, 0, 0, 1, false, nullptr,
+                                                                request.customer));
+            SceneTavi& figure = *figures.back();
+            figure.setFlipped(request.flipped);
+            figure.setPose(request.pose);
+            figure.setProp(skus[i]);
+            figure.setSitting(request.seated || types[i] == customerGame::data::PropData::TYPE_WHEELCHAIR);
+            if (figure.propSKU != skus[i]) throw std::runtime_error("the figure did not take " + skus[i]);
+            return figure.clip;
+        },
+        options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,7 +208,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     art::ArtSheet::Options options;
     art::ArtSheet::FrameChoice choice;
-    bool allFrames = false, list = false;
+    bool allFrames = false, list = false, grips = false, pose = false;
+    GripSheet gripRequest;
     std::string family, names, frames, thumbsType, wardrobeType, taviRecord, gender = "male";
     int labelFrames = 0;
     try {
@@ -147,6 +221,7 @@ int main(int argc, char** argv) {
             };
             if (arg == "--frame") {
                 choice.frame = static_cast<int>(number(value(), "frame"));
+                pose = true;
             } else if (arg == "--label") {
                 choice.label = value();
             } else if (arg == "--frames") {
@@ -168,6 +243,16 @@ int main(int argc, char** argv) {
                 wardrobeType = value();
             } else if (arg == "--tavi") {
                 taviRecord = value();
+            } else if (arg == "--grips") {
+                grips = true;
+            } else if (arg == "--customer") {
+                gripRequest.customer = value();
+            } else if (arg == "--flipped") {
+                gripRequest.flipped = true;
+            } else if (arg == "--seated") {
+                gripRequest.seated = true;
+            } else if (arg == "--types") {
+                gripRequest.types = splitNames(value());
             } else if (arg == "--gender") {
                 gender = value();
             } else if (arg == "--list") {
@@ -215,7 +300,12 @@ int main(int argc, char** argv) {
         runtime::platform::Fonts::registerAliases();
         std::shared_ptr<runtime::display::PixelBuffer> picture;
         std::string out;
-        if (!wardrobeType.empty() || !taviRecord.empty()) {
+        if (grips) {
+            if (positional.size() != 1) return usage();
+            out = positional[0];
+            if (pose) gripRequest.pose = choice.frame;
+            picture = gripSheet(gripRequest, options);
+        } else if (!wardrobeType.empty() || !taviRecord.empty()) {
             if (positional.size() != 1) return usage();
             out = positional[0];
             customerGame::core::GameModule game;
