@@ -482,7 +482,9 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         return;
     }
     if (st.fadeSides) {
-        hairBlob(a, path, 0.45);
+        // The faded part is a see-through stubble with no outline of its
+        // own: an outline there would be a line drawn across the cheek.
+        a.fill(Palette::TINT_BASE, 0.45).noOutline().path(path);
         // The fade line runs up from the temple to behind the ear: the fringe
         // over the forehead stays full, the side over the ear and the nape
         // thin out.
