@@ -134,7 +134,8 @@ void Canvas::endGroup() {
 
 std::string Canvas::svg() const {
     std::ostringstream out;
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"400\" viewBox=\"0 0 400 400\">\n"
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << ARTWORK_SIZE << "\" height=\"" << ARTWORK_SIZE
+        << "\" viewBox=\"0 0 " << SIZE << " " << SIZE << "\">\n"
         << "<g stroke-linejoin=\"round\" stroke-linecap=\"round\">\n"
         << body.str() << "</g>\n</svg>\n";
     return out.str();

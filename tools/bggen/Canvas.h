@@ -15,10 +15,13 @@ using Colour = std::uint32_t;
 Colour mix(Colour a, Colour b, double t);
 
 // A square SVG drawing in the house style: flat fills, dark rounded outlines.
-// Coordinates are in a 400 by 400 box, y down.
+// Coordinates are in a 400 by 400 box, y down; the picture itself is
+// ARTWORK_SIZE units square, the size every background is placed and
+// zoomed as.
 class Canvas {
 public:
     static constexpr double SIZE = 400;
+    static constexpr double ARTWORK_SIZE = 360;
 
     Canvas();
 
