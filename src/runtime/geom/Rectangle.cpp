@@ -1,6 +1,7 @@
 #include "runtime/geom/Rectangle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace runtime::geom {
 
@@ -25,6 +26,18 @@ Rectangle Rectangle::unionWith(const Rectangle& o) const {
 
 Rectangle Rectangle::fromCorners(double x0, double y0, double x1, double y1) {
     return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+}
+
+Rectangle Rectangle::enclosing(std::span<const Point> points) {
+    if (points.empty()) return {};
+    double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (const Point& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 }  // namespace runtime::geom

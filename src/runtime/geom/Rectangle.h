@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "runtime/geom/Point.h"
 
 namespace runtime::geom {
@@ -36,6 +38,8 @@ struct Rectangle {
 
     // The smallest rectangle holding both corners.
     static Rectangle fromCorners(double x0, double y0, double x1, double y1);
+    // The smallest rectangle holding every point (all zero for none).
+    static Rectangle enclosing(std::span<const Point> points);
 
     constexpr bool operator==(const Rectangle&) const = default;
 };

@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "runtime/geom/Rectangle.h"
+
 namespace runtime::render {
 
 bool PerspectiveRenderer::squareToQuad(const std::array<geom::Point, 4>& q, std::array<double, 9>& m) {
@@ -93,17 +95,11 @@ struct Warp {
         if (!PerspectiveRenderer::squareToQuad(corners, forward)) return false;
         back = inverse(forward);
 
-        double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-        for (const auto& p : corners) {
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-        x0 = static_cast<int>(std::clamp(std::floor(minX), 0.0, static_cast<double>(targetWidth)));
-        x1 = static_cast<int>(std::clamp(std::ceil(maxX) + 1, 0.0, static_cast<double>(targetWidth)));
-        y0 = static_cast<int>(std::clamp(std::floor(minY), 0.0, static_cast<double>(targetHeight)));
-        y1 = static_cast<int>(std::clamp(std::ceil(maxY) + 1, 0.0, static_cast<double>(targetHeight)));
+        const geom::Rectangle box = geom::Rectangle::enclosing(corners);
+        x0 = static_cast<int>(std::clamp(std::floor(box.left()), 0.0, static_cast<double>(targetWidth)));
+        x1 = static_cast<int>(std::clamp(std::ceil(box.right()) + 1, 0.0, static_cast<double>(targetWidth)));
+        y0 = static_cast<int>(std::clamp(std::floor(box.top()), 0.0, static_cast<double>(targetHeight)));
+        y1 = static_cast<int>(std::clamp(std::ceil(box.bottom()) + 1, 0.0, static_cast<double>(targetHeight)));
         if (clip) {
             x0 = std::max(x0, clip->x);
             y0 = std::max(y0, clip->y);

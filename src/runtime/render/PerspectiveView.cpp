@@ -9,6 +9,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/geom/Rectangle.h"
 #include "runtime/render/PerspectiveRenderer.h"
 #include "runtime/render/Renderer.h"
 
@@ -17,17 +18,6 @@ namespace runtime::render {
 namespace {
 
 geom::Matrix fromCairo(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
-
-geom::Rectangle boundsOf(const std::array<geom::Point, 4>& corners) {
-    double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const auto& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
 
 geom::Rectangle unite(const geom::Rectangle& a, const geom::Rectangle& b) {
     if (a.isEmpty()) return b;
@@ -79,7 +69,7 @@ geom::Rectangle PerspectiveView::localBounds() const {
         projection().turnedCorners(flat, toRoot, rotationY_, stageWidth(1000), corners)) {
         const geom::Matrix back = toRoot.inverted();
         for (auto& p : corners) p = back.transformPoint(p);
-        turned = boundsOf(corners);
+        turned = geom::Rectangle::enclosing(corners);
     }
     geom::Rectangle all = unite(flat, turned);
     const double marginX = all.width * 0.1, marginY = all.height * 0.1;
@@ -231,7 +221,7 @@ void PerspectiveView::paint(cairo_t* cr) const {
     }
 
     // 3. Warp into a surface over the quadrilateral's box, then paint that.
-    const geom::Rectangle box = boundsOf(corners);
+    const geom::Rectangle box = geom::Rectangle::enclosing(corners);
     const double x0 = std::floor(box.x), y0 = std::floor(box.y);
     const int boxWidth = std::clamp(static_cast<int>(std::ceil(box.right()) - x0) + 1, 1, 8192);
     const int boxHeight = std::clamp(static_cast<int>(std::ceil(box.bottom()) - y0) + 1, 1, 8192);
