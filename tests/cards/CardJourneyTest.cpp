@@ -16,9 +16,7 @@
 #include "customerGame/screens/TrovecardTextEditorScreen.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/PixelBuffer.h"
-#include <fstream>
 
-#include "runtime/io/PixelBufferCodec.h"
 #include "runtime/io/SaveDatabase.h"
 #include "runtime/io/StorageDirectory.h"
 #include "runtime/platform/Fonts.h"
@@ -63,14 +61,18 @@ protected:
         }
         game.reset();
     }
-    static void writePng(const runtime::display::PixelBuffer& picture, const std::filesystem::path& file) {
-        const auto bytes = runtime::io::PixelBufferCodec::encodePng(picture);
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
     void shot(const std::string& name) { backend.writeScreenshot(out / (name + ".png")); }
     template <typename Done>
     void runUntil(Done done, int limit = 400) {
         for (int i = 0; i < limit && !done(); ++i) backend.runTicks(1);
+    }
+    // The card preview of the stored Tavi `id`, run until its card is ready.
+    std::shared_ptr<customerGame::screens::TrovecardPreviewScreen> openReadyPreview(double id) {
+        RecordObject tavi = *game->taviManager->getDataForID(id);
+        game->showTrovecardPreviewScreen(&tavi);
+        auto preview = game->trovecardPreviewScreen;
+        if (preview) runUntil([&] { return preview->previewIsLoaded; });
+        return preview;
     }
     double makeTavi() {
         WorkerData worker;
@@ -87,12 +89,8 @@ protected:
 
 TEST_F(CardJourney, TurnEditBackAndFindItAfterRestart) {
     const double id = makeTavi();
-    RecordObject tavi = *game->taviManager->getDataForID(id);
-    game->showTrovecardPreviewScreen(&tavi);
-    auto preview = game->trovecardPreviewScreen;
-    ASSERT_NE(preview, nullptr);
-    runUntil([&] { return preview->previewIsLoaded; });
-    ASSERT_TRUE(preview->previewIsLoaded);
+    auto preview = openReadyPreview(id);
+    ASSERT_TRUE(preview && preview->previewIsLoaded);
     backend.runTicks(12);
     shot("1_spinning_in");
     runUntil([&] { return !preview->isSpinningIn; });
@@ -104,8 +102,8 @@ TEST_F(CardJourney, TurnEditBackAndFindItAfterRestart) {
     ASSERT_NE(preview->shareBMP, nullptr);
     EXPECT_EQ(preview->shareBMP->width(), 730);
     EXPECT_EQ(preview->shareBMP->height(), 1024);
-    writePng(*preview->shareBMP, out / "3_exported_front.png");
-    writePng(*preview->shareBackBMP, out / "3_exported_back.png");
+    HeadlessBackend::writePng(*preview->shareBMP, out / "3_exported_front.png");
+    HeadlessBackend::writePng(*preview->shareBackBMP, out / "3_exported_back.png");
 
     // Mid-turn, then settled on the back.
     preview->isShowingFront = true;
@@ -199,12 +197,8 @@ TEST_F(CardJourney, FromTheCarouselToACardWithANewSubtitleAndHomeTownThatSurvive
     EXPECT_EQ(card.occupationText, "None");
 
     // The card shown again after the restart carries both.
-    RecordObject tavi = *game->taviManager->getDataForID(id);
-    game->showTrovecardPreviewScreen(&tavi);
-    auto preview = game->trovecardPreviewScreen;
-    ASSERT_NE(preview, nullptr);
-    runUntil([&] { return preview->previewIsLoaded; });
-    ASSERT_TRUE(preview->previewIsLoaded);
+    auto preview = openReadyPreview(id);
+    ASSERT_TRUE(preview && preview->previewIsLoaded);
     EXPECT_EQ(preview->trovecardData->subtitle, "Lamplighter");
     EXPECT_EQ(preview->trovecardData->hometownText, "Lanternfield");
     runUntil([&] { return !preview->isSpinningIn; });
