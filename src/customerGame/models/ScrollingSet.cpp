@@ -160,11 +160,7 @@ void ScrollingSet::clickScroller(runtime::events::Event& event) {
     lastScrollX = holder->x();
     isScrolling = true;
     drag.press(event, *clip, holder->x());
-    if (gameObj && !listeningForRelease) {
-        gameObj->addEventListener(PointerEvent::POINTER_UP, this, &ScrollingSet::releaseScroller);
-        gameObj->addEventListener(PointerEvent::POINTER_MOVE, this, &ScrollingSet::dragScroller);
-        listeningForRelease = true;
-    }
+    listenForRelease(true);
 }
 
 void ScrollingSet::moveHolderWithPointer(PointerEvent& event) {
@@ -177,11 +173,11 @@ void ScrollingSet::dragScroller(runtime::events::Event& event) {
     if (move && drag.follows(*move)) moveHolderWithPointer(*move);
 }
 
-void ScrollingSet::stopListeningForRelease() {
-    if (!listeningForRelease || !gameObj) return;
-    gameObj->removeEventListener(PointerEvent::POINTER_UP, this, &ScrollingSet::releaseScroller);
-    gameObj->removeEventListener(PointerEvent::POINTER_MOVE, this, &ScrollingSet::dragScroller);
-    listeningForRelease = false;
+void ScrollingSet::listenForRelease(bool on) {
+    if (!gameObj || on == listeningForRelease) return;
+    gameObj->setEventListener(on, PointerEvent::POINTER_UP, this, &ScrollingSet::releaseScroller);
+    gameObj->setEventListener(on, PointerEvent::POINTER_MOVE, this, &ScrollingSet::dragScroller);
+    listeningForRelease = on;
 }
 
 void ScrollingSet::releaseScroller(runtime::events::Event& event) {
@@ -192,7 +188,7 @@ void ScrollingSet::releaseScroller(runtime::events::Event& event) {
     if (release && !drag.follows(*release)) return;
     if (release) moveHolderWithPointer(*release);
     isScrolling = false;
-    stopListeningForRelease();
+    listenForRelease(false);
     if (std::abs(holder->x() - clickX) < kTapTravel) {
         const auto at = release ? release->pointIn(*holder) : runtime::geom::Point{0, 0};
         selectNearestThumb(at.x, at.y);
@@ -287,7 +283,7 @@ void ScrollingSet::destroy() {
     if (destroyed) return;
     destroyed = true;
     if (clip) clip->removeEventListener(PointerEvent::POINTER_DOWN, this, &ScrollingSet::clickScroller);
-    stopListeningForRelease();
+    listenForRelease(false);
     isScrolling = false;
     ContentRelease::detach(scrollbarMiddle);
     ContentRelease::detach(scrollbarLeft);

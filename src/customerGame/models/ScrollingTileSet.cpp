@@ -201,11 +201,7 @@ void ScrollingTileSet::clickScroller(runtime::events::Event& event) {
     isScrolling = true;
     didMoveScroller = false;
     drag.press(event, *clip, holder->y());
-    if (gameObj && !listeningForRelease) {
-        gameObj->addEventListener(PointerEvent::POINTER_UP, this, &ScrollingTileSet::releaseScroller);
-        gameObj->addEventListener(PointerEvent::POINTER_MOVE, this, &ScrollingTileSet::dragScroller);
-        listeningForRelease = true;
-    }
+    listenForRelease(true);
 }
 
 void ScrollingTileSet::moveHolderWithPointer(PointerEvent& event) {
@@ -218,11 +214,11 @@ void ScrollingTileSet::dragScroller(runtime::events::Event& event) {
     if (move && drag.follows(*move)) moveHolderWithPointer(*move);
 }
 
-void ScrollingTileSet::stopListeningForRelease() {
-    if (!listeningForRelease || !gameObj) return;
-    gameObj->removeEventListener(PointerEvent::POINTER_UP, this, &ScrollingTileSet::releaseScroller);
-    gameObj->removeEventListener(PointerEvent::POINTER_MOVE, this, &ScrollingTileSet::dragScroller);
-    listeningForRelease = false;
+void ScrollingTileSet::listenForRelease(bool on) {
+    if (!gameObj || on == listeningForRelease) return;
+    gameObj->setEventListener(on, PointerEvent::POINTER_UP, this, &ScrollingTileSet::releaseScroller);
+    gameObj->setEventListener(on, PointerEvent::POINTER_MOVE, this, &ScrollingTileSet::dragScroller);
+    listeningForRelease = on;
 }
 
 void ScrollingTileSet::releaseScroller(runtime::events::Event& event) {
@@ -233,7 +229,7 @@ void ScrollingTileSet::releaseScroller(runtime::events::Event& event) {
     if (release && !drag.follows(*release)) return;
     if (release) moveHolderWithPointer(*release);
     isScrolling = false;
-    stopListeningForRelease();
+    listenForRelease(false);
     const double dist = holder->y() - clickY;
     Tracer::log("Release Scroller.  Dist = " + ValueText::of(dist) +
                 ".  Did Move Scroller: " + ValueText::of(didMoveScroller));
@@ -347,7 +343,7 @@ void ScrollingTileSet::destroy() {
     if (destroyed) return;
     destroyed = true;
     if (clip) clip->removeEventListener(PointerEvent::POINTER_DOWN, this, &ScrollingTileSet::clickScroller);
-    stopListeningForRelease();
+    listenForRelease(false);
     isScrolling = false;
     ContentRelease::detach(labelClip);
     labelClip.reset();

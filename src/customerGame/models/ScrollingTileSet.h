@@ -132,7 +132,8 @@ protected:
 
 private:
     void dragScroller(runtime::events::Event& event);
-    void stopListeningForRelease();
+    // The release and the moves of a drag are heard on the game module.
+    void listenForRelease(bool on);
 
     bool constructed = false;
     bool destroyed = false;

@@ -214,11 +214,7 @@ void CharacterEditorScreen::subscribe(bool on) {
     auto* bus = gameObj ? gameObj->apiHelper.get() : nullptr;
     if (!bus) return;
     auto listen = [bus, on, this](const std::string& type, auto method) {
-        if (on) {
-            bus->addEventListener(type, this, method);
-        } else {
-            bus->removeEventListener(type, this, method);
-        }
+        bus->setEventListener(on, type, this, method);
     };
     listen(events::AdDimensionEvent::DIMENSIONS, &CharacterEditorScreen::onAdDimensions);
     listen(UPDATE_FACE, &CharacterEditorScreen::onUpdateFace);

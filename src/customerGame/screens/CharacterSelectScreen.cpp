@@ -285,13 +285,8 @@ void CharacterSelectScreen::removeSlot(std::size_t place) {
 
 void CharacterSelectScreen::listenForRelease(bool on) {
     if (!gameObj || on == listeningForRelease) return;
-    if (on) {
-        gameObj->addEventListener(PointerEvent::POINTER_UP, this, &CharacterSelectScreen::releaseScroller);
-        gameObj->addEventListener(PointerEvent::POINTER_MOVE, this, &CharacterSelectScreen::dragScroller);
-    } else {
-        gameObj->removeEventListener(PointerEvent::POINTER_UP, this, &CharacterSelectScreen::releaseScroller);
-        gameObj->removeEventListener(PointerEvent::POINTER_MOVE, this, &CharacterSelectScreen::dragScroller);
-    }
+    gameObj->setEventListener(on, PointerEvent::POINTER_UP, this, &CharacterSelectScreen::releaseScroller);
+    gameObj->setEventListener(on, PointerEvent::POINTER_MOVE, this, &CharacterSelectScreen::dragScroller);
     listeningForRelease = on;
 }
 

@@ -76,11 +76,7 @@ void SceneEditorScreen::subscribeOutfitEvents(bool on) {
     auto* bus = gameObj ? gameObj->apiHelper.get() : nullptr;
     if (!bus) return;
     auto listen = [bus, on, this](const std::string& type, auto method) {
-        if (on) {
-            bus->addEventListener(type, this, method);
-        } else {
-            bus->removeEventListener(type, this, method);
-        }
+        bus->setEventListener(on, type, this, method);
     };
     listen(events::ChangeClothingEvent::CHANGE_CLOTHING, &SceneEditorScreen::onChangeClothes);
     listen(events::ChangeClothingEvent::CHANGE_SECTION, &SceneEditorScreen::onChangeClothesSection);

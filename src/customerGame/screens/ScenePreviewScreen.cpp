@@ -117,11 +117,7 @@ void ScenePreviewScreen::bindButtons(bool on) {
     for (const auto& [name, handler] : buttons) {
         auto button = hudChild(name);
         if (!button) continue;
-        if (on) {
-            button->addEventListener(PointerEvent::POINTER_DOWN, this, handler);
-        } else {
-            button->removeEventListener(PointerEvent::POINTER_DOWN, this, handler);
-        }
+        button->setEventListener(on, PointerEvent::POINTER_DOWN, this, handler);
     }
 }
 
@@ -129,17 +125,10 @@ void ScenePreviewScreen::listenBus(bool on) {
     auto* bus = gameObj ? gameObj->apiHelper.get() : nullptr;
     if (!bus) return;
     using events::SaveImageEvent;
-    if (on) {
-        bus->addEventListener(events::AdDimensionEvent::DIMENSIONS, this, &ScenePreviewScreen::onAdDimensions);
-        bus->addEventListener(SaveImageEvent::SUCCESS, this, &ScenePreviewScreen::onSaveImageSuccess);
-        bus->addEventListener(SaveImageEvent::ERROR, this, &ScenePreviewScreen::onSaveImageError);
-        bus->addEventListener(SaveImageEvent::DENIED, this, &ScenePreviewScreen::onSaveImageDenied);
-    } else {
-        bus->removeEventListener(events::AdDimensionEvent::DIMENSIONS, this, &ScenePreviewScreen::onAdDimensions);
-        bus->removeEventListener(SaveImageEvent::SUCCESS, this, &ScenePreviewScreen::onSaveImageSuccess);
-        bus->removeEventListener(SaveImageEvent::ERROR, this, &ScenePreviewScreen::onSaveImageError);
-        bus->removeEventListener(SaveImageEvent::DENIED, this, &ScenePreviewScreen::onSaveImageDenied);
-    }
+    bus->setEventListener(on, events::AdDimensionEvent::DIMENSIONS, this, &ScenePreviewScreen::onAdDimensions);
+    bus->setEventListener(on, SaveImageEvent::SUCCESS, this, &ScenePreviewScreen::onSaveImageSuccess);
+    bus->setEventListener(on, SaveImageEvent::ERROR, this, &ScenePreviewScreen::onSaveImageError);
+    bus->setEventListener(on, SaveImageEvent::DENIED, this, &ScenePreviewScreen::onSaveImageDenied);
 }
 
 void ScenePreviewScreen::layoutBar() {

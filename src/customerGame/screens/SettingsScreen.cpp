@@ -81,11 +81,7 @@ std::shared_ptr<Clip> SettingsScreen::child(const char* name) const {
 void SettingsScreen::listen(const char* name, Handler handler, bool on) {
     auto target = child(name);
     if (!target) return;
-    if (on) {
-        target->addEventListener(PointerEvent::POINTER_DOWN, this, handler);
-    } else {
-        target->removeEventListener(PointerEvent::POINTER_DOWN, this, handler);
-    }
+    target->setEventListener(on, PointerEvent::POINTER_DOWN, this, handler);
 }
 
 void SettingsScreen::bindAll(bool on) {

@@ -369,11 +369,7 @@ void AppPromoLoader::listenForPress(int n, bool on) {
     static constexpr Handler handlers[3] = {&AppPromoLoader::clickPromoOne, &AppPromoLoader::clickPromoTwo,
                                             &AppPromoLoader::clickPromoThree};
     const Handler handler = handlers[n - 1];
-    if (on) {
-        button->addEventListener(PointerEvent::POINTER_DOWN, this, handler);
-    } else {
-        button->removeEventListener(PointerEvent::POINTER_DOWN, this, handler);
-    }
+    button->setEventListener(on, PointerEvent::POINTER_DOWN, this, handler);
     place.listening = on;
 }
 

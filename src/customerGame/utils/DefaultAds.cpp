@@ -253,18 +253,10 @@ void DefaultAds::listenToInterstitial(bool on) {
     auto close = part("close_btn");
     for (const auto& target : {ad, getit}) {
         if (!target) continue;
-        if (on) {
-            target->addEventListener(PointerEvent::POINTER_DOWN, this, &DefaultAds::clickInterstitialAd);
-        } else {
-            target->removeEventListener(PointerEvent::POINTER_DOWN, this, &DefaultAds::clickInterstitialAd);
-        }
+        target->setEventListener(on, PointerEvent::POINTER_DOWN, this, &DefaultAds::clickInterstitialAd);
     }
     if (!close) return;
-    if (on) {
-        close->addEventListener(PointerEvent::POINTER_DOWN, this, &DefaultAds::clickCloseInterstitial);
-    } else {
-        close->removeEventListener(PointerEvent::POINTER_DOWN, this, &DefaultAds::clickCloseInterstitial);
-    }
+    close->setEventListener(on, PointerEvent::POINTER_DOWN, this, &DefaultAds::clickCloseInterstitial);
 }
 
 void DefaultAds::showInterstitialCloseButton() {

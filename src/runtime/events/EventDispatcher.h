@@ -62,6 +62,17 @@ public:
         removeKeyed(type, makeKey(object, method), useCapture);
     }
 
+    // Subscribes the handler when `subscribed`, else removes it: for owners
+    // that switch one list of subscriptions on and off in one place.
+    template <typename T, typename E>
+    void setEventListener(bool subscribed, const std::string& type, T* object, void (T::*method)(E&)) {
+        if (subscribed) {
+            addEventListener(type, object, method);
+        } else {
+            removeEventListener(type, object, method);
+        }
+    }
+
     // A function listener; every call makes a new subscription.
     ListenerId addEventListener(const std::string& type, Listener listener, bool useCapture = false,
                                 int priority = 0);
