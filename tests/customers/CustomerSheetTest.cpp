@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "SheetLabel.h"
 #include "art/ArtLibrary.h"
-#include "art/Palette.h"
 #include "art/symbols/rig/RigSkeleton.h"
 #include "art/symbols/rig/workerModel.h"
 #include "customerGame/data/ClothingData.h"
@@ -21,7 +21,6 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/PixelBuffer.h"
-#include "runtime/display/TextField.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/platform/Fonts.h"
 #include "runtime/platform/HeadlessBackend.h"
@@ -42,16 +41,7 @@ void writePng(const PixelBuffer& buffer, const std::string& name) {
 }
 
 void label(PixelBuffer& into, const std::string& text, double x, double y, double scale) {
-    runtime::display::TextField field;
-    runtime::display::TextField::Format format;
-    format.size = 10;
-    format.bold = true;
-    format.color = art::Palette::INK;
-    field.setDefaultTextFormat(format);
-    field.setWidth(130);
-    field.setHeight(16);
-    field.setText(text);
-    into.draw(field, Matrix(scale, 0, 0, scale, x * scale, y * scale), {}, true);
+    mw::testing::drawSheetLabel(into, text, x, y, scale, 10, 130, 16);
 }
 
 // The customer on its rig, built by the customer model as a scene builds

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SheetLabel.h"
 #include "art/ArtLibrary.h"
 #include "art/Palette.h"
 #include "art/ScopedSymbol.h"
@@ -17,7 +18,6 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/PixelBuffer.h"
-#include "runtime/display/TextField.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/platform/Fonts.h"
 #include "runtime/platform/HeadlessBackend.h"
@@ -39,16 +39,7 @@ void writePng(const PixelBuffer& buffer, const std::string& name) {
 }
 
 void label(PixelBuffer& into, const std::string& text, double x, double y, double scale) {
-    runtime::display::TextField field;
-    runtime::display::TextField::Format format;
-    format.size = 9;
-    format.bold = true;
-    format.color = art::Palette::INK;
-    field.setDefaultTextFormat(format);
-    field.setWidth(120);
-    field.setHeight(14);
-    field.setText(text);
-    into.draw(field, Matrix(scale, 0, 0, scale, x * scale, y * scale), {}, true);
+    mw::testing::drawSheetLabel(into, text, x, y, scale, 9, 120, 14);
 }
 
 struct FaceSpec {
