@@ -42,15 +42,6 @@ constexpr double SUBTITLE_Y = 91;
 constexpr double FRAME_CORNER = 44;
 constexpr double FRAME_CORNER_HANDLE = 0.45;
 
-std::shared_ptr<TextField> textAt(const std::shared_ptr<DisplayObject>& root, std::initializer_list<const char*> path) {
-    auto node = root;
-    for (const char* name : path) {
-        auto* container = node ? node->asContainer() : nullptr;
-        node = container ? container->getChildByName(name) : nullptr;
-    }
-    return std::dynamic_pointer_cast<TextField>(node);
-}
-
 double numberOr(const data::RecordObject& obj, const char* key, double fallback) {
     const auto* value = obj.find(key);
     return value && !value->isNull() ? value->toNumber() : fallback;
@@ -146,13 +137,13 @@ void TrovecardEditorScreen::setupOverlay(bool adding) {
     std::string name;
     if (gameObj && gameObj->taviManager && trovecardData)
         name = data::WorkerData(gameObj->taviManager->getDataForID(trovecardData->workerID)).workerName;
-    if (auto field = textAt(trovecardOverlay, {"textclip", "name_txt"})) StringUtility::resizeTextToFit(*field, name);
+    if (auto field = ClipUtility::textAt(trovecardOverlay, {"textclip", "name_txt"})) StringUtility::resizeTextToFit(*field, name);
     showSubtitle();
 }
 
 void TrovecardEditorScreen::showSubtitle() {
     if (!trovecardData) return;
-    if (auto field = textAt(trovecardOverlay, {"textclip", "subtitle_txt"})) {
+    if (auto field = ClipUtility::textAt(trovecardOverlay, {"textclip", "subtitle_txt"})) {
         field->setY(SUBTITLE_Y);
         StringUtility::resizeTextToFit(*field, trovecardData->subtitle);
     }

@@ -48,20 +48,6 @@ namespace {
 constexpr std::uint32_t STRIP_GREY = 0xFFCFCFCF;
 constexpr std::uint32_t STRIP_BLACK = 0xFF000000;
 
-std::shared_ptr<DisplayObject> childAt(const std::shared_ptr<DisplayObject>& root,
-                                       std::initializer_list<const char*> path) {
-    auto node = root;
-    for (const char* name : path) {
-        auto* container = node ? node->asContainer() : nullptr;
-        node = container ? container->getChildByName(name) : nullptr;
-    }
-    return node;
-}
-
-std::shared_ptr<TextField> textAt(const std::shared_ptr<DisplayObject>& root, std::initializer_list<const char*> path) {
-    return std::dynamic_pointer_cast<TextField>(childAt(root, path));
-}
-
 // The card box that fits the free area, keeping the card's 286 by 400 shape.
 void fitCardBox(double freeW, double freeH, double& w, double& h) {
     h = freeH;
@@ -150,9 +136,9 @@ void TrovecardPreviewScreen::setupScreen() {
     subscribeButtons(true);
     const double left = gameObj->OFFSCREEN_LEFT;
     for (auto [name, x] : {std::pair{"back_btn", 34.0}, {"back_icon", 34.0}, {"back_line", 66.0}}) {
-        if (auto node = childAt(bar, {name})) node->setX(left + x);
+        if (auto node = ClipUtility::childAt(bar, {name})) node->setX(left + x);
     }
-    if (auto name = textAt(bar, {"name_txt"})) name->setX(left + 76);
+    if (auto name = ClipUtility::textAt(bar, {"name_txt"})) name->setX(left + 76);
 
     tickId = clip->addEventListener(Event::ENTER_FRAME, [this](Event&) { updateScreen(); });
     tickSubscribed = true;
@@ -161,7 +147,7 @@ void TrovecardPreviewScreen::setupScreen() {
 
     std::string name;
     if (gameObj->taviManager) name = data::WorkerData(gameObj->taviManager->getDataForID(workerID)).workerName;
-    if (auto field = textAt(bar, {"name_txt"})) StringUtility::resizeTextToFit(*field, name);
+    if (auto field = ClipUtility::textAt(bar, {"name_txt"})) StringUtility::resizeTextToFit(*field, name);
     previewTitle = name;
 
     gameObj->showBannerPlaceholder();
@@ -171,7 +157,7 @@ void TrovecardPreviewScreen::setupScreen() {
 void TrovecardPreviewScreen::subscribeButtons(bool add) {
     auto bar = hud();
     auto hook = [&](const char* name, void (TrovecardPreviewScreen::*method)(Event&)) {
-        auto button = childAt(bar, {name});
+        auto button = ClipUtility::childAt(bar, {name});
         if (!button) return;
         if (add) button->addEventListener(PointerEvent::POINTER_DOWN, this, method);
         else button->removeEventListener(PointerEvent::POINTER_DOWN, this, method);
@@ -221,7 +207,7 @@ void TrovecardPreviewScreen::subscribeBus(bool add) {
 void TrovecardPreviewScreen::updateScreen(Event*) {
     if (isClickingCard) updateCardWhileClicking();
     rotateCard();
-    if (auto dots = childAt(hud(), {"dots"})) {
+    if (auto dots = ClipUtility::childAt(hud(), {"dots"})) {
         dots->setX(dots->x() + 1);
         if (dots->x() >= -20) dots->setX(dots->x() - 8);
     }
@@ -394,9 +380,9 @@ void TrovecardPreviewScreen::clickShare(Event&) {
 }
 
 void TrovecardPreviewScreen::showMessage(const std::string& text) {
-    auto message = std::dynamic_pointer_cast<Clip>(childAt(hud(), {"messageclip"}));
+    auto message = std::dynamic_pointer_cast<Clip>(ClipUtility::childAt(hud(), {"messageclip"}));
     if (!message) return;
-    if (auto field = textAt(message, {"inside", "name_txt"})) field->setText(text);
+    if (auto field = ClipUtility::textAt(message, {"inside", "name_txt"})) field->setText(text);
     message->gotoAndPlay(15);
 }
 
@@ -491,8 +477,8 @@ void TrovecardPreviewScreen::onPreviewReady(Event&) {
             if (auto box = std::dynamic_pointer_cast<Container>(previewClip->getChildByName("holder"))) {
                 box->addChild(previewBitmap);
             }
-            if (auto field = textAt(previewClip, {"textclip", "name_txt"})) StringUtility::resizeTextToFit(*field, name);
-            if (auto field = textAt(previewClip, {"textclip", "subtitle_txt"})) {
+            if (auto field = ClipUtility::textAt(previewClip, {"textclip", "name_txt"})) StringUtility::resizeTextToFit(*field, name);
+            if (auto field = ClipUtility::textAt(previewClip, {"textclip", "subtitle_txt"})) {
                 field->setY(91);
                 StringUtility::resizeTextToFit(*field, trovecardData->subtitle);
             }
@@ -500,13 +486,13 @@ void TrovecardPreviewScreen::onPreviewReady(Event&) {
             trovecardBadge = ClipUtility::getNewMovieClip("trovecard_badge");
             trovecardBadge->setX(348);
             trovecardBadge->setY(950);
-            if (auto field = textAt(trovecardBadge, {"pin_txt"})) field->setText(managers::TaviManager::getPINForID(workerID));
+            if (auto field = ClipUtility::textAt(trovecardBadge, {"pin_txt"})) field->setText(managers::TaviManager::getPINForID(workerID));
             if (auto bg = trovecardBadge->getChildByName("bg")) bg->setWidth(pinBgSize);
             previewClip->addChild(trovecardBadge);
 
             previewClipBack = ClipUtility::getNewMovieClip("trovecard_card_back");
             if (auto buttons = previewClipBack->getChildByName("buttonclip")) buttons->setVisible(false);
-            if (auto field = textAt(previewClipBack, {"textclip", "name_txt"})) StringUtility::resizeTextToFit(*field, name);
+            if (auto field = ClipUtility::textAt(previewClipBack, {"textclip", "name_txt"})) StringUtility::resizeTextToFit(*field, name);
             const std::pair<const char*, const std::string*> lines[] = {
                 {"firstappearance_txt", &trovecardData->firstAppearanceText},
                 {"hometown_txt", &trovecardData->hometownText},
@@ -514,9 +500,9 @@ void TrovecardPreviewScreen::onPreviewReady(Event&) {
                 {"loves_txt", &trovecardData->lovesText},
                 {"hates_txt", &trovecardData->hatesText}};
             for (const auto& [fieldName, text] : lines) {
-                if (auto field = textAt(previewClipBack, {"textclip", fieldName})) StringUtility::resizeTextToFit(*field, *text);
+                if (auto field = ClipUtility::textAt(previewClipBack, {"textclip", fieldName})) StringUtility::resizeTextToFit(*field, *text);
             }
-            if (auto field = textAt(previewClipBack, {"textclip", "about_txt"})) field->setText(trovecardData->infoText);
+            if (auto field = ClipUtility::textAt(previewClipBack, {"textclip", "about_txt"})) field->setText(trovecardData->infoText);
 
             createShareableBackPhoto();
 

@@ -42,16 +42,6 @@ namespace {
 constexpr const char* BUTTONS[] = {"firstappearance_btn", "info_btn", "hometown_btn",
                                    "occupation_btn", "loves_btn", "hates_btn"};
 
-std::shared_ptr<DisplayObject> childAt(const std::shared_ptr<DisplayObject>& root,
-                                       std::initializer_list<const char*> path) {
-    auto node = root;
-    for (const char* name : path) {
-        auto* container = node ? node->asContainer() : nullptr;
-        node = container ? container->getChildByName(name) : nullptr;
-    }
-    return node;
-}
-
 }  // namespace
 
 TrovecardTextEditorScreen::TrovecardTextEditorScreen(core::GameModule* gameObj, const data::RecordObject* cardData)
@@ -108,7 +98,7 @@ void TrovecardTextEditorScreen::setupCard(bool add) {
         previewClipBack = ClipUtility::getNewMovieClip("trovecard_card_back");
         clip->addChild(previewClipBack);
         for (const char* name : BUTTONS) {
-            if (auto button = childAt(previewClipBack, {"buttonclip", name})) {
+            if (auto button = ClipUtility::childAt(previewClipBack, {"buttonclip", name})) {
                 button->addEventListener(PointerEvent::POINTER_DOWN, this, &TrovecardTextEditorScreen::clickCardText);
             }
         }
@@ -117,7 +107,7 @@ void TrovecardTextEditorScreen::setupCard(bool add) {
     }
     if (!previewClipBack) return;
     for (const char* name : BUTTONS) {
-        if (auto button = childAt(previewClipBack, {"buttonclip", name})) {
+        if (auto button = ClipUtility::childAt(previewClipBack, {"buttonclip", name})) {
             button->removeEventListener(PointerEvent::POINTER_DOWN, this, &TrovecardTextEditorScreen::clickCardText);
         }
     }
@@ -128,7 +118,7 @@ void TrovecardTextEditorScreen::setupCard(bool add) {
 void TrovecardTextEditorScreen::updateCardText() {
     if (!previewClipBack) return;
     auto field = [this](const char* name) {
-        return std::dynamic_pointer_cast<TextField>(childAt(previewClipBack, {"textclip", name}));
+        return std::dynamic_pointer_cast<TextField>(ClipUtility::childAt(previewClipBack, {"textclip", name}));
     };
     std::string name;
     if (gameObj->taviManager) name = data::WorkerData(gameObj->taviManager->getDataForID(trovecardData.workerID)).workerName;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "art/ArtLibrary.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/TextField.h"
 
 namespace wendmoor::api::utils {
 
@@ -44,6 +47,24 @@ public:
             bitmap->setSmoothing(true);
         }
         return object;
+    }
+
+    // The descendant of `root` reached by following the child names of
+    // `path` in turn, or null when a step is missing.
+    static std::shared_ptr<runtime::display::DisplayObject> childAt(
+        const std::shared_ptr<runtime::display::DisplayObject>& root, std::initializer_list<const char*> path) {
+        auto node = root;
+        for (const char* name : path) {
+            auto* container = node ? node->asContainer() : nullptr;
+            node = container ? container->getChildByName(name) : nullptr;
+        }
+        return node;
+    }
+
+    // The text field at `path` below `root`, or null.
+    static std::shared_ptr<runtime::display::TextField> textAt(
+        const std::shared_ptr<runtime::display::DisplayObject>& root, std::initializer_list<const char*> path) {
+        return std::dynamic_pointer_cast<runtime::display::TextField>(childAt(root, path));
     }
 
     // Moves the object one step of `speed` toward the target; true once it
