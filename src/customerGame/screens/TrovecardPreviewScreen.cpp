@@ -12,6 +12,7 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
+#include "customerGame/screens/CardBoxFit.h"
 #include "customerGame/screens/TrovecardEditorScreen.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Bitmap.h"
@@ -47,20 +48,6 @@ namespace {
 
 constexpr std::uint32_t STRIP_GREY = 0xFFCFCFCF;
 constexpr std::uint32_t STRIP_BLACK = 0xFF000000;
-
-// The card box that fits the free area, keeping the card's 286 by 400 shape.
-void fitCardBox(double freeW, double freeH, double& w, double& h) {
-    h = freeH;
-    w = freeH * 286 / 400;
-    if (w > freeW) {
-        w = freeW;
-        h = freeW * 400 / 286;
-        if (h > freeH) {
-            h = freeH;
-            w = freeH * 286 / 400;
-        }
-    }
-}
 
 // The card's corners are rounded; the picture under its frame must not show
 // past them, so the pixels outside the corner arcs are made clear.
@@ -536,8 +523,7 @@ void TrovecardPreviewScreen::sizePreview() {
     const double freeH = gameObj->OFFSCREEN_BOTTOM - gameObj->OFFSCREEN_TOP - hudHeight - lastAdHeight -
                          gameObj->screenPaddingBottom - gameObj->screenPaddingTop - 2 * 25;
     const double freeW = gameObj->OFFSCREEN_RIGHT - gameObj->OFFSCREEN_LEFT;
-    double w = 0, h = 0;
-    fitCardBox(freeW, freeH, w, h);
+    const auto [w, h] = fitCardBox(freeW, freeH);
     const double y = gameObj->OFFSCREEN_TOP + lastAdHeight + gameObj->screenPaddingTop + (freeH - h) / 2 + 25;
     const double s = std::min(w / CARD_WIDTH, h / CARD_HEIGHT);
     for (const auto& view : {frontView, backView}) {

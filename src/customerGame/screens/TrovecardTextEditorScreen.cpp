@@ -14,6 +14,7 @@
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
 #include "customerGame/models/TrovecardHUD.h"
+#include "customerGame/screens/CardBoxFit.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -147,15 +148,7 @@ void TrovecardTextEditorScreen::sizePreview() {
     const double freeH = gameObj->OFFSCREEN_BOTTOM - gameObj->OFFSCREEN_TOP - 145 - lastAdHeight -
                          gameObj->screenPaddingBottom - gameObj->screenPaddingTop - 2 * 5;
     const double freeW = gameObj->OFFSCREEN_RIGHT - gameObj->OFFSCREEN_LEFT;
-    double h = freeH, w = freeH * 286 / 400;
-    if (w > freeW) {
-        w = freeW;
-        h = freeW * 400 / 286;
-        if (h > freeH) {
-            h = freeH;
-            w = freeH * 286 / 400;
-        }
-    }
+    const auto [w, h] = fitCardBox(freeW, freeH);
     previewClipBack->setX(160);
     previewClipBack->setY(gameObj->OFFSCREEN_TOP + lastAdHeight + gameObj->screenPaddingTop + (freeH - h) / 2 + 5);
     const double s = std::min(w / 730, h / 1024);
