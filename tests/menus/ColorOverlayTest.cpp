@@ -40,25 +40,8 @@ protected:
 
     // A shirt row of our own tinting the given channels.
     std::shared_ptr<ClothingItem> shirt(const std::string& tag, std::array<bool, 4> tints) {
-        auto row = std::make_shared<ClothingItem>(*clothing().clothing.front());
-        row->tag = tag;
-        row->type = ClothingItem::TYPE_SHIRT;
-        row->tintSKU = "overlaytest_" + tag;
-        row->tintColor1 = tints[0];
-        row->tintColor2 = tints[1];
-        row->tintColor3 = tints[2];
-        row->tintDecal = std::nullopt;
-        row->tintDecalColor = tints[3];
-        row->limitColor1 = row->limitColor2 = row->limitColor3 = row->limitDecalColor = nullptr;
-        row->decalSwap = {};
-        row->decalMatchColor = 0;
-        row->colorForceMatch = {};
-        row->previewColors = std::nullopt;
-        clothing().clothing.insert(clothing().clothing.begin(), row);
-        clothing().indexRows();
-        return row;
+        return addShirtRow(tag, tints, "overlaytest_");
     }
-    ClothingData& clothing() { return *game->clothingData; }
     std::string sku(const std::string& tag, std::array<double, 4> c) {
         return tag + clothing().generateTintCode(*clothing().getItemFromSKU(tag), c[0], c[1], c[2], c[3]);
     }

@@ -51,29 +51,10 @@ protected:
         }
     }
 
-    ClothingData& clothing() { return *game->clothingData; }
 
     // A shirt row of our own; `tints` says which of the four slots it tints.
     std::shared_ptr<ClothingItem> shirt(const std::string& tag, std::array<bool, 4> tints = {true, true, false, false}) {
-        auto row = std::make_shared<ClothingItem>(*clothing().clothing.front());
-        row->tag = tag;
-        row->type = ClothingItem::TYPE_SHIRT;
-        row->tintSKU = "striptest_" + tag;
-        row->tintColor1 = tints[0];
-        row->tintColor2 = tints[1];
-        row->tintColor3 = tints[2];
-        row->tintDecal = std::nullopt;
-        row->tintDecalColor = tints[3];
-        row->limitColor1 = row->limitColor2 = row->limitColor3 = row->limitDecalColor = nullptr;
-        row->decalSwap = {};
-        row->decalMatchColor = 0;
-        row->colorForceMatch = {};
-        row->tintHolidayBonus = 0;
-        row->previewColors = std::nullopt;
-        row->customerPack = std::nullopt;
-        clothing().clothing.insert(clothing().clothing.begin(), row);
-        clothing().indexRows();
-        return row;
+        return addShirtRow(tag, tints, "striptest_");
     }
 
     // A strip made again after each stand-in part is added, so its arguments are copied, never moved.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "../widgets/WidgetFixture.h"
 #include "customerGame/data/ClothingData.h"
+#include "customerGame/data/ClothingItem.h"
 #include "customerGame/data/GameData.h"
 #include "customerGame/events/BookmarkEvent.h"
 #include "customerGame/events/ChangeClothingEvent.h"
@@ -106,6 +108,35 @@ protected:
             }
         }
         return e;
+    }
+
+    customerGame::data::ClothingData& clothing() { return *game->clothingData; }
+
+    // A plain shirt row of our own, copied from the catalogue's first row and
+    // put at its front: `tints` says which of the four slots it tints, and
+    // its tint art is named `tintPrefix` + `tag`.
+    std::shared_ptr<customerGame::data::ClothingItem> addShirtRow(const std::string& tag, std::array<bool, 4> tints,
+                                                                  const std::string& tintPrefix) {
+        using customerGame::data::ClothingItem;
+        auto row = std::make_shared<ClothingItem>(*clothing().clothing.front());
+        row->tag = tag;
+        row->type = ClothingItem::TYPE_SHIRT;
+        row->tintSKU = tintPrefix + tag;
+        row->tintColor1 = tints[0];
+        row->tintColor2 = tints[1];
+        row->tintColor3 = tints[2];
+        row->tintDecal = std::nullopt;
+        row->tintDecalColor = tints[3];
+        row->limitColor1 = row->limitColor2 = row->limitColor3 = row->limitDecalColor = nullptr;
+        row->decalSwap = {};
+        row->decalMatchColor = 0;
+        row->colorForceMatch = {};
+        row->tintHolidayBonus = 0;
+        row->previewColors = std::nullopt;
+        row->customerPack = std::nullopt;
+        clothing().clothing.insert(clothing().clothing.begin(), row);
+        clothing().indexRows();
+        return row;
     }
 
     std::vector<Sent> sent;
