@@ -38,6 +38,7 @@
 #include "runtime/loop/DebugConsole.h"
 #include "runtime/loop/EventLoop.h"
 #include "wendmoor/api/utils/ClipUtility.h"
+#include "customerGame/events/AdDimensionEvent.h"
 #include "customerGame/events/AdOffsetEvent.h"
 #include "customerGame/utils/APIHelper.h"
 #include "wendmoor/api/utils/Tracer.h"
@@ -332,6 +333,11 @@ bool GameModule::isTablet() {
     return tablet;
 }
 double GameModule::adjustAdHeight(double height, bool) { return height; }
+
+double GameModule::adHeightInUnits(const events::AdDimensionEvent& event) {
+    const double perUnit = upscaleAmount > 0 ? upscaleAmount : 1;
+    return std::ceil(adjustAdHeight(event.height, event.isDefaultAd) / perUnit);
+}
 
 void GameModule::adjustTopPadding(events::AdOffsetEvent& event) {
     screenPaddingTop = std::ceil(event.y / upscaleAmount);

@@ -45,8 +45,9 @@ class APIHelper;
 class PhotoLibraryService;
 }
 namespace customerGame::events {
+class AdDimensionEvent;
 class AdOffsetEvent;
-}
+}  // namespace customerGame::events
 namespace customerGame::screens {
 class SplashScreen;
 class CharacterSelectScreen;
@@ -108,6 +109,9 @@ public:
                       double height = -1);
     bool isTablet();
     double adjustAdHeight(double height, bool isDefaultAd);
+    // The banner's height in design units for an ad-dimensions notice, whole
+    // units rounded up, as every screen lays itself out under it.
+    double adHeightInUnits(const events::AdDimensionEvent& event);
     void adjustTopPadding(events::AdOffsetEvent& event);
 
     // --- screens and dialogs (show/remove pairs) ------------------------

@@ -287,8 +287,7 @@ void ColorOverlay::updateScreen() {
 
 void ColorOverlay::onAdDimensions(events::AdDimensionEvent& event) {
     if (destroyed || !gameObj) return;
-    const double u = gameObj->upscaleAmount > 0 ? gameObj->upscaleAmount : 1;
-    const double h = std::ceil(gameObj->adjustAdHeight(event.height, event.isDefaultAd) / u);
+    const double h = gameObj->adHeightInUnits(event);
     gameObj->adAreaHeight = h;
     gameObj->updateBannerPlaceholder(h);
     topPadding = h + gameObj->screenPaddingTop;

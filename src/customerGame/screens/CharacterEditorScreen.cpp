@@ -738,7 +738,7 @@ void CharacterEditorScreen::closeEditorScreen() {
 
 void CharacterEditorScreen::onAdDimensions(events::AdDimensionEvent& event) {
     if (!clip || !gameObj) return;
-    const double h = std::ceil(gameObj->adjustAdHeight(event.height, event.isDefaultAd) / gameObj->upscaleAmount);
+    const double h = gameObj->adHeightInUnits(event);
     usingAdHeight = h;
     gameObj->adAreaHeight = h;
     gameObj->updateBannerPlaceholder(h);

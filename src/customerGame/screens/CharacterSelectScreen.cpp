@@ -590,7 +590,7 @@ void CharacterSelectScreen::onAdDimensions(events::AdDimensionEvent& event) {
     if (!gameObj || !clip) return;
     Tracer::debug("[UPDATED DIMENSIONS FOR AD]");
     const double adjusted = gameObj->adjustAdHeight(event.height, event.isDefaultAd);
-    const double h = std::ceil(adjusted / gameObj->upscaleAmount);
+    const double h = gameObj->adHeightInUnits(event);
     Tracer::debug("Returned ad height: " + text(event.height) + " -> " + text(adjusted) + ", Upscale to " + text(h));
     gameObj->adAreaHeight = h;
     gameObj->updateBannerPlaceholder(h);

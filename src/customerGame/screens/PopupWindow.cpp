@@ -219,8 +219,7 @@ void PopupWindow::animateScaling(Event*) {
 
 void PopupWindow::onAdDimensions(events::AdDimensionEvent& event) {
     if (!gameObj) return;
-    double h = gameObj->adjustAdHeight(event.height, event.isDefaultAd);
-    h = std::ceil(h / gameObj->upscaleAmount);
+    const double h = gameObj->adHeightInUnits(event);
     gameObj->adAreaHeight = h;
     gameObj->updateBannerPlaceholder(h);
     updateLayout();

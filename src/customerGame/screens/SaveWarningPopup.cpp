@@ -64,8 +64,7 @@ void SaveWarningPopup::clickPopup(Event&) {
 void SaveWarningPopup::onAdDimensions(events::AdDimensionEvent& event) {
     try {
         if (!gameObj || !clip) return;
-        const double height =
-            std::ceil(gameObj->adjustAdHeight(event.height, event.isDefaultAd) / gameObj->upscaleAmount);
+        const double height = gameObj->adHeightInUnits(event);
         if (auto inside = clip->getChildByName("inside")) inside->setY(height + gameObj->screenPaddingTop);
     } catch (const std::exception& e) {
         Tracer::error("Error updating ad dimensions: " + std::string(e.what()));

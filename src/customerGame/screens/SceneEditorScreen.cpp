@@ -314,7 +314,7 @@ void SceneEditorScreen::buildExistingModels() {
 void SceneEditorScreen::onAdDimensions(Event& event) {
     auto* dims = dynamic_cast<events::AdDimensionEvent*>(&event);
     if (!dims) return;
-    const double height = std::ceil(gameObj->adjustAdHeight(dims->height, dims->isDefaultAd) / gameObj->upscaleAmount);
+    const double height = gameObj->adHeightInUnits(*dims);
     usingAdHeight = height;
     gameObj->adAreaHeight = height;
     gameObj->updateBannerPlaceholder(height);

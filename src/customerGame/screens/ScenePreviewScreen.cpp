@@ -379,7 +379,7 @@ void ScenePreviewScreen::onAdDimensions(events::AdDimensionEvent& event) {
     if (!gameObj) return;
     auto& g = *gameObj;
     try {
-        const double h = std::ceil(g.adjustAdHeight(event.height, event.isDefaultAd) / g.upscaleAmount);
+        const double h = g.adHeightInUnits(event);
         lastAdHeight = h;
         g.adAreaHeight = h;
         g.updateBannerPlaceholder(h);

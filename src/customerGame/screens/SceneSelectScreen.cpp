@@ -147,7 +147,7 @@ void SceneSelectScreen::onAdDimensions(events::AdDimensionEvent& event) {
     if (!gameObj) return;
     auto& g = *gameObj;
     try {
-        const double h = std::ceil(g.adjustAdHeight(event.height, event.isDefaultAd) / g.upscaleAmount);
+        const double h = g.adHeightInUnits(event);
         usingAdHeight = h;
         g.adAreaHeight = h;
         g.updateBannerPlaceholder(h);

@@ -406,7 +406,7 @@ void TrovecardPreviewScreen::onScreenResized(Event&) {
 
 void TrovecardPreviewScreen::onAdDimensions(events::AdDimensionEvent& event) {
     try {
-        const double height = std::ceil(gameObj->adjustAdHeight(event.height, event.isDefaultAd) / gameObj->upscaleAmount);
+        const double height = gameObj->adHeightInUnits(event);
         lastAdHeight = height;
         gameObj->adAreaHeight = height;
         gameObj->updateBannerPlaceholder(height);

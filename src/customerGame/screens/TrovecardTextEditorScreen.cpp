@@ -215,7 +215,7 @@ void TrovecardTextEditorScreen::onClickedFinish(Event&) {
 
 void TrovecardTextEditorScreen::onAdDimensions(events::AdDimensionEvent& event) {
     try {
-        const double height = std::ceil(gameObj->adjustAdHeight(event.height, event.isDefaultAd) / gameObj->upscaleAmount);
+        const double height = gameObj->adHeightInUnits(event);
         lastAdHeight = height;
         gameObj->adAreaHeight = height;
         gameObj->updateBannerPlaceholder(height);
