@@ -8,6 +8,7 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/models/ChoiceFailureLog.h"
 #include "customerGame/models/ContentRelease.h"
+#include "customerGame/models/ScrollBarArt.h"
 #include "customerGame/models/ScrollingTile.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -144,20 +145,11 @@ void ScrollingTileSet::setupScreen() {
     const double track = screenHeight - 2 * scrollbarStartY - labelOffset;
     // Worked in doubles: an empty list takes the whole track.
     scrollbarWidth = n == 0 ? std::ceil(track) : std::ceil(std::min(track, std::max(30.0, 1200.0 / n)));
-    scrollbar = std::make_shared<Container>();
-    scrollbar->setMouseEnabled(false);
-    scrollbar->setMouseChildren(false);
-    scrollbarLeft = ClipUtility::getNewMovieClip("tabs_scroll_cap", false, false);
-    scrollbarLeft->setScaleX(-1);
-    scrollbarLeft->setX(5);
-    scrollbarRight = ClipUtility::getNewMovieClip("tabs_scroll_cap", false, false);
-    scrollbarRight->setX(scrollbarWidth - 5);
-    scrollbarMiddle = ClipUtility::getNewMovieClip("tabs_scroll_bar", false, false);
-    scrollbarMiddle->setX(3);
-    scrollbarMiddle->setWidth(scrollbarWidth - 6);
-    scrollbar->addChild(scrollbarMiddle);
-    scrollbar->addChild(scrollbarLeft);
-    scrollbar->addChild(scrollbarRight);
+    auto bar = ScrollBarArt::make(scrollbarWidth);
+    scrollbar = bar.bar;
+    scrollbarLeft = bar.left;
+    scrollbarRight = bar.right;
+    scrollbarMiddle = bar.middle;
     scrollbar->setRotation(90);
     scrollbar->setX(W - 5);
     clip->addChild(scrollbar);

@@ -13,6 +13,7 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/models/SceneBubble.h"
+#include "customerGame/models/ScrollBarArt.h"
 #include "customerGame/models/WorkerTavi.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
@@ -210,22 +211,12 @@ void CharacterSelectScreen::setupTavis(bool build) {
     boundsLeft = std::min(0.0, -(numTavis - 1) * taviSpacingX);
     Tracer::debug("BOUNDS LEFT: " + text(boundsLeft));
 
-    // The scroll bar: two caps and a stretched middle; it takes no presses.
-    scrollbar = std::make_shared<Container>();
-    scrollbar->setMouseEnabled(false);
-    scrollbar->setMouseChildren(false);
     scrollbarWidth = std::ceil(std::min(250.0, std::max(30.0, numTavis > 0 ? 900.0 / numTavis : 250.0)));
-    scrollbarLeft = ClipUtility::getNewMovieClip("tabs_scroll_cap", false, false);
-    scrollbarLeft->setScaleX(-1);
-    scrollbarLeft->setX(5);
-    scrollbarRight = ClipUtility::getNewMovieClip("tabs_scroll_cap", false, false);
-    scrollbarRight->setX(scrollbarWidth - 5);
-    scrollbarMiddle = ClipUtility::getNewMovieClip("tabs_scroll_bar", false, false);
-    scrollbarMiddle->setX(3);
-    scrollbarMiddle->setWidth(scrollbarWidth - 6);
-    scrollbar->addChild(scrollbarMiddle);
-    scrollbar->addChild(scrollbarLeft);
-    scrollbar->addChild(scrollbarRight);
+    auto bar = models::ScrollBarArt::make(scrollbarWidth);
+    scrollbar = bar.bar;
+    scrollbarLeft = bar.left;
+    scrollbarRight = bar.right;
+    scrollbarMiddle = bar.middle;
     scrollbarStartX = gameObj->OFFSCREEN_LEFT + 10;
     scrollbarRange = (gameObj->OFFSCREEN_RIGHT - gameObj->OFFSCREEN_LEFT) - 20 - scrollbarWidth;
     scrollbar->setX(scrollbarStartX);
