@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   libcairo2-dev libpango1.0-dev librsvg2-dev
   libsdl2-dev libsdl2-mixer-dev libmpg123-dev
   libsqlite3-dev libpng-dev libjpeg62-turbo-dev libcurl4-openssl-dev
