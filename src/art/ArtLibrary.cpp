@@ -57,11 +57,12 @@ bool variesAlpha(const ChildSpec& c) {
     return std::any_of(c.frames.begin(), c.frames.end(), [](const auto& f) { return f.second.alpha.has_value(); });
 }
 
-std::shared_ptr<const ClipTimeline> timelineOf(const SymbolDefinition& def, int frames) {
+std::shared_ptr<const ClipTimeline> timelineOf(const SymbolDefinition& def, int frames, const std::string& symbolName) {
     auto cached = def.timelines.find(frames);
     if (cached != def.timelines.end()) return cached->second;
 
     auto tl = std::make_shared<ClipTimeline>();
+    tl->symbolName = symbolName;
     for (const auto& c : def.children) tl->slotNames.push_back(c.name);
     tl->frames.resize(static_cast<size_t>(frames));
     for (int f = 1; f <= frames; ++f) {
@@ -184,7 +185,7 @@ std::shared_ptr<DisplayObject> ArtLibrary::makeDisplayObject(const std::string& 
 }
 
 std::shared_ptr<Clip> ArtLibrary::instantiate(const std::string& name, const SymbolDefinition& def,
-                                              int parentFrames) const {
+                                              int parentFrames, const std::string& innerSlot) const {
     const int frames = def.framesOfParent && parentFrames > 0 ? parentFrames : def.totalFrames;
     auto clip = def.factory ? def.factory() : std::make_shared<Clip>();
     std::vector<Clip::Ptr> children;
@@ -218,11 +219,11 @@ std::shared_ptr<Clip> ArtLibrary::instantiate(const std::string& name, const Sym
             break;
         }
         case ChildSpec::Kind::InnerClip:
-            children.push_back(instantiate(name, *c.inner, frames));
+            children.push_back(instantiate(name, *c.inner, frames, c.name));
             break;
         }
     }
-    clip->setTimeline(timelineOf(def, frames), std::move(children));
+    clip->setTimeline(timelineOf(def, frames, innerSlot.empty() ? name : name + ":" + innerSlot), std::move(children));
     return clip;
 }
 

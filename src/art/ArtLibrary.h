@@ -110,7 +110,7 @@ private:
     const Symbol& find(const std::string& name) const;
     const SymbolDefinition& definitionOf(const std::string& name, const Symbol& symbol) const;
     std::shared_ptr<runtime::display::Clip> instantiate(const std::string& name, const SymbolDefinition& def,
-                                                        int parentFrames) const;
+                                                        int parentFrames, const std::string& innerSlot = {}) const;
     void addSymbol(const std::string& name, Symbol symbol);
 
     std::unordered_map<std::string, Symbol> symbols;

@@ -72,6 +72,7 @@ void ScrollingSet::setupScreen() {
     const double left = getOffsetX();
     const double right = getOffsetRightX();
     clip = std::make_shared<Container>();
+    clip->setName("strip");
     clip->setX(left);
     clip->setY(kStripY);
     clip->graphics().beginFill(kBandColor, 1);
@@ -79,6 +80,7 @@ void ScrollingSet::setupScreen() {
     clip->graphics().endFill();
     if (container) container->addChild(clip);
     holder = std::make_shared<Container>();
+    holder->setName("holder");
     holder->setMouseEnabled(false);
     clip->addChild(holder);
 

@@ -87,11 +87,13 @@ void ScrollingTileSet::setupScreen() {
     if (visibleLeft != 0) panelStartX += std::abs(visibleLeft);
 
     clip = std::make_shared<Container>();
+    clip->setName("grid");
     clip->graphics().beginFill(kAreaColor, 1);
     clip->graphics().drawRect(0, 0, kAreaWidth, kAreaHeight);
     clip->graphics().endFill();
     if (container) container->addChild(clip);
     holder = std::make_shared<Container>();
+    holder->setName("holder");
     holder->setMouseEnabled(false);
     clip->addChild(holder);
 

@@ -50,6 +50,7 @@ struct ClipFrame {
 // timeline child keeps its change while the timeline leaves that child
 // alone — as on a one-frame clip.
 struct ClipTimeline {
+    std::string symbolName;  // what the timeline was made from, for messages (may be empty)
     std::vector<std::string> slotNames;
     std::vector<ClipFrame> frames;
 

@@ -312,6 +312,21 @@ void Graphics::paint(cairo_t* cr, const geom::ColorTransform* tint) const {
     }
 }
 
+double Graphics::opacity() const {
+    double most = 0;
+    for (const Item& item : items_) {
+        if (item.fill) {
+            if (item.fill->gradient) {
+                for (const GradientStop& stop : item.fill->stops) most = std::max(most, stop.alpha);
+            } else {
+                most = std::max(most, item.fill->alpha);
+            }
+        }
+        if (item.stroke) most = std::max(most, item.stroke->alpha);
+    }
+    return most;
+}
+
 geom::Rectangle Graphics::bounds() const {
     if (boundsCache_) return *boundsCache_;
     cairo_t* cr = scratchContext();
@@ -335,20 +350,30 @@ geom::Rectangle Graphics::bounds() const {
     return total;
 }
 
-bool Graphics::hitTest(const geom::Point& p) const {
+bool Graphics::hitTest(const geom::Point& p) const { return hitTest(p, 0); }
+
+bool Graphics::hitTest(const geom::Point& p, double minimumAlpha) const {
     const geom::Rectangle b = bounds();
     if (!b.inflated(0.5, 0.5).containsPoint(p)) return false;
+    auto opaque = [minimumAlpha](const Fill& fill) {
+        if (!fill.gradient) return fill.alpha >= minimumAlpha;
+        return std::any_of(fill.stops.begin(), fill.stops.end(),
+                           [minimumAlpha](const GradientStop& stop) { return stop.alpha >= minimumAlpha; });
+    };
     cairo_t* cr = scratchContext();
     bool hit = false;
     for (const Item& item : items_) {
         if (item.path.size() <= 1) continue;
+        const bool fills = item.fill && opaque(*item.fill);
+        const bool strokes = item.stroke && item.stroke->alpha >= minimumAlpha;
+        if (!fills && !strokes) continue;
         appendPathTo(cr, item);
-        if (item.fill) {
+        if (fills) {
             cairo_set_fill_rule(cr, item.fill->rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD
                                                                          : CAIRO_FILL_RULE_WINDING);
             if (cairo_in_fill(cr, p.x, p.y)) hit = true;
         }
-        if (!hit && item.stroke) {
+        if (!hit && strokes) {
             applyStroke(cr, *item.stroke);
             if (cairo_in_stroke(cr, p.x, p.y)) hit = true;
         }

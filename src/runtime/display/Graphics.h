@@ -83,8 +83,14 @@ public:
     std::uint64_t revision() const { return revision_; }
     // Bounds of fills and strokes (stroke width included), in local space.
     geom::Rectangle bounds() const;
-    // Whether a fill or a stroke covers the point.
+    // Whether a fill or a stroke covers the point; the second form counts
+    // only fills and lines at least that opaque (what shows, not what is
+    // drawn for presses).
     bool hitTest(const geom::Point& p) const;
+    bool hitTest(const geom::Point& p, double minimumAlpha) const;
+    // The alpha of the most opaque fill, gradient stop or line (0 when
+    // empty): near 0 for a hit area that is drawn only so presses find it.
+    double opacity() const;
     // Replays the content on `cr` in its current user space, with every fill,
     // gradient stop and line colour passed through `tint` when given.
     void paint(cairo_t* cr, const geom::ColorTransform* tint = nullptr) const;

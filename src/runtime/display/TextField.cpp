@@ -118,6 +118,20 @@ TextField::LineMetrics TextField::getLineMetrics(int lineIndex) const {
     return metrics;
 }
 
+geom::Rectangle TextField::getLineBounds(int lineIndex) const {
+    const auto& line = lineAt(lineIndex);
+    const double scrollY = layout_.lines()[static_cast<std::size_t>(scrollV() - 1)].top;
+    const double x = layout_.lineX(static_cast<std::size_t>(lineIndex), boxWidth_) - scrollH();
+    return {x, GUTTER + line.top - scrollY, line.metrics.width, line.metrics.height - line.metrics.leading};
+}
+
+geom::Rectangle TextField::getLineInkBounds(int lineIndex) const {
+    const auto& line = lineAt(lineIndex);
+    const double scrollY = layout_.lines()[static_cast<std::size_t>(scrollV() - 1)].top;
+    const double x = layout_.lineX(static_cast<std::size_t>(lineIndex), boxWidth_) - scrollH();
+    return {x + line.inkX, GUTTER + line.inkTop - scrollY, line.inkWidth, line.inkHeight};
+}
+
 int TextField::getLineOffset(int lineIndex) const {
     return charCount(text(), 0, lineAt(lineIndex).offset);
 }

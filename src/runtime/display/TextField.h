@@ -92,6 +92,12 @@ public:
     // std::out_of_range for a line the field does not have.
     std::string getLineText(int lineIndex) const;
     LineMetrics getLineMetrics(int lineIndex) const;
+    // Where a line is drawn in the field's box, aligned and scrolled: its
+    // logical extent (advance widths by ascent plus descent), and the ink of
+    // its glyphs, which may reach past that. Parts outside the box are cut
+    // off when drawn.
+    geom::Rectangle getLineBounds(int lineIndex) const;
+    geom::Rectangle getLineInkBounds(int lineIndex) const;
     // Character index of a line's first character, and the line's length in
     // characters (its line break included).
     int getLineOffset(int lineIndex) const;

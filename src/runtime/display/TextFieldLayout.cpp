@@ -75,8 +75,9 @@ void TextFieldLayout::update(const std::string& text, const TextFieldFormat& for
     PangoLayoutIter* iter = pango_layout_get_iter(layout);
     do {
         PangoLayoutLine* pangoLine = pango_layout_iter_get_line_readonly(iter);
+        PangoRectangle ink;
         PangoRectangle logical;
-        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        pango_layout_iter_get_line_extents(iter, &ink, &logical);
         const int baseline = pango_layout_iter_get_baseline(iter);
 
         Line line;
@@ -89,6 +90,10 @@ void TextFieldLayout::update(const std::string& text, const TextFieldFormat& for
         line.metrics.descent = units(logical.y + logical.height - baseline);
         line.metrics.leading = format.leading;
         line.metrics.height = units(logical.height) + format.leading;
+        line.inkX = units(ink.x - logical.x);
+        line.inkTop = units(ink.y);
+        line.inkWidth = units(ink.width);
+        line.inkHeight = units(ink.height);
 
         // A wrapped line keeps the space it broke at; it must not count
         // towards the line's width or shift a centred line.

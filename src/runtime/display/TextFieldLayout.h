@@ -26,6 +26,13 @@ public:
         double top = 0;          // top of the line, from the top of the text block
         double baseline = 0;     // baseline, from the top of the text block
         TextFieldLineMetrics metrics;  // x: Pango's own offset of the line, not yet aligned
+        // The glyphs' ink (which may reach past the advance widths): left
+        // edge from the line's logical left edge, top from the top of the
+        // text block, width and height.
+        double inkX = 0;
+        double inkTop = 0;
+        double inkWidth = 0;
+        double inkHeight = 0;
     };
 
     TextFieldLayout();

@@ -45,8 +45,10 @@ void questionMark(SymbolBuilder& c) {
 
 // A labelled bar button of the carousel centred on (0, 0); frame 2 (and 3
 // when given) are the looks the screen asks for.
+// A bar button in its colours on frame 1 (and on `alsoLitOn`, when given),
+// grey on frame 2 when `greyOnFrame2`.
 void barButton(SymbolBuilder& c, const std::string& label, std::uint32_t face, std::uint32_t deep,
-               const std::function<void(ShapeArt&)>& icon, bool greyOnFrame2 = true) {
+               const std::function<void(ShapeArt&)>& icon, bool greyOnFrame2 = true, int alsoLitOn = 0) {
     constexpr double W = 70, H = 48;
     auto lip = c.shape("lip");
     lip.fill(deep).outline().roundRect(-W / 2, -H / 2 + 4, W, H, 12);
@@ -56,6 +58,10 @@ void barButton(SymbolBuilder& c, const std::string& label, std::uint32_t face, s
     if (greyOnFrame2) {
         lip.only(1);
         top.only(1);
+        if (alsoLitOn > 0) {
+            lip.on(alsoLitOn).shown();
+            top.on(alsoLitOn).shown();
+        }
         // Frame 2: not available yet, flat and grey.
         c.shape("lip_off").fill(0x7E7690).outline().roundRect(-W / 2, -H / 2 + 4, W, H, 12).only(2);
         c.shape("face_off").fill(Palette::MUTED).outline().roundRect(-W / 2, -H / 2, W, H, 12).only(2);
@@ -137,12 +143,7 @@ void defineCarousel(ArtLibrary& lib) {
             }).at(122, 64);
             h.clip("scenes_btn", [](SymbolBuilder& c) {
                 c.frames(3).stopOnEveryFrame();
-                barButton(c, "Scenes", Palette::GRAPE, Palette::GRAPE_DEEP, pictureIcon);
-                c.shape("lip3").fill(Palette::GRAPE_DEEP).outline().roundRect(-35, -20, 70, 48, 12).only(3);
-                c.shape("face3").fill(Palette::GRAPE).outline().roundRect(-35, -24, 70, 48, 12).only(3);
-                c.shape("icon3").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).art(pictureIcon).at(0, -7).only(3);
-                c.text("label3_txt").box(-35, 4, 70, 18).size(13).bold().color(Palette::WHITE).center().text("Scenes")
-                    .only(3);
+                barButton(c, "Scenes", Palette::GRAPE, Palette::GRAPE_DEEP, pictureIcon, true, 3);
                 // Frame 3: no scene yet, a "new" badge on the corner.
                 c.shape("badge").fill(Palette::SUN).outline(Palette::OUTLINE_THIN).circle(30, -22, 10).only(3);
                 c.shape("badge_plus").fill(Palette::WHITE).outline(1.5).art(plusIcon).scale(0.5).at(30, -22).only(3);
