@@ -21,6 +21,17 @@ std::vector<BubbleLayout::MeasuredLine> measured(const std::vector<std::string>&
 
 std::string repeat(char c, std::size_t n) { return std::string(n, c); }
 
+// The same measure for the pieces a split makes (in characters).
+double tenPerCharacter(const std::string& text) {
+    double characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80 ? 1 : 0;
+    return 10 * characters;
+}
+
+std::string broken(const std::vector<BubbleLayout::MeasuredLine>& lines) {
+    return BubbleLayout::breakLines(lines, tenPerCharacter);
+}
+
 }  // namespace
 
 TEST(BubbleLayoutTest, BoxFollowsTheFittedFieldWithItsLeastWidthAndTheBannerWidth) {
@@ -142,39 +153,47 @@ protected:
 
 TEST_F(LineBreakTest, LinesUpToTheLimitStayWhole) {
     const std::string at = repeat('a', 20) + " " + repeat('b', 29);  // 50 characters: 500 units
-    EXPECT_EQ(BubbleLayout::breakLines(measured({at, "short"})), at + "\rshort");
+    EXPECT_EQ(broken(measured({at, "short"})), at + "\rshort");
 }
 
 TEST_F(LineBreakTest, TheSpaceNearestTheMiddleWinsAndTheLaterOfTwoEquallyNear) {
     // 61 characters, middle index 30 ('b'), spaces at 29 and 31.
     const std::string even = repeat('a', 29) + " b " + repeat('c', 29);
-    EXPECT_EQ(BubbleLayout::breakLines(measured({even})), repeat('a', 29) + " b\r " + repeat('c', 29));
+    EXPECT_EQ(broken(measured({even})), repeat('a', 29) + " b\r " + repeat('c', 29));
     // A space just before the middle beats one three after it.
     const std::string before = repeat('a', 29) + " bbb " + repeat('c', 27);  // middle 30; spaces 29, 33
-    EXPECT_EQ(BubbleLayout::breakLines(measured({before})), repeat('a', 29) + "\r bbb " + repeat('c', 27));
+    EXPECT_EQ(broken(measured({before})), repeat('a', 29) + "\r bbb " + repeat('c', 27));
     EXPECT_EQ(log.front(), "ADD LINE BREAKS");
     EXPECT_EQ(log[1], "  Line 0, Width = 610");
     EXPECT_EQ(log[2], "   Length is 61, Center is 30, Split at Index 31");
 }
 
-TEST_F(LineBreakTest, ALongLineWithoutASpaceComesAfterAnEmptyLineAndStaysWhole) {
-    const std::string word = repeat('w', 60);
-    EXPECT_EQ(BubbleLayout::breakLines(measured({word})), "\r" + word);
+TEST_F(LineBreakTest, AWordTooLongForALineIsBrokenWhereTheLineIsFull) {
+    const std::string word = repeat('w', 120);
+    EXPECT_EQ(broken(measured({word})), repeat('w', 50) + "\r" + repeat('w', 50) + "\r" + repeat('w', 20));
     // A space only at the very start counts as none.
-    EXPECT_EQ(BubbleLayout::breakLines(measured({" " + word})), "\r " + word);
+    EXPECT_EQ(broken(measured({" " + word})), " " + repeat('w', 49) + "\r" + repeat('w', 50) + "\r" + repeat('w', 21));
 }
 
-TEST_F(LineBreakTest, EachLineIsSplitOnceAndJudgedByItself) {
-    // Given line breaks are kept; the long second line is split once and its
-    // halves, still over the limit, are not split again.
-    const std::string longLine = repeat('a', 60) + " " + repeat('b', 60);
-    EXPECT_EQ(BubbleLayout::breakLines(measured({"Hi", longLine, ""})),
-              "Hi\r" + repeat('a', 60) + "\r " + repeat('b', 60) + "\r");
+TEST_F(LineBreakTest, LongLinesAreHalvedUntilEveryPieceFitsAndEachLineIsJudgedByItself) {
+    // Given line breaks are kept; the long second line is split at its middle
+    // and its halves, still over the limit, at theirs.
+    const std::string half = repeat('a', 30) + " " + repeat('b', 30);
+    const std::string longLine = half + " " + half;
+    EXPECT_EQ(broken(measured({"Hi", longLine, ""})),
+              "Hi\r" + repeat('a', 30) + "\r " + repeat('b', 30) + "\r " + repeat('a', 30) + "\r " + repeat('b', 30) +
+                  "\r");
+    for (const auto& line : {repeat('x', 10) + " " + repeat('y', 200)}) {
+        std::string text = broken(measured({line})) + "\r";
+        for (std::size_t end; (end = text.find('\r')) != std::string::npos; text.erase(0, end + 1)) {
+            EXPECT_LE(tenPerCharacter(text.substr(0, end)), BubbleLayout::MAX_LINE_LENGTH) << text.substr(0, end);
+        }
+    }
 }
 
 TEST_F(LineBreakTest, SplitsCountCharactersNotBytes) {
     // "é" takes two bytes; the split index is in characters.
     const std::string line = "ééé ééé";
     EXPECT_EQ(BubbleLayout::splitIndex(U"ééé ééé"), 3u);
-    EXPECT_EQ(BubbleLayout::breakLines({{line, 600}}), "ééé\r ééé");
+    EXPECT_EQ(broken({{line, 600}}), "ééé\r ééé");
 }

@@ -152,7 +152,7 @@ TEST_F(SceneBubbleTest, FontsSetTheSizeAndTheTextBlock) {
 
 TEST_F(SceneBubbleTest, LongLinesAreBrokenForDisplayOnly) {
     const std::string given = "This is a rather long line of speech that the bubble breaks\rin two";
-    auto bubble = make(1, given);
+    auto bubble = make(1, given, 1, "Bramblyn Regular", 143);  // in the middle: the full 500 of room
     auto text = field(*bubble);
     EXPECT_EQ(bubble->text, given);
     ASSERT_EQ(text->numLines(), 3);  // the long line split once, the given break kept
@@ -162,6 +162,13 @@ TEST_F(SceneBubbleTest, LongLinesAreBrokenForDisplayOnly) {
 
     auto shortOne = make(1, "Short\rand sweet");
     EXPECT_EQ(field(*shortOne)->text(), "Short\rand sweet");
+
+    // Near the scene's edge the lines are kept short enough for the box to
+    // stay inside the scene.
+    auto nearEdge = make(1, given, 1, "Bramblyn Regular", 240);
+    EXPECT_GT(field(*nearEdge)->numLines(), 3);
+    const auto box = part(*nearEdge, "bg")->getBounds(layer.get());
+    EXPECT_LE(box.right(), 286);
 }
 
 TEST_F(SceneBubbleTest, TheTailIsPlacedOnTheBox) {

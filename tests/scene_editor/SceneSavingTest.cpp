@@ -1,5 +1,7 @@
 #include <cairo.h>
 
+#include <cmath>
+
 #include "SceneEditorFixture.h"
 #include "customerGame/events/ChangeNameEvent.h"
 #include "customerGame/models/FinishPanel.h"
@@ -137,6 +139,38 @@ TEST_F(SceneSavingTest, BlankEntryInTheFinishPanelSavesMyScene) {
     finish();
     ASSERT_EQ(game->sceneManager->getTotalScenes(), 1);
     EXPECT_EQ(SceneData(*game->sceneManager->getDataForIndex(0)).sceneTitle, "My Scene");
+}
+
+// The longest bubble a person can type (128 characters), in each of the
+// three fonts, wraps to the scene's width: its box lies inside the scene in
+// the editor, and the saved picture shows it whole, the background still
+// showing at both ends of its rows.
+TEST_F(SceneSavingTest, TheLongestBubbleInEveryFontWrapsInsideTheSceneAndItsPicture) {
+    const std::string text =
+        "Once upon a time a Tavi found a tiny door at the back of the garden, and behind it waited a whole new "
+        "town! Nobody knew of it...";
+    ASSERT_EQ(text.size(), 128u);
+    for (const std::string& font : game->gameData->getFonts()) {
+        SceneData scene;
+        scene.addBubble(160, 140, 0.5, 0, 1, text, font, 7);  // where a new bubble goes
+        auto editor = open(&scene);
+        ASSERT_EQ(editor->bubbles.size(), 1u) << font;
+        const auto box = editor->bubbles[0]->clip->getBounds(editor->holder.get());
+        EXPECT_GE(box.left(), 0) << font;
+        EXPECT_LE(box.right(), 286) << font;
+
+        const auto picture = editor->getSceneImage(1024);
+        const std::uint32_t background = 0x8FC7E8;
+        const double toPixels = 1024 / 286.0;
+        const int top = static_cast<int>(std::ceil(box.top() * toPixels)) + 2;
+        const int bottom = static_cast<int>(std::floor(box.bottom() * toPixels)) - 2;
+        ASSERT_LT(top, bottom) << font;
+        for (int y = top; y <= bottom; y += 8) {
+            EXPECT_EQ(picture->getPixel(1, y), background) << font << " row " << y;
+            EXPECT_EQ(picture->getPixel(1022, y), background) << font << " row " << y;
+        }
+        game->removeSceneEditorScreen();
+    }
 }
 
 }  // namespace

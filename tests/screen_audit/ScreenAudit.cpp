@@ -259,6 +259,7 @@ private:
     bool seenAt(const Node& node, const Point& p) const {
         for (int i = node.order; i < node.subtreeEnd; ++i) {
             const Node& part = nodes[static_cast<std::size_t>(i)];
+            if (scrolledWithin(node, part)) continue;
             if (part.draws && part.ownBounds.contains(p.x, p.y) &&
                 ownContentHit(*part.object, p, part.alpha, SHOWN_ALPHA)) {
                 return true;
@@ -267,13 +268,20 @@ private:
         return false;
     }
 
+    // A part that scrolls inside the control (a strip's thumbs, a grid's
+    // tiles) slides under what is fixed around it: the control is its
+    // fixed art, which the scrolled parts are pressed through.
+    static bool scrolledWithin(const Node& control, const Node& part) {
+        return part.scroller && part.scroller != control.scroller;
+    }
+
     void auditControl(const Node& node) {
         DisplayObject& control = *node.object;
         Rectangle bounds;
         bool any = false;
         for (int i = node.order; i < node.subtreeEnd; ++i) {
             const Node& part = nodes[static_cast<std::size_t>(i)];
-            if (!part.draws) continue;
+            if (!part.draws || scrolledWithin(node, part)) continue;
             bounds = any ? bounds.unionWith(part.ownBounds) : part.ownBounds;
             any = true;
         }
@@ -298,10 +306,11 @@ private:
             }
         }
 
-        // A backdrop that spans the stage takes what the controls on it leave.
+        // A backdrop that spans the stage takes what the controls on it leave,
+        // and so does the user's canvas under the tools laid over it.
         const bool spansHeight = bounds.top() <= stageRect.top() + SLACK * options.unit &&
                                  bounds.bottom() >= stageRect.bottom() - SLACK * options.unit;
-        if (spansWidth && spansHeight) return;
+        if ((spansWidth && spansHeight) || node.user) return;
 
         // The presses: the centre and a grid over the part of the stage the
         // control draws on (outside the banner, which takes its own presses).

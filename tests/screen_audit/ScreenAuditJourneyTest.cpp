@@ -191,7 +191,7 @@ TEST_P(ScreenAuditJourney, SceneEditorListAndPreview) {
     journey.step("bubble_entry", 5);
     journey.type(std::string(
         "Once upon a time a Tavi found a tiny door at the back of the garden, and behind it waited a whole new town!"
-        " Nobody believed it."));
+        " Nobody knew of it..."));
     journey.step("bubble_typed", 2);
     journey.press("done_btn");
     journey.step("bubble_long", 10);

@@ -177,7 +177,7 @@ TEST_F(MenuTest, TwoMainRowsHighlightOneTabAcrossBothRows) {
     }
     EXPECT_EQ(lit, 1);
     EXPECT_TRUE(menu->bottomTabs[1]->activeHolder->visible());
-    EXPECT_EQ(menu->bottomTabs[1]->activeParts.front()->y(), -6);
+    EXPECT_EQ(menu->bottomTabs[1]->activeParts.front()->y(), 0) << "the lit face starts at the row, below the content";
 
     menu->setSubSection("loves");
     menu->setSubSection("info");

@@ -79,9 +79,9 @@ BubbleLayout::TailPlace BubbleLayout::tailPlace(double type, double position, do
     return tail;
 }
 
-std::size_t BubbleLayout::splitIndex(const std::u32string& line) {
+std::size_t BubbleLayout::splitIndex(const std::u32string& line, std::size_t parts) {
     if (line.empty()) return 0;
-    const std::size_t centre = line.size() / 2;
+    const std::size_t centre = line.size() / std::max<std::size_t>(parts, 2);
     std::size_t split = 0;
     for (std::size_t i = centre; i < line.size(); ++i) {
         if (line[i] == U' ') {
@@ -99,22 +99,69 @@ std::size_t BubbleLayout::splitIndex(const std::u32string& line) {
     return split;
 }
 
-std::string BubbleLayout::breakLines(const std::vector<MeasuredLine>& lines) {
+double BubbleLayout::lineLimit(double centreX, double scale, double sceneSize) {
+    // The text field's fitted width is the line's plus its 2-unit margins;
+    // the box, with its outline, keeps a few units off the scene's edge.
+    constexpr double FIELD_MARGINS = 4;
+    constexpr double EDGE_ROOM = 4;
+    const double size = std::abs(scale);
+    if (!(size > 0) || !std::isfinite(centreX)) return MAX_LINE_LENGTH;
+    const double halfRoom = std::min(centreX, sceneSize - centreX) - EDGE_ROOM;
+    const double widest = 2 * halfRoom / size - 2 * PADDING_X - FIELD_MARGINS;
+    const double least = MINIMUM_BUBBLE_WIDTH - 2 * PADDING_X - FIELD_MARGINS;
+    return std::clamp(widest, least, MAX_LINE_LENGTH);
+}
+
+namespace {
+
+// Breaks a piece wider than the limit, appending the lines to `out`.
+void breakPiece(const std::u32string& piece, double width, const BubbleLayout::Measure& measure, double limit,
+                std::vector<std::u32string>& out) {
+    if (width <= limit) {
+        out.push_back(piece);
+        return;
+    }
+    // As many lines as the limit needs: the first of them is split off, the
+    // rest is judged again.
+    const auto parts = static_cast<std::size_t>(std::ceil(width / limit));
+    const std::size_t split = BubbleLayout::splitIndex(piece, parts);
+    Tracer::log("   Length is " + ValueText::of(piece.size()) + ", Center is " +
+                ValueText::of(piece.size() / std::max<std::size_t>(parts, 2)) + ", Split at Index " +
+                ValueText::of(split));
+    if (split == 0) {
+        // No space to split at: as many characters as fit, then the rest.
+        std::size_t fit = 1;
+        while (fit < piece.size() &&
+               measure(TextEntryModel::encode(piece.substr(0, fit + 1))) <= limit) {
+            ++fit;
+        }
+        out.push_back(piece.substr(0, fit));
+        if (fit < piece.size()) {
+            const std::u32string rest = piece.substr(fit);
+            breakPiece(rest, measure(TextEntryModel::encode(rest)), measure, limit, out);
+        }
+        return;
+    }
+    for (const std::u32string& half : {piece.substr(0, split), piece.substr(split)}) {
+        breakPiece(half, measure(TextEntryModel::encode(half)), measure, limit, out);
+    }
+}
+
+}  // namespace
+
+std::string BubbleLayout::breakLines(const std::vector<MeasuredLine>& lines, const Measure& measure, double limit) {
     Tracer::log("ADD LINE BREAKS");
     std::string joined;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const MeasuredLine& line = lines[index];
         Tracer::log("  Line " + ValueText::of(index) + ", Width = " + ValueText::of(line.width));
         if (index > 0) joined += '\r';
-        if (line.width <= MAX_LINE_LENGTH) {
-            joined += line.text;
-            continue;
+        std::vector<std::u32string> pieces;
+        breakPiece(TextEntryModel::decode(line.text), line.width, measure, limit, pieces);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (i > 0) joined += '\r';
+            joined += TextEntryModel::encode(pieces[i]);
         }
-        const std::u32string chars = TextEntryModel::decode(line.text);
-        const std::size_t split = splitIndex(chars);
-        Tracer::log("   Length is " + ValueText::of(chars.size()) + ", Center is " + ValueText::of(chars.size() / 2) +
-                    ", Split at Index " + ValueText::of(split));
-        joined += TextEntryModel::encode(chars.substr(0, split)) + '\r' + TextEntryModel::encode(chars.substr(split));
     }
     return joined;
 }

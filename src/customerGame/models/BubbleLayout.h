@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,12 +62,26 @@ public:
     };
     // Where a line over the limit is split: the index (in characters) of the
     // space nearest its middle, the later one of two equally near, or 0 when
-    // there is none before or after the middle.
-    static std::size_t splitIndex(const std::u32string& line);
-    // The lines joined by "\r", each line wider than MAX_LINE_LENGTH split
-    // once at its splitIndex (the second part starting with the space). Logs
-    // each line and each split.
-    static std::string breakLines(const std::vector<MeasuredLine>& lines);
+    // there is none before or after the middle. For a line to be cut into
+    // more than two, the same about the end of its first `parts`th.
+    static std::size_t splitIndex(const std::u32string& line, std::size_t parts = 2);
+    // The width the bubble's text would take for a piece of a line.
+    using Measure = std::function<double(const std::string& text)>;
+    // The lines joined by "\r", each line wider than the limit split
+    // at its splitIndex (the second part starting with the space). Logs each
+    // line and each split. A line up to twice the limit thus becomes two
+    // halves; a longer one is cut into as many lines as the limit needs, of
+    // about even length, and a word too long for one line is broken between
+    // its characters, so the bubble never grows wider than the limit
+    // whatever the text (at its usual half size it stays inside the scene).
+    static std::string breakLines(const std::vector<MeasuredLine>& lines, const Measure& measure,
+                                  double limit = MAX_LINE_LENGTH);
+    // The widest line a bubble's box keeps inside the scene when it stands
+    // at `centreX` at `scale` (a box is the text's width and the padding on
+    // both sides): MAX_LINE_LENGTH, less where the bubble stands too near
+    // an edge of the scene for a box that wide, and never less than the
+    // line of the least box.
+    static double lineLimit(double centreX, double scale, double sceneSize);
 };
 
 }  // namespace customerGame::models

@@ -15,6 +15,7 @@
 #include "customerGame/managers/BookmarkManager.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/models/BookmarkPanel.h"
+#include "customerGame/models/FilterButton.h"
 #include "customerGame/models/FinishPanel.h"
 #include "customerGame/models/ScrollingBookmarkSet.h"
 #include "customerGame/models/ScrollingClothingSet.h"
@@ -34,7 +35,6 @@ namespace customerGame::models {
 namespace {
 
 constexpr double kStripRowY = 35;
-constexpr double kFilterButtonWidth = 36;
 
 std::vector<std::string> upperRow(bool inScene) {
     if (inScene) return {"back", "shirt", "pants", "jacket", "shoes", "finish"};
@@ -237,8 +237,8 @@ void ClothesHUD::setSection(const std::string& type, bool fromClick, bool fromEv
     if (isSlot(type)) {
         if (!filter_button) {
             filter_button = ClipUtility::getNewMovieClip("button_filter");
-            filter_button->setX(visibleWidth() - kFilterButtonWidth);
-            filter_button->setY(kStripRowY);
+            filter_button->setX(visibleWidth() - FilterButton::WIDTH);
+            filter_button->setY(FilterButton::ROW_Y);
             filter_button->addEventListener(PointerEvent::POINTER_DOWN, this, &ClothesHUD::onFilterPress);
             clip->addChild(filter_button);
         } else if (clip) {
@@ -255,35 +255,8 @@ void ClothesHUD::setSection(const std::string& type, bool fromClick, bool fromEv
 
 void ClothesHUD::updateFilterButton() {
     if (!filter_button || !currentSection || !isSlot(*currentSection)) return;
-    if (filter_button_icon && filter_button_icon->parent()) {
-        filter_button_icon->parent()->removeChild(filter_button_icon.get());
-    }
-    filter_button_icon.reset();
     const std::string key = filters[*currentSection];
-    if (isUnfiltered(key)) {
-        filter_button->gotoAndStop(1);
-        return;
-    }
-    filter_button->gotoAndStop(2);
-    auto holder = std::dynamic_pointer_cast<runtime::display::Container>(filter_button->getChildByName("holder"));
-    try {
-        filter_button_icon = ClipUtility::getNewMovieClip("icon_filter_" + key, false, false);
-        filter_button_icon->gotoAndStop(1);
-        // The grid's icons are tile-sized; the button shows them small, centred on its holder.
-        const auto b = filter_button_icon->getBounds(nullptr);
-        const double longer = std::max(b.width, b.height);
-        if (longer > 26) {
-            filter_button_icon->setScaleX(26 / longer);
-            filter_button_icon->setScaleY(26 / longer);
-        }
-        const auto fitted = filter_button_icon->getBounds(nullptr);
-        filter_button_icon->setX(filter_button_icon->x() - (fitted.x + fitted.width / 2));
-        filter_button_icon->setY(filter_button_icon->y() - (fitted.y + fitted.height / 2));
-        if (holder) holder->addChild(filter_button_icon);
-    } catch (const std::exception& e) {
-        Tracer::error(std::string("Error showing filter icon: ") + e.what());
-        filter_button_icon.reset();
-    }
+    FilterButton::show(*filter_button, filter_button_icon, key, !isUnfiltered(key));
 }
 
 void ClothesHUD::clickFilter(runtime::events::Event*) {

@@ -32,7 +32,6 @@ constexpr double kButtonPitch = 41;
 constexpr int kRowLength = 7;
 constexpr double kColumnPitch = 45;
 constexpr double kRowPitch = 29;
-constexpr double kPaletteBgY = 52;
 constexpr double kPanelRise = 370;
 constexpr double kThumbCentre = 30;
 constexpr double kThumbFit = 52;
@@ -187,13 +186,32 @@ void ColorOverlay::clickChooseColor(runtime::events::Event& event) {
     showColorPalette(channel, currentColorClothingSKU);
 }
 
+// The sheet fills the view from just below the banner strip to the menu and
+// past both visible edges, so nothing of the screen beneath peeks out round
+// it, whatever the banner's height and the screen's shape.
+void ColorOverlay::fitPaletteSheet() {
+    auto bg = colorPalette ? colorPalette->getChildByName("bg") : nullptr;
+    if (!bg) return;
+    constexpr double GAP = 2, BLEED = 30;
+    bg->setScaleX(1);
+    bg->setScaleY(1);
+    const auto art = bg->getBounds(bg.get());
+    const double top = topPadding + GAP;
+    const double bottom = gameObj->OFFSCREEN_BOTTOM - gameObj->OFFSCREEN_TOP - gameObj->standardHUDHeight -
+                          gameObj->screenPaddingBottom - GAP;
+    const double left = gameObj->OFFSCREEN_LEFT - BLEED, right = gameObj->OFFSCREEN_RIGHT + BLEED;
+    if (art.width <= 0 || art.height <= 0 || bottom <= top) return;
+    bg->setScaleX((right - left) / art.width);
+    bg->setScaleY((bottom - top) / art.height);
+    bg->setX(left - art.x * bg->scaleX());
+    bg->setY(top - art.y * bg->scaleY());
+}
+
 void ColorOverlay::showColorPalette(int channel, const std::string& sku) {
     if (destroyed || !gameObj || !gameObj->clothingData) return;
     removeColorPalette();
-    if (!colorPalette) {
-        colorPalette = ClipUtility::getNewMovieClip("shop_palette");
-        if (auto bg = colorPalette->getChildByName("bg")) bg->setY(kPaletteBgY - gameObj->OFFSCREEN_TOP);
-    }
+    if (!colorPalette) colorPalette = ClipUtility::getNewMovieClip("shop_palette");
+    fitPaletteSheet();
     colorPalette->setVisible(true);
     colorPalette->setX(colorPaletteOffscreenX);
     colorPalette->setY(gameObj->OFFSCREEN_TOP);

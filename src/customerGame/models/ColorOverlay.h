@@ -81,6 +81,7 @@ private:
     double& currentColor(int channel);
     void removeHint();
     bool paletteOpen() const;
+    void fitPaletteSheet();
 
     bool destroyed = false;
 };

@@ -55,6 +55,9 @@ void HUD::setupHUD() {
         bottomStrip->setY(112);
     }
     bg->setWidth(W);
+    // The menu is solid: a press between its controls stops on it rather
+    // than reaching the scene or screen beneath.
+    bg->setMouseEnabled(true);
     clip->addChild(bg);
     clip->addChild(topStrip);
     clip->addChild(bottomStrip);

@@ -98,7 +98,9 @@ void MenuTab::selectTab() {
             auto white = ClipUtility::getNewMovieClip("tabs_top_white", false, false);
             white->setWidth(width - 1);
             white->setX(0);
-            white->setY(isMainBottom ? -6 : 2);
+            // A lower-row tab's face starts at the row's top: it meets the
+            // content row above, which strips and panels fill to its foot.
+            white->setY(isMainBottom ? 0 : 2);
             activeParts = {white};
         }
         for (const auto& part : activeParts) activeHolder->addChild(part);

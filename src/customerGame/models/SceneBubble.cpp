@@ -94,7 +94,7 @@ void SceneBubble::updateText(const std::string& newText) {
     field->setY(-20);
     field->setHeight(40);
     field->setText(text);
-    if (field->fieldWidth() > maxLineLength) addLineBreaks(*field);
+    if (field->fieldWidth() > lineLimit()) addLineBreaks(*field);
     field->setY(-field->fieldHeight() / 2 - (startsWith(font, "Source") ? 2 : 0));
 
     box->gotoAndStop(BubbleLayout::boxFrame(type));
@@ -113,6 +113,13 @@ void SceneBubble::updateText(const std::string& newText) {
     alignTail();
 }
 
+// Captions place themselves; a bubble's lines keep its box inside the scene
+// where it stands.
+double SceneBubble::lineLimit() const {
+    if (BubbleLayout::isCaption(type) || !clip) return maxLineLength;
+    return BubbleLayout::lineLimit(clip->x(), clip->scaleX(), sceneSize());
+}
+
 void SceneBubble::addLineBreaks(TextField& field) {
     std::vector<BubbleLayout::MeasuredLine> lines;
     for (int i = 0; i < field.numLines(); ++i) {
@@ -120,7 +127,15 @@ void SceneBubble::addLineBreaks(TextField& field) {
         std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
         lines.push_back({std::move(line), field.getLineMetrics(i).width});
     }
-    field.setText(BubbleLayout::breakLines(lines));
+    // Pieces are measured as the field would lay them out.
+    TextField scratch;
+    scratch.setDefaultTextFormat(field.defaultTextFormat());
+    scratch.setAutoSize(TextField::AutoSize::LEFT);
+    const auto measure = [&scratch](const std::string& piece) {
+        scratch.setText(piece);
+        return scratch.textWidth();
+    };
+    field.setText(BubbleLayout::breakLines(lines, measure, lineLimit()));
 }
 
 void SceneBubble::alignTail() {

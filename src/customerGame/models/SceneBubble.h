@@ -49,9 +49,13 @@ public:
     void setupClip(double x, double y, double scale, double rotation);
     // Stores the text and lays the whole bubble out again.
     void updateText(const std::string& newText);
-    // Splits each line of the field that is wider than maxLineLength once,
-    // at the space nearest its middle, and puts the result into the field.
+    // Splits each line of the field that is wider than the bubble's line
+    // limit at the space nearest its middle, the pieces again until each
+    // fits, and puts the result into the field.
     void addLineBreaks(runtime::display::TextField& field);
+    // maxLineLength, or less when the bubble stands near the scene's edge:
+    // a long text then keeps the bubble inside the scene.
+    double lineLimit() const;
     // Shows, picks and places the tail for the kind, the position and the box.
     void alignTail();
 

@@ -9,6 +9,7 @@
 #include "customerGame/events/ShowScrollerEvent.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/models/EmotePanel.h"
+#include "customerGame/models/FilterButton.h"
 #include "customerGame/models/FinishPanel.h"
 #include "customerGame/models/SceneBubble.h"
 #include "customerGame/models/ScrollingBGSet.h"
@@ -309,7 +310,7 @@ void SceneHUD::buildSubSection(const std::string& type) {
         removeControl(sit_button);
     }
     if (type == "props") {
-        showControl(filter_button, "button_filter", contentRight() - 34, buttonY)
+        showControl(filter_button, "button_filter", contentRight() - FilterButton::WIDTH, FilterButton::ROW_Y)
             ->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &SceneHUD::clickFilter);
         updateFilterButton();
     } else {
@@ -360,22 +361,8 @@ void SceneHUD::updateSitButton() {
 
 void SceneHUD::updateFilterButton() {
     if (!filter_button || currentSubSection.value_or("") != "props") return;
-    if (filter_button_icon && filter_button_icon->parent()) filter_button_icon->parent()->removeChild(filter_button_icon);
-    filter_button_icon.reset();
-    if (propFilterMode.empty() || propFilterMode == "all") {
-        filter_button->gotoAndStop(1);
-        return;
-    }
-    auto holder = filter_button->getChildByName("holder");
-    auto* box = holder ? holder->asContainer() : nullptr;
-    try {
-        filter_button_icon = ClipUtility::getNewMovieClip("icon_filter_" + propFilterMode, false, false);
-        filter_button_icon->gotoAndStop(1);
-        if (box) box->addChild(filter_button_icon);
-    } catch (const std::exception& error) {
-        Tracer::error("No icon for prop filter ", propFilterMode, ": ", error.what());
-    }
-    filter_button->gotoAndStop(2);
+    FilterButton::show(*filter_button, filter_button_icon, propFilterMode,
+                       !propFilterMode.empty() && propFilterMode != "all");
 }
 
 void SceneHUD::showEmotePanel() {

@@ -14,7 +14,8 @@ void ScrollingBGTileSet::updatePanel(int poolIndex) {
         const std::string key = (*workingArray)[static_cast<std::size_t>(k)].toText();
         const std::string folder = gameObj && gameObj->gameData ? gameObj->gameData->pathToBG : "backgrounds/";
         // The art is stored as SVG: the packaged file type of backgrounds.
-        return ExternalClip::create(folder + key, nullptr, 2, 2, false, 89, 89, true, "svg", true, false, 1, true,
+        return ExternalClip::create(folder + key, nullptr, TilePanel::PICTURE_INSET, TilePanel::PICTURE_INSET, false,
+                                    TilePanel::PICTURE_SIZE, TilePanel::PICTURE_SIZE, true, "svg", true, false, 1, true,
                                     false, nullptr, false, nullptr, true);
     });
 }

@@ -15,12 +15,6 @@
 
 namespace customerGame::models {
 
-namespace {
-
-constexpr double kFigureScale = 0.15;
-
-}  // namespace
-
 ScrollingCustomerStyleSet::ScrollingCustomerStyleSet(core::GameModule* gameObj,
                                                      std::shared_ptr<runtime::display::Container> container,
                                                      std::shared_ptr<Items> items, double selectedIndex,
@@ -38,7 +32,7 @@ void ScrollingCustomerStyleSet::updatePanel(int slot) {
         [this](int i) {
             renderTavi->figure()->setCustomerStyle((*workingArray)[static_cast<std::size_t>(i)].toNumber());
             const double u = gameObj ? gameObj->upscaleAmount : 1;
-            return StripPanel::Content{ThumbnailPicture::centred(*renderTavi->clip, u, thumbSize, kFigureScale)};
+            return StripPanel::Content{ThumbnailPicture::fitted(*renderTavi->clip, u, thumbSize)};
         },
         [this] { return renderTavi != nullptr; });
 }

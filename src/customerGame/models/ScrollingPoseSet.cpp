@@ -16,12 +16,6 @@
 
 namespace customerGame::models {
 
-namespace {
-
-constexpr double kFigureScale = 0.15;
-
-}  // namespace
-
 ScrollingPoseSet::ScrollingPoseSet(core::GameModule* gameObj, std::shared_ptr<runtime::display::Container> container,
                                    std::shared_ptr<Items> items, double selectedIndex, data::RecordValue workerDataObj,
                                    std::optional<std::string> customerType)
@@ -49,7 +43,7 @@ void ScrollingPoseSet::updatePanel(int slot) {
         [this](int i) {
             renderTavi->figure()->setPose(static_cast<int>((*workingArray)[static_cast<std::size_t>(i)].toNumber()));
             const double u = gameObj ? gameObj->upscaleAmount : 1;
-            return StripPanel::Content{ThumbnailPicture::centred(*renderTavi->clip, u, thumbSize, kFigureScale)};
+            return StripPanel::Content{ThumbnailPicture::fitted(*renderTavi->clip, u, thumbSize)};
         },
         [this] { return renderTavi != nullptr; });
 }

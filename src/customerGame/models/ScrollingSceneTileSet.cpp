@@ -43,7 +43,8 @@ void ScrollingSceneTileSet::updatePanel(int poolIndex) {
             }
         }
         const std::string folder = gameObj && gameObj->gameData ? gameObj->gameData->pathToSceneImages : "scenes/";
-        return ExternalClip::create(folder + id + "_b", nullptr, 2, 2, true, 89, 89, true, "png", false, false, 1,
+        return ExternalClip::create(folder + id + "_b", nullptr, TilePanel::PICTURE_INSET, TilePanel::PICTURE_INSET, true,
+                                    TilePanel::PICTURE_SIZE, TilePanel::PICTURE_SIZE, true, "png", false, false, 1,
                                     false, false, nullptr, true, nullptr, true, folder + id);
     });
 }

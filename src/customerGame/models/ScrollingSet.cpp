@@ -28,7 +28,6 @@ using wendmoor::api::utils::ValueText;
 
 namespace {
 
-constexpr double kBandWidth = 360;
 constexpr double kBandHeight = 77;
 constexpr std::uint32_t kBandColor = 0xEFEFEF;
 constexpr double kStripY = 35;
@@ -75,8 +74,14 @@ void ScrollingSet::setupScreen() {
     clip->setName("strip");
     clip->setX(left);
     clip->setY(kStripY);
+    const int n = itemCount();
+    const double visibleLeft = gameObj ? gameObj->OFFSCREEN_LEFT : 0;
+    const double visibleRight = gameObj ? gameObj->OFFSCREEN_RIGHT : 320;
+    screenWidth = visibleRight - visibleLeft - left - right;
+    // The band spans the strip's visible width: the buttons at its ends
+    // keep their presses, and it stops at the screen's edge.
     clip->graphics().beginFill(kBandColor, 1);
-    clip->graphics().drawRect(0, 0, kBandWidth, kBandHeight);
+    clip->graphics().drawRect(0, 0, screenWidth, kBandHeight);
     clip->graphics().endFill();
     if (container) container->addChild(clip);
     holder = std::make_shared<Container>();
@@ -84,10 +89,6 @@ void ScrollingSet::setupScreen() {
     holder->setMouseEnabled(false);
     clip->addChild(holder);
 
-    const int n = itemCount();
-    const double visibleLeft = gameObj ? gameObj->OFFSCREEN_LEFT : 0;
-    const double visibleRight = gameObj ? gameObj->OFFSCREEN_RIGHT : 320;
-    screenWidth = visibleRight - visibleLeft - left - right;
     boundsRight = 0;
     boundsLeft = std::min(0.0, screenWidth - panelStartX - panelSpacing * n);
 
@@ -126,6 +127,8 @@ void ScrollingSet::setupScreen() {
     scrollbarRight = bar.right;
     scrollbarMiddle = bar.middle;
     scrollbar->setY(kScrollbarY);
+    // A row that cannot move shows no bar.
+    scrollbar->setVisible(boundsLeft < 0);
     clip->addChild(scrollbar);
     placeScrollbar(true);
 

@@ -17,12 +17,6 @@
 
 namespace customerGame::models {
 
-namespace {
-
-constexpr double kFigureScale = 0.15;
-
-}  // namespace
-
 ScrollingTaviSet::ScrollingTaviSet(core::GameModule* gameObj, std::shared_ptr<runtime::display::Container> container,
                                    std::shared_ptr<Items> items, double selectedIndex,
                                    std::shared_ptr<Items> clothingArray)
@@ -57,7 +51,7 @@ void ScrollingTaviSet::updatePanel(int slot) {
             figure = FigureThumb::customer(gameObj, item.toText(), std::isfinite(style) ? style : 1);
         }
         const double u = gameObj ? gameObj->upscaleAmount : 1;
-        auto picture = ThumbnailPicture::centred(*figure->clip, u, thumbSize, kFigureScale);
+        auto picture = ThumbnailPicture::fitted(*figure->clip, u, thumbSize);
         return StripPanel::Content{picture};
     });
 }

@@ -25,6 +25,10 @@ namespace {
 
 constexpr double kPicture = 89;
 constexpr double kFigureScale = 0.25;
+// The figure fills the picture, less a margin, and below the name strip on
+// a customer's tile.
+constexpr double kMargin = 4;
+constexpr double kNameStrip = 17;
 
 }  // namespace
 
@@ -56,7 +60,9 @@ void ScrollingTaviTileSet::updatePanel(int poolIndex) {
             figure = FigureThumb::tavi(gameObj, record, 26, 10, kFigureScale);
         }
         const double u = gameObj ? gameObj->upscaleAmount : 1;
-        auto picture = ThumbnailPicture::centred(*figure->clip, u, kPicture, kFigureScale);
+        const double top = isCustomers ? kNameStrip + 2 : kMargin;
+        auto picture = ThumbnailPicture::fitted(*figure->clip, u, kPicture,
+                                                {kMargin, top, kPicture - 2 * kMargin, kPicture - kMargin - top});
         if (isCustomers) {
             const std::string id = item.toText();
             const std::string name = gameObj && gameObj->gameData ? gameObj->gameData->getCustomerName(id) : id;

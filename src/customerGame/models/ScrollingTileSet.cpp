@@ -29,8 +29,6 @@ using wendmoor::api::utils::ValueText;
 
 namespace {
 
-constexpr double kAreaWidth = 360;
-constexpr double kAreaHeight = 640;
 constexpr std::uint32_t kAreaColor = 0xEFEFEF;
 constexpr double kLabelHeight = 35;
 constexpr double kSlowRelease = 3;
@@ -88,9 +86,8 @@ void ScrollingTileSet::setupScreen() {
 
     clip = std::make_shared<Container>();
     clip->setName("grid");
-    clip->graphics().beginFill(kAreaColor, 1);
-    clip->graphics().drawRect(0, 0, kAreaWidth, kAreaHeight);
-    clip->graphics().endFill();
+    areaWidth = W;
+    drawArea();
     if (container) container->addChild(clip);
     holder = std::make_shared<Container>();
     holder->setName("holder");
@@ -154,6 +151,7 @@ void ScrollingTileSet::setupScreen() {
     scrollbarMiddle = bar.middle;
     scrollbar->setRotation(90);
     scrollbar->setX(W - 5);
+    scrollbar->setVisible(boundsTop < 0);
     clip->addChild(scrollbar);
     scrollbarRange = screenHeight - 2 * panelStartY - scrollbarWidth - labelOffset;
     placeScrollbar(true);
@@ -177,11 +175,24 @@ void ScrollingTileSet::placeScrollbar(bool log) {
     }
 }
 
+// The area takes presses and shows behind the tiles over the view only, so
+// it neither runs under the menu below it nor past the screen's edges.
+void ScrollingTileSet::drawArea() {
+    auto& g = clip->graphics();
+    g.clear();
+    g.beginFill(kAreaColor, 1);
+    g.drawRect(0, 0, areaWidth, viewHeight);
+    g.endFill();
+}
+
 void ScrollingTileSet::adjustViewHeight(double h) {
     if (destroyed || h == viewHeight) return;
     viewHeight = h;
     screenHeight = h;
+    drawArea();
     boundsTop = computeBoundsTop();
+    // A grid whose rows all fit shows no bar.
+    if (scrollbar) scrollbar->setVisible(boundsTop < 0);
     if (holder->y() < boundsTop) {
         Tracer::log("Scroller is too far after adjusting the visible view height, nudge it back");
         updateScrolling(true);

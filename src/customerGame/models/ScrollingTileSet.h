@@ -134,7 +134,9 @@ private:
     void dragScroller(runtime::events::Event& event);
     // The release and the moves of a drag are heard on the game module.
     void listenForRelease(bool on);
+    void drawArea();
 
+    double areaWidth = 0;
     bool constructed = false;
     bool destroyed = false;
     bool listeningForRelease = false;

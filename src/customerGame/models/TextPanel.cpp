@@ -1,5 +1,6 @@
 #include "customerGame/models/TextPanel.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "customerGame/managers/SoundManager.h"
@@ -11,6 +12,7 @@
 #include "customerGame/events/ChangeSceneEvent.h"
 #include "runtime/events/PointerEvent.h"
 #include "wendmoor/api/utils/ClipUtility.h"
+#include "wendmoor/api/utils/StringUtility.h"
 #include "wendmoor/api/utils/Tracer.h"
 
 using runtime::display::Clip;
@@ -19,6 +21,7 @@ using runtime::display::TextField;
 using runtime::events::Event;
 using runtime::events::PointerEvent;
 using wendmoor::api::utils::ClipUtility;
+using wendmoor::api::utils::StringUtility;
 using wendmoor::api::utils::Tracer;
 
 namespace customerGame::models {
@@ -31,6 +34,33 @@ TextPanel::TextPanel(core::GameModule* gameObj, const std::shared_ptr<Container>
     clip->setY(y);
     if (container) container->addChild(clip);
     if (auto box = textbox()) box->addEventListener(PointerEvent::POINTER_DOWN, this, &TextPanel::onTextboxPress);
+    if (auto field = textField()) {
+        textSize = field->defaultTextFormat().size;
+        textTop = field->y();
+        textHeight = field->fieldHeight();
+    }
+}
+
+// The panel's box shows the text whole: a one-line text shrinks to the box's
+// width; a longer one shrinks to the box's lines down to a size that stays
+// readable, and past that shows its start followed by "..." (the whole text
+// is still `useText`, which the entry opens with). Either way it stands in
+// the middle of the box.
+void TextPanel::showText() {
+    auto field = textField();
+    if (!field) return;
+    constexpr double READABLE_SIZE = 11;
+    field->setHeight(textHeight);
+    if (isShortText) {
+        StringUtility::resetTextSize(*field, textSize, textTop);
+        StringUtility::resizeTextToFit(*field, useText, 5, "center");
+        return;
+    }
+    field->setY(textTop);
+    StringUtility::fitTextToBox(*field, useText, textSize, READABLE_SIZE);
+    const double shown = std::min(textHeight, field->textHeight() + 2 * TextField::GUTTER);
+    field->setHeight(shown);
+    field->setY(textTop + (textHeight - shown) / 2);
 }
 
 TextPanel::~TextPanel() { destroy(); }
@@ -48,7 +78,7 @@ void TextPanel::showPanel(const std::string& text, bool openNow) {
     if (!clip) return;
     clip->setVisible(true);
     useText = text;
-    if (auto field = textField()) field->setText(useText);
+    showText();
     if (openNow) openTextInput();
 }
 
@@ -69,7 +99,7 @@ void TextPanel::onTextInputClosed(const std::string& text) {
     const auto keepAlive = weak_from_this().lock();
     Tracer::log("Close Text Input");
     useText = text;
-    if (auto field = textField()) field->setText(useText);
+    showText();
     if (gameObj && gameObj->apiHelper) {
         events::ChangeSceneEvent changed(events::ChangeSceneEvent::CHANGE_TEXT, useText, true);
         gameObj->apiHelper->dispatchEvent(changed);

@@ -59,6 +59,12 @@ private:
     void onTextInputClosed(const std::string& text);
     std::shared_ptr<runtime::display::Clip> textbox() const;
     std::shared_ptr<runtime::display::TextField> textField() const;
+    void showText();
+
+    // The art's text box and size, where every fitting starts.
+    double textSize = 16;
+    double textTop = 0;
+    double textHeight = 0;
 };
 
 }  // namespace customerGame::models

@@ -37,4 +37,18 @@ std::shared_ptr<Bitmap> ThumbnailPicture::centred(const runtime::display::Displa
                 -scale * b.y + (box - scale * b.height) / 2);
 }
 
+std::shared_ptr<Bitmap> ThumbnailPicture::fitted(const runtime::display::DisplayObject& source, double density,
+                                                 double box, const runtime::geom::Rectangle& area) {
+    const auto b = source.localBounds();
+    const double longer = std::max(b.width / area.width, b.height / area.height);
+    const double scale = longer > 0 ? 1 / longer : 0;
+    return draw(source, density, box, scale, area.x - scale * b.x + (area.width - scale * b.width) / 2,
+                area.y - scale * b.y + (area.height - scale * b.height) / 2);
+}
+
+std::shared_ptr<Bitmap> ThumbnailPicture::fitted(const runtime::display::DisplayObject& source, double density,
+                                                 double box, double margin) {
+    return fitted(source, density, box, {margin, margin, box - 2 * margin, box - 2 * margin});
+}
+
 }  // namespace customerGame::models

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "runtime/geom/Rectangle.h"
+
 namespace runtime::display {
 class Bitmap;
 class DisplayObject;
@@ -26,10 +28,22 @@ public:
                                                           double density, double box, double scale, double dx,
                                                           double dy);
 
-    // A figure centred by its own bounds in the box at the given scale: the
-    // figure strips draw at 0.15 in a 57 box, the figure grid at 0.25 in 89.
+    // A figure centred by its own bounds in the box at the given scale.
     static std::shared_ptr<runtime::display::Bitmap> centred(const runtime::display::DisplayObject& source,
                                                              double density, double box, double scale);
+
+    // A figure fitted to the part `area` of the box (design units from the
+    // box's corner), as the strips fit every picture: its longer side
+    // spans the area and it stands in the area's middle, so each figure fills
+    // its thumb whatever its size in a scene.
+    static std::shared_ptr<runtime::display::Bitmap> fitted(const runtime::display::DisplayObject& source,
+                                                            double density, double box,
+                                                            const runtime::geom::Rectangle& area);
+    // The same over the whole box less `margin` on every side: a strip
+    // thumb's figure fits 52 of its 57 units, as its other pictures do.
+    static std::shared_ptr<runtime::display::Bitmap> fitted(const runtime::display::DisplayObject& source,
+                                                            double density, double box, double margin = STRIP_MARGIN);
+    static constexpr double STRIP_MARGIN = 2.5;
 };
 
 }  // namespace customerGame::models

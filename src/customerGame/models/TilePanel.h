@@ -21,6 +21,12 @@ public:
 
     TilePanel() = delete;
 
+    // A square picture (a background, a scene's thumbnail) stands this far in
+    // on the 93-unit tile, inside its rounded face and clear of the ring that
+    // marks the selected tile.
+    static constexpr double PICTURE_INSET = 6;
+    static constexpr double PICTURE_SIZE = 81;
+
     static void update(ScrollingTileSet& grid, int poolIndex, const Builder& build);
 };
 

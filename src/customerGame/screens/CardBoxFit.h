@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string>
+
+namespace runtime::display {
+class TextField;
+}
+
 namespace customerGame::screens {
 
 // A card on screen: the largest box of the card's 286 by 400 shape that fits
@@ -14,5 +20,10 @@ inline CardBox fitCardBox(double freeWidth, double freeHeight) {
     if (widthForHeight <= freeWidth) return {widthForHeight, freeHeight};
     return {freeWidth, freeWidth * 400 / 286};
 }
+
+// Shows a card's information text in the back's box: from the art's size it
+// shrinks until the longest text fits (the preview, the editor and the
+// exported back show the same).
+void showCardInfoText(runtime::display::TextField& field, const std::string& text);
 
 }  // namespace customerGame::screens

@@ -141,6 +141,10 @@ void ScenePreviewScreen::layoutBar() {
     for (const auto& [name, x] : places) {
         if (auto item = hudChild(name)) item->setX(x);
     }
+    // The icons and lines belong to Back and Delete: presses on them are the buttons'.
+    for (const char* name : {"back_icon", "back_line", "trash_icon", "trash_line"}) {
+        if (auto item = hudChild(name)) item->setMouseEnabled(false);
+    }
     if (auto field = hudChild("name_txt")) {
         const double left = g.OFFSCREEN_LEFT + 64.5 + 5;
         field->setX(left);
@@ -422,7 +426,7 @@ void ScenePreviewScreen::showMessage(const std::string& text, bool fromStart) {
     if (!notice) return;
     auto inside = containerOf(notice->getChildByName("inside"));
     if (auto field = inside ? std::dynamic_pointer_cast<TextField>(inside->getChildByName("name_txt")) : nullptr) {
-        field->setText(text);
+        noticeText.show(*field, text);
     }
     notice->gotoAndPlay(fromStart ? NOTICE_LONG_FRAME : NOTICE_SHORT_FRAME);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "customerGame/screens/NoticeText.h"
 
 namespace runtime::display {
 class Clip;
@@ -103,6 +104,7 @@ private:
     void playSound(const char* name);
     // A popup callback that runs the member only while this screen lives.
     std::function<void()> later(void (ScenePreviewScreen::*method)());
+    NoticeText noticeText;
 };
 
 }  // namespace customerGame::screens

@@ -1,5 +1,6 @@
 #include "customerGame/screens/TextInputScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -89,11 +90,23 @@ int TextInputScreen::maxChars() const {
     return static_cast<int>(catalogue ? catalogue->sceneTitleMaxLength : 24);
 }
 
+// The window stands a little below the banner strip (and any top padding of
+// a tall screen), so neither its top edge nor its title lies under the
+// banner; the backdrop reaches far enough to cover the screen all the same.
+void TextInputScreen::placeBelowBanner() {
+    auto panel = clip->getChildByName("panel");
+    if (!gameObj || !panel) return;
+    constexpr double GAP = 6;
+    const double freeTop = gameObj->OFFSCREEN_TOP + gameObj->screenPaddingTop + gameObj->adAreaHeight + GAP;
+    clip->setY(std::max(0.0, freeTop - panel->getBounds(clip.get()).top()));
+}
+
 void TextInputScreen::setupScreen() {
     const char* symbol = multiline ? "bubbleInputScreenMC" : isTrovecard ? "trovecardInputScreenMC" : "textInputScreenMC";
     clip = ClipUtility::getNewMovieClip(symbol);
     clip->addEventListener(PointerEvent::POINTER_DOWN, this, &TextInputScreen::onPress);
     if (gameObj && gameObj->gameOverlay) gameObj->gameOverlay->addChild(clip);
+    placeBelowBanner();
 
     // The field goes where the clip's name_txt lies on the stage, in pixels.
     runtime::geom::Rectangle viewPort;

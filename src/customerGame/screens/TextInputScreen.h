@@ -80,6 +80,7 @@ private:
     void onPress(runtime::events::Event& event);
     std::string chooseFontFamily() const;
     int maxChars() const;
+    void placeBelowBanner();
 };
 
 }  // namespace customerGame::screens

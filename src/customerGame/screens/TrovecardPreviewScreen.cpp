@@ -125,6 +125,8 @@ void TrovecardPreviewScreen::setupScreen() {
     for (auto [name, x] : {std::pair{"back_btn", 34.0}, {"back_icon", 34.0}, {"back_line", 66.0}}) {
         if (auto node = ClipUtility::childAt(bar, {name})) node->setX(left + x);
     }
+    // The arrow is drawn over Back: a press on it is a press on the button.
+    if (auto icon = ClipUtility::childAt(bar, {"back_icon"})) icon->setMouseEnabled(false);
     if (auto name = ClipUtility::textAt(bar, {"name_txt"})) name->setX(left + 76);
 
     tickId = clip->addEventListener(Event::ENTER_FRAME, [this](Event&) { updateScreen(); });
@@ -369,7 +371,7 @@ void TrovecardPreviewScreen::clickShare(Event&) {
 void TrovecardPreviewScreen::showMessage(const std::string& text) {
     auto message = std::dynamic_pointer_cast<Clip>(ClipUtility::childAt(hud(), {"messageclip"}));
     if (!message) return;
-    if (auto field = ClipUtility::textAt(message, {"inside", "name_txt"})) field->setText(text);
+    if (auto field = ClipUtility::textAt(message, {"inside", "name_txt"})) noticeText.show(*field, text);
     message->gotoAndPlay(15);
 }
 
@@ -489,7 +491,9 @@ void TrovecardPreviewScreen::onPreviewReady(Event&) {
             for (const auto& [fieldName, text] : lines) {
                 if (auto field = ClipUtility::textAt(previewClipBack, {"textclip", fieldName})) StringUtility::resizeTextToFit(*field, *text);
             }
-            if (auto field = ClipUtility::textAt(previewClipBack, {"textclip", "about_txt"})) field->setText(trovecardData->infoText);
+            if (auto field = ClipUtility::textAt(previewClipBack, {"textclip", "about_txt"})) {
+                showCardInfoText(*field, trovecardData->infoText);
+            }
 
             createShareableBackPhoto();
 

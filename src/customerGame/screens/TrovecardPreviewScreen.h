@@ -6,6 +6,7 @@
 #include <string>
 
 #include "customerGame/data/TrovecardData.h"
+#include "customerGame/screens/NoticeText.h"
 
 namespace runtime::display {
 class Bitmap;
@@ -140,6 +141,7 @@ private:
     std::uint64_t tickId = 0;
     bool busSubscribed = false;
     bool cardSubscribed = false;
+    NoticeText noticeText;
 };
 
 }  // namespace customerGame::screens

@@ -140,7 +140,7 @@ void TrovecardTextEditorScreen::updateCardText() {
             StringUtility::resizeTextToFit(*f, line.text);
         }
     }
-    if (auto f = field("about_txt")) f->setText(trovecardData.infoText);
+    if (auto f = field("about_txt")) showCardInfoText(*f, trovecardData.infoText);
 }
 
 void TrovecardTextEditorScreen::sizePreview() {

@@ -278,13 +278,14 @@ void drawBanner(SymbolBuilder& s, const std::string& sku) {
     s.shape("bg").fill(Palette::PAPER).noOutline().rect(0, 0, 720, 90)
         .fill(g.face, 0.25).path("M470 0 L720 0 L720 90 L420 90 Z")
         .fill(g.face, 0.5).path("M560 0 L720 0 L720 90 L520 90 Z");
-    s.shape("dots").fill(g.face, 0.35).noOutline().circle(300, 14, 5).circle(340, 76, 4).circle(392, 20, 6)
-        .circle(440, 70, 4);
+    // Above the tagline and right of the title, whatever their lengths.
+    s.shape("dots").fill(g.face, 0.35).noOutline().circle(322, 12, 5).circle(362, 24, 4).circle(404, 11, 6)
+        .circle(446, 25, 4);
     s.shape("tile_lip").fill(g.deep).outline(LW).roundRect(10, 12, 72, 70, 18);
     s.shape("tile").fill(g.face).outline(LW).roundRect(10, 6, 72, 70, 18);
     s.clip("mascot", [&](SymbolBuilder& c) { g.mascot(c, LW * 0.8 / 0.6); }).at(16, 10).scale(0.6);
     if (tablet) hdBadge(s, 80, 16, 14, LW * 0.7);
-    s.text("title_txt").box(100, 6, 330, 46).size(36).bold().color(Palette::INK).left().text(g.title);
+    s.text("title_txt").box(100, 2, 330, 50).size(36).bold().color(Palette::INK).left().text(g.title);
     s.text("tagline_txt").box(100, 50, 420, 32).size(22).color(Palette::INK_SOFT).left()
         .text(tablet ? "Now big and bright on tablets!" : g.tagline);
     pill(s, "play", 556, 18, 148, 50, LW, Palette::GRASS, Palette::GRASS_DEEP, "PLAY FREE", 22);

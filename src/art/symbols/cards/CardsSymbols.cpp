@@ -91,12 +91,31 @@ void defineFront(ArtLibrary& lib) {
     });
 }
 
-// One labelled line of the back: a small caption over the text's field.
-void backLine(SymbolBuilder& t, const std::string& field, const std::string& caption, double x, double y,
-              double w) {
-    t.text(field + "_label").box(x, y - 34, w, 30).size(22).bold().color(Palette::GRAPE_DEEP).center()
-        .text(caption);
-    t.text(field + "_txt").box(x, y, w, 46).size(32).color(Palette::INK).center().text("");
+// The back's texts: a caption over each one-line text, which stands in a
+// well (the editor's tap frame covers the well). The texts keep their rows
+// at y 160, 240 and 318; a caption sits in the gap above its well, and a
+// text leaves the well's right end to the editor's pencil.
+struct BackCell {
+    const char* field;
+    const char* caption;
+    double x, w;  // the well's left edge and width
+    double y;     // the text's top
+};
+constexpr BackCell BACK_CELLS[] = {
+    {"firstappearance", "First appearance", -300, 600, 160},
+    {"hometown", "Home town", -322, 314, 240},
+    {"occupation", "Occupation", 8, 314, 240},
+    {"loves", "Loves", -322, 314, 318},
+    {"hates", "Hates", 8, 314, 318},
+};
+constexpr double WELL_ABOVE = 2, WELL_HEIGHT = 50, PENCIL_ROOM = 40;
+
+void backLine(SymbolBuilder& t, const BackCell& cell) {
+    const std::string field = cell.field;
+    t.text(field + "_label").box(cell.x, cell.y - 31, cell.w, 25).size(18).bold().color(Palette::GRAPE_DEEP).center()
+        .text(cell.caption);
+    t.text(field + "_txt").box(cell.x + 8, cell.y, cell.w - 8 - PENCIL_ROOM, 46).size(32).color(Palette::INK).center()
+        .text("");
 }
 
 void defineBack(ArtLibrary& lib) {
@@ -112,25 +131,21 @@ void defineBack(ArtLibrary& lib) {
         s.shape("panel").fill(Palette::PAPER).outline(5).roundRect(l + 30, 30, W - 60, H - 60, 30);
         s.shape("name_plate").fill(Palette::SUN).outline(5).roundRect(l + 60, 46, W - 120, 76, 34)
             .noOutline().fill(Palette::WHITE, 0.6).roundRect(l + 96, 53, W - 192, 9, 4.5);
-        s.shape("rules").noFill().outline(3, Palette::PAPER_SHADE)
-            .polyline({{l + 70, 212}, {-l - 70, 212}}).polyline({{l + 70, 292}, {-l - 70, 292}})
-            .polyline({{l + 70, 372}, {-l - 70, 372}}).polyline({{0, 220}, {0, 364}});
+        s.shape("wells").fill(Palette::PAPER_SHADE, 0.6).noOutline().art([](ShapeArt& a) {
+            for (const BackCell& cell : BACK_CELLS) a.roundRect(cell.x, cell.y - WELL_ABOVE, cell.w, WELL_HEIGHT, 16);
+        });
         s.shape("about_box").fill(Palette::PAPER_SHADE).outline(4).roundRect(l + 64, 420, W - 128, 540, 24);
         s.shape("stars").fill(Palette::CORAL).outline(4).path(starPath(l + 92, 84, 22)).path(starPath(-l - 92, 84, 22));
         s.clip("textclip", [](SymbolBuilder& t) {
             t.text("name_txt").box(-240, 50, 480, 70).font(DISPLAY_FONT).size(56).color(Palette::INK).center()
                 .text("Tavi");
-            backLine(t, "firstappearance", "First appearance", -300, 160, 600);
-            backLine(t, "hometown", "Home town", -330, 240, 320);
-            backLine(t, "occupation", "Occupation", 10, 240, 320);
-            backLine(t, "loves", "Loves", -330, 318, 320);
-            backLine(t, "hates", "Hates", 10, 318, 320);
-            t.text("about_label").box(-300, 384, 600, 32).size(24).bold().color(Palette::GRAPE_DEEP).center()
+            for (const BackCell& cell : BACK_CELLS) backLine(t, cell);
+            t.text("about_label").box(-300, 380, 600, 34).size(24).bold().color(Palette::GRAPE_DEEP).center()
                 .text("About me");
-            t.text("about_txt").box(-270, 466, 540, 470).size(30).color(Palette::INK).center().multiline()
+            t.text("about_txt").box(-270, 466, 540, 474).size(30).color(Palette::INK).center().multiline()
                 .leading(6).text("");
         });
-        // One tap area per text; shown only in the card-back editor.
+        // One tap area per text, over its well; shown only in the card-back editor.
         s.clip("buttonclip", [](SymbolBuilder& b) {
             auto area = [&b](const std::string& name, double x, double y, double w, double h) {
                 b.clip(name, [x, y, w, h](SymbolBuilder& c) {
@@ -141,12 +156,10 @@ void defineBack(ArtLibrary& lib) {
                                   {x + w - 34, y + 28}});
                 });
             };
-            area("firstappearance_btn", -300, 128, 600, 76);
-            area("hometown_btn", -318, 210, 310, 74);
-            area("occupation_btn", 8, 210, 310, 74);
-            area("loves_btn", -318, 290, 310, 74);
-            area("hates_btn", 8, 290, 310, 74);
-            area("info_btn", -300, 424, 600, 532);
+            for (const BackCell& cell : BACK_CELLS) {
+                area(std::string(cell.field) + "_btn", cell.x, cell.y - WELL_ABOVE, cell.w, WELL_HEIGHT);
+            }
+            area("info_btn", -301, 420, 602, 540);
         });
     });
 }
@@ -157,7 +170,8 @@ void barButton(SymbolBuilder& c, double w, std::uint32_t face, std::uint32_t dee
     c.shape("lip").fill(deep).outline().roundRect(-w / 2, -h / 2 + 4, w, h, 14);
     c.shape("face").fill(face).outline().roundRect(-w / 2, -h / 2, w, h, 14)
         .noOutline().fill(Palette::WHITE, 0.45).roundRect(-w / 2 + 8, -h / 2 + 4, w - 16, 5, 2.5);
-    c.text("label_txt").box(-w / 2 + 26, -11, w - 30, 24).size(15).bold().color(Palette::WHITE).center()
+    // The label keeps clear of the icon at the button's left.
+    c.text("label_txt").box(-w / 2 + 30, -11, w - 34, 24).size(14).bold().color(Palette::WHITE).center()
         .text(label);
 }
 

@@ -81,8 +81,9 @@ void actionButton(SymbolBuilder& c, std::uint32_t face, std::uint32_t deep, cons
     c.shape("lip").fill(deep).outline().roundRect(0, 4, w, h, 12);
     c.shape("face").fill(face).outline().roundRect(0, 0, w, h, 12)
         .noOutline().fill(Palette::WHITE, 0.45).roundRect(9, 3.5, w - 18, 5, 2.5);
-    c.shape("icon").art([icon](ShapeArt& a) { icon(a, 33, 17); });
-    c.text("label_txt").box(0, 29, w, 16).size(12).bold().color(Palette::WHITE).center().text(label);
+    // The icon above, the label's whole line below it with room between.
+    c.shape("icon").art([icon](ShapeArt& a) { icon(a, 33, 15); });
+    c.text("label_txt").box(0, 27, w, 19).size(12).bold().color(Palette::WHITE).center().text(label);
 }
 
 // --- the scene list ------------------------------------------------------------
@@ -100,7 +101,7 @@ void defineSceneSelect(ArtLibrary& lib) {
             h.shape("bar").fill(Palette::GRAPE).outline().rect(BLEED_LEFT, 0, BLEED_WIDTH, BLEED_BELOW);
             h.shape("bar_shade").fill(Palette::GRAPE_DEEP).noOutline().rect(BLEED_LEFT, bar - 5, BLEED_WIDTH, 5);
             h.clip("dots", [](SymbolBuilder& d) { dotRow(d, 0, 1.6, Palette::WHITE, 0.3); }).at(-4, 29);
-            h.text("name_txt").box(80, 5, 160, 24).font(DISPLAY_FONT).size(19).bold().color(Palette::WHITE)
+            h.text("name_txt").box(80, 1, 160, 26).font(DISPLAY_FONT).size(19).bold().color(Palette::WHITE)
                 .center().text("My Scenes");
             h.clip("back_btn", [](SymbolBuilder& b) {
                 b.shape("lip").fill(Palette::CORAL_DEEP).outline().roundRect(6, 6, 64, 22, 11);
@@ -123,10 +124,12 @@ void defineNotice(SymbolBuilder& m) {
     constexpr int last = 70;
     m.frames(last).stopAt(1).stopAt(last);
     auto inside = m.clip("inside", [](SymbolBuilder& in) {
-        in.shape("lip").fill(Palette::INK, 0.25).noOutline().roundRect(-124, -17, 248, 40, 20);
-        in.shape("face").fill(Palette::PAPER).outline().roundRect(-124, -21, 248, 40, 20)
-            .noOutline().fill(Palette::SUN).circle(-102, -1, 9).fill(Palette::WHITE).circle(-102, -1, 3.5);
-        in.text("name_txt").box(-92, -12, 208, 22).size(15).bold().color(Palette::INK).center().text("");
+        // The text's box runs from the icon to the far end; the preview fits
+        // the text to it.
+        in.shape("lip").fill(Palette::INK, 0.25).noOutline().roundRect(-142, -17, 284, 40, 20);
+        in.shape("face").fill(Palette::PAPER).outline().roundRect(-142, -21, 284, 40, 20)
+            .noOutline().fill(Palette::SUN).circle(-120, -1, 9).fill(Palette::WHITE).circle(-120, -1, 3.5);
+        in.text("name_txt").box(-106, -13, 236, 24).size(15).bold().color(Palette::INK).center().text("");
     });
     inside.hidden().on(2, last - 1).shown();
     const double pop[] = {0.4, 0.8, 1.08, 1.0};
@@ -203,16 +206,18 @@ void defineWatermark(ArtLibrary& lib) {
 void defineLoadError(ArtLibrary& lib) {
     // A 320 square from its top-left corner, where the scene picture would be.
     lib.define("image_load_error", [](SymbolBuilder& s) {
+        // Everything in the upper four fifths: the preview's notices pop up
+        // over the lowest part.
         s.shape("card").fill(Palette::PAPER).outline().roundRect(8, 8, 304, 304, 18);
-        s.shape("frame").fill(Palette::PAPER_SHADE).outline().roundRect(90, 70, 140, 110, 10);
-        s.shape("hills").fill(Palette::MUTED).noOutline().path("M93 177 L135 128 L162 155 L185 132 L227 177 Z");
-        s.shape("sun").fill(Palette::WHITE).noOutline().circle(200, 98, 11);
-        s.shape("crack").noFill().outline(5, Palette::PAPER).polyline({{150, 70}, {166, 105}, {146, 128}, {168, 180}});
-        s.shape("badge").fill(Palette::CORAL).outline().circle(228, 176, 22);
-        s.text("mark_txt").box(206, 158, 44, 36).size(28).bold().color(Palette::WHITE).center().text("?");
-        s.text("title_txt").box(20, 208, 280, 30).size(20).bold().color(Palette::INK).center()
+        s.shape("frame").fill(Palette::PAPER_SHADE).outline().roundRect(90, 40, 140, 110, 10);
+        s.shape("hills").fill(Palette::MUTED).noOutline().path("M93 147 L135 98 L162 125 L185 102 L227 147 Z");
+        s.shape("sun").fill(Palette::WHITE).noOutline().circle(200, 68, 11);
+        s.shape("crack").noFill().outline(5, Palette::PAPER).polyline({{150, 40}, {166, 75}, {146, 98}, {168, 150}});
+        s.shape("badge").fill(Palette::CORAL).outline().circle(228, 146, 22);
+        s.text("mark_txt").box(206, 124, 44, 42).size(28).bold().color(Palette::WHITE).center().text("?");
+        s.text("title_txt").box(20, 176, 280, 30).size(20).bold().color(Palette::INK).center()
             .text("Picture not found");
-        s.text("hint_txt").box(30, 242, 260, 48).size(14).color(Palette::INK_SOFT).center().multiline()
+        s.text("hint_txt").box(30, 208, 260, 44).size(14).color(Palette::INK_SOFT).center().multiline()
             .text("Open this Scene in the editor and save it again.");
     });
 }

@@ -53,17 +53,20 @@ void funnel(SymbolBuilder& c, double x, double y) {
 }
 
 // A slider of the body menu: a label over a track whose knob `slider_btn`
-// runs from x 10 to x 111 (the knob's x is the slider's position).
+// runs from x 10 to x 111 (the knob's x is the slider's position). A slider
+// is 30 units high, the knob clear below its label, so two rows of them fit
+// the menu's content row.
 void slider(SymbolBuilder& s, const std::string& name, const std::string& label, double x, double y) {
     s.clip(name, [label](SymbolBuilder& c) {
-        c.text("label_txt").box(6, -2, 112, 14).size(11).bold().color(Palette::INK).left().text(label);
-        c.shape("track").fill(Palette::PAPER_SHADE).outline(Palette::OUTLINE_THIN).roundRect(4, 17, 113, 10, 5);
+        c.text("label_txt").box(6, -2, 112, 15).size(10).bold().color(Palette::INK).left().text(label);
+        c.shape("track").fill(Palette::PAPER_SHADE).outline(Palette::OUTLINE_THIN).roundRect(4, 18, 113, 8, 4);
         c.shape("ends").fill(Palette::INK, 0.35).noOutline().circle(10, 22, 2).circle(111, 22, 2);
         c.clip("slider_btn", [](SymbolBuilder& k) {
-            // A generous invisible pad makes the small knob easy to grab.
-            k.shape("pad").fill(Palette::WHITE, 0.01).noOutline().circle(0, 0, 20);
-            k.shape("knob").fill(Palette::SKY).outline().circle(0, 0, 10)
-                .noOutline().fill(Palette::WHITE, 0.6).circle(-3, -3.5, 3.5);
+            // An invisible pad makes the small knob easy to grab; it stops
+            // short of the slider above or below.
+            k.shape("pad").fill(Palette::WHITE, 0.01).noOutline().circle(0, 0, 16);
+            k.shape("knob").fill(Palette::SKY).outline().circle(0, 0, 8)
+                .noOutline().fill(Palette::WHITE, 0.6).circle(-2.4, -2.8, 2.8);
         }).at(60.5, 22);
     }).at(x, y);
 }
@@ -105,8 +108,8 @@ void MenusSymbols::define(ArtLibrary& lib) {
     lib.define("bodyhud_panels", [](SymbolBuilder& s) {
         s.clip("body", [](SymbolBuilder& c) {
             panelBack(c);
-            slider(c, "slider_weight", "BODY SIZE", 26, 6);
-            slider(c, "slider_headheight", "HEAD HEIGHT", 170, 6);
+            slider(c, "slider_weight", "BODY SIZE", 26, 4);
+            slider(c, "slider_headheight", "HEAD HEIGHT", 170, 4);
             slider(c, "slider_headforward", "HEAD TILT", 26, 38);
             slider(c, "slider_headscale", "HEAD SIZE", 170, 38);
         });
@@ -117,7 +120,7 @@ void MenusSymbols::define(ArtLibrary& lib) {
                 c.shape("well").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(50, 8, 80, 56, 12);
                 flipper(c, "left_btn", 30, 36, false);
                 flipper(c, "right_btn", 150, 36, true);
-                slider(c, mouth ? "slider_mouthheight" : "slider_eyeheight", mouth ? "MOUTH HEIGHT" : "EYE HEIGHT", 178, 6);
+                slider(c, mouth ? "slider_mouthheight" : "slider_eyeheight", mouth ? "MOUTH HEIGHT" : "EYE HEIGHT", 178, 4);
                 slider(c, mouth ? "slider_mouthscale" : "slider_eyespacing", mouth ? "MOUTH SIZE" : "EYE SPACING", 178, 38);
             });
         }
@@ -196,7 +199,7 @@ void MenusSymbols::define(ArtLibrary& lib) {
     lib.define("button_filter", [](SymbolBuilder& s) {
         s.frames(2).stopOnEveryFrame();
         // The band's own grey behind it hides the strip's thumbs that pass under the button.
-        s.shape("band").fill(0xEFEFEF).noOutline().rect(0, 0, 70, 77);
+        s.shape("band").fill(0xEFEFEF).noOutline().rect(0, 0, 36, 77);
         s.shape("lip").fill(Palette::SKY_DEEP).outline().roundRect(2, 18, 32, 44, 10);
         s.shape("face").fill(Palette::SKY).outline().roundRect(2, 14, 32, 44, 10).only(1, 1);
         s.shape("lit").fill(Palette::SUN).outline().roundRect(2, 14, 32, 44, 10).only(2, 2);

@@ -115,10 +115,11 @@ void definePanels(ArtLibrary& lib) {
         // wells sit around where the eyes and the mouth show.
         s.shape("eyes_well").fill(Palette::PAPER).outline(Palette::OUTLINE_THIN).roundRect(28, 5, 80, 64, 14);
         s.shape("mouth_well").fill(Palette::PAPER).outline(Palette::OUTLINE_THIN).roundRect(208, 5, 74, 64, 14);
-        s.clip("eyes_left_btn", [](SymbolBuilder& b) { arrowKey(b, false); }).at(14, 39);
+        // The outer keys keep clear of the screen's edges.
+        s.clip("eyes_left_btn", [](SymbolBuilder& b) { arrowKey(b, false); }).at(16, 39);
         s.clip("eyes_right_btn", [](SymbolBuilder& b) { arrowKey(b, true); }).at(122, 39);
         s.clip("mouth_left_btn", [](SymbolBuilder& b) { arrowKey(b, false); }).at(193, 39);
-        s.clip("mouth_right_btn", [](SymbolBuilder& b) { arrowKey(b, true); }).at(297, 39);
+        s.clip("mouth_right_btn", [](SymbolBuilder& b) { arrowKey(b, true); }).at(295, 39);
     });
 }
 

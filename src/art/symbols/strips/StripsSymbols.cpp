@@ -22,8 +22,10 @@ void tileFace(SymbolBuilder& s, std::uint32_t face, std::uint32_t deep) {
     s.shape("shade").fill(deep).noOutline().path("M2 42 L55 42 L55 47 Q55 55 47 55 L10 55 Q2 55 2 47 Z");
 }
 
+// The label's box holds its line whole and sets it in the middle of the band,
+// clear of the selection ring round the box.
 void label(SymbolBuilder& s, const std::string& text, std::uint32_t color = Palette::WHITE, double size = 9) {
-    s.text("label_txt").box(2, 43, BOX - 4, 12).size(size).bold().color(color).center().text(text);
+    s.text("label_txt").box(2, 41, BOX - 4, 14).size(size).bold().color(color).center().text(text);
 }
 
 // --- category buttons ---------------------------------------------------
@@ -83,11 +85,11 @@ void defineCategoryButtons(ArtLibrary& lib) {
 void fontThumb(ArtLibrary& lib, const char* name, const char* family, const char* title, bool bold) {
     lib.define(name, [family, title, bold](SymbolBuilder& s) {
         s.shape("paper").fill(Palette::PAPER).noOutline().roundRect(2, 2, BOX - 4, BOX - 4, 8);
-        auto sample = s.text("sample_txt").box(2, 6, BOX - 4, 34).font(family).size(26).color(Palette::INK).center();
+        auto sample = s.text("sample_txt").box(2, 3, BOX - 4, 39).font(family).size(26).color(Palette::INK).center();
         if (bold) sample.bold();
         sample.text("Aa");
         s.shape("band").fill(Palette::INK_SOFT).noOutline().path("M2 42 L55 42 L55 47 Q55 55 47 55 L10 55 Q2 55 2 47 Z");
-        s.text("label_txt").box(2, 43.5, BOX - 4, 11).font(family).size(8).color(Palette::WHITE).center().text(title);
+        s.text("label_txt").box(2, 41.5, BOX - 4, 13).font(family).size(8).color(Palette::WHITE).center().text(title);
     });
 }
 
@@ -105,9 +107,9 @@ void saveBookmark(SymbolBuilder& s, bool enabled) {
     const std::uint32_t ink = enabled ? Palette::INK : Palette::MUTED;
     s.shape("ribbon").fill(face).outline(Palette::OUTLINE, ink).path("M18 6 L39 6 L39 42 L28.5 34 L18 42 Z");
     s.shape("shine").fill(Palette::WHITE, enabled ? 0.55 : 0.3).noOutline().rect(21, 9, 3, 20);
-    s.shape("plus").fill(Palette::WHITE).outline(OUT, ink).circle(39, 38, 8);
-    s.shape("cross").fill(deep).noOutline().rect(35, 37, 8, 2.4).rect(37.8, 34, 2.4, 8);
-    s.text("label_txt").box(2, 44, BOX - 4, 12).size(9).bold().color(ink).center().text("SAVE");
+    s.shape("plus").fill(Palette::WHITE).outline(OUT, ink).circle(39, 34, 8);
+    s.shape("cross").fill(deep).noOutline().rect(35, 32.8, 8, 2.4).rect(37.8, 30, 2.4, 8);
+    s.text("label_txt").box(2, 42, BOX - 4, 14).size(9).bold().color(ink).center().text("SAVE");
 }
 
 // --- grid pieces -----------------------------------------------------------
@@ -133,7 +135,7 @@ void defineGridPieces(ArtLibrary& lib) {
         s.shape("corner").fill(Palette::PAPER_SHADE).noOutline().path("M63 10 L83 30 L63 30 Z");
         s.shape("plus").fill(Palette::GRASS).outline().circle(46.5, 40, 17);
         s.shape("cross").fill(Palette::WHITE).noOutline().roundRect(36, 37, 21, 6, 3).roundRect(43.5, 29.5, 6, 21, 3);
-        s.text("label_txt").box(10, 62, 73, 16).size(12).bold().color(Palette::GRASS_DEEP).center().text("NEW SCENE");
+        s.text("label_txt").box(10, 60, 73, 20).size(12).bold().color(Palette::GRASS_DEEP).center().text("NEW SCENE");
     });
     lib.define("icon_save_bookmark", [](SymbolBuilder& s) { saveBookmark(s, true); });
     lib.define("icon_save_bookmark_disabled", [](SymbolBuilder& s) { saveBookmark(s, false); });
@@ -195,7 +197,7 @@ void drawPack(SymbolBuilder& s, const StripsSymbols::Pack& pack, std::size_t ind
     s.shape("rays").fill(Palette::WHITE, 0.12).noOutline().circle(28.5, 22, 18);
     s.shape("emblem").fill(Palette::WHITE).outline(OUT).evenOdd().path(EMBLEMS[index % EMBLEMS.size()]).at(28.5, 22);
     s.shape("band").fill(look.deep).noOutline().path("M2 42 L55 42 L55 47 Q55 55 47 55 L10 55 Q2 55 2 47 Z");
-    s.text("label_txt").box(2, 43, BOX - 4, 12).size(9).bold().color(Palette::WHITE).center().text(pack.title);
+    s.text("label_txt").box(2, 41, BOX - 4, 14).size(9).bold().color(Palette::WHITE).center().text(pack.title);
 }
 
 }  // namespace

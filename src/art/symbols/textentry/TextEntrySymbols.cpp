@@ -55,10 +55,13 @@ void inputScreen(SymbolBuilder& s, const Screen& screen) {
         .at(160, 24 + panelH - 36);
 }
 
-// A panel of a menu: paper with its shade, spanning the 320-unit frame.
-void menuPanel(SymbolBuilder& s, double height) {
-    s.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(6, 4, 308, height, 16);
-    s.shape("panel").fill(Palette::PAPER).outline().roundRect(6, 0, 308, height, 16);
+// A panel of a menu: paper with its shade, spanning the 320-unit frame and
+// fitting the menu's content row (77 units between the two tab rows), so the
+// tabs below it stay free.
+constexpr double PANEL_HEIGHT = 70;
+void menuPanel(SymbolBuilder& s) {
+    s.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(6, 4, 308, PANEL_HEIGHT, 16);
+    s.shape("panel").fill(Palette::PAPER).outline().roundRect(6, 0, 308, PANEL_HEIGHT, 16);
 }
 
 }  // namespace
@@ -74,31 +77,32 @@ void TextEntrySymbols::define(ArtLibrary& lib) {
         inputScreen(s, {"Type your text", Palette::TEAL, 140});
     });
 
+    // The texts keep clear of the pencil at the right of their box.
     lib.define("text_panel", [](SymbolBuilder& s) {
-        menuPanel(s, 100);
+        menuPanel(s);
         s.clip("textbox", [](SymbolBuilder& c) {
-            c.shape("well").fill(Palette::WHITE).outline().roundRect(0, 0, 288, 84, 14);
-            c.text("bubble_txt").box(8, 6, 262, 72).size(16).color(Palette::INK).center().multiline().text("");
-            pencil(c, 272, 68);
-        }).at(16, 8);
+            c.shape("well").fill(Palette::WHITE).outline().roundRect(0, 0, 288, 56, 14);
+            c.text("bubble_txt").box(8, 4, 252, 48).size(16).color(Palette::INK).center().multiline().text("");
+            pencil(c, 272, 42);
+        }).at(16, 7);
     });
     lib.define("short_text_panel", [](SymbolBuilder& s) {
-        menuPanel(s, 100);
+        menuPanel(s);
         s.clip("textbox", [](SymbolBuilder& c) {
             c.shape("well").fill(Palette::WHITE).outline().roundRect(0, 0, 288, 44, 14);
-            c.text("bubble_txt").box(10, 9, 252, 28).size(18).color(Palette::INK).center().text("");
+            c.text("bubble_txt").box(10, 8, 244, 28).size(18).color(Palette::INK).center().text("");
             pencil(c, 272, 22);
-        }).at(16, 28);
+        }).at(16, 13);
     });
     lib.define("finish_panel", [](SymbolBuilder& s) {
-        menuPanel(s, 100);
+        menuPanel(s);
         s.clip("textbox", [](SymbolBuilder& c) {
             c.shape("well").fill(Palette::WHITE).outline().roundRect(0, 0, 192, 40, 14);
-            c.text("name_txt").box(8, 5, 164, 30).size(18).color(Palette::INK).center().text("");
+            c.text("name_txt").box(8, 5, 154, 30).size(18).color(Palette::INK).center().text("");
             pencil(c, 178, 20);
-        }).at(14, 30);
+        }).at(14, 15);
         s.clip("save_btn", [](SymbolBuilder& c) { pill(c, 92, 44, Palette::SUN, Palette::SUN_DEEP, "Save", 20); })
-            .at(258, 48);
+            .at(258, 35);
     });
 }
 

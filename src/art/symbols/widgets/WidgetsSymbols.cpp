@@ -30,11 +30,13 @@ void defineMenuBackgrounds(ArtLibrary& lib) {
         s.shape("edges").noOutline().fill(Palette::INK, 0.18).rect(0, 33, 320, 2).rect(0, 112, 320, 2)
             .fill(Palette::WHITE, 0.35).rect(0, 0, 320, 1.5);
     });
+    // The content row is the same 77 units in both styles, so strips and
+    // panels fit it, and the lower tab row of two is as tall as a sub row.
     lib.define("tabs_2_bg", [](SymbolBuilder& s) {
         s.shape("top").fill(Palette::SUN_DEEP).noOutline().rect(0, 0, 320, 35);
-        s.shape("middle").fill(BAND).noOutline().rect(0, 35, 320, 71);
-        s.shape("bottom").fill(Palette::SUN_DEEP).noOutline().rect(0, 106, 320, 39);
-        s.shape("edges").noOutline().fill(Palette::INK, 0.18).rect(0, 33, 320, 2).rect(0, 106, 320, 2)
+        s.shape("middle").fill(BAND).noOutline().rect(0, 35, 320, 77);
+        s.shape("bottom").fill(Palette::SUN_DEEP).noOutline().rect(0, 112, 320, 33);
+        s.shape("edges").noOutline().fill(Palette::INK, 0.18).rect(0, 33, 320, 2).rect(0, 112, 320, 2)
             .fill(Palette::WHITE, 0.35).rect(0, 0, 320, 1.5);
     });
 }
@@ -81,7 +83,9 @@ void defineTabParts(ArtLibrary& lib) {
     lib.define("tabs_bottom_sides", [](SymbolBuilder& s) {
         // The right end of a selected sub tab: a fillet into the band above
         // and a soft shade down the side (mirrored for the left end).
-        s.shape("fillet").fill(BAND).noOutline().path("M2 0 L6 0 Q3 0 3 4 L2 4 Z");
+        // Both stay within 5 units of the placement, which sits 5 in from the
+        // tab's edge: a tab at the screen's edge keeps them on the screen.
+        s.shape("fillet").fill(BAND).noOutline().path("M2 0 L5 0 Q3 0 3 3 L2 3 Z");
         s.shape("shade").fill(Palette::INK, 0.12).noOutline().path("M2.6 3 L3.4 3 L3.4 24 Q3.4 30 -2 30 L-2 29.2 Q2.6 29.2 2.6 24 Z");
     });
 }
@@ -169,7 +173,11 @@ void defineGridParts(ArtLibrary& lib) {
     lib.define("chooser_titlebar", [](SymbolBuilder& s) {
         // 35 high; drawn past both ends of the widest screen.
         s.shape("bg").fill(Palette::SKY_DEEP).noOutline().rect(-20, 0, PATTERN_WIDTH, 35);
-        s.clip("dots", [](SymbolBuilder& d) { dots(d, 4); }).at(-8, 0);
+        // Dots along both edges only, so the title stands on the plain band.
+        s.clip("dots", [](SymbolBuilder& d) {
+            auto row = d.shape("dots").fill(Palette::WHITE, 0.22).noOutline();
+            for (double x = 2; x < PATTERN_WIDTH; x += 8) row.circle(x, 3, 1.1).circle(x + 4, 31.5, 1.1);
+        }).at(-8, 0);
         s.shape("lip").noOutline().fill(Palette::INK, 0.2).rect(-20, 33, PATTERN_WIDTH, 2)
             .fill(Palette::WHITE, 0.3).rect(-20, 0, PATTERN_WIDTH, 1.5);
         s.text("name_txt").box(0, 6, 320, 24).size(17).bold().color(Palette::WHITE).center().text("");

@@ -125,6 +125,35 @@ void StringUtility::resizeMultilineTextToFit(runtime::display::TextField& field,
     }
 }
 
+void StringUtility::fitTextToBox(runtime::display::TextField& field, const std::string& useText, double startSize,
+                                 double minimumSize) {
+    try {
+        resetTextSize(field, startSize);
+        field.setText(useText);
+        auto fits = [&field] { return field.textHeight() + 4 <= field.fieldHeight(); };
+        while (!fits() && field.getTextFormat().size - 1 >= minimumSize) shrinkOnePoint(field, useText);
+        if (fits()) return;
+        // The most whole words that fit with the mark after them.
+        std::vector<std::size_t> breaks;
+        for (std::size_t i = 1; i < useText.size(); ++i) {
+            if (useText[i] == ' ' && useText[i - 1] != ' ') breaks.push_back(i);
+        }
+        std::size_t low = 0, high = breaks.size();
+        while (low < high) {
+            const std::size_t mid = (low + high + 1) / 2;
+            field.setText(useText.substr(0, breaks[mid - 1]) + "...");
+            if (fits()) {
+                low = mid;
+            } else {
+                high = mid - 1;
+            }
+        }
+        field.setText(low > 0 ? useText.substr(0, breaks[low - 1]) + "..." : "...");
+    } catch (...) {
+        Tracer::error("Error fitting text: " + runtime::loop::UncaughtErrors::messageOf(std::current_exception()));
+    }
+}
+
 bool StringUtility::checkBrokenWords(const runtime::display::TextField& field, const std::string& text) {
     std::string flat = text;
     for (char& c : flat) {

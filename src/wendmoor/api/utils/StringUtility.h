@@ -30,6 +30,13 @@ public:
     // no word broken over two lines (always at least one point).
     static void resizeMultilineTextToFit(runtime::display::TextField& textField, const std::string& useText,
                                          double minimumSize = 5, const std::string& verticalAlign = "center");
+    // For a text box of several lines that must show a text in full or say
+    // that it goes on: resets the size to `startSize`, shrinks it one point
+    // at a time until the lines fit the box's height (down to minimumSize),
+    // and past that cuts the text at a word and ends it with "...". The field
+    // keeps its place; the text's lines start at its top.
+    static void fitTextToBox(runtime::display::TextField& textField, const std::string& useText, double startSize,
+                             double minimumSize);
     // Whether the field shows some word of the text split over two lines.
     static bool checkBrokenWords(const runtime::display::TextField& textField, const std::string& text);
 
