@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "AuditedJourney.h"
 #include "customerGame/core/GameModule.h"
@@ -59,6 +61,18 @@ protected:
         journey.press(*strip->thumbs[index]->clip);
     }
     customerGame::screens::SceneEditorScreen& sceneEditor() { return *game().sceneEditorScreen; }
+    // A press on the k-th thumb from the left of the strip on view.
+    void pressStripThumb(std::size_t k) {
+        auto holder = journey.find("strip/holder");
+        ASSERT_TRUE(holder && holder->asContainer());
+        std::vector<std::shared_ptr<runtime::display::DisplayObject>> thumbs;
+        for (const auto& thumb : holder->asContainer()->children()) {
+            if (thumb->visible()) thumbs.push_back(thumb);
+        }
+        std::sort(thumbs.begin(), thumbs.end(), [](const auto& a, const auto& b) { return a->x() < b->x(); });
+        ASSERT_LT(k, thumbs.size());
+        journey.press(*thumbs[k]);
+    }
     // One sub-tab after another of the scene menu's section on view.
     void sceneSubTabs(const std::string& section, std::initializer_list<const char*> tabs) {
         for (const char* tab : tabs) {
@@ -69,15 +83,40 @@ protected:
 };
 
 TEST_P(ScreenAuditJourney, TitleSettingsHelpAndCarousel) {
+    std::vector<std::string> links;
+    game().openLink = [&links](const std::string& url) {
+        links.push_back(url);
+        return true;
+    };
     journey.step("title", 40);
+    journey.press("viewall_btn");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].rfind("https://", 0), 0u) << "View All opens the store's search: " << links[0];
+
     journey.press("settings_btn");
     journey.step("settings");
+    journey.press("sorting_btn");
+    journey.step("sorting_question");
+    journey.press("no_btn");
+    journey.run(2);
+    journey.press("no_btn");
     journey.press("close_btn");
     journey.press("help_btn");
     journey.step("help", 20);
+    journey.press("right_btn");
+    journey.step("help_page_2", 5);
     journey.press("close_btn");
     journey.press("play_btn");
     journey.step("carousel_empty", 45);
+
+    // With several Tavis: the strip of them, its bar and the centre marker.
+    journey.press("back_btn");
+    journey.run(45);
+    for (const char* name : {"Pip", "Quill", "Tansy Longbottom-Feather"}) saveTavi(name, "female");
+    journey.press("play_btn");
+    journey.step("carousel_three", 45);
+    journey.drag(240, 200, 80, 200);
+    journey.step("carousel_moved", 40);
 }
 
 // A new Tavi from the carousel: every tab and sub-tab of both menus, the
@@ -122,6 +161,14 @@ TEST_P(ScreenAuditJourney, TaviEditorInBothModes) {
         journey.press(std::string("<icon_") + section + ">");
         journey.step(std::string("clothes_") + section);
     }
+    // An outfit saved, shown on the Tavi in the strip, and put back on.
+    pressStripThumb(0);
+    journey.step("outfit_saved", 10);
+    pressStripThumb(1);
+    journey.step("outfit_panel", 10);
+    journey.press("confirm_btn");
+    journey.step("outfit_kept", 5);
+
     journey.press("<icon_shirt>");
     journey.press("color1");
     journey.step("colour_palette", 20);

@@ -141,7 +141,7 @@ TEST_F(Grids, SceneTilesFallBackToThePictureThenTheErrorIcon) {
     EXPECT_TRUE(clipOf(2)->isLoaded);
     EXPECT_TRUE(clipOf(2)->didTryAlternate);
     EXPECT_EQ(clipOf(3)->errorIcon != nullptr, true);
-    EXPECT_NEAR(clipOf(1)->width(), 89, 1e-6);
+    EXPECT_NEAR(clipOf(1)->width(), 81, 1e-6);  // inside the tile's rounded face
     EXPECT_EQ(countLines("Scene: index = 2"), 1);
 
     tapTileItem(*grid, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,7 +73,11 @@ protected:
     void tapStripItem(customerGame::models::ScrollingSet& strip, int item) {
         for (std::size_t k = 0; k < strip.panelIndexes.size(); ++k) {
             if (strip.panelIndexes[k] != item) continue;
-            const auto centre = strip.thumbs[k]->clip->localToGlobal({28, 28});
+            // At its centre, or at the part of it inside the strip's width
+            // (a thumb half past the end slides under the menu's button there).
+            auto centre = strip.thumbs[k]->clip->localToGlobal({28, 28});
+            const auto end = strip.clip->localToGlobal({strip.screenWidth - 2, 0});
+            centre.x = std::min(centre.x, end.x);
             down(centre.x / 2, centre.y / 2);
             up(centre.x / 2, centre.y / 2);
             return;

@@ -46,19 +46,23 @@ TEST_F(TextInputScreenTest, OpensTheFieldOverTheClipsMarkWithTheKindsLimits) {
         EXPECT_EQ(screen->stageText->maxChars(), c.limit);
         EXPECT_EQ(screen->stageText->multiline(), c.multiline);
         EXPECT_EQ(screen->clip->parent(), game->gameOverlay.get());
-        // The backdrop takes presses over the widest visible area of any screen.
+        // The backdrop takes presses over the widest visible area of any
+        // screen, and the window stands below the banner strip.
+        const runtime::geom::Point at{screen->clip->x(), screen->clip->y()};
         for (const auto& corner : {runtime::geom::Point{-20, -110}, runtime::geom::Point{340, -110},
                                    runtime::geom::Point{-20, 590}, runtime::geom::Point{340, 590}}) {
-            EXPECT_TRUE(screen->clip->hitTestLocal(corner)) << corner.x << "," << corner.y;
+            EXPECT_TRUE(screen->clip->hitTestLocal({corner.x - at.x, corner.y - at.y})) << corner.x << "," << corner.y;
         }
+        EXPECT_GE(screen->clip->getChildByName("panel")->getBounds(game->gameOverlay.get()).top(),
+                  game->OFFSCREEN_TOP + game->screenPaddingTop + game->adAreaHeight);
 
         // The field covers name_txt's rectangle in stage pixels (two a unit here).
         auto mark = std::dynamic_pointer_cast<TextField>(screen->clip->getChildByName("name_txt"));
         EXPECT_FALSE(mark->visible());
         EXPECT_FALSE(mark->mouseEnabled());
         const auto& port = screen->stageText->viewPort();
-        EXPECT_DOUBLE_EQ(port.x, mark->x() * 2);
-        EXPECT_DOUBLE_EQ(port.y, mark->y() * 2);
+        EXPECT_DOUBLE_EQ(port.x, (screen->clip->x() + mark->x()) * 2);
+        EXPECT_DOUBLE_EQ(port.y, (screen->clip->y() + mark->y()) * 2);
         EXPECT_DOUBLE_EQ(port.width, mark->fieldWidth() * 2);
         EXPECT_DOUBLE_EQ(port.height, mark->fieldHeight() * 2);
 

@@ -24,6 +24,8 @@ class DisplayObject;
 
 namespace customerGame::data {
 
+class WorkerData;
+
 // The clothing catalogue: the item table, the colour-code table and the
 // palettes, with the SKU string codec and the lookups by SKU, the item lists
 // and filters of the clothes menus, the colour rules (limits, decal copy,
@@ -186,12 +188,15 @@ public:
     // A whole mannequin wearing a saved outfit (its object form, or none for
     // a broken bookmark, which shows a white fallback outfit), drawn like the
     // item pictures. The outfit's hair slots are emptied and its gender set
-    // on the given object, which callers pass freshly parsed.
+    // on the given object, which callers pass freshly parsed. Given a
+    // `wearer`, the outfit is shown on that Tavi instead (its skin, face and
+    // hair, the outfit's nine garments), so the picture looks like the Tavi
+    // wearing it rather than a bald grey figure.
     std::shared_ptr<runtime::display::Bitmap> generateBookmarkThumb(std::optional<RecordObject> outfit,
                                                                     const std::string& gender, double centerX = 32,
                                                                     double centerY = 32, double maxWidth = 64,
-                                                                    double maxHeight = 64,
-                                                                    std::int64_t hairColor = -1) const;
+                                                                    double maxHeight = 64, std::int64_t hairColor = -1,
+                                                                    const WorkerData* wearer = nullptr) const;
 
     // Scales a picture so that its longer side spans the box, then moves it
     // only as far as an edge sticks out of the box around (0, 0), then by

@@ -8,6 +8,8 @@
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
+
+#include "customerGame/data/BookmarkedOutfit.h"
 #include "customerGame/data/WorkerData.h"
 #include "art/symbols/rig/workerModel.h"
 #include "customerGame/models/WorkerTavi.h"
@@ -357,8 +359,24 @@ std::shared_ptr<Bitmap> ClothingData::generateClothingThumbBitmap(const std::str
 
 std::shared_ptr<Bitmap> ClothingData::generateBookmarkThumb(std::optional<RecordObject> outfit,
                                                             const std::string& gender, double centerX, double centerY,
-                                                            double maxWidth, double maxHeight,
-                                                            std::int64_t hairColor) const {
+                                                            double maxWidth, double maxHeight, std::int64_t hairColor,
+                                                            const WorkerData* wearer) const {
+    const auto draw = [&](WorkerData& record, bool mannequin) {
+        models::WorkerTavi figure(gameObj, nullptr, &record, 0, 0, 0.2, false, false, false, mannequin);
+        auto rig = figure.clip;
+        fitThumbIntoBox(*rig, centerX, centerY, maxWidth, maxHeight);
+        rig->setMouseEnabled(false);
+        rig->setMouseChildren(false);
+        rig->stop();
+        auto bitmap = rasteriseThumb(*rig, centerX, centerY);
+        figure.destroy();
+        return bitmap;
+    };
+    if (wearer) {
+        WorkerData dressed = *wearer;
+        if (outfit) BookmarkedOutfit(*outfit).dress(dressed);
+        return draw(dressed, false);
+    }
     if (outfit) {
         Tracer::debug("Generate bookmark thumb for gender: " + gender + ", bookmark ID: " + outfit->text("bookmarkID"));
         outfit->set("gender", gender);
@@ -377,15 +395,7 @@ std::shared_ptr<Bitmap> ClothingData::generateBookmarkThumb(std::optional<Record
     // The field is unsigned: -1 reads as 4294967295, which leaves the hair
     // colour layers in their art colours.
     record.hairColor = static_cast<std::uint32_t>(hairColor);
-    models::WorkerTavi figure(gameObj, nullptr, &record, 0, 0, 0.2, false, false, false, true);
-    auto rig = figure.clip;
-    fitThumbIntoBox(*rig, centerX, centerY, maxWidth, maxHeight);
-    rig->setMouseEnabled(false);
-    rig->setMouseChildren(false);
-    rig->stop();
-    auto bitmap = rasteriseThumb(*rig, centerX, centerY);
-    figure.destroy();
-    return bitmap;
+    return draw(record, true);
 }
 
 }  // namespace customerGame::data

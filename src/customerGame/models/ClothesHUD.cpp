@@ -198,7 +198,7 @@ void ClothesHUD::setSection(const std::string& type, bool fromClick, bool fromEv
         if (isInScene) entries->emplace_back("newest");
         bookmarkScroller = ScrollingSet::create<ScrollingBookmarkSet>(
             gameObj, clip, entries, workerData->gender, forceStartingIndex >= 0 ? forceStartingIndex : 0,
-            workerData->workerID, static_cast<double>(workerData->hairColor));
+            workerData->workerID, static_cast<double>(workerData->hairColor), workerData);
         sendSection(std::nullopt, std::nullopt);
     } else if (type == "back") {
         sendSection(std::nullopt, std::string("cancel"));
@@ -379,6 +379,14 @@ void ClothesHUD::showBookmarkPanel(const std::string& bookmarkID) {
     if (menuDestroyed || bookmarkPanel) return;
     bookmarkPanel = std::make_shared<BookmarkPanel>(gameObj, clip, gameObj ? -gameObj->OFFSCREEN_LEFT : 0, kStripRowY,
                                                     bookmarkID, !isInScene);
+    // The panel takes the strip's row while it asks: the strip beneath it,
+    // whose ends would show past the panel on a wide screen, waits hidden.
+    showOutfitStrip(false);
+}
+
+void ClothesHUD::showOutfitStrip(bool shown) {
+    if (!bookmarkScroller || !bookmarkScroller->clip) return;
+    bookmarkScroller->clip->setVisible(shown);
 }
 
 void ClothesHUD::removeBookmarkPanel(bool cancelFirst) {
@@ -390,6 +398,7 @@ void ClothesHUD::removeBookmarkPanel(bool cancelFirst) {
         bookmarkPanel->destroy();
         bookmarkPanel.reset();
     }
+    showOutfitStrip(true);
 }
 
 void ClothesHUD::disableSaveOutfit() {

@@ -98,6 +98,7 @@ public:
     std::shared_ptr<runtime::display::Clip> filter_button_icon;
 
 private:
+    void showOutfitStrip(bool shown);
     bool isSlot(const std::string& section) const;
     std::string wornSKU(const std::string& slot) const;
     void destroyStrips();

@@ -1,5 +1,7 @@
 #include "customerGame/models/ScrollingBookmarkSet.h"
 
+#include "customerGame/data/WorkerData.h"
+
 #include <utility>
 
 #include "customerGame/core/GameModule.h"
@@ -31,15 +33,17 @@ std::shared_ptr<runtime::display::DisplayObject> icon(const std::string& name) {
 ScrollingBookmarkSet::ScrollingBookmarkSet(core::GameModule* gameObj,
                                            std::shared_ptr<runtime::display::Container> container,
                                            std::shared_ptr<Items> items, std::string gender, double selectedIndex,
-                                           double workerID, double hairColor)
+                                           double workerID, double hairColor, const data::WorkerData* wearer)
     : ScrollingSet(gameObj, std::move(container), std::move(items), selectedIndex),
       gender(std::move(gender)),
       workerID(workerID),
-      hairColor(hairColor) {}
+      hairColor(hairColor),
+      wearer(wearer) {}
 
-std::shared_ptr<runtime::display::Bitmap> ScrollingBookmarkSet::picture(std::optional<data::RecordObject> outfit) const {
+std::shared_ptr<runtime::display::Bitmap> ScrollingBookmarkSet::picture(std::optional<data::RecordObject> outfit,
+                                                                        const data::WorkerData* on) const {
     return gameObj->clothingData->generateBookmarkThumb(std::move(outfit), gender, kCentre, kCentre, kFit, kFit,
-                                                        static_cast<std::int64_t>(hairColor));
+                                                        static_cast<std::int64_t>(hairColor), on);
 }
 
 void ScrollingBookmarkSet::updatePanel(int slot) {
@@ -51,11 +55,15 @@ void ScrollingBookmarkSet::updatePanel(int slot) {
             auto record = gameObj->taviManager->getDataForID(workerID);
             // A Tavi deleted since the scene was made leaves an empty, never-highlighted box.
             if (!record) return {nullptr, std::nullopt, false};
-            return {picture(std::move(record))};
+            // The Tavi as saved, in the outfit saved with it.
+            const data::WorkerData saved(*record);
+            return {picture(std::nullopt, &saved)};
         }
         auto outfit = gameObj->bookmarkManager->getDataForID(
             static_cast<double>(events::IdentifierText::toNumber(item).value_or(-1)));
-        return {picture(std::move(outfit))};
+        // A broken bookmark keeps the mannequin in its white fallback outfit.
+        const data::WorkerData* on = outfit ? wearer : nullptr;
+        return {picture(std::move(outfit), on)};
     });
 }
 

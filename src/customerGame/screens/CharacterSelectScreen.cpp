@@ -163,7 +163,7 @@ void CharacterSelectScreen::placeFloatingButtons(double adHeight) {
 void CharacterSelectScreen::setName(const std::string& name) {
     if (auto hud = child("hud")) {
         if (auto field = std::dynamic_pointer_cast<runtime::display::TextField>(hud->getChildByName("name_txt"))) {
-            field->setText(name);
+            nameText.show(*field, name);
         }
     }
 }

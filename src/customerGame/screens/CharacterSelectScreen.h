@@ -8,6 +8,7 @@
 
 #include "customerGame/models/ScrollDrag.h"
 #include "runtime/geom/ColorTransform.h"
+#include "customerGame/screens/FittedText.h"
 
 namespace runtime::display {
 class Clip;
@@ -160,6 +161,7 @@ private:
     models::ScrollDrag drag{models::ScrollDrag::Axis::X};
     bool listeningForRelease = false;
     bool hasTavis = false;
+    FittedText nameText;
 };
 
 }  // namespace customerGame::screens

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include "customerGame/screens/NoticeText.h"
+#include "customerGame/screens/FittedText.h"
 
 namespace runtime::display {
 class Clip;
@@ -104,7 +104,7 @@ private:
     void playSound(const char* name);
     // A popup callback that runs the member only while this screen lives.
     std::function<void()> later(void (ScenePreviewScreen::*method)());
-    NoticeText noticeText;
+    FittedText noticeText;
 };
 
 }  // namespace customerGame::screens

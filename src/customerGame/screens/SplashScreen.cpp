@@ -27,14 +27,14 @@ namespace customerGame::screens {
 namespace {
 const std::string SCREEN_RESIZED = "screenResized";
 // Store pages of the games on the built-in promotion buttons, by device
-// class; the maker's list has none, so View All opens nothing.
+// class, and the store's search for all of the maker's games (View All).
 const std::string TABLET_LINKS[3] = {"https://apps.mirthwick.example/android/tablet/puzzlepals",
                                      "https://apps.mirthwick.example/android/tablet/purrcastle",
                                      "https://apps.mirthwick.example/android/tablet/zoomwheels"};
 const std::string PHONE_LINKS[3] = {"https://apps.mirthwick.example/android/puzzlepals",
                                     "https://apps.mirthwick.example/android/purrcastle",
                                     "https://apps.mirthwick.example/android/zoomwheels"};
-const std::string VIEW_ALL_LINK;
+const std::string VIEW_ALL_LINK = "https://apps.mirthwick.example/android/search?developer=Wendmoor";
 // Where the three promotion buttons go in the strip.
 constexpr double PROMO_X[3] = {-107, -28.5, 50};
 constexpr double PROMO_Y = -114.5;
@@ -147,7 +147,7 @@ void SplashScreen::checkForPromos() {
 void SplashScreen::clickViewAll(Event&) {
     if (!gameObj) return;
     if (gameObj->soundManager) gameObj->soundManager->playButtonClick();
-    if (!VIEW_ALL_LINK.empty() && gameObj->apiHelper) gameObj->apiHelper->showAppStoreProduct(VIEW_ALL_LINK);
+    if (gameObj->apiHelper) gameObj->apiHelper->showAppStoreProduct(VIEW_ALL_LINK);
 }
 
 void SplashScreen::clickPlay(Event&) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "customerGame/data/TrovecardData.h"
-#include "customerGame/screens/NoticeText.h"
+#include "customerGame/screens/FittedText.h"
 
 namespace runtime::display {
 class Bitmap;
@@ -141,7 +141,7 @@ private:
     std::uint64_t tickId = 0;
     bool busSubscribed = false;
     bool cardSubscribed = false;
-    NoticeText noticeText;
+    FittedText noticeText;
 };
 
 }  // namespace customerGame::screens

@@ -22,8 +22,8 @@ void squareButton(SymbolBuilder& c, std::uint32_t face, std::uint32_t deep, cons
     c.shape("lip").fill(deep).outline().roundRect(0, 4, kButtonW, kButtonH, 12);
     c.shape("face").fill(face).outline().roundRect(0, 0, kButtonW, kButtonH, 12)
         .noOutline().fill(Palette::WHITE, 0.5).roundRect(8, 4, kButtonW - 16, 6, 3);
-    icon(c, kButtonW / 2, 21);
-    c.text("label_txt").box(0, 35, kButtonW, 16).size(12).bold().color(Palette::WHITE).center().text(label);
+    icon(c, kButtonW / 2, 20);
+    c.text("label_txt").box(0, 33, kButtonW, 19).size(12).bold().color(Palette::WHITE).center().text(label);
 }
 
 void backArrow(SymbolBuilder& c, double x, double y) {

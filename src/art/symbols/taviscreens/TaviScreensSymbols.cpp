@@ -123,11 +123,13 @@ void defineCarousel(ArtLibrary& lib) {
             h.shape("plate").fill(Palette::PAPER_SHADE).outline(Palette::OUTLINE_THIN).roundRect(40, 9, 240, 28, 14);
             h.text("name_txt").box(44, 11, 232, 24).font(DISPLAY_FONT).size(18).bold().color(Palette::INK).center()
                 .text("");
+            // Above the scroll bar (5 high, 7 over the bar), pointing up at
+            // the centred Tavi.
             h.clip("indicator", [](SymbolBuilder& i) {
                 i.frames(2).stopOnEveryFrame();
-                i.shape("arrow").fill(Palette::SUN).outline().path("M-11 3 L0 -9 L11 3 Z").only(1);
+                i.shape("arrow").fill(Palette::SUN).outline().path("M-9 -8 L0 -18 L9 -8 Z").only(1);
                 i.shape("heart").fill(Palette::BUBBLEGUM).outline()
-                    .path("M0 5 C-12 -2 -10 -12 -4 -12 C-1.5 -12 0 -10 0 -8.5 C0 -10 1.5 -12 4 -12 C10 -12 12 -2 0 5 Z")
+                    .path("M0 -8 C-12 -15 -10 -25 -4 -25 C-1.5 -25 0 -23 0 -21.5 C0 -23 1.5 -25 4 -25 C10 -25 12 -15 0 -8 Z")
                     .only(2);
             }).at(156, -2);
             h.clip("new_btn", [](SymbolBuilder& c) {
@@ -145,8 +147,9 @@ void defineCarousel(ArtLibrary& lib) {
                 c.frames(3).stopOnEveryFrame();
                 barButton(c, "Scenes", Palette::GRAPE, Palette::GRAPE_DEEP, pictureIcon, true, 3);
                 // Frame 3: no scene yet, a "new" badge on the corner.
-                c.shape("badge").fill(Palette::SUN).outline(Palette::OUTLINE_THIN).circle(30, -22, 10).only(3);
-                c.shape("badge_plus").fill(Palette::WHITE).outline(1.5).art(plusIcon).scale(0.5).at(30, -22).only(3);
+                // It sits on the corner, below the name plate above the buttons.
+                c.shape("badge").fill(Palette::SUN).outline(Palette::OUTLINE_THIN).circle(31, -16, 8.5).only(3);
+                c.shape("badge_plus").fill(Palette::WHITE).outline(1.5).art(plusIcon).scale(0.42).at(31, -16).only(3);
             }).at(200, 64);
             h.clip("trovecard_btn", [](SymbolBuilder& c) {
                 c.frames(2).stopOnEveryFrame();

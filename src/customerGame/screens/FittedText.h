@@ -7,9 +7,11 @@
 
 namespace customerGame::screens {
 
-// The text of a preview's notice: every message starts from the art's size
-// and place and shrinks to the notice's width, so a long one shows whole.
-class NoticeText {
+// A one-line text field whose texts come and go (a preview's notice, the
+// carousel's name): every text starts from the art's size and place and
+// shrinks to the field's width, so a long one shows whole and a short one
+// after it grows back.
+class FittedText {
 public:
     void show(runtime::display::TextField& field, const std::string& text) {
         if (!measured) {
