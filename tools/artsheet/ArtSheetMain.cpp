@@ -336,12 +336,22 @@ int main(int argc, char** argv) {
             } else {
                 const int frame = choice.frame;
                 // Puts an item into the slot of its type: a hair, bangs or
-                // beard by its bare key, anything else in four colours.
+                // beard by its bare key, anything else in four colours. Bangs
+                // show only with a hair that takes them: unless a hair is
+                // worn, the one a Tavi set to female wears.
                 using C = customerGame::data::ClothingItem;
-                const auto dress = [](customerGame::data::WorkerData& record, const C& item, const std::string& sku) {
+                bool hairWorn = false;
+                const auto dress = [&hairWorn](customerGame::data::WorkerData& record, const C& item, const std::string& sku) {
                     const std::string& t = item.type;
                     if (t == C::TYPE_HAIR) record.hair = item.tag;
-                    else if (t == C::TYPE_BANGS) record.bangs = item.tag;
+                    else if (t == C::TYPE_BANGS) {
+                        if (!hairWorn) {
+                            customerGame::data::WorkerData female;
+                            female.setGender(customerGame::data::WorkerData::GENDER_FEMALE);
+                            record.hair = female.hair;
+                        }
+                        record.bangs = item.tag;
+                    }
                     else if (t == C::TYPE_FACIALHAIR) record.facialhair = item.tag;
                     else if (t == C::TYPE_HAT) record.hat = sku;
                     else if (t == C::TYPE_ACC_FACE) record.accd = sku;
@@ -354,13 +364,14 @@ int main(int argc, char** argv) {
                     else if (t == C::TYPE_ACC_ARMS) record.accc = sku;
                 };
                 customerGame::data::WorkerData worn;
-                worn.gender = gender;
+                worn.setGender(gender);
                 worn.skinTone = 0xF2C6A0;
                 worn.hairColor = 0x6B4226;
                 for (const std::string& sku : splitNames(wear)) {
                     const auto item = game.clothingData->getItemFromSKU(sku);
                     if (!item) throw std::invalid_argument("no clothing item \"" + sku + "\" to wear");
                     dress(worn, *item, sku);
+                    hairWorn = hairWorn || item->type == C::TYPE_HAIR;
                 }
                 const std::vector<std::string> wanted = splitNames(match);
                 const auto matches = [&](const std::string& tag) {
