@@ -144,7 +144,7 @@ public:
     Audit(DisplayObject& stage, const ScreenAuditOptions& options) : stage(stage), options(options) {
         const auto* asStage = dynamic_cast<const runtime::display::Stage*>(&stage);
         stageRect = asStage ? Rectangle(0, 0, asStage->stageWidth(), asStage->stageHeight()) : stage.getBounds(nullptr);
-        walk(stage, true, true, false, false, nullptr, nullptr);
+        walk(stage, true, 1, true, false, false, nullptr, nullptr);
         findCover();
     }
 
@@ -158,7 +158,7 @@ public:
     }
 
 private:
-    void walk(DisplayObject& object, bool shown, bool inputOpen, bool user, bool banner,
+    void walk(DisplayObject& object, bool shown, double parentAlpha, bool inputOpen, bool user, bool banner,
               const DisplayObject* scroller, const Rectangle* window) {
         Node node;
         node.object = &object;
@@ -169,8 +169,7 @@ private:
         node.scroller = listed(options.scrolledContent) ? &object : scroller;
         auto windowed = options.windows.find(&object);
         node.window = windowed != options.windows.end() ? &windowed->second : window;
-        const double alpha = object.alpha() * (object.parent() ? alphaOf(object.parent()) : 1);
-        alphas[&object] = alpha;
+        const double alpha = object.alpha() * parentAlpha;
         node.shown = shown && object.visible() && alpha >= SHOWN_ALPHA;
         node.alpha = alpha;
         // A press reaches a node when every ancestor passes presses to its
@@ -186,17 +185,12 @@ private:
         nodes.push_back(node);
         if (Container* container = object.asContainer()) {
             for (const auto& child : container->children()) {
-                walk(*child, nodes[index].shown, inputOpen && object.mouseChildren(), nodes[index].user, nodes[index].banner,
-                     nodes[index].scroller, nodes[index].window);
+                walk(*child, nodes[index].shown, alpha, inputOpen && object.mouseChildren(), nodes[index].user,
+                     nodes[index].banner, nodes[index].scroller, nodes[index].window);
             }
         }
         nodes[index].subtreeEnd = static_cast<int>(nodes.size());
         order[&object] = static_cast<int>(index);
-    }
-
-    double alphaOf(const DisplayObject* object) const {
-        auto it = alphas.find(object);
-        return it == alphas.end() ? 1 : it->second;
     }
 
     // A cover is what takes every press on the stage outside the banner: the
@@ -490,7 +484,6 @@ private:
     Rectangle stageRect;
     std::vector<Node> nodes;
     std::map<const DisplayObject*, int> order;
-    std::map<const DisplayObject*, double> alphas;
     const Node* cover = nullptr;
     ScreenAuditReport report;
 };

@@ -139,7 +139,7 @@ TEST_F(ScreenAuditFixture, FindsControlsAndTextsOffTheStageOrUnderTheBanner) {
     EXPECT_NE(found.find("\"Cancel\": lies off the stage (right "), std::string::npos) << found;
 }
 
-TEST_F(ScreenAuditFixture, WhatAModalLayerHidesIsNotAudited) {
+TEST_F(ScreenAuditFixture, WhatACoverHidesIsNotAudited) {
     button("menu_btn", 30, 5, 40, 20);  // a fault, but under the backdrop below
     auto backdrop = button("backdrop", -10, -10, 120, 170);
     backdrop->addChild(button("done_btn", 40, 110, 40, 20));

@@ -67,13 +67,15 @@ TEST_F(BubbleStrips, KindAndTailThumbsPickTheirFrames) {
 }
 
 TEST_F(BubbleStrips, CaptionsSitOnTheirEdgesAndCorners) {
+    // Every picture keeps 2.5 units clear of the 57-unit thumb's edges (52 across).
+    constexpr double near = 2.5, far = 57 - 2.5;
     // The full-width bar: across the thumb, at the top for 1 and the bottom for 2.
     for (int n : {1, 2}) {
         auto bar = BubbleThumbArt::tailThumb(5, n);
         const auto b = bar->getBounds(nullptr);
-        EXPECT_NEAR(b.width, 57, 0.5);
-        EXPECT_NEAR(b.height, 17.1, 0.5);
-        EXPECT_NEAR(n == 1 ? b.y : b.y + b.height, n == 1 ? 0 : 57, 0.5) << n;
+        EXPECT_NEAR(b.width, 52, 0.5);
+        EXPECT_NEAR(b.height, 52 * 0.3, 0.5);
+        EXPECT_NEAR(n == 1 ? b.y : b.y + b.height, n == 1 ? near : far, 0.5) << n;
     }
     // The corner box in top-left, top-right, bottom-left, bottom-right order.
     const struct {
@@ -83,19 +85,23 @@ TEST_F(BubbleStrips, CaptionsSitOnTheirEdgesAndCorners) {
     for (const auto& c : corners) {
         auto box = BubbleThumbArt::tailThumb(6, c.n);
         const auto b = box->getBounds(nullptr);
-        EXPECT_NEAR(c.right ? b.x + b.width : b.x, c.right ? 57 : 0, 0.5) << c.n;
-        EXPECT_NEAR(c.bottom ? b.y + b.height : b.y, c.bottom ? 57 : 0, 0.5) << c.n;
+        EXPECT_NEAR(c.right ? b.x + b.width : b.x, c.right ? far : near, 0.5) << c.n;
+        EXPECT_NEAR(c.bottom ? b.y + b.height : b.y, c.bottom ? far : near, 0.5) << c.n;
     }
     // The kind strip shows both captions at the top; the corner one at the left.
     const auto bar = BubbleThumbArt::kindThumb(5)->getBounds(nullptr);
-    EXPECT_NEAR(bar.y, 0, 0.5);
-    EXPECT_NEAR(bar.width, 57, 0.5);
+    EXPECT_NEAR(bar.y, near, 0.5);
+    EXPECT_NEAR(bar.width, 52, 0.5);
     const auto corner = BubbleThumbArt::kindThumb(6)->getBounds(nullptr);
-    EXPECT_NEAR(corner.x, 0, 0.5);
-    EXPECT_NEAR(corner.width, 34.2, 0.5);
-    // Any other kind: its longer side is 57.
-    const auto balloon = BubbleThumbArt::kindThumb(1)->getBounds(nullptr);
-    EXPECT_NEAR(std::max(balloon.width, balloon.height), 57, 0.5);
+    EXPECT_NEAR(corner.x, near, 0.5);
+    EXPECT_NEAR(corner.width, 52 * 0.6, 0.5);
+    // Any other kind: its longer side is 52 and it stands in the thumb's middle.
+    for (int kind : {1, 4, 7, 8}) {
+        const auto balloon = BubbleThumbArt::kindThumb(kind)->getBounds(nullptr);
+        EXPECT_NEAR(std::max(balloon.width, balloon.height), 52, 0.5) << kind;
+        EXPECT_NEAR(balloon.x + balloon.width / 2, 28.5, 0.5) << kind;
+        EXPECT_NEAR(balloon.y + balloon.height / 2, 28.5, 0.5) << kind;
+    }
 }
 
 TEST_F(BubbleStrips, PlacedBubblesAreDrawnUprightAndFitted) {

@@ -13,9 +13,13 @@ using wendmoor::api::utils::ClipUtility;
 
 namespace {
 
-constexpr double kBox = 57;
-constexpr double kBarHeight = 57 * 0.3;
-constexpr double kCornerWidth = 57 * 0.6;
+// The pictures keep 2.5 units clear of the 57-unit thumb's edge, as every
+// strip picture does, so the box's rounded corners cut nothing off.
+constexpr double kThumb = 57;
+constexpr double kInset = 2.5;
+constexpr double kBox = kThumb - 2 * kInset;
+constexpr double kBarHeight = kBox * 0.3;
+constexpr double kCornerWidth = kBox * 0.6;
 
 Clip* child(Clip& clip, const char* name) { return dynamic_cast<Clip*>(clip.getChildByName(name).get()); }
 
@@ -88,17 +92,20 @@ std::shared_ptr<Clip> BubbleThumbArt::kindThumb(int t) {
         clip->setScaleX(kBox / larger);
         clip->setScaleY(kBox / larger);
     }
-    clip->setX(28);
-    clip->setY(24);
+    // The bubble with its tail stands in the middle of the thumb.
+    const auto b = clip->matrix().transformRect(clip->localBounds());
+    clip->setX(kThumb / 2 - (b.x + b.width / 2));
+    clip->setY(kThumb / 2 - (b.y + b.height / 2));
     if (t == 5) {
         clip->setWidth(kBox);
         clip->setHeight(kBarHeight);
-        clip->setY(shownBackgroundHeight(*clip) / 2);
+        clip->setX(kThumb / 2);
+        clip->setY(kInset + shownBackgroundHeight(*clip) / 2);
     } else if (t == 6) {
         clip->setWidth(kCornerWidth);
         clip->setHeight(kBarHeight);
-        clip->setX(shownBackgroundWidth(*clip) / 2);
-        clip->setY(shownBackgroundHeight(*clip) / 2);
+        clip->setX(kInset + shownBackgroundWidth(*clip) / 2);
+        clip->setY(kInset + shownBackgroundHeight(*clip) / 2);
     }
     return clip;
 }
@@ -108,9 +115,9 @@ std::shared_ptr<Clip> BubbleThumbArt::tailThumb(int t, int n) {
     if (t == 5) {
         clip->setWidth(kBox);
         clip->setHeight(kBarHeight);
-        clip->setX(28);
+        clip->setX(kThumb / 2);
         const double half = shownBackgroundHeight(*clip) / 2;
-        clip->setY(n == 2 ? kBox - half : half);
+        clip->setY(n == 2 ? kThumb - kInset - half : kInset + half);
         return clip;
     }
     if (t == 6) {
@@ -121,8 +128,8 @@ std::shared_ptr<Clip> BubbleThumbArt::tailThumb(int t, int n) {
         // 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right.
         const bool right = n == 2 || n == 4;
         const bool bottom = n == 3 || n == 4;
-        clip->setX(right ? kBox - halfW : halfW);
-        clip->setY(bottom ? kBox - halfH : halfH);
+        clip->setX(right ? kThumb - kInset - halfW : kInset + halfW);
+        clip->setY(bottom ? kThumb - kInset - halfH : kInset + halfH);
         return clip;
     }
     if (Clip* tail = child(*clip, "tail")) {
