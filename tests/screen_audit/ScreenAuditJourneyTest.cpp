@@ -73,11 +73,12 @@ protected:
         ASSERT_LT(k, thumbs.size());
         journey.press(*thumbs[k]);
     }
-    // One sub-tab after another of the scene menu's section on view.
-    void sceneSubTabs(const std::string& section, std::initializer_list<const char*> tabs) {
+    // One tab after another of the menu on view (found by its icon), each
+    // step named "<prefix>_<tab>".
+    void pressTabs(const std::string& prefix, std::initializer_list<const char*> tabs) {
         for (const char* tab : tabs) {
             journey.press(std::string("<icon_") + tab + ">");
-            journey.step(section + "_" + tab);
+            journey.step(prefix + "_" + tab);
         }
     }
 };
@@ -130,37 +131,19 @@ TEST_P(ScreenAuditJourney, TaviEditorInBothModes) {
     journey.step("editor_first_help", 45);
     journey.press("close_btn");
     journey.step("editor_body", 10);
-    for (const char* tab : {"female", "male"}) {
-        journey.press(std::string("<icon_") + tab + ">");
-        journey.step(std::string("body_") + tab);
-    }
-    for (const char* section : {"colors", "hair", "mouth", "eyes"}) {
-        journey.press(std::string("<icon_") + section + ">");
-        journey.step(std::string("body_") + section);
-    }
-    for (const char* sub : {"adjust_eyes", "eye_style", "color_eyes"}) {
-        journey.press(std::string("<icon_") + sub + ">");
-        journey.step(std::string("eyes_") + sub);
-    }
+    pressTabs("body", {"female", "male"});
+    pressTabs("body", {"colors", "hair", "mouth", "eyes"});
+    pressTabs("eyes", {"adjust_eyes", "eye_style", "color_eyes"});
     journey.press("<icon_colors>");
-    for (const char* sub : {"color_skin", "color_hair", "freckles"}) {
-        journey.press(std::string("<icon_") + sub + ">");
-        journey.step(std::string("colors_") + sub);
-    }
+    pressTabs("colors", {"color_skin", "color_hair", "freckles"});
     journey.press("<icon_hair>");
-    for (const char* sub : {"hair_top", "hair_bangs"}) {
-        journey.press(std::string("<icon_") + sub + ">");
-        journey.step(std::string("hair_") + sub);
-    }
+    pressTabs("hair", {"hair_top", "hair_bangs"});
     journey.press("<icon_finish>");
     journey.step("body_finish");
 
     journey.press("clothes_btn");
     journey.step("clothes", 10);
-    for (const char* section : {"shirt", "pants", "jacket", "shoes", "hat", "acca", "accb", "accc", "accd", "bookmarked"}) {
-        journey.press(std::string("<icon_") + section + ">");
-        journey.step(std::string("clothes_") + section);
-    }
+    pressTabs("clothes", {"shirt", "pants", "jacket", "shoes", "hat", "acca", "accb", "accc", "accd", "bookmarked"});
     // An outfit saved, shown on the Tavi in the strip, and put back on.
     pressStripThumb(0);
     journey.step("outfit_saved", 10);
@@ -206,17 +189,14 @@ TEST_P(ScreenAuditJourney, SceneEditorListAndPreview) {
     journey.step("scene_add_grid", 10);
     pressTile(sceneEditor().scrollingTiles, 0);
     journey.step("scene_tavi_added", 10);
-    sceneSubTabs("person", {"selecttavi", "pose", "emote", "props"});
+    pressTabs("person", {"selecttavi", "pose", "emote", "props"});
     journey.press("<button_filter>");
     journey.step("prop_filter_grid", 10);
     pressTile(sceneEditor().scrollingTiles, 1);
     journey.step("prop_filtered", 10);
     journey.press("<icon_clothes>");
     journey.step("person_clothes", 10);
-    for (const char* tab : {"shirt", "hat", "bookmarked"}) {
-        journey.press(std::string("<icon_") + tab + ">");
-        journey.step(std::string("scene_clothes_") + tab);
-    }
+    pressTabs("scene_clothes", {"shirt", "hat", "bookmarked"});
     journey.press("<icon_back>");
     journey.step("scene_clothes_done", 10);
 
@@ -233,7 +213,7 @@ TEST_P(ScreenAuditJourney, SceneEditorListAndPreview) {
     journey.step("talk");
     journey.press("add_btn");
     journey.step("bubble_added");
-    sceneSubTabs("talk", {"text_input"});
+    pressTabs("talk", {"text_input"});
     journey.press("textbox");
     journey.step("bubble_entry", 5);
     journey.type(std::string(
@@ -242,18 +222,18 @@ TEST_P(ScreenAuditJourney, SceneEditorListAndPreview) {
     journey.step("bubble_typed", 2);
     journey.press("done_btn");
     journey.step("bubble_long", 10);
-    sceneSubTabs("talk", {"text_style", "text_position", "text_font"});
+    pressTabs("talk", {"text_style", "text_position", "text_font"});
     for (std::size_t font = 0; font < 3; ++font) {
         pressThumb(sceneEditor().hud->scroller, font);
         journey.step("bubble_font_" + std::to_string(font + 1));
     }
-    sceneSubTabs("talk", {"selecttext"});
+    pressTabs("talk", {"selecttext"});
 
     journey.press("<icon_bg>");
     journey.step("bg", 10);
     pressTile(sceneEditor().scrollingTiles, 4);
     journey.step("bg_chosen", 20);
-    sceneSubTabs("bg", {"new_bg", "move_bg"});
+    pressTabs("bg", {"new_bg", "move_bg"});
     journey.press("<icon_finish>");
     journey.step("scene_finish");
     journey.press("textbox");
@@ -315,10 +295,7 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
     journey.step("card_front", 90);
     journey.press("edit_btn");
     journey.step("card_front_editor", 50);
-    for (const char* tab : {"pose", "emote", "props"}) {
-        journey.press(std::string("<icon_") + tab + ">");
-        journey.step(std::string("card_person_") + tab);
-    }
+    pressTabs("card_person", {"pose", "emote", "props"});
     journey.press("<icon_bg>");
     journey.step("card_bg", 10);
     journey.press("<icon_move_bg>");
@@ -337,10 +314,7 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
     journey.step("card_back", 40);
     journey.press("edit_btn");
     journey.step("card_back_editor", 50);
-    for (const char* tab : {"info", "hometown", "occupation", "loves", "hates"}) {
-        journey.press(std::string("<icon_") + tab + ">");
-        journey.step(std::string("card_back_") + tab);
-    }
+    pressTabs("card_back", {"info", "hometown", "occupation", "loves", "hates"});
     journey.press("hometown_btn");
     journey.step("hometown_entry", 5);
     journey.type("Little Puddingstone by the Sea Wall");  // 36 characters, the most a card text takes
