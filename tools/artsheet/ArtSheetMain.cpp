@@ -320,7 +320,10 @@ int main(int argc, char** argv) {
             };
             std::vector<Cell> cells;
             if (!taviRecord.empty()) {
-                const auto object = customerGame::managers::TaviManager::dataStringToObject(taviRecord);
+                // "default" draws a new Tavi as the editor first shows it.
+                const auto object = taviRecord == "default"
+                                        ? std::optional(customerGame::data::WorkerData().getDataToSave())
+                                        : customerGame::managers::TaviManager::dataStringToObject(taviRecord);
                 if (!object) throw std::invalid_argument("not a Tavi record: " + taviRecord);
                 for (int f : frames.empty() ? std::vector<int>{1} : frameList(frames)) {
                     cells.push_back({customerGame::data::WorkerData(*object), f, "frame " + std::to_string(f)});
