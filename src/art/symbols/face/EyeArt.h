@@ -11,7 +11,8 @@ class SymbolBuilder;
 namespace art::symbols::face {
 
 // The eyes of a Tavi, generated from two tables: 21 eye shapes (size, corner
-// sharpness, tilt, iris and pupil size, resting lid, lashes, highlights) and
+// sharpness, tilt, iris and pupil size and kind, resting upper and lower lids,
+// lashes, highlights) and
 // 16 expressions (lid cover and slant, lower lid, iris position, closed-eye
 // strokes, eyebrow pose). Every eye symbol has one frame per expression.
 //
