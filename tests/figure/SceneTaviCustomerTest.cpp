@@ -3,6 +3,7 @@
 // kind of figure.
 
 #include "FigureFixture.h"
+#include "art/symbols/rig/SeatedBody.h"
 
 namespace figure_test {
 namespace {
@@ -83,6 +84,8 @@ TEST_F(Customers, TwoHeadedSecondFaceShowsInEveryPose) {
                 const double x = b.x + b.width * across, y = b.y + b.height / 2;
                 for (int i = indexIn(bodyHolder) + 1; i < f.rig()->numChildren(); ++i) {
                     auto above = f.rig()->getChildAt(i);
+                    // A seat pose draws the body, second face and all, in its seated body.
+                    if (above.get() == art::symbols::rig::SeatedBody::of(*f.rig())) continue;
                     if (above->visible()) {
                         EXPECT_FALSE(above->hitTestPoint(x, y, true)) << "pose " << pose << " " << part;
                     }

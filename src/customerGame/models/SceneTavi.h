@@ -117,6 +117,11 @@ private:
         bool grip() const { return !palmOut && !flippedPalmOut; }
     };
 
+    // Bends the legs of a seated figure (sitting, or in a pose that seats
+    // both feet), straightens them otherwise.
+    void seatBody();
+    bool seated = false;
+
     bool hasModel() const;
     bool isRobotCustomer() const;
     bool backHandDisabled() const;

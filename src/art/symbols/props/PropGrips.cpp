@@ -287,31 +287,79 @@ void bicycle(SymbolBuilder& s, const PropLook& k, const std::string& suffix) {
     });
 }
 
+// Seats, in the rig's axes from the body holder's origin on the hip line. A
+// seated figure's thighs come forward at the viewer and its knees show a
+// little below the hips, the shins hanging to the feet; so the seat's top
+// is under the hips, its front edge passes just over the tops of the legs
+// and the back rises behind the torso, showing beside it. The back part
+// goes under the whole figure, the front part over its legs.
+void stoneWheel(ShapeArt& a, double cx, double cy, double r) {
+    ink(a, C::STONE).circle(cx, cy, r);
+    flat(a, C::STONE_DEEP, 0.5).path(Pen::blob(cx + r * 0.25, cy + r * 0.3, r * 0.55, r * 0.45, 5, 0.15));
+    ink(a, C::STONE_DEEP).circle(cx, cy, r * 0.28);
+    line(a).path("M" + n(cx - r * 0.6) + " " + n(cy - r * 0.2) + " L" + n(cx - r * 0.3) + " " + n(cy + r * 0.1) + " M" +
+                 n(cx + r * 0.35) + " " + n(cy - r * 0.6) + " L" + n(cx + r * 0.55) + " " + n(cy - r * 0.35));
+    Pen::shine(a, cx - r * 0.45, cy - r * 0.5, r * 0.22, r * 0.14);
+}
+
+void carpetBand(ShapeArt& a, double top, double depth, std::uint32_t face, std::uint32_t trim, bool tassels) {
+    // A rug lying flat, seen from a little above: a wavy band, its near edge
+    // lower, with tassels at the two ends.
+    const double l = -58, r = 50;
+    std::string d = "M" + n(l) + " " + n(top);
+    d += " C" + n(l + 24) + " " + n(top - 4) + " " + n(l + 48) + " " + n(top + 4) + " " + n((l + r) / 2) + " " + n(top);
+    d += " C" + n(r - 48) + " " + n(top - 4) + " " + n(r - 24) + " " + n(top + 4) + " " + n(r) + " " + n(top);
+    d += " L" + n(r) + " " + n(top + depth);
+    d += " C" + n(r - 24) + " " + n(top + depth + 4) + " " + n(r - 48) + " " + n(top + depth - 4) + " " + n((l + r) / 2) +
+         " " + n(top + depth);
+    d += " C" + n(l + 48) + " " + n(top + depth + 4) + " " + n(l + 24) + " " + n(top + depth - 4) + " " + n(l) + " " +
+         n(top + depth) + " Z";
+    ink(a, face).path(d);
+    const double mid = top + depth / 2;
+    a.noFill().outline(1.4, trim).path("M" + n(l + 4) + " " + n(mid) + " C" + n(l + 28) + " " + n(mid - 3.4) + " " +
+                                       n(l + 50) + " " + n(mid + 3.4) + " " + n((l + r) / 2) + " " + n(mid) + " C" +
+                                       n(r - 50) + " " + n(mid - 3.4) + " " + n(r - 28) + " " + n(mid + 3.4) + " " +
+                                       n(r - 4) + " " + n(mid));
+    if (!tassels) return;
+    for (int i = 0; i < 4; ++i) {
+        const double y = top + 1 + i * (depth - 2) / 3;
+        ink(a, P::SUN).path(Pen::stick(l, y, l - 5, y + 1.5, 0.7)).path(Pen::stick(r, y, r + 5, y + 1.5, 0.7));
+    }
+}
+
 void chairFront(ShapeArt& a, const PropLook& k) {
     if (k.has("carpet")) {
-        ink(a, P::CORAL).path("M-54 40 C-40 36 -20 44 0 40 C20 36 32 44 44 40 L44 48 C32 52 20 44 0 48 C-20 52 -40 44 -54 48 Z");
-        a.noFill().outline(1.6, P::SUN).path("M-50 44 C-40 41 -20 48 0 44 C20 41 32 48 42 44");
-        for (int i = 0; i < 4; ++i) ink(a, P::SUN).path(Pen::stick(-56, 40 + i * 2.6, -60, 39 + i * 3.4, 0.7)).path(Pen::stick(46, 40 + i * 2.6, 50, 39 + i * 3.4, 0.7));
+        // The near half of the carpet, over the tops of the legs.
+        carpetBand(a, 6, 7, P::CORAL, P::SUN, true);
+        flat(a, P::WHITE, 0.55).path(Pen::star(-44, 9.5, 2.4, 1, 4)).path(Pen::star(38, 9.5, 2.4, 1, 4));
         return;
     }
-    ink(a, C::STONE).path(Pen::blob(-2, 8, 22, 7, 5, 0.05));
-    flat(a, C::STONE_DEEP).circle(-10, 8, 1.5).circle(6, 10, 1.2);
-    ink(a, C::STONE).circle(14, 28, 15);
-    ink(a, C::STONE_DEEP).circle(14, 28, 4);
-    line(a).path("M4 20 L8 24 M20 36 L24 32");
-    ink(a, C::STONE).circle(-26, 36, 8);
-    ink(a, C::WOOD).path(Pen::stick(-26, 36, 14, 28, 1.6));
+    // The seat's front lip, the near wheel on its axle end and a footboard
+    // under the feet.
+    ink(a, C::WOOD).path(Pen::stick(-36, 49, 22, 56, 2.2));
+    ink(a, C::STONE).path("M-32 6 C-20 4 8 4 22 6 L22 12 C8 14 -20 14 -32 12 Z");
+    flat(a, C::STONE_DEEP).circle(-20, 9, 1.3).circle(12, 8.5, 1);
+    stoneWheel(a, 26, 30, 15);
+    ink(a, C::WOOD).circle(26, 30, 2.2);
 }
 
 void chairBack(ShapeArt& a, const PropLook& k) {
     if (k.has("carpet")) {
-        ink(a, P::GRAPE).path("M-48 34 C-30 30 -10 38 8 34 C24 30 36 36 50 34 L44 42 C30 44 20 38 0 42 C-20 46 -40 38 -54 42 Z");
-        flat(a, P::SUN).path(Pen::star(-4, 38, 3, 1.4, 4)).path(Pen::star(20, 36, 2.6, 1.2, 4)).path(Pen::star(-28, 37, 2.6, 1.2, 4));
+        // The far half, under the figure, a shade deeper.
+        carpetBand(a, -3, 10, P::GRAPE, P::SUN, false);
+        flat(a, P::SUN).path(Pen::star(-30, 4, 2.6, 1.2, 4)).path(Pen::star(24, 3.5, 2.6, 1.2, 4)).path(Pen::star(-4, 4.5, 2.2, 1, 4));
+        flat(a, P::SKY, 0.3).ellipse(-4, 24, 40, 5).ellipse(-4, 30, 26, 3.5);
         return;
     }
-    ink(a, C::STONE).path("M12 -38 L24 -36 L24 4 L12 4 Z");
-    flat(a, C::STONE_DEEP).circle(18, -20, 2);
-    ink(a, C::STONE_DEEP).circle(20, 24, 14);
+    // The back slab behind the torso, the seat slab under the hips, the far
+    // wheel and the axle between the wheels.
+    ink(a, C::STONE).path("M4 -50 C16 -54 30 -51 36 -44 L34 6 L4 6 Z");
+    flat(a, C::STONE_DEEP).circle(27, -34, 1.8).circle(30, -14, 1.3);
+    Pen::shine(a, 26, -44, 4, 1.6);
+    ink(a, C::WOOD).path(Pen::stick(-30, 30, 26, 30, 2.4));
+    stoneWheel(a, -30, 30, 13);
+    ink(a, C::STONE).path("M-34 0 C-20 -3 10 -3 26 0 L26 8 C10 10 -20 10 -34 8 Z");
+    flat(a, C::STONE_DEEP, 0.6).path("M-34 5 C-20 2 10 2 26 5 L26 8 C10 10 -20 10 -34 8 Z");
 }
 
 // ------------------------------------------------------------ instruments
