@@ -111,12 +111,17 @@ TEST_F(Customers, TwoHeadedGetsNoBackHandClips) {
     EXPECT_NE(f.propClip4, nullptr);
     EXPECT_EQ(handFrame("back_hand"), back);
 
+    // The bow goes up in the second body's raised fist, behind its fingers,
+    // the arrow ready in the front fist.
     placeHolder("front_hand", 150, 100, 0);
     f.setProp(prop(PropData::TYPE_BOWANDARROW, 2, {}, {"2"}));
-    EXPECT_EQ(f.propClip2, nullptr);
+    ASSERT_NE(f.propClip2, nullptr);
+    EXPECT_EQ(indexIn(f.propClip2.get()), 0);
+    EXPECT_EQ(f.propClip2->parent(), (*f.customer->otherClips)[4].get());
     EXPECT_DOUBLE_EQ(f.propClip->x(), 50);
-    EXPECT_DOUBLE_EQ(f.propClip->y(), 20);
+    EXPECT_DOUBLE_EQ(f.propClip->y(), SceneTavi::FIST);
     EXPECT_EQ(handFrame("front_hand"), 6);
+    EXPECT_EQ(handFrame("back_hand"), back);
 
     f.setProp(prop(PropData::TYPE_CRUTCH, 2, {}, {"2", "3"}));
     EXPECT_EQ(f.propClip2, nullptr);

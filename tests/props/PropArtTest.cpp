@@ -100,7 +100,7 @@ TEST(PropArt, EveryPieceHasTheFramesAndChildrenOfItsGripType) {
 // exactly the names of the source: none missing, none extra.
 TEST(PropArt, TheLibraryDrawsExactlyTheNamesOfTheSource) {
     EXPECT_EQ(PropArtNames::companionSuffixes(PropData::TYPE_CRUTCH), (std::vector<std::string>{"2", "3"}));
-    EXPECT_EQ(PropArtNames::companionSuffixes(PropData::TYPE_BICYCLE), (std::vector<std::string>{"_front", "_back"}));
+    EXPECT_EQ(PropArtNames::companionSuffixes(PropData::TYPE_BICYCLE), (std::vector<std::string>{"_front", "_back", "_bars"}));
     EXPECT_EQ(PropArtNames::companionSuffixes(PropData::TYPE_DUAL_HAND_UNIQUE), (std::vector<std::string>{"2"}));
     EXPECT_TRUE(PropArtNames::companionSuffixes(PropData::TYPE_REGULAR).empty());
     EXPECT_TRUE(PropArtNames::companionSuffixes("nosuchgrip").empty());

@@ -228,7 +228,7 @@ void SceneTavi::seatBody() {
     if (!r) return;
     // A pose that seats both feet is a seat as much as sitting down is.
     const bool seatPose = r->frontShoeFrame == 3 && r->backShoeFrame == 3;
-    art::symbols::rig::SeatedBody::seat(*r, seated || seatPose);
+    art::symbols::rig::SeatedBody::seat(*r, seated || seatPose || riding());
 }
 
 void SceneTavi::setFlipped(bool flipped) {
@@ -347,13 +347,8 @@ void SceneTavi::checkForDisabledProp() {
 }
 
 void SceneTavi::setSitting(bool sitting) {
-    if (worker) {
-        worker->updateSitting(sitting);
-    } else if (customer) {
-        customer->updateSitting(sitting);
-    } else {
-        return;
-    }
+    if (!hasModel()) return;
+    seatModel(sitting || riding());
     seated = sitting;
     seatBody();
     const auto type = propType();

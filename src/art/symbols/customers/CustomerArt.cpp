@@ -541,6 +541,7 @@ struct SecondArm {
     Point shoulder, elbow, wrist;
     double handDegrees;  // the turn of the fist, 0 hanging down
 };
+// Its fist closes at CustomerArt::SECOND_RAISED_FIST, where the figure puts what it holds.
 constexpr SecondArm RAISED_ARM{{-58, -34}, {-78, -50}, {-70, -68}, 172};
 constexpr SecondArm REACHING_ARM{{-56, -28}, {-66, -12}, {-83, -28}, 125};
 constexpr double SECOND_ARM_WIDTH = 0.66;  // of the rig's arm

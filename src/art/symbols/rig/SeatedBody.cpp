@@ -82,6 +82,10 @@ Matrix segmentMap(Point a, Point b, Point p, Point q, double widthScale) {
     return {ma, mb, mc, md, p.x - (ma * a.x + mc * a.y), p.y - (mb * a.x + md * a.y)};
 }
 
+bool isWhole(const runtime::display::DisplayObject& child) {
+    return child.name().rfind(SeatedBody::WHOLE_PREFIX, 0) == 0;
+}
+
 bool hasNoKnees(const Clip& body) {
     for (const auto& child : body.children()) {
         const Container* part = child->asContainer();
@@ -200,11 +204,23 @@ void SeatedBody::paint(cairo_t* cr) const {
     cairo_matrix_t current;
     cairo_get_matrix(cr, &current);
     const Matrix rigToDevice{current.xx, current.yx, current.xy, current.yy, current.x0, current.y0};
-    auto drawBody = [&](const Matrix& toDevice) {
+    const Matrix bodyToDevice = Matrix::multiply(body_->matrix(), rigToDevice);
+    auto drawWhole = [&](bool under) {
+        bool bent = false;
         for (const auto& child : body_->children()) {
-            runtime::render::Renderer::drawNode(cr, *child, toDevice, body_->colorTransform());
+            if (!isWhole(*child)) {
+                bent = true;
+            } else if (bent != under) {
+                runtime::render::Renderer::drawNode(cr, *child, bodyToDevice, body_->colorTransform());
+            }
         }
     };
+    auto drawBody = [&](const Matrix& toDevice) {
+        for (const auto& child : body_->children()) {
+            if (!isWhole(*child)) runtime::render::Renderer::drawNode(cr, *child, toDevice, body_->colorTransform());
+        }
+    };
+    drawWhole(true);
     // The last piece drawn, as a picture: a knee's ink and shadow fall only
     // where the shin under it is drawn.
     cairo_pattern_t* below = nullptr;
@@ -255,12 +271,36 @@ void SeatedBody::paint(cairo_t* cr) const {
         cairo_restore(cr);
     }
     if (below) cairo_pattern_destroy(below);
+    drawWhole(false);
 }
 
 Rectangle SeatedBody::localBounds() const {
     Rectangle all;
     if (!body_) return all;
-    const Rectangle drawn = body_->localBounds();
+    auto unite = [&all](const Rectangle& part) {
+        if (part.isEmpty()) return;
+        if (all.isEmpty()) {
+            all = part;
+        } else {
+            const double l = std::min(all.x, part.x), t = std::min(all.y, part.y);
+            all = {l, t, std::max(all.right(), part.right()) - l, std::max(all.bottom(), part.bottom()) - t};
+        }
+    };
+    Rectangle drawn;
+    for (const auto& child : body_->children()) {
+        if (!child->visible()) continue;
+        const Rectangle b = child->matrix().transformRect(child->localBounds());
+        if (isWhole(*child)) {
+            unite(body_->matrix().transformRect(b));
+        } else if (!b.isEmpty()) {
+            if (drawn.isEmpty()) {
+                drawn = b;
+            } else {
+                const double l = std::min(drawn.x, b.x), t = std::min(drawn.y, b.y);
+                drawn = {l, t, std::max(drawn.right(), b.right()) - l, std::max(drawn.bottom(), b.bottom()) - t};
+            }
+        }
+    }
     if (drawn.isEmpty()) return all;
     for (const Piece& piece : pieces()) {
         double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
@@ -268,22 +308,29 @@ Rectangle SeatedBody::localBounds() const {
         x0 = std::max(x0, drawn.x), y0 = std::max(y0, drawn.y);
         x1 = std::min(x1, drawn.right()), y1 = std::min(y1, drawn.bottom());
         if (x1 <= x0 || y1 <= y0) continue;
-        const Rectangle part = piece.toRig.transformRect({x0, y0, x1 - x0, y1 - y0});
-        if (all.isEmpty()) {
-            all = part;
-        } else {
-            const double l = std::min(all.x, part.x), t = std::min(all.y, part.y);
-            all = {l, t, std::max(all.right(), part.right()) - l, std::max(all.bottom(), part.bottom()) - t};
-        }
+        unite(piece.toRig.transformRect({x0, y0, x1 - x0, y1 - y0}));
     }
     return all;
 }
 
 bool SeatedBody::hitTestLocal(const Point& local) const {
     if (!body_) return false;
+    const Point inBody = body_->matrix().inverted().transformPoint(local);
+    for (const auto& child : body_->children()) {
+        if (child->visible() && isWhole(*child) &&
+            child->hitTestLocal(child->matrix().inverted().transformPoint(inBody))) {
+            return true;
+        }
+    }
     for (const Piece& piece : pieces()) {
         const Point q = piece.toRig.inverted().transformPoint(local);
-        if (inside(piece.clip, q) && body_->hitTestLocal(q)) return true;
+        if (!inside(piece.clip, q)) continue;
+        for (const auto& child : body_->children()) {
+            if (child->visible() && !isWhole(*child) &&
+                child->hitTestLocal(child->matrix().inverted().transformPoint(q))) {
+                return true;
+            }
+        }
     }
     return false;
 }

@@ -26,11 +26,14 @@ namespace art::symbols::rig {
 // and bounds follow the seated pieces.
 //
 // A body part with a child named NO_KNEES (a mermaid's tail, a floor-length
-// gown) is drawn as it is.
+// gown) is drawn as it is, and so are the children whose names begin with
+// WHOLE_PREFIX (the props a scene figure puts on the body: a bicycle, a
+// guitar, a drum), those under the bent body before it, the others after.
 class SeatedBody : public runtime::display::CustomDrawing {
 public:
     static constexpr const char* NAME = "seated_body";
     static constexpr const char* NO_KNEES = "noknees";
+    static constexpr const char* WHOLE_PREFIX = "prop_";
 
     // Seats the rig's body (a seated body goes in just above the body
     // holder, which is hidden) or stands it up again (the seated body goes
