@@ -81,7 +81,9 @@ TEST(PropArt, EveryPieceHasTheFramesAndChildrenOfItsGripType) {
         for (const auto& piece : PropArtNames::pieces(prop)) {
             ASSERT_TRUE(library().has(piece.symbol)) << piece.symbol;
             const auto clip = make(piece.symbol);
-            EXPECT_FALSE(clip->getBounds(clip.get()).isEmpty()) << piece.symbol << " draws nothing";
+            // (A vehicle without a handlebar, the unicycle, has empty bars.)
+            const bool barless = piece.suffix == "_bars" && !make(PropArtNames::mainSymbol(prop.sku))->getChildByName("head");
+            EXPECT_EQ(clip->getBounds(clip.get()).isEmpty(), barless) << piece.symbol << " draws nothing";
             for (const auto& need : needs()) {
                 if (need.gripType != prop.category || need.suffix != piece.suffix) continue;
                 checkedTypes.insert(need.gripType + need.suffix);
@@ -106,7 +108,7 @@ TEST(PropArt, TheLibraryDrawsExactlyTheNamesOfTheSource) {
     EXPECT_TRUE(PropArtNames::companionSuffixes("nosuchgrip").empty());
 
     const auto wanted = PropArtNames::requiredSymbols(ContentTables::props());
-    EXPECT_EQ(wanted.size(), 432u);  // 413 main clips and 19 companions
+    EXPECT_EQ(wanted.size(), 436u);  // 413 main clips and 23 companions
     std::vector<std::string> drawn;
     for (const auto& family : library().families()) {
         if (family.rfind("props_", 0) != 0) continue;

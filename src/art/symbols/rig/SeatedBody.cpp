@@ -6,7 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-
 #include "art/Palette.h"
 #include "art/symbols/rig/BodyTemplate.h"
 #include "runtime/display/Clip.h"
@@ -36,14 +35,14 @@ constexpr double CROTCH_X = -1.8;
 constexpr double HIP_Y = 5;  // above this line the body is drawn as it is
 constexpr Leg FRONT_LEG{{8.5, HIP_Y}, {8, 16}, {7, 41.5}, true};
 constexpr Leg BACK_LEG{{-10.8, HIP_Y}, {-13, 16}, {-19.5, 40.5}, false};
-// The knee: how far below the knee line the thigh's rounded front reaches,
-// and how much larger the thigh shows, being nearer.
+// The thigh comes at the viewer: it shows a little larger, shortened and
+// turned a little towards the face (-x) about the hip, ending in the
+// knee's rounded front, which reaches this far below the knee line.
+constexpr double THIGH_SCALE = 1.08, THIGH_LENGTH = 0.9, THIGH_TURN = 8;
 constexpr double KNEE_DROP = 5;
-constexpr double THIGH_SCALE = 1.08;
-constexpr double THIGH_TURN = 8, THIGH_LENGTH = 0.9, HIP_JOINT = 0;
-// The hips, drawn as they are over the tops of the turned thighs.
+// The torso piece reaches this far below the hip line, over the thighs' tops.
 constexpr double HIPS_DOWN = 0.5;
-// The shin under it, a little narrower, the knee overhanging it.
+// The shin under the knee, a little narrower, the knee overhanging it.
 constexpr double SHIN_WIDTH = 0.92;
 // The shin starts under the knee, this far above the knee line.
 constexpr double SHIN_TUCK = 3;
@@ -94,6 +93,16 @@ bool hasNoKnees(const Clip& body) {
         if (marker && marker->visible()) return true;
     }
     return false;
+}
+
+void unite(Rectangle& all, const Rectangle& part) {
+    if (part.isEmpty()) return;
+    if (all.isEmpty()) {
+        all = part;
+        return;
+    }
+    const double l = std::min(all.x, part.x), t = std::min(all.y, part.y);
+    all = {l, t, std::max(all.right(), part.right()) - l, std::max(all.bottom(), part.bottom()) - t};
 }
 
 std::vector<Point> box(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
@@ -174,9 +183,8 @@ std::vector<SeatedBody::Piece> SeatedBody::pieces() const {
         const double left = l.front ? CROTCH_X : CROTCH_X - REACH, right = l.front ? CROTCH_X + REACH : CROTCH_X;
         // The thigh turns forward about the hip joint, seen coming at the
         // viewer, so it shows a little larger and shorter.
-        const Point joint{l.hip.x, l.hip.y + HIP_JOINT};
-        Matrix thighMap = Matrix::translation(-joint.x, -joint.y);
-        thighMap.scale(THIGH_SCALE, THIGH_SCALE * THIGH_LENGTH).rotate(THIGH_TURN * DEG).translate(joint.x, joint.y);
+        Matrix thighMap = Matrix::translation(-l.hip.x, -l.hip.y);
+        thighMap.scale(THIGH_SCALE, THIGH_SCALE * THIGH_LENGTH).rotate(THIGH_TURN * DEG).translate(l.hip.x, l.hip.y);
         const Point knee = thighMap.transformPoint(l.knee);
         // The shin, from under the knee to the foot wherever it is now.
         const Clip* foot = childClip(*rig, l.front ? "front_foot" : "back_foot");
@@ -277,29 +285,14 @@ void SeatedBody::paint(cairo_t* cr) const {
 Rectangle SeatedBody::localBounds() const {
     Rectangle all;
     if (!body_) return all;
-    auto unite = [&all](const Rectangle& part) {
-        if (part.isEmpty()) return;
-        if (all.isEmpty()) {
-            all = part;
-        } else {
-            const double l = std::min(all.x, part.x), t = std::min(all.y, part.y);
-            all = {l, t, std::max(all.right(), part.right()) - l, std::max(all.bottom(), part.bottom()) - t};
-        }
-    };
+    // The whole children as they are, and the bent ones' drawing through
+    // each piece.
     Rectangle drawn;
     for (const auto& child : body_->children()) {
         if (!child->visible()) continue;
         const Rectangle b = child->matrix().transformRect(child->localBounds());
-        if (isWhole(*child)) {
-            unite(body_->matrix().transformRect(b));
-        } else if (!b.isEmpty()) {
-            if (drawn.isEmpty()) {
-                drawn = b;
-            } else {
-                const double l = std::min(drawn.x, b.x), t = std::min(drawn.y, b.y);
-                drawn = {l, t, std::max(drawn.right(), b.right()) - l, std::max(drawn.bottom(), b.bottom()) - t};
-            }
-        }
+        if (isWhole(*child)) unite(all, body_->matrix().transformRect(b));
+        else unite(drawn, b);
     }
     if (drawn.isEmpty()) return all;
     for (const Piece& piece : pieces()) {
@@ -308,7 +301,7 @@ Rectangle SeatedBody::localBounds() const {
         x0 = std::max(x0, drawn.x), y0 = std::max(y0, drawn.y);
         x1 = std::min(x1, drawn.right()), y1 = std::min(y1, drawn.bottom());
         if (x1 <= x0 || y1 <= y0) continue;
-        unite(piece.toRig.transformRect({x0, y0, x1 - x0, y1 - y0}));
+        unite(all, piece.toRig.transformRect({x0, y0, x1 - x0, y1 - y0}));
     }
     return all;
 }
