@@ -15,6 +15,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerRouter.h"
+#include "runtime/geom/FrameFit.h"
 #include "runtime/loop/DebugConsole.h"
 #include "runtime/loop/UncaughtErrors.h"
 #include "runtime/platform/Fonts.h"
@@ -320,7 +321,10 @@ int AppRunner::run(const AppSettings& settings, const ContentFactory& factory) {
         if (!settings.headless) {
             std::unique_ptr<SdlBackend> backend;
             try {
-                backend = std::make_unique<SdlBackend>(settings.width, settings.height, "Mirthwick");
+                // Without --size the window takes the default that fits the display.
+                backend = settings.sizeGiven
+                              ? std::make_unique<SdlBackend>(settings.width, settings.height, "Mirthwick")
+                              : std::make_unique<SdlBackend>(0, 0, "Mirthwick");
             } catch (const std::exception& e) {
                 std::cerr << "mirthwick: " << e.what() << "\n"
                           << "mirthwick: no window can be opened here; --headless runs without one.\n";
@@ -388,14 +392,8 @@ int AppRunner::keyCodeOf(const std::string& name) {
 }
 
 geom::Point AppRunner::designToStage(double x, double y, int stageWidth, int stageHeight) {
-    // The design frame of 320 by 480 units, scaled uniformly by the short
-    // side (by the long side on screens squarer than the frame) and centred,
-    // as the application lays out its root.
-    const double w = stageWidth, h = stageHeight;
-    const double shortSide = std::min(w, h), longSide = std::max(w, h);
-    double scale = shortSide / 320.0;
-    if (longSide / shortSide < 480.0 / 320.0) scale = longSide / 480.0;
-    return {(shortSide - 320.0 * scale) / 2 + x * scale, (longSide - 480.0 * scale) / 2 + y * scale};
+    // The design frame of 320 by 480 units as the application lays out its root.
+    return geom::FrameFit::of(stageWidth, stageHeight, 320, 480).toWindow(x, y);
 }
 
 }  // namespace runtime::platform
