@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 #include <optional>
-#include <random>
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
@@ -26,6 +25,7 @@
 #include "wendmoor/api/utils/ColorUtility.h"
 #include "wendmoor/api/utils/Tracer.h"
 #include "wendmoor/api/utils/ValueText.h"
+#include "runtime/loop/RandomSource.h"
 
 
 using runtime::display::Clip;
@@ -44,10 +44,7 @@ namespace {
 
 std::string text(double value) { return ValueText::of(value); }
 
-double uniformRandom() {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
+double uniformRandom() { return runtime::loop::RandomSource::uniform(); }
 
 // One frame of easing: a twentieth of the way to the target.
 double ease(double current, double target) { return current == target ? current : current + (target - current) / 20; }

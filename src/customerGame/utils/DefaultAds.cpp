@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <random>
 #include <stdexcept>
 
 #include "customerGame/core/GameModule.h"
@@ -16,6 +15,7 @@
 #include "runtime/events/PointerEvent.h"
 #include "wendmoor/api/utils/ClipUtility.h"
 #include "wendmoor/api/utils/Tracer.h"
+#include "runtime/loop/RandomSource.h"
 
 using runtime::display::Clip;
 using runtime::display::Container;
@@ -62,10 +62,7 @@ std::vector<DefaultAdData> interstitialTable() {
     return rows;
 }
 
-double defaultRandom() {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
+double defaultRandom() { return runtime::loop::RandomSource::uniform(); }
 
 }  // namespace
 
@@ -219,6 +216,7 @@ void DefaultAds::showInterstitialAd() {
         listenToInterstitial(true);
         interstitialURL = chosen.androidURL;
         interstitialSku = chosen.sku;
+        Tracer::log("Show house interstitial " + chosen.sku);
         part("close_btn")->setVisible(false);
         part("close_btn")->setMouseEnabled(false);
         part("clock")->setVisible(true);
