@@ -5,8 +5,8 @@
 //   artsheet NAME OUT.png --labels [N]      (the first N frames, default 1, of every label)
 //   artsheet --family FAMILY OUT.png
 //   artsheet --names NAME,NAME,... OUT.png
-//   artsheet --thumbs TYPE OUT.png [--gender G]  (the chooser picture of every item of a clothing type)
-//   artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N]  (a default Tavi wearing each item of a type)
+//   artsheet --thumbs TYPE OUT.png [--gender G] [--tags T,...]  (the chooser picture of every item of a clothing type)
+//   artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N] [--tags T,...]  (a default Tavi wearing each item of a type)
 //   artsheet --tavi RECORD OUT.png [--frames LIST]  (a Tavi from its record string, on chosen rig frames)
 //   artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated] [--types T,T,...]
 //                                         (a figure holding one catalogue prop of every grip type)
@@ -53,8 +53,8 @@ int usage() {
                  "       artsheet NAME OUT.png --labels [N]    (the first N frames of every label)\n"
                  "       artsheet --family FAMILY OUT.png\n"
                  "       artsheet --names NAME,NAME,... OUT.png\n"
-                 "       artsheet --thumbs TYPE OUT.png [--gender G]\n"
-                 "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N]\n"
+                 "       artsheet --thumbs TYPE OUT.png [--gender G] [--tags T,T,...]\n"
+                 "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N] [--tags T,T,...]\n"
                  "       artsheet --tavi RECORD OUT.png [--frames LIST]\n"
                  "       artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated]\n"
                  "                [--types T,T,...]\n"
@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
     bool allFrames = false, list = false, grips = false, pose = false;
     GripSheet gripRequest;
     std::string family, names, frames, thumbsType, wardrobeType, taviRecord, gender = "male";
+    std::vector<std::string> onlyTags;
     int labelFrames = 0;
     try {
         for (int i = 1; i < argc; ++i) {
@@ -255,6 +256,8 @@ int main(int argc, char** argv) {
                 gripRequest.types = splitNames(value());
             } else if (arg == "--gender") {
                 gender = value();
+            } else if (arg == "--tags") {
+                onlyTags = splitNames(value());
             } else if (arg == "--list") {
                 list = true;
             } else if (arg == "--scale") {
@@ -298,6 +301,9 @@ int main(int argc, char** argv) {
         }
 
         runtime::platform::Fonts::registerAliases();
+        const auto chosen = [&onlyTags](const std::string& tag) {
+            return onlyTags.empty() || std::find(onlyTags.begin(), onlyTags.end(), tag) != onlyTags.end();
+        };
         std::shared_ptr<runtime::display::PixelBuffer> picture;
         std::string out;
         if (grips) {
@@ -328,7 +334,7 @@ int main(int argc, char** argv) {
             } else {
                 const int frame = choice.frame;
                 for (const auto& item : game.clothingData->clothing) {
-                    if (item->type != wardrobeType) continue;
+                    if (item->type != wardrobeType || !chosen(item->tag)) continue;
                     customerGame::data::WorkerData record;
                     record.setGender(gender);
                     record.skinTone = 0xF2C6A0;
@@ -384,7 +390,7 @@ int main(int argc, char** argv) {
             game.clothingData = std::make_shared<customerGame::data::ClothingData>(&game);
             std::vector<std::string> tags;
             for (const auto& item : game.clothingData->clothing) {
-                if (item->type == thumbsType) tags.push_back(item->tag);
+                if (item->type == thumbsType && chosen(item->tag)) tags.push_back(item->tag);
             }
             if (tags.empty()) throw std::invalid_argument("no clothing of type \"" + thumbsType + "\"");
             picture = art::ArtSheet::renderObjectSheet(
