@@ -196,8 +196,8 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
         case Cut::Robe: tc.hemY = 37; tc.neckDepth = 3; tc.flare = 7; tc.flareFrom = -4; break;
         case Cut::Cardigan: tc.hemY = 6; tc.vNeck = true; tc.neckDepth = 26; tc.neckHalfWidth = 7; break;
         case Cut::Bolero: tc.hemY = -24; tc.vNeck = true; tc.neckDepth = 16; tc.neckHalfWidth = 9; tc.hemCurve = -3; break;
-        case Cut::Poncho: tc.hemY = 0; tc.flare = 10; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 4; break;
-        case Cut::Shawl: tc.hemY = -12; tc.flare = 8; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 12; break;
+        case Cut::Poncho: tc.hemY = 3; tc.flare = 22; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 9; break;
+        case Cut::Shawl: tc.hemY = -16; tc.flare = 14; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 18; break;
         case Cut::Waistcoat:
             tc.strapHalfWidth = 12; tc.vNeck = true; tc.neckDepth = 25; tc.neckHalfWidth = 8; tc.hemY = 1; tc.hemCurve = 2;
             break;
@@ -363,12 +363,13 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     }
     // A hood, down, behind the neck: its crown shows past the back of the head.
     if (cut == Cut::Hoodie || cut == Cut::Robe) {
-        // A thick roll round the back of the neck that shows on both shoulders.
-        const Outline hood = K::smooth({{-20, -37}, {-14, -47}, {0, -51}, {14, -49}, {21, -41}, {20, -32}, {12, -35},
-                                        {0, -40}, {-12, -36}}, 1.2);
+        // A thick roll round the back of the neck that shows on both
+        // shoulders, its crown hanging behind the head on the far side.
+        const Outline hood = K::smooth({{-21, -37}, {-15, -47}, {0, -52}, {16, -60}, {28, -58}, {33, -46}, {29, -33},
+                                        {18, -31}, {10, -37}, {0, -40}, {-12, -36}}, 1.2);
         art.fillLayer(1, st.main, hood);
-        const Outline lining = K::smooth({{-16, -37.5}, {-10, -43}, {0, -46}, {11, -44.5}, {17, -38}, {16, -34.5},
-                                          {9, -38}, {0, -42}, {-10, -38}}, 1.2);
+        const Outline lining = K::smooth({{-17, -37.5}, {-11, -43}, {0, -47}, {14, -53}, {24, -52}, {27, -44}, {24, -36},
+                                          {16, -35}, {9, -39}, {0, -42}, {-10, -38}}, 1.2);
         art.layers.push_back({s2, st.second, [lining, slot2](ShapeArt& a, const Tone& t) {
                                   a.noOutline().fill(slot2 ? t.base : t.deep).path(lining.svgPath());
                               }});
