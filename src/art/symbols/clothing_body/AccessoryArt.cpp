@@ -93,8 +93,10 @@ PieceArt necklaceFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc a
     PieceArt art;
     const bool chain = st.says("chain");
     const bool beaded = st.says("beaded");
-    const double low = acc == Acc::Choker ? -29.5 : pendantY(st);
-    const double width = acc == Acc::Choker ? 3 : (chain ? 2.4 : 1.8);
+    // A printed motif hangs as the pendant: the chain runs down to it.
+    const bool motif = row.has(ClothingBodyRow::DECAL);
+    const double low = acc == Acc::Choker ? -29.5 : pendantY(st) + (motif ? 2 : 0);
+    const double width = acc == Acc::Choker ? 3 : (chain || motif ? 2.4 : 1.8);
     const Outline cord = acc == Acc::Choker ? drape({-12, -38}, {10, -38}, low, width) : drape({-8, -42}, {7, -42}, low, width);
     art.fillLayer(1, acc == Acc::Choker ? st.main : metalOf(st), cord, false);
     if (acc == Acc::Necklace && detail(st, 3) == 1) {

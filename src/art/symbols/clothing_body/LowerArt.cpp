@@ -235,11 +235,12 @@ void LowerArt::drawBelt(const ClothingBodyRow& row, SymbolBuilder& s) {
                                       a.noOutline().fill(t.base).path(stripe.svgPath());
                                   }});
         }
-        // The buckle (a sash's knot), on the front of the figure.
-        const double buckleX = sash ? 3.5 * (d(0) - 1) : 0;  // a sash is knotted off the middle
-        // A belt with a decal carries it on a plate buckle with a frame round it.
+        // The buckle (a sash's knot), on the front of the figure. A belt with
+        // a decal carries it on a plate buckle with a frame round it; a sash
+        // is knotted off the middle.
         const bool plate = row.has(ClothingBodyRow::DECAL) && !sash;
-        const double bw = sash ? 4 : (plate ? 6.4 : 4.4), bh = halfH + (plate ? 2.8 : 1.5);
+        const double buckleX = sash ? 3.5 * (d(0) - 1) : (plate ? -1.5 : 0);
+        const double bw = sash ? 4 : (plate ? 7.6 : 4.4), bh = halfH + (plate ? 3.6 : 1.5);
         const double knot = 2.5 * d(2);  // how far a sash's ends hang
         const Outline buckle = sash ? K::smooth({{buckleX - 4, y - 3}, {buckleX + 4, y - 2}, {buckleX + 5, y + 8 + knot},
                                                  {buckleX + 1, y + 10 + knot}, {buckleX - 1.5, y + 4}})

@@ -380,7 +380,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         if (!alternate) addRegion(trim, st.accent, K::slice(body, wy - 1.8, wy + 1.8));
     } else if (slot3 || cut == Cut::Sweater || cut == Cut::Hoodie || cut == Cut::Bomber || cut == Cut::Jersey ||
                cut == Cut::Puffer || cut == Cut::Windbreaker || cut == Cut::SweaterVest) {
-        const double depth = cut == Cut::Bomber || cut == Cut::Sweater || cut == Cut::SweaterVest ? 3.4 : 2.8;
+        const double depth = cut == Cut::Bomber || cut == Cut::Sweater || cut == Cut::SweaterVest ? 3.4
+                             : cut == Cut::Bolero                                                 ? 4.4
+                                                                                                  : 2.8;
         const Outline band = K::slice(body, hem - depth, hem + 5);
         for (const Outline& o : clip(band))
             art.layers.push_back({trim, st.second, [o, slot3](ShapeArt& a, const Tone& t) {
