@@ -92,11 +92,11 @@ void fontThumb(ArtLibrary& lib, const char* name, const char* family, const char
                              ? 1 / runtime::platform::Fonts::SCRIPT_SCALE
                              : 1;
         s.shape("paper").fill(Palette::PAPER).noOutline().roundRect(2, 2, BOX - 4, BOX - 4, 8);
-        auto sample = s.text("sample_txt").box(2, 3, BOX - 4, 39).font(family).size(26 * k).color(Palette::INK).center();
+        auto sample = s.text("sample_txt").box(2, 1.5, BOX - 4, 41).font(family).size(26 * k).color(Palette::INK).center();
         if (bold) sample.bold();
         sample.text("Aa");
         s.shape("band").fill(Palette::INK_SOFT).noOutline().path("M2 42 L55 42 L55 47 Q55 55 47 55 L10 55 Q2 55 2 47 Z");
-        s.text("label_txt").box(2, 41.5, BOX - 4, 13).font(family).size(8 * k).color(Palette::WHITE).center().text(title);
+        s.text("label_txt").box(2, 39.5, BOX - 4, 15).font(family).size(8 * k).color(Palette::WHITE).center().text(title);
     });
 }
 
