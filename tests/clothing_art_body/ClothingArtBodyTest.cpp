@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "art/ArtLibrary.h"
@@ -205,6 +206,47 @@ TEST_F(ClothingArtBody, EveryDecalDrawsItsOwnMotif) {
     for (size_t i = 0; i < seen.size(); ++i)
         for (size_t j = i + 1; j < seen.size(); ++j)
             EXPECT_GE(differingPixels(seen[i].second, seen[j].second), 20) << seen[i].first << " and " << seen[j].first;
+}
+
+// The shape a shoe covers on the standing foot, as a small mask.
+std::vector<bool> shoeMask(const Clip& shoe) {
+    constexpr int W = 40, H = 40;
+    runtime::display::PixelBuffer buffer(W, H, true, 0);
+    buffer.draw(shoe, runtime::geom::Matrix(1.5, 0, 0, 1.5, 26, 30));
+    std::vector<bool> mask;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) mask.push_back((buffer.getPixel32(x, y) >> 24) > 128);
+    return mask;
+}
+
+// Each shoe family has its own silhouette (a boot is not a sneaker with
+// another colour), and sandals are straps over a bare foot, not a closed shoe.
+TEST_F(ClothingArtBody, ShoeFamiliesHaveTheirOwnSilhouettes) {
+    const char* families[] = {"Sneakers", "High-Tops", "Boots", "Loafers", "Flats", "Heels", "Oxfords", "Slip-Ons", "Sandals"};
+    std::map<std::string, std::vector<std::pair<std::string, std::vector<bool>>>> byFamily;
+    for (const auto& item : catalogue().clothing) {
+        if (item->type != C::TYPE_SHOES) continue;
+        std::string family;
+        for (const char* f : families)
+            if (item->title.find(f) != std::string::npos) family = f;
+        ASSERT_FALSE(family.empty()) << item->title;
+        auto shoe = lib().make("worker_" + *item->tintSKU);
+        byFamily[family].emplace_back(item->tag, shoeMask(*shoe));
+    }
+    const auto covered = [](const std::vector<bool>& m) { return static_cast<int>(std::count(m.begin(), m.end(), true)); };
+    for (const auto& [fa, rowsA] : byFamily)
+        for (const auto& [fb, rowsB] : byFamily) {
+            if (fa >= fb) continue;
+            for (const auto& [ta, ma] : rowsA)
+                for (const auto& [tb, mb] : rowsB) {
+                    int differ = 0;
+                    for (size_t i = 0; i < ma.size(); ++i) differ += ma[i] != mb[i];
+                    EXPECT_GE(differ, 12) << ta << " and " << tb;
+                }
+        }
+    ASSERT_TRUE(byFamily.count("Sandals") && byFamily.count("Sneakers"));
+    for (const auto& [tag, mask] : byFamily["Sandals"])
+        EXPECT_LT(covered(mask), covered(byFamily["Sneakers"].front().second) * 3 / 4) << tag << " leaves the foot bare";
 }
 
 // Pieces are cut from the skin outline of their holder: each lies about its
