@@ -9,6 +9,7 @@
 #include "art/symbols/clothing_body/ClothingBodySymbols.h"
 #include "art/symbols/clothing_body/DecalArt.h"
 #include "art/symbols/clothing_body/DecalMotifs.h"
+#include "art/symbols/clothing_body/GarmentKit.h"
 #include "art/symbols/rig/BodyTemplate.h"
 #include "customerGame/data/ClothingArtNames.h"
 #include "customerGame/data/ClothingData.h"
@@ -247,6 +248,57 @@ TEST_F(ClothingArtBody, ShoeFamiliesHaveTheirOwnSilhouettes) {
     ASSERT_TRUE(byFamily.count("Sandals") && byFamily.count("Sneakers"));
     for (const auto& [tag, mask] : byFamily["Sandals"])
         EXPECT_LT(covered(mask), covered(byFamily["Sneakers"].front().second) * 3 / 4) << tag << " leaves the foot bare";
+}
+
+// Where a piece covers round the wrist, as a mask, and the bare hand's own.
+constexpr int HAND_SIDE = 60;
+runtime::geom::Point handPoint(int i) { return {(i % HAND_SIDE + 0.5 - 30) / 2, (i / HAND_SIDE + 0.5 - 14) / 2}; }
+std::vector<bool> handMask(const Clip& piece) {
+    runtime::display::PixelBuffer buffer(HAND_SIDE, HAND_SIDE, true, 0);
+    buffer.draw(piece, runtime::geom::Matrix(2, 0, 0, 2, 30, 14));
+    std::vector<bool> mask;
+    for (int y = 0; y < HAND_SIDE; ++y)
+        for (int x = 0; x < HAND_SIDE; ++x) mask.push_back((buffer.getPixel32(x, y) >> 24) > 128);
+    return mask;
+}
+std::vector<bool> handMask(const art::symbols::rig::Outline& hand) {
+    std::vector<bool> mask;
+    for (int i = 0; i < HAND_SIDE * HAND_SIDE; ++i) mask.push_back(art::symbols::clothing_body::GarmentKit::inside(hand, handPoint(i)));
+    return mask;
+}
+
+// A glove takes the shape of the hand on every hand frame, a finger pointing
+// or a fist gripping: it covers the hand and hardly more. Only a mitten is a
+// pouch round the fingers.
+TEST_F(ClothingArtBody, GlovesFollowTheHandOnEveryFrame) {
+    int gloves = 0;
+    for (const auto& item : catalogue().clothing) {
+        if (item->type != C::TYPE_ACC_ARMS || !item->hasOption(C::OPTIONS_HAS_HAND) || item->hasOption(C::OPTIONS_IS_RING))
+            continue;
+        const bool mitten = item->title.find("Mittens") != std::string::npos;
+        auto glove = lib().make("worker_" + *item->tintSKU + "_hand");
+        double worstExtra = 0, worstCover = 1;
+        for (int f = 1; f <= 11; ++f) {
+            glove->gotoAndStop(f);
+            // The hand, and the hand grown by a glove's thickness and its line.
+            const auto h = handMask(BodyTemplate::hand(f)), g = handMask(*glove);
+            const auto near = handMask(BodyTemplate::offset(BodyTemplate::hand(f), 3.4));
+            int inHand = 0, covered = 0, extra = 0;
+            for (size_t i = 0; i < h.size(); ++i) {
+                inHand += h[i];
+                covered += h[i] && g[i];
+                extra += g[i] && !near[i];
+            }
+            worstCover = std::min(worstCover, double(covered) / inHand);
+            worstExtra = std::max(worstExtra, double(extra) / inHand);
+        }
+        SCOPED_TRACE(item->tag);
+        EXPECT_GE(worstCover, 0.97) << "the glove covers the hand on every frame";
+        if (mitten) EXPECT_GT(worstExtra, 0.08) << "a mitten is a pouch";
+        else EXPECT_LT(worstExtra, 0.04) << "a glove fits the hand";
+        ++gloves;
+    }
+    EXPECT_GT(gloves, 5);
 }
 
 // Pieces are cut from the skin outline of their holder: each lies about its

@@ -1,7 +1,6 @@
 #include "art/symbols/clothing_body/ShoeArt.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "art/Palette.h"
 #include "art/SymbolBuilder.h"
@@ -119,14 +118,7 @@ Outline band(Point a, Point b, double w) {
 
 // SVG data of an open line through the points, carried to the frame.
 std::string lineOnFrame(std::initializer_list<Point> pts, int frame) {
-    const Outline o = onFrame(Outline{std::vector<Point>(pts)}, frame);
-    std::string d;
-    char buf[48];
-    for (size_t i = 0; i < o.points.size(); ++i) {
-        std::snprintf(buf, sizeof buf, "%s%.2f %.2f ", i ? "L" : "M", o.points[i].x, o.points[i].y);
-        d += buf;
-    }
-    return d;
+    return onFrame(Outline{std::vector<Point>(pts)}, frame).svgPolyline();
 }
 
 // The sandal: a thin sole and straps over the bare foot, the toes showing.
