@@ -89,8 +89,8 @@ Look lookOf(const ClothingBodyRow& row, const GarmentStyle& st) {
             l.studs = st.saysAny({"studded"});
             break;
         case Shoe::Sandal:
-            l.soleTop = 2.4;
             l.beads = st.saysAny({"festival"});
+            l.soleTop = l.beads ? 0.8 : 2;  // festival sandals stand on a platform
             l.tStrap = !l.beads;
             break;
     }
@@ -131,9 +131,11 @@ PieceArt sandal(const ClothingBodyRow& row, const GarmentStyle& st, const Look& 
     const Outline sole = K::slice(BodyTemplate::offset(foot, 0.9), l.soleTop, 6);
     art.fillLayer(soleSlot, 0x9A6B45, onFrame(sole, frame), false);
     // Across the toes, over the instep, round the ankle and down the heel.
-    const std::vector<Outline> straps = {band({-12.4, -2.4}, {-10.6, 3.4}, 2.4), band({-5.8, -5}, {-3.4, 3.4}, 2.4),
-                                         band({-2.6, -4.8}, {6.6, -3.4}, 2.2), band({5.6, -3.6}, {5.2, 3.2}, 2)};
+    const std::vector<Outline> straps = {band({-12.4, -2.4}, {-10.6, 3.4}, 2.4), band({-5.8, -5}, {-3.4, 3.4}, 2.4)};
     for (const Outline& strap : straps) art.fillLayer(1, st.main, onFrame(strap, frame), false);
+    // The ankle strap and the heel strap take the trim colour.
+    for (const Outline& strap : {band({-2.6, -4.8}, {6.6, -3.4}, 2.6), band({5.6, -3.6}, {5.2, 3.2}, 2.4)})
+        art.fillLayer(trimSlot, st.second, onFrame(strap, frame), false);
     if (l.tStrap) art.fillLayer(trimSlot, st.second, onFrame(band({-9.5, -3.4}, {-2.4, -4.6}, 1.6), frame), false);
     art.details = [frame, l](ShapeArt& a) {
         // The toes: little creases at the tip of the foot.
@@ -226,6 +228,8 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
         case Shoe::Boot: trim(K::slice(K::smooth({{-5, -5.5 - l.shaft}, {5.4, -5.9 - l.shaft}, {7.2, -4}, {6.6, 1}, {-5.6, -1.2}}),
                                        -6 - l.shaft, -3.6 - l.shaft), st.second); break;
         case Shoe::Loafer:
+            // The moccasin apron over the toes, and the penny strap.
+            trim(K::ellipse(-10.2, -2.2, 4.4, 2.2, 20), st.second);
             if (l.strap) trim(band({-7.8, -3.8}, {-5, -2.2}, 1.8), st.second);
             break;
         case Shoe::Flat:
