@@ -16,6 +16,7 @@
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
+#include "PixelPictures.h"
 
 namespace {
 
@@ -129,24 +130,12 @@ std::vector<std::uint32_t> thumbnail(const Clip& decal) {
     constexpr int SIDE = 24;
     const auto b = decal.getBounds(&decal);
     const double k = SIDE / std::max(b.width, b.height);
-    runtime::display::PixelBuffer buffer(SIDE, SIDE, false, 0xFFFFFFFF);
-    buffer.draw(decal, runtime::geom::Matrix(k, 0, 0, k, (SIDE - k * b.width) / 2 - k * b.x,
-                                             (SIDE - k * b.height) / 2 - k * b.y));
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < SIDE; ++y)
-        for (int x = 0; x < SIDE; ++x) pixels.push_back(buffer.getPixel(x, y));
-    return pixels;
+    return mw::testing::pictureOf(decal, SIDE, SIDE,
+                                  runtime::geom::Matrix(k, 0, 0, k, (SIDE - k * b.width) / 2 - k * b.x,
+                                                        (SIDE - k * b.height) / 2 - k * b.y));
 }
 
-int differingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-    int n = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        int d = 0;
-        for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)));
-        if (d > 40) ++n;
-    }
-    return n;
-}
+using mw::testing::differingPixels;
 
 std::vector<std::uint32_t> mirrored(std::vector<std::uint32_t> pixels) {
     const int side = static_cast<int>(std::lround(std::sqrt(pixels.size())));

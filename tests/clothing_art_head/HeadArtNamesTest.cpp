@@ -13,6 +13,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/geom/ColorTransform.h"
+#include "PixelPictures.h"
 
 namespace {
 
@@ -195,22 +196,7 @@ std::vector<std::uint32_t> headPicture(const std::vector<std::shared_ptr<Clip>>&
     constexpr int W = 50, H = 80;
     runtime::display::Container holder;
     for (const auto& piece : pieces) holder.addChild(piece);
-    PixelBuffer buffer(W, H, false, 0xFFFFFFFF);
-    buffer.draw(holder, Matrix(0.5, 0, 0, 0.5, 32, 46), {}, true);
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) pixels.push_back(buffer.getPixel32(x, y) & 0xFFFFFF);
-    return pixels;
-}
-
-int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-    int n = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        int d = 0;
-        for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)));
-        if (d > 40) ++n;
-    }
-    return n;
+    return mw::testing::pictureOf(holder, W, H, Matrix(0.5, 0, 0, 0.5, 32, 46));
 }
 
 // Hair styles are told apart at a glance: every two hair rows (and every two
@@ -243,7 +229,7 @@ TEST_F(HeadArt, EveryHairStyleLooksUnlikeItsSiblings) {
         for (size_t i = 0; i < seen.size(); ++i)
             for (size_t j = i + 1; j < seen.size(); ++j) {
                 const int needed = std::max(30, std::min(area(seen[i].second), area(seen[j].second)) / 20);
-                EXPECT_GE(differing(seen[i].second, seen[j].second), needed) << seen[i].first << " and " << seen[j].first;
+                EXPECT_GE(mw::testing::differingPixels(seen[i].second, seen[j].second), needed) << seen[i].first << " and " << seen[j].first;
             }
     }
 }
