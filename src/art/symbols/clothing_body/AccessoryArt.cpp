@@ -389,8 +389,9 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
             // Behind the figure from the shoulders, flaring out past it on both sides.
             const double hem = (st.says("cloak") ? 38 : 24) + (st.says("cloak") ? 0 : detail(st, 0) * 3);
             const double out = 4 * detail(st, 1);  // how far it flares
-            const Outline cape = K::smooth({{-21, -44}, {18, -44}, {26 + out * 0.3, -20}, {30 + out, hem - 3}, {2, hem + 1},
-                                            {-31 - out, hem - 1}, {-29 - out * 0.3, -20}}, 1.2);
+            // It rises behind the neck into a collar that frames the head.
+            const Outline cape = K::smooth({{-26, -46}, {-12, -52}, {10, -53}, {23, -47}, {27 + out * 0.3, -20},
+                                            {30 + out, hem - 3}, {2, hem + 1}, {-31 - out, hem - 1}, {-30 - out * 0.3, -20}}, 1.2);
             art.fillLayer(1, st.main, cape);
             // Its lining shows inside the front edges; a border runs round its hem.
             art.layers.push_back({s2, st.second, solid(K::slice(cape, hem - 6, hem + 3))});
