@@ -49,7 +49,14 @@ protected:
         return value;
     }
 
+    // The menu's finish section and its panel.
+    static std::shared_ptr<customerGame::models::FinishPanel> finishPanel(SceneEditorScreen& editor) {
+        editor.hud->setSection("finish");
+        return editor.hud->finishPanel;
+    }
+
     std::shared_ptr<runtime::io::StorageDirectory> storage;
+    runtime::events::PointerEvent press{PointerEvent::POINTER_DOWN, 0, 0, 0, true, true};
 };
 
 // A new scene: the typed title, the raised figure highest, bubbles 0..m-1,
@@ -124,12 +131,10 @@ TEST_F(SceneSavingTest, EditedSceneIsRewrittenAndLeadsToItsPreview) {
 // offered "My Scene"; the entry keeps scene taps away while it is open.
 TEST_F(SceneSavingTest, BlankEntryInTheFinishPanelSavesMyScene) {
     auto editor = open();
-    editor->hud->setSection("finish");
-    auto panel = editor->hud->finishPanel;
+    auto panel = finishPanel(*editor);
     ASSERT_NE(panel, nullptr);
     auto box = panel->clip->getChildByName("textbox");
     ASSERT_NE(box, nullptr);
-    runtime::events::PointerEvent press(PointerEvent::POINTER_DOWN, 0, 0, 0, true, true);
     box->dispatchEvent(press);
     ASSERT_NE(panel->inputScreen, nullptr);
     EXPECT_FALSE(editor->canClickScreen);
@@ -146,13 +151,11 @@ TEST_F(SceneSavingTest, BlankEntryInTheFinishPanelSavesMyScene) {
 // next Save, once the disk takes the pictures again, goes through.
 TEST_F(SceneSavingTest, ASaveThatCannotBeWrittenKeepsTheEditorOpen) {
     auto editor = open();
-    editor->hud->setSection("finish");
-    auto panel = editor->hud->finishPanel;
+    auto panel = finishPanel(*editor);
     ASSERT_NE(panel, nullptr);
     auto save = panel->clip->getChildByName("save_btn");
     ASSERT_NE(save, nullptr);
     storage->setWriteObserver([](auto, const auto&) { return false; });
-    runtime::events::PointerEvent press(PointerEvent::POINTER_DOWN, 0, 0, 0, true, true);
     save->dispatchEvent(press);
     EXPECT_FALSE(save->visible());
     wait(100);  // the panel's 70 ms, then the save

@@ -51,6 +51,18 @@ std::string shownPath(const std::filesystem::path& path) {
     return text;
 }
 
+// Why nothing can be written, for the notices at start.
+std::string unwritableNotice(IoResult::Cause cause, const std::string& otherwise) {
+    switch (cause) {
+        case IoResult::Cause::NoSpace:
+            return "The disk is full: nothing can be saved until there is room";
+        case IoResult::Cause::NotWritable:
+            return "Your save folder can't be written: nothing will be kept";
+        default:
+            return otherwise;
+    }
+}
+
 }  // namespace
 
 std::string UserData::failedSaveNotice(std::string_view what, IoResult::Cause cause, bool deleting) {
@@ -87,14 +99,7 @@ std::string UserData::openNotice(const SaveDatabase::OpenResult& opened) {
             return "Your save data was damaged and has been put aside as " + shownPath(opened.movedAsidePath) +
                    ". Starting afresh.";
         case State::ReadOnly:
-            switch (opened.cause) {
-                case IoResult::Cause::NoSpace:
-                    return "The disk is full: nothing you change can be saved until there is room";
-                case IoResult::Cause::NotWritable:
-                    return "Your save folder can't be written: nothing you change will be kept";
-                default:
-                    return "Your save data can only be read just now: nothing you change will be kept";
-            }
+            return unwritableNotice(opened.cause, "Your save data can only be read just now: nothing will be kept");
         case State::Failed:
             break;
     }
@@ -103,14 +108,7 @@ std::string UserData::openNotice(const SaveDatabase::OpenResult& opened) {
                ", but no new one could be started";
     }
     if (!opened.fileExisted) {
-        switch (opened.cause) {
-            case IoResult::Cause::NoSpace:
-                return "The disk is full: nothing can be saved until there is room";
-            case IoResult::Cause::NotWritable:
-                return "Your save folder can't be written: nothing you make will be kept";
-            default:
-                return "Your save data couldn't be started: nothing you make will be kept";
-        }
+        return unwritableNotice(opened.cause, "Your save data couldn't be started: nothing will be kept");
     }
     switch (opened.cause) {
         case IoResult::Cause::InUse:
