@@ -159,6 +159,7 @@ TEST(UserData, FailedSavesAreUndoneAndToldOnce) {
     world.game.soundManager->isMute = true;
     EXPECT_FALSE(world.game.userData->saveMuteData().ok());
     EXPECT_FALSE(world.game.taviManager->deleteTavi(keptCard.workerID));
+    world.game.userData->deleteAllData();
     FaultyVfs::failWritesWith(SQLITE_READONLY);
     EXPECT_FALSE(world.game.taviManager->saveTavi(tavi));
     FaultyVfs::failWritesWith(SQLITE_OK);
@@ -169,6 +170,7 @@ TEST(UserData, FailedSavesAreUndoneAndToldOnce) {
                                "Notice: Not enough disk space to save your card",
                                "Notice: Not enough disk space to save your settings",
                                "Notice: Not enough disk space to delete your Tavi",
+                               "Notice: Not enough disk space to delete all your Tavis and scenes",
                                "Notice: Can't save your Tavi: your save folder can't be written"}) {
         EXPECT_EQ(log.count(notice), 1) << notice;
     }

@@ -259,12 +259,26 @@ IoResult UserData::saveMuteData() {
 }
 
 void UserData::deleteAllData() {
-    if (gameObj) {
-        if (gameObj->taviManager) gameObj->taviManager->clearAllData();
-        if (gameObj->trovecardManager) gameObj->trovecardManager->clearAllData();
-        if (gameObj->sceneManager) gameObj->sceneManager->clearAllData(true);
+    auto* tavis = gameObj ? gameObj->taviManager.get() : nullptr;
+    auto* cards = gameObj ? gameObj->trovecardManager.get() : nullptr;
+    auto* scenes = gameObj ? gameObj->sceneManager.get() : nullptr;
+    const std::vector<std::string> tavisBefore = tavis ? tavis->getDataToSave() : std::vector<std::string>{};
+    const std::vector<std::string> cardsBefore = cards ? cards->getDataToSave() : std::vector<std::string>{};
+    const std::vector<std::string> scenesBefore = scenes ? scenes->getDataToSave() : std::vector<std::string>{};
+    if (tavis) tavis->clearAllData();
+    if (cards) cards->clearAllData();
+    if (scenes) scenes->clearAllData();
+    if (saveData("all your Tavis and scenes", true)) {
+        // The scene pictures go only once the records are gone for good.
+        if (scenes) {
+            scenes->loadAllScenes(scenesBefore);
+            scenes->clearAllData(true);
+        }
+        return;
     }
-    saveData();
+    if (tavis) tavis->loadAllTavis(tavisBefore);
+    if (cards) cards->loadAllTrovecards(cardsBefore);
+    if (scenes) scenes->loadAllScenes(scenesBefore);
 }
 
 bool UserData::timeToShowInterstitial() {

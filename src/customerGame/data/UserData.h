@@ -71,7 +71,8 @@ public:
     // (none when it opened normally).
     static std::string openNotice(const runtime::io::SaveDatabase::OpenResult& opened);
     // Empties the Tavi, card and scene stores (scene pictures too) and
-    // persists; saved outfits and settings are kept.
+    // persists; saved outfits and settings are kept. When the save data
+    // cannot be written, every store and picture stays as it was.
     void deleteAllData();
 
     bool hasTrained(const std::string& key) const { return trainedKeys.contains(key); }
