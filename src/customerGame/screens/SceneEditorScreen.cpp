@@ -6,6 +6,7 @@
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/GameData.h"
+#include "customerGame/data/MissingContent.h"
 #include "customerGame/data/RecordObject.h"
 #include "customerGame/data/SceneData.h"
 #include "customerGame/data/WorkerData.h"
@@ -17,6 +18,7 @@
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/models/ClothesHUD.h"
 #include "customerGame/models/ColorOverlay.h"
+#include "customerGame/models/Customer.h"
 #include "customerGame/models/ExternalClip.h"
 #include "customerGame/models/SceneBubble.h"
 #include "customerGame/models/SceneFigure.h"
@@ -224,7 +226,14 @@ void SceneEditorScreen::setBackground(const std::string& tag, bool shouldSetNewV
         scale = setScale;
     }
     try {
-        const std::string path = (gameObj->gameData ? gameObj->gameData->pathToBG : std::string("backgrounds/")) + tag;
+        // A key the table lacks draws the default background; the record keeps
+        // its key. Only table keys ever reach the file path.
+        std::string drawn = tag;
+        if (gameObj->gameData && !gameObj->gameData->hasBackground(tag)) {
+            data::MissingContent::report("background", tag);
+            drawn = gameObj->gameData->backgroundOrDefault(tag);
+        }
+        const std::string path = (gameObj->gameData ? gameObj->gameData->pathToBG : std::string("backgrounds/")) + drawn;
         backgroundClip = models::ExternalClip::create(
             path, nullptr, x, y, false, defaultSceneSizeHeight, defaultSceneSizeHeight, false, "svg", false, true,
             scale, false, shouldScaleToFit);
@@ -253,6 +262,30 @@ void SceneEditorScreen::setBackgroundLoaded() {
 // ---------------------------------------------------------------------------
 // rebuilding a saved scene
 
+double SceneEditorScreen::storedBubbleType(const data::SceneBubbleData& entry) const {
+    if (!gameObj->gameData || gameObj->gameData->hasBubbleType(entry.type)) return entry.type;
+    data::MissingContent::report("bubble kind", ValueText::of(entry.type));
+    return 1;
+}
+
+std::string SceneEditorScreen::storedFont(const data::SceneBubbleData& entry) const {
+    const std::string font = entry.font.value_or("");
+    if (font.empty()) return defaultFont;
+    if (!gameObj->gameData || gameObj->gameData->hasFont(font)) return font;
+    data::MissingContent::report("font", font);
+    return defaultFont;
+}
+
+int SceneEditorScreen::storedPose(const data::SceneTaviData& entry) const {
+    if (std::isnan(entry.pose)) return static_cast<int>(defaultPose);
+    const bool robot = entry.workerID == -1 && models::Customer::isRobot(entry.customerType.value_or(""));
+    if (gameObj->gameData && !gameObj->gameData->hasPose(entry.pose, robot)) {
+        data::MissingContent::report("pose", ValueText::of(entry.pose));
+        return static_cast<int>(defaultPose);
+    }
+    return static_cast<int>(entry.pose);
+}
+
 void SceneEditorScreen::buildExistingModels() {
     std::vector<std::pair<int, double>> depths;
     for (std::size_t i = 0; i < sceneData->tavis.size(); ++i) {
@@ -274,7 +307,7 @@ void SceneEditorScreen::buildExistingModels() {
         }
         figure->clip->setRotation(std::isnan(entry.rotation) ? 0 : normalised(entry.rotation));
         figure->setFlipped(entry.flipped);
-        figure->setPose(static_cast<int>(std::isnan(entry.pose) ? defaultPose : entry.pose));
+        figure->setPose(storedPose(entry));
         figure->updateEmote(std::isnan(entry.eyeEmote) ? 1 : entry.eyeEmote,
                             std::isnan(entry.mouthEmote) ? 1 : entry.mouthEmote);
         figure->setProp(entry.prop);
@@ -295,7 +328,7 @@ void SceneEditorScreen::buildExistingModels() {
         const auto& entry = sceneData->bubbles[i];
         auto bubble = std::make_shared<models::SceneBubble>(
             gameObj, bubbleHolder, entry.x, entry.y, entry.scale, normalised(entry.rotation), entry.position,
-            entry.type, entry.text.value_or(""), entry.font.value_or(defaultFont), entry.bubbleID);
+            storedBubbleType(entry), entry.text.value_or(""), storedFont(entry), entry.bubbleID);
         bubbles.push_back(bubble);
         depths.emplace_back(static_cast<int>(i), entry.depth);
     }

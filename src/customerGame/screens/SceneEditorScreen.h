@@ -21,7 +21,9 @@ class GameModule;
 namespace customerGame::data {
 class BookmarkedOutfit;
 class RecordObject;
+class SceneBubbleData;
 class SceneData;
+class SceneTaviData;
 }  // namespace customerGame::data
 namespace customerGame::events {
 class AdDimensionEvent;
@@ -78,6 +80,13 @@ public:
     // The background's failure callback: the box stays without a background.
     virtual void setBackgroundFailed();
     void buildExistingModels();
+    // The pose a saved figure is shown in: its own when the catalogue has it
+    // (for a robot, among the robot's poses), else the default pose.
+    int storedPose(const data::SceneTaviData& entry) const;
+    // A saved bubble's kind and font, or the first kind and the default font
+    // for those the catalogue lacks.
+    double storedBubbleType(const data::SceneBubbleData& entry) const;
+    std::string storedFont(const data::SceneBubbleData& entry) const;
     void onAdDimensions(runtime::events::Event& event);
 
     // --- prompts, new bubble, leaving -----------------------------------

@@ -99,11 +99,15 @@ void TrovecardPreviewScreen::setupTrovecardData() {
     if (gameObj->trovecardManager) stored = gameObj->trovecardManager->getDataForID(workerID);
     if (stored) {
         trovecardData.emplace(*stored);
-        return;
+        // A card string cut short before its figure keeps its texts and
+        // takes the figure a new card gets.
+        const auto* figure = stored->find("tavi");
+        if (figure && figure->object()) return;
+    } else {
+        // A Tavi without a card gets this one; it is stored only when an editor saves it.
+        trovecardData.emplace();
+        trovecardData->workerID = workerID;
     }
-    // A Tavi without a card gets this one; it is stored only when an editor saves it.
-    trovecardData.emplace();
-    trovecardData->workerID = workerID;
     data::WorkerData worker;
     if (gameObj->taviManager) worker = data::WorkerData(gameObj->taviManager->getDataForID(workerID));
     trovecardData->addTavi(workerID, 145, 260, 1.25, 0, 539, worker.eyeDefaultExpression,
