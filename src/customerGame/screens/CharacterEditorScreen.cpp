@@ -24,6 +24,7 @@
 #include "customerGame/screens/CharacterEditorColorPanel.h"
 #include "customerGame/screens/CharacterEditorMenu.h"
 #include "customerGame/screens/CharacterEditorParts.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -88,7 +89,7 @@ std::uint32_t colorOf(const std::optional<std::string>& sku) {
 
 CharacterEditorScreen::CharacterEditorScreen(core::GameModule* gameObj, const data::RecordObject* data)
     : gameObj(gameObj), random(uniformRandom) {
-    setupScreen(data);
+    setUpOrRelease(*this, [&] { setupScreen(data); });
 }
 
 // The game module destroys its screens through destroy(); one dropped
@@ -732,7 +733,14 @@ void CharacterEditorScreen::closeEditorScreen() {
     if (!gameObj) return;
     auto keepAlive = weak_from_this().lock();
     auto* game = gameObj;
-    game->showCharacterSelectScreen(workerData.workerID);
+    if (!game->showCharacterSelectScreen(workerData.workerID)) {
+        // The editor stays, open to input again (the game module told the user).
+        if (clip) {
+            clip->setMouseEnabled(true);
+            clip->setMouseChildren(true);
+        }
+        return;
+    }
     game->removeCharacterEditorScreen();
 }
 

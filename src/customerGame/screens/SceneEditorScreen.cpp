@@ -25,6 +25,7 @@
 #include "customerGame/models/SceneHUD.h"
 #include "customerGame/models/ScrollingTileSet.h"
 #include "customerGame/models/TextPanel.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -62,7 +63,7 @@ double normalised(double degrees) {
 
 SceneEditorScreen::SceneEditorScreen(core::GameModule* gameObj, const data::RecordObject* sceneObject)
     : gameObj(gameObj) {
-    setupScreen(sceneObject);
+    setUpOrRelease(*this, [&] { setupScreen(sceneObject); });
 }
 
 SceneEditorScreen::SceneEditorScreen(core::GameModule* gameObj, bool) : gameObj(gameObj) {}
@@ -390,7 +391,7 @@ void SceneEditorScreen::onClickedRemoveBubble(Event&) {
 
 void SceneEditorScreen::onClickedAddBubble(Event&) {
     if (gameObj->soundManager) gameObj->soundManager->playButtonClick();
-    const double id = managers::IdentifierClock::nowMilliseconds();
+    const double id = sceneData->newBubbleID(managers::IdentifierClock::nowMilliseconds());
     auto bubble = std::make_shared<models::SceneBubble>(gameObj, bubbleHolder, 160, 140, 0.5, 0, 1, 1, "Hey!",
                                                         defaultFont, id);
     bubbles.push_back(bubble);
@@ -411,10 +412,23 @@ void SceneEditorScreen::closeEditorScreen() {
     auto keep = shared_from_this();
     auto* game = gameObj;
     const bool noScenes = !game->sceneManager || game->sceneManager->getTotalScenes() == 0;
-    if (noScenes) game->showCharacterSelectScreen();
-    else if (sceneData->sceneID == -1) game->showSceneSelectScreen();
-    else game->showScenePreviewScreen(sceneData->sceneID);
+    bool arrived = false;
+    if (noScenes) arrived = game->showCharacterSelectScreen();
+    else if (sceneData->sceneID == -1) arrived = game->showSceneSelectScreen();
+    else arrived = game->showScenePreviewScreen(sceneData->sceneID);
+    if (!arrived) {
+        stayAfterFailedLeave();
+        return;
+    }
     game->removeSceneEditorScreen();
+}
+
+void SceneEditorScreen::stayAfterFailedLeave() {
+    if (clip) {
+        clip->setMouseEnabled(true);
+        clip->setMouseChildren(true);
+    }
+    allowClickingScreen();
 }
 
 void SceneEditorScreen::showInitialTraining() {

@@ -96,6 +96,9 @@ public:
     void onClickedRemoveBubble(runtime::events::Event& event);
     void clickConfirmBack();
     void transitionReady();
+    // The screen it was leaving for did not open (the game module told the
+    // user): the editor stays, open to input again.
+    void stayAfterFailedLeave();
     void trashTavi();
     void trashBubble();
     void showInitialTraining();
@@ -120,7 +123,7 @@ public:
     void onSelectTavi(runtime::events::Event& event);
     void onSelectBubble(runtime::events::Event& event);
     void removeTavi(double workerID = -1, const std::optional<std::string>& customerType = std::nullopt);
-    void removeBubble(double bubbleID = -1);
+    void removeBubbleAt(int index);
     void removeScrollingTiles();
 
     // --- click gate -------------------------------------------------------

@@ -10,7 +10,14 @@
 namespace runtime::platform {
 
 ShareSheet::ShareSheet(std::filesystem::path folder, io::TaskPoster post, DesktopOpener opener)
-    : folder_(std::move(folder)), post_(std::move(post)), opener_(std::move(opener)) {}
+    : folder_(std::move(folder)), post_(std::move(post)), link_(std::make_shared<Link>()), opener_(std::move(opener)) {
+    link_->post = post_;
+}
+
+ShareSheet::~ShareSheet() {
+    std::lock_guard lock(link_->mutex);
+    link_->post = nullptr;
+}
 
 std::filesystem::path ShareSheet::defaultFolder() { return PhotoLibrary::defaultFolder() / "Shared"; }
 
@@ -30,14 +37,21 @@ io::IoResult ShareSheet::share(const std::string&, const io::RasterView& image) 
             result = io::StorageDirectory::writeAtomically(target, bytes);
             if (result) {
                 lastFile_ = target;
-                result = opener_.open(target.string());
+                result = opener_.run(target.string(), [link = link_, handler = onResult_](const io::IoResult& exit) {
+                    std::lock_guard lock(link->mutex);
+                    if (!link->post) return;
+                    link->post([handler, exit] {
+                        if (handler) handler(exit ? Outcome::Completed : Outcome::Failed, exit.message());
+                    });
+                });
+                if (result) return result;
             }
         } catch (const io::CodecError& error) {
             result = io::IoResult::failure(error.what());
         }
     }
     post_([handler = onResult_, result] {
-        if (handler) handler(result ? Outcome::Completed : Outcome::Failed, result.message());
+        if (handler) handler(Outcome::Failed, result.message());
     });
     return result;
 }

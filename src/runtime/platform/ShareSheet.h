@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "runtime/io/IoResult.h"
@@ -14,13 +16,18 @@ namespace runtime::platform {
 // The desktop share sheet: the picture is written as a PNG into a "Shared"
 // folder (by default inside the photo folder) and opened with the desktop's
 // opener, from where the user takes it on. The outcome reaches the result
-// handler through the loop.
+// handler through the loop: Completed once the opener has exited with
+// success, Failed (with the reason) when the picture could not be written
+// or the opener did not start or exited with a failure.
 class ShareSheet {
 public:
     enum class Outcome { Completed, Cancelled, Failed, Closed };
     using ResultHandler = std::function<void(Outcome outcome, const std::string& message)>;
 
     ShareSheet(std::filesystem::path folder, io::TaskPoster post, DesktopOpener opener = DesktopOpener());
+    ~ShareSheet();
+    ShareSheet(const ShareSheet&) = delete;
+    ShareSheet& operator=(const ShareSheet&) = delete;
 
     // defaultFolder of the photo library + "/Shared".
     static std::filesystem::path defaultFolder();
@@ -29,7 +36,8 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     // The text is not part of the file (there is nowhere on a desktop to put
-    // it). Returns the same outcome the handler hears.
+    // it). Returns whether the picture was written and the opener started;
+    // the handler hears the outcome later.
     io::IoResult share(const std::string& text, const io::RasterView& image);
 
     void setResultHandler(ResultHandler handler) { onResult_ = std::move(handler); }
@@ -38,8 +46,15 @@ public:
     const std::filesystem::path& lastFile() const { return lastFile_; }
 
 private:
+    // What an opener's waiting thread reaches: the poster, while the sheet
+    // lives (an opener may end after the sheet, and the loop, are gone).
+    struct Link {
+        std::mutex mutex;
+        io::TaskPoster post;
+    };
     std::filesystem::path folder_;
     io::TaskPoster post_;
+    std::shared_ptr<Link> link_;
     DesktopOpener opener_;
     ResultHandler onResult_;
     std::filesystem::path lastFile_;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <exception>
+#include <utility>
+
+#include "wendmoor/api/utils/Tracer.h"
+
+namespace customerGame::screens {
+
+// Runs a screen's set-up so that it either completes or leaves nothing
+// behind. A set-up that throws half-way may already have put its clip on a
+// layer and subscribed listeners that hold the screen's address; the
+// screen's destroy() (which copes with whatever was built so far) releases
+// them before the error goes on to whoever asked for the screen, so no clip
+// stays on the stage and no listener outlives the half-built screen.
+template <typename Screen, typename SetUp>
+void setUpOrRelease(Screen& screen, SetUp&& setUp) {
+    try {
+        std::forward<SetUp>(setUp)();
+    } catch (...) {
+        try {
+            screen.destroy();
+        } catch (const std::exception& e) {
+            wendmoor::api::utils::Tracer::error(std::string("Error releasing a screen that failed to open: ") +
+                                                e.what());
+        }
+        throw;
+    }
+}
+
+}  // namespace customerGame::screens
