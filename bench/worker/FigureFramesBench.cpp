@@ -38,7 +38,7 @@ WorkerData dressed(int i) {
     w.gender = i % 2 ? "female" : "male";
     w.skinTone = i % 3 ? 0xF2C6A0 : 0x8D5B3D;
     w.hairColor = 0x4A2F1B + static_cast<std::uint32_t>(i) * 0x0A0A05;
-    const char* hairs[] = {"hair_short02", "hair_ponytailM", "hair_afroM", "hair_bobM"};
+    const char* hairs[] = {"hair_short02", "hair_ponytailM", "hair_afroM", "hair_flipM"};
     w.hair = hairs[i % 4];
     w.shirt = i % 2 ? "tint_tshirt_solid:R" : "tint_tshirt_solid:B";
     w.jacket = i % 3 == 0 ? "tint_hoodie_haddrum:Y-W" : "";

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "customerGame/data/ClothingArtNames.h"
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/CustomerPack.h"
+#include "customerGame/screens/CharacterEditorScreen.h"
 
 namespace {
 
@@ -329,6 +331,39 @@ TEST(ClothingTable, ArtNames) {
     EXPECT_EQ(ownOther, 48);
 }
 
+// The garment word of a tag or art name: the word after "tint_" or "tintclothes_".
+std::string garmentWord(const std::string& name) {
+    const std::string rest = name.substr(name.find('_') + 1);
+    return rest.substr(0, rest.find('_'));
+}
+
+// The rows of one art name are one garment in different dress: one type,
+// one construction (the same option bits, so the same pieces), tags of the
+// art's garment word and titles that end in the same look ("Punk Fedora").
+TEST(ClothingTable, RowsSharingArtAreOneGarment) {
+    using customerGame::data::ClothingArtNames;
+    std::map<std::string, std::vector<const ClothingItem*>> byArt;
+    for (const Item& i : rows())
+        if (i->isTinting()) byArt[*i->tintSKU].push_back(i.get());
+    int groups = 0;
+    for (const auto& [art, items] : byArt) {
+        if (items.size() < 2) continue;
+        ++groups;
+        std::string look = items.front()->title;
+        for (const ClothingItem* i : items) {
+            EXPECT_EQ(i->type, items.front()->type) << art << ": " << i->tag;
+            EXPECT_EQ(i->options, items.front()->options) << art << ": " << i->tag;
+            EXPECT_EQ(garmentWord(i->tag), garmentWord(art)) << art << ": " << i->tag;
+            look = ClothingArtNames::sharedTitle(look, i->title);
+        }
+        EXPECT_NE(look.find(' '), std::string::npos) << art << " rows share no look: \"" << look << "\"";
+    }
+    EXPECT_EQ(groups, 44);
+    EXPECT_EQ(ClothingArtNames::sharedTitle("Kavrel Punk Fedora", "Punk Fedora"), "Punk Fedora");
+    EXPECT_EQ(ClothingArtNames::sharedTitle("Red Cap", "Blue Hat"), "Red Cap");
+    EXPECT_EQ(ClothingArtNames::sharedTitle("Two-Tone Tee", "Tone Tee"), "Tee");
+}
+
 TEST(ClothingTable, DecalNames) {
     std::set<std::string> all, prefixed, other;
     int prefixedRows = 0, otherRows = 0;
@@ -379,6 +414,29 @@ TEST(ClothingTable, NamedRows) {
     }
     EXPECT_EQ(catalogue().formatTag("tint_tshirt_twotone", "male"), "tintclothes_tshirt_1_M");
     EXPECT_FALSE(catalogue().clothingExists("velkinbeardalt"));
+}
+
+// The hair, and the bangs, that the editor picks on a change of gender are
+// rows of their slot for that gender.
+TEST(ClothingTable, GenderChangeHairAndBangs) {
+    using customerGame::screens::CharacterEditorScreen;
+    struct List { std::vector<const char*> keys; std::string prefix, type, notGender; };
+    const List lists[] = {
+        {{CharacterEditorScreen::randomGuyHair.begin(), CharacterEditorScreen::randomGuyHair.end()}, "hair_", C::TYPE_HAIR,
+         C::GENDER_FEMALE},
+        {{CharacterEditorScreen::randomGirlHair.begin(), CharacterEditorScreen::randomGirlHair.end()}, "hair_",
+         C::TYPE_HAIR, C::GENDER_MALE},
+        {{CharacterEditorScreen::randomGirlBangs.begin(), CharacterEditorScreen::randomGirlBangs.end()}, "hairparts_b_",
+         C::TYPE_BANGS, C::GENDER_MALE}};
+    for (const List& list : lists) {
+        for (const char* key : list.keys) {
+            const auto item = catalogue().getItemFromSKU(list.prefix + key);
+            ASSERT_NE(item, nullptr) << list.prefix << key;
+            EXPECT_EQ(item->type, list.type) << item->tag;
+            EXPECT_NE(item->gender, list.notGender) << item->tag;
+            EXPECT_NE(item->gender, C::GENDER_PREMADE) << item->tag;
+        }
+    }
 }
 
 // --- options -----------------------------------------------------------------

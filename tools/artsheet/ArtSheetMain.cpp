@@ -330,14 +330,20 @@ int main(int argc, char** argv) {
                 for (const auto& item : game.clothingData->clothing) {
                     if (item->type != wardrobeType) continue;
                     customerGame::data::WorkerData record;
-                    record.gender = gender;
+                    record.setGender(gender);
                     record.skinTone = 0xF2C6A0;
                     record.hairColor = 0x6B4226;
                     const std::string sku = item->tag + ":R-B-Y-W";
                     const std::string& t = item->type;
                     using C = customerGame::data::ClothingItem;
                     if (t == C::TYPE_HAIR) record.hair = item->tag;
-                    else if (t == C::TYPE_BANGS) record.bangs = item->tag;
+                    else if (t == C::TYPE_BANGS) {
+                        // Bangs show only with a hair that takes them: the one a Tavi set to female wears.
+                        customerGame::data::WorkerData female;
+                        female.setGender(customerGame::data::WorkerData::GENDER_FEMALE);
+                        record.hair = female.hair;
+                        record.bangs = item->tag;
+                    }
                     else if (t == C::TYPE_FACIALHAIR) record.facialhair = item->tag;
                     else if (t == C::TYPE_HAT) record.hat = sku;
                     else if (t == C::TYPE_ACC_FACE) record.accd = sku;

@@ -257,6 +257,8 @@ public:
     }
 
     bool claimTitle(const std::string& t) { return titles_.insert(t).second; }
+    bool claimable(const std::string& t) const { return titles_.count(t) == 0; }
+    void releaseTitle(const std::string& t) { titles_.erase(t); }
 
     // A unique tag: prefix + body, cut to 28 characters, numbered on a clash.
     std::string tag(const std::string& prefix, const std::string& body) {
@@ -303,7 +305,7 @@ struct Draft {
     int swapSlot = 0;          // decal-swap key slot, 0 = no swap list
     std::vector<std::string> swapColors;
     std::vector<std::string> swapVariants;
-    bool grouped = false;      // shares its art with other rows
+    int group = -1;            // its shared-art group; -2 for own art under another name
 };
 
 using Drafts = std::vector<Draft>;
@@ -708,9 +710,41 @@ RowSpec hairRow(const std::string& tag, const std::string& title, const std::str
     return r;
 }
 
+// Styles that the editor's gender change picks by key take those keys (and
+// titles that say the same); every other style is keyed after its title.
+const std::map<std::string, std::pair<std::string, std::string>>& hairKeys() {
+    static const std::map<std::string, std::pair<std::string, std::string>> keys = {
+        // male cuts
+        {"hair_rocker_mane", {"hair_altback1", "Rocker Mane"}},
+        {"hair_emo_fringe", {"hair_altfront1", "Emo Fringe"}},
+        {"hair_bedhead", {"hair_messyback2", "Messy Bedhead"}},
+        {"hair_messy_crop", {"hair_messyfront1", "Messy Crop"}},
+        {"hair_side_sweep", {"hair_smoothleft", "Smooth Side Sweep"}},
+        {"hair_slick_back", {"hair_smoothback2", "Slick Back"}},
+        {"hair_wavy_crop", {"hair_wavyleft", "Wavy Crop"}},
+        // female and both-gender styles
+        {"hair_layersM", {"hair_straightM", "Medium Straight"}},
+        {"hair_wavyM", {"hair_waveM", "Medium Waves"}},
+        {"hair_wavyL", {"hair_waveL", "Long Waves"}},
+        {"hair_bobM", {"hair_flipM", "Flipped Bob"}},
+        {"hair_locsM", {"hair_curlM", "Medium Curls"}},
+        {"hair_layersL", {"hair_swirlL", "Long Swirl Curls"}},
+        {"hair_braidsS", {"hair_pigtailsS", "Short Pigtails"}},
+        {"hair_braidsL", {"hair_pigtailsL", "Long Pigtails"}},
+        {"hair_feathered", {"hair_flock", "Feathered Flock"}},
+        {"hair_pin_curls", {"hair_curlback", "Pinned-Back Curls"}},
+    };
+    return keys;
+}
+
 std::vector<RowSpec> hairRows(Namer& namer, Rng& rng) {
     std::vector<RowSpec> rows;
-    auto add = [&](const std::string& tag, const std::string& title, const std::string& gender) {
+    auto rekey = [](std::string& tag, std::string& title) {
+        const auto found = hairKeys().find(tag);
+        if (found != hairKeys().end()) std::tie(tag, title) = found->second;
+    };
+    auto add = [&](std::string tag, std::string title, const std::string& gender) {
+        rekey(tag, title);
         if (!namer.claimTag(tag)) fail("duplicate hair tag " + tag);
         if (!namer.claimTitle(title)) fail("duplicate hair title " + title);
         rows.push_back(hairRow(tag, title, "TYPE_HAIR", gender, {}));
@@ -742,7 +776,8 @@ std::vector<RowSpec> hairRows(Namer& namer, Rng& rng) {
 
     // Female, both-gender and the premade style, mixed.
     std::vector<RowSpec> mixed;
-    auto addMixed = [&](const std::string& tag, const std::string& title, const std::string& gender) {
+    auto addMixed = [&](std::string tag, std::string title, const std::string& gender) {
+        rekey(tag, title);
         if (!namer.claimTag(tag)) fail("duplicate hair tag " + tag);
         if (!namer.claimTitle(title)) fail("duplicate hair title " + title);
         mixed.push_back(hairRow(tag, title, "TYPE_HAIR", gender, {}));
@@ -792,7 +827,7 @@ std::vector<RowSpec> hairRows(Namer& namer, Rng& rng) {
     for (RowSpec& r : mixed) {
         if (r.gender == "GENDER_PREMADE") continue;
         const bool shortCut = r.tag == "hair_pixie_cut" || r.tag == "hair_bobS" || r.tag == "hair_layersS" ||
-                              r.tag == "hair_wavyS" || r.tag == "hair_braidsS";
+                              r.tag == "hair_wavyS" || r.tag == "hair_pigtailsS";
         if (backHair < 62 && !shortCut) {
             r.options.insert(r.options.begin(), "OPTIONS_HAS_BACK_HAIR");
             ++backHair;
@@ -816,12 +851,22 @@ std::vector<RowSpec> bangsRows(Namer& namer) {
         "Asymmetric", "Frizzy", "Tapered", "Brow Skimming", "Parted", "Swoop", "Fringe", "Pixie", "Piecey",
         "Textured", "Soft", "Heavy", "Thin", "Sleek", "Flipped", "Bowl", "Retro", "Punk", "Emo",
         "Spiky", "Twisted", "Braided", "Pinned", "Rolled", "Puffed", "Zigzag", "Scalloped", "Angled"};
+    // Cuts that the editor's gender change picks by key.
+    const std::map<std::string, std::pair<std::string, std::string>> keys = {
+        {"Arched", {"arc", "Arched Bangs"}},          {"Wavy", {"beach", "Wavy Beach Bangs"}},
+        {"Soft", {"breeze", "Soft Breeze Bangs"}},     {"Puffed", {"cheer", "Puffed Cheer Bangs"}},
+        {"Curtain", {"drape", "Curtain Drape Bangs"}}, {"Retro", {"hotrod", "Retro Hot Rod Bangs"}},
+        {"Wispy", {"shy", "Shy Wispy Bangs"}},         {"Side Swept", {"sweep", "Side Swept Bangs"}},
+        {"Rolled", {"marzelle", "Marzelle Rolled Bangs"}}, {"Pinned", {"clip", "Pinned Clip Bangs"}}};
     std::vector<RowSpec> rows;
-    auto add = [&](const std::string& tag, const std::string& title) {
+    auto add = [&](const std::string& style) {
+        const auto keyed = keys.find(style);
+        const std::string tag = "hairparts_b_" + (keyed != keys.end() ? keyed->second.first : slug(style));
+        const std::string title = keyed != keys.end() ? keyed->second.second : style + " Bangs";
         if (!namer.claimTag(tag) || !namer.claimTitle(title)) fail("duplicate bangs " + tag);
         rows.push_back(hairRow(tag, title, "TYPE_BANGS", "GENDER_FEMALE", {"OPTIONS_HAS_BACK_HAIR"}));
     };
-    for (std::size_t i = 0; rows.size() < 46; ++i) add("hairparts_b_" + slug(styles[i]), styles[i] + " Bangs");
+    for (std::size_t i = 0; rows.size() < 46; ++i) add(styles[i]);
     rows.insert(rows.begin() + 7, hairRow("hairparts_b_tamsel", "Tamsel Bangs", "TYPE_BANGS", "GENDER_FEMALE",
                                           {"OPTIONS_HAS_BACK_HAIR"}));
     if (!namer.claimTag("hairparts_b_tamsel") || !namer.claimTitle("Tamsel Bangs")) fail("tamsel bangs");
@@ -989,7 +1034,7 @@ Drafts shirts(Namer& namer, Rng& rng) {
         {2, "", {L}, &kTop},
         {1, "", {SL}, &kTop},
     });
-    markNamed(rows[0], "tint_tshirt_1", "Crew Neck Tee", "12", namer);
+    markNamed(rows[0], "tint_tshirt_1", "Classic Two-Tone Tee", "12", namer);
     markNamed(rows[1], "tint_tshirt_twotone", "Two-Tone Tee", "12", namer);
     markNamed(rows[2], "tint_tshirt_solid", "Solid Tee", "1", namer);
     rows[0].row.addToDefaultInventory = true;
@@ -1644,85 +1689,220 @@ void nameDecals(Drafts& rows) {
     if (plain != kPlainDecals.size()) fail("plain decals left over");
 }
 
-// Art shared between rows of one type and tint layers: 44 names, 31 of
-// them owned by the row whose tag they follow.
-void shareArt(Drafts& rows, Rng& rng) {
-    std::set<std::string> defaults;
-    for (const Draft& d : rows)
-        if (d.tinting) defaults.insert("tintclothes_" + d.row.tag.substr(5));
-    auto signature = [](const Draft& d) {
-        return d.row.type + (d.row.tint2 ? "2" : "") + (d.row.tint3 ? "3" : "");
-    };
-    auto freeRow = [](const Draft& d) { return d.tinting && !d.named && !d.grouped; };
+// ---------------------------------------------------------------------------
+// Shared art.
+//
+// 44 art names serve several rows each, and the rows of one name are one
+// garment: one type, one kind of garment and one construction (the same
+// option bits), so they draw the same pieces. They differ in their decal,
+// preview colours, filters, month and pack. Their titles end in the
+// garment's own words, its look ("Punk Fedora"), after a word of their own:
+// the pack, the decal's motif, the month's theme or an edition word. The art
+// generators draw a shared name from the words that all its rows' titles
+// end in, so the drawing is what every one of them says.
 
+struct ArtGroup {
+    std::vector<std::size_t> members;  // row indexes, in table order
+    std::size_t seed = 0;              // the row that names the art
+    bool owned = true;                 // the art takes the seed's own name; else the seed's name and "_set"
+};
+
+// Words that set one row of a group apart when it has no pack, decal or
+// month of its own: edition names that no art generator reads as a shape,
+// a pattern or a colour.
+const std::vector<std::string> kEditionWords = {"Daily", "Club", "Studio", "Campus", "Weekend", "Metro", "Uptown",
+                                                "Select", "Prime", "Heritage", "Original", "Signature", "Tour"};
+
+std::string constructionOf(const Draft& d) {
+    std::vector<std::string> options = d.row.options;
+    std::sort(options.begin(), options.end());
+    std::string key = d.row.type + "|" + d.vocab->stem;
+    for (const std::string& o : options) key += "|" + o;
+    return key;
+}
+
+bool freeForGroup(const Draft& d) { return d.tinting && !d.named && d.group < 0; }
+
+// Up to `count` free rows built like `like`, of packs not yet in `packs`,
+// in a fixed shuffled order.
+std::vector<std::size_t> siblingsOf(const Drafts& rows, Rng& rng, const Draft& like, int count,
+                                    std::set<std::string>& packs) {
+    std::vector<std::size_t> out;
+    for (std::size_t i : candidates(rows, rng, [&](const Draft& d) {
+             return freeForGroup(d) && &d != &like && constructionOf(d) == constructionOf(like);
+         })) {
+        if (static_cast<int>(out.size()) == count) break;
+        const std::string& pack = rows[i].row.customerPack;
+        if (!pack.empty() && !packs.insert(pack).second) continue;
+        out.push_back(i);
+    }
+    return out;
+}
+
+// How many rows a group built like `like` could take, one per pack.
+int roomFor(const Drafts& rows, const Draft& like) {
+    std::set<std::string> packs;
+    int room = 0;
+    for (const Draft& d : rows) {
+        if (!freeForGroup(d) || constructionOf(d) != constructionOf(like)) continue;
+        if (d.row.customerPack.empty() || packs.insert(d.row.customerPack).second) ++room;
+    }
+    return room;
+}
+
+std::vector<ArtGroup> groupArt(Drafts& rows, Rng& rng) {
     struct GroupSpec { int size; const char* type; };
-    std::vector<GroupSpec> groups = {{11, "TYPE_SHIRT"}, {7, "TYPE_HAT"}, {6, "TYPE_JACKET"},
-                                     {6, "TYPE_PANTS"}, {4, "TYPE_ACC_BODY"}, {4, "TYPE_HAT"},
-                                     {4, "TYPE_SHOES"}};
+    std::vector<GroupSpec> specs = {{11, "TYPE_SHIRT"}, {7, "TYPE_HAT"}, {6, "TYPE_JACKET"},
+                                    {6, "TYPE_PANTS"}, {4, "TYPE_ACC_BODY"}, {4, "TYPE_HAT"},
+                                    {4, "TYPE_SHOES"}};
     const std::vector<const char*> cycle = {"TYPE_SHIRT", "TYPE_HAT", "TYPE_JACKET", "TYPE_PANTS",
                                             "TYPE_ACC_BODY", "TYPE_ACC_FACE", "TYPE_SHOES", "TYPE_ACC_BELT",
                                             "TYPE_ACC_ARMS", "TYPE_SHIRT", "TYPE_HAT"};
-    for (int i = 0; i < 9; ++i) groups.push_back({3, cycle[static_cast<std::size_t>(i) % cycle.size()]});
-    for (int i = 0; i < 27; ++i) groups.push_back({2, cycle[static_cast<std::size_t>(i) % cycle.size()]});
+    for (int i = 0; i < 9; ++i) specs.push_back({3, cycle[static_cast<std::size_t>(i) % cycle.size()]});
+    for (int i = 0; i < 27; ++i) specs.push_back({2, cycle[static_cast<std::size_t>(i) % cycle.size()]});
 
-    // The basic tee's art serves 13 tees, the two-tone one among them.
+    std::vector<ArtGroup> groups;
+    auto add = [&](std::size_t seed, std::vector<std::size_t> members) {
+        ArtGroup g;
+        g.seed = seed;
+        members.push_back(seed);
+        std::sort(members.begin(), members.end());
+        g.members = members;
+        g.owned = groups.size() < 31;
+        for (std::size_t i : members) rows[i].group = static_cast<int>(groups.size());
+        groups.push_back(g);
+    };
+
+    // The basic tee's art serves 13 tees, the default two-tone one among them.
     {
-        Draft* owner = nullptr;
-        Draft* twotone = nullptr;
-        for (Draft& d : rows) {
-            if (d.row.tag == "tint_tshirt_1") owner = &d;
-            if (d.row.tag == "tint_tshirt_twotone") twotone = &d;
+        std::size_t owner = 0, twotone = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].row.tag == "tint_tshirt_1") owner = i;
+            if (rows[i].row.tag == "tint_tshirt_twotone") twotone = i;
         }
-        owner->grouped = twotone->grouped = true;
-        twotone->row.tintSKU = owner->row.tintSKU;
-        int added = 0;
-        for (std::size_t i : pick(rows, rng, 11, [&](const Draft& d) {
-                 return freeRow(d) && d.vocab == &kTee && signature(d) == signature(*owner);
-             }, "tee art group")) {
-            rows[i].grouped = true;
-            rows[i].row.tintSKU = owner->row.tintSKU;
-            if (added++ == 0) rows[i].row.title = owner->row.title;
-        }
+        std::set<std::string> packs;
+        auto members = siblingsOf(rows, rng, rows[owner], 11, packs);
+        if (members.size() != 11) fail("too few tees for the two-tone tee's art");
+        members.push_back(twotone);
+        add(owner, members);
     }
-    int owned = 1;
-    int duplicateTitles = 1;
-    for (const GroupSpec& g : groups) {
+    for (const GroupSpec& spec : specs) {
         const auto seeds = pick(rows, rng, 1, [&](const Draft& d) {
-            if (!freeRow(d) || d.row.type != g.type) return false;
-            int same = 0;
-            for (const Draft& o : rows) same += freeRow(o) && signature(o) == signature(d);
-            return same >= g.size;
-        }, std::string("art group seed ") + g.type);
-        Draft& seed = rows[seeds[0]];
-        seed.grouped = true;
-        std::string art = seed.row.tintSKU;
-        const bool hasOwner = owned < 31;
-        if (hasOwner) {
-            ++owned;
-        } else {
-            art = seed.row.tintSKU + "_set";
-            if (defaults.count(art) != 0) fail("shared art name clashes with " + art);
-            seed.row.tintSKU = art;
-        }
-        bool first = true;
-        for (std::size_t i : pick(rows, rng, g.size - 1, [&](const Draft& d) {
-                 return freeRow(d) && signature(d) == signature(seed);
-             }, "art group members")) {
-            rows[i].grouped = true;
-            rows[i].row.tintSKU = art;
-            if (hasOwner && first && duplicateTitles < 8) {
-                rows[i].row.title = seed.row.title;
-                ++duplicateTitles;
-            }
-            first = false;
-        }
+            return freeForGroup(d) && d.row.type == spec.type && roomFor(rows, d) >= spec.size;
+        }, std::string("art group seed ") + spec.type);
+        std::set<std::string> packs;
+        if (!rows[seeds[0]].row.customerPack.empty()) packs.insert(rows[seeds[0]].row.customerPack);
+        auto members = siblingsOf(rows, rng, rows[seeds[0]], spec.size - 1, packs);
+        if (static_cast<int>(members.size()) != spec.size - 1) fail("too few art group members");
+        add(seeds[0], members);
     }
-    // 48 rows draw art of their own under another name.
-    for (std::size_t i : pick(rows, rng, 48, freeRow, "own art")) {
+    return groups;
+}
+
+// The word that sets a row apart from its siblings, in order of preference.
+std::vector<std::string> ownWordsOf(const Draft& d, bool mayBeBare) {
+    std::vector<std::string> words;
+    if (!d.row.customerPack.empty()) {
+        for (const PackInfo& p : kPacks)
+            if (d.row.customerPack == p.constant) {
+                words.push_back(p.title);
+                for (const std::string& e : kEditionWords) words.push_back(std::string(p.title) + " " + e);
+            }
+        return words;
+    }
+    if (mayBeBare) words.push_back("");
+    if (!d.motif.empty()) words.push_back(d.motif);
+    if (d.row.tintHolidayBonus > 0)
+        for (const std::string& theme : monthThemes().at(d.row.tintHolidayBonus)) words.push_back(theme);
+    words.insert(words.end(), kEditionWords.begin(), kEditionWords.end());
+    return words;
+}
+
+std::string withLook(const std::string& own, const std::string& look) { return own.empty() ? look : own + " " + look; }
+
+// A row of the group that says nothing of its own (no pack, decal or month).
+bool saysNothingOwn(const Draft& d) {
+    return d.row.customerPack.empty() && d.motif.empty() && d.row.tintHolidayBonus == 0;
+}
+
+// Titles of a group's rows (their tags stay), on the first look of the garment's
+// words that fits them all: the seed bears the bare look when it has no word
+// of its own, every other row its own word before the look. With
+// `duplicate`, one more row that says nothing of its own repeats the bare
+// look (the table has 8 such repeated titles); returns whether it did.
+// `fixedLook` names the look instead ({adjective, noun}).
+bool nameGroup(Drafts& rows, const ArtGroup& g, std::size_t index, Namer& namer, bool duplicate,
+               const std::pair<std::string, std::string>* fixedLook = nullptr) {
+    const Draft& seed = rows[g.seed];
+    const Vocab& vocab = *seed.vocab;
+    const std::vector<std::string>& adjectives = fixedLook ? std::vector<std::string>{fixedLook->first} : wordsFor(vocab);
+    const std::vector<std::string>& nouns = fixedLook ? std::vector<std::string>{fixedLook->second} : vocab.nouns;
+    std::uint32_t h = 2166136261u;
+    for (char c : vocab.stem) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    const std::size_t start = (h + index * 7) % adjectives.size();
+    const std::size_t total = adjectives.size() * nouns.size();
+    for (std::size_t i : g.members)
+        if (!rows[i].named) namer.releaseTitle(rows[i].row.title);
+    for (std::size_t k = 0; k < total; ++k) {
+        const std::string& adjective = adjectives[(start + k) % adjectives.size()];
+        const std::string& noun = nouns[((start + k) / adjectives.size()) % nouns.size()];
+        const std::string look = adjective + " " + noun;
+        std::map<std::size_t, std::string> own;
+        std::set<std::string> titles;
+        for (std::size_t i : g.members)
+            if (rows[i].named) titles.insert(rows[i].row.title);
+        bool fits = true;
+        for (std::size_t i : g.members) {
+            if (rows[i].named) continue;
+            bool found = false;
+            for (const std::string& word : ownWordsOf(rows[i], i == g.seed)) {
+                const std::string title = withLook(word, look);
+                if (title.size() > 24 || titles.count(title) != 0 || !namer.claimable(title)) continue;
+                own[i] = word;
+                titles.insert(title);
+                found = true;
+                break;
+            }
+            if (!(fits = found)) break;
+        }
+        if (!fits) continue;
+        bool repeated = false;
+        if (duplicate && titles.count(look) != 0) {
+            for (std::size_t i : g.members) {
+                if (rows[i].named || i == g.seed || !saysNothingOwn(rows[i]) || own[i].empty()) continue;
+                own[i] = "";
+                repeated = true;
+                break;
+            }
+        }
+        for (const auto& [i, word] : own) {
+            rows[i].row.title = withLook(word, look);
+            namer.claimTitle(rows[i].row.title);
+        }
+        return repeated;
+    }
+    fail("no look fits the art group of " + seed.row.type + " " + vocab.stem);
+}
+
+// Art names: each group's seed names its art (or its name and "_set"),
+// and 48 other rows draw art of their own under another name.
+void nameArt(Drafts& rows, const std::vector<ArtGroup>& groups, Rng& rng) {
+    std::set<std::string> defaults;
+    for (const Draft& d : rows)
+        if (d.tinting) defaults.insert("tintclothes_" + d.row.tag.substr(5));
+    for (const ArtGroup& g : groups) {
+        std::string art = "tintclothes_" + rows[g.seed].row.tag.substr(5);
+        if (!g.owned) {
+            art += "_set";
+            if (defaults.count(art) != 0) fail("shared art name clashes with " + art);
+        }
+        for (std::size_t i : g.members) rows[i].row.tintSKU = art;
+    }
+    for (std::size_t i : pick(rows, rng, 48, freeForGroup, "own art")) {
         Draft& d = rows[i];
         d.row.tintSKU += "_alt";
         if (defaults.count(d.row.tintSKU) != 0) fail("own art name clashes with " + d.row.tintSKU);
-        d.grouped = true;
+        d.group = -2;
     }
 }
 
@@ -1889,7 +2069,14 @@ std::vector<RowSpec> buildRows() {
     nameDecals(rows);
     for (Draft& d : rows) d.row.price = priceFor(d, rng);
     nameRows(rows, namer, rng);
-    shareArt(rows, rng);
+    const std::vector<ArtGroup> groups = groupArt(rows, rng);
+    // The tee group shares the default shirt's looks; 8 groups repeat a title.
+    const std::pair<std::string, std::string> twoTone{"Two-Tone", "Tee"};
+    int repeatedTitles = 0;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        repeatedTitles += nameGroup(rows, groups[g], g, namer, repeatedTitles < 8, g == 0 ? &twoTone : nullptr);
+    if (repeatedTitles != 8) fail("repeated titles: " + std::to_string(repeatedTitles));
+    nameArt(rows, groups, rng);
     for (const Draft& d : rows) out.push_back(d.row);
     return out;
 }

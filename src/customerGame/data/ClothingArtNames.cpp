@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 #include "customerGame/data/ClothingData.h"
 
@@ -152,6 +153,22 @@ std::vector<ClothingArtNames::DecalPiece> ClothingArtNames::decalPieces(const Cl
 std::vector<std::string> ClothingArtNames::decalSymbols(const ClothingItem& item) {
     std::vector<std::string> out;
     for (DecalPiece& piece : decalPieces(item)) out.push_back(std::move(piece.symbol));
+    return out;
+}
+
+std::string ClothingArtNames::sharedTitle(const std::string& first, const std::string& second) {
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string w; in >> w;) out.push_back(w);
+        return out;
+    };
+    const auto a = words(first), b = words(second);
+    std::size_t shared = 0;
+    while (shared < a.size() && shared < b.size() && a[a.size() - 1 - shared] == b[b.size() - 1 - shared]) ++shared;
+    if (shared == 0) return first;
+    std::string out;
+    for (std::size_t i = a.size() - shared; i < a.size(); ++i) out += (out.empty() ? "" : " ") + a[i];
     return out;
 }
 

@@ -52,6 +52,11 @@ public:
     // The decal symbols of one row, for its own decal and its swap decals.
     static std::vector<std::string> decalSymbols(const ClothingItem& item);
 
+    // The words two titles end in alike ("Kavrel Punk Fedora" and "Punk
+    // Fedora" give "Punk Fedora"): what rows sharing one art name all say
+    // of it, and so what the art draws. The first title when they share none.
+    static std::string sharedTitle(const std::string& first, const std::string& second);
+
 private:
     static std::vector<std::string> pieceSuffixes(const ClothingItem& item);
 };

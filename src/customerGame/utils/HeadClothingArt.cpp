@@ -84,10 +84,11 @@ HeadwearRow rowOf(const ClothingItem& item, HeadwearRow::Kind kind) {
     return r;
 }
 
-// Rows sharing one art name share one drawing: the first row gives its words,
-// and every row's needs (its tint layers, the raised frame, the mouth and eye
-// pieces) are kept, so the art serves all of them.
+// Rows sharing one art name share one drawing: the words all their titles
+// end in name it, and every row's needs (its tint layers, the raised frame,
+// the mouth and eye pieces) are kept, so the art serves all of them.
 void merge(HeadwearRow& into, const HeadwearRow& more) {
+    if (into.kind != HeadwearRow::Kind::HatDecal) into.title = ClothingArtNames::sharedTitle(into.title, more.title);
     into.tinting = into.tinting || more.tinting;
     for (size_t i = 0; i < 4; ++i) into.tintSlots[i] = into.tintSlots[i] || more.tintSlots[i];
     into.brimRaisedFrame = into.brimRaisedFrame || more.brimRaisedFrame;

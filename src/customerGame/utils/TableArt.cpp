@@ -117,6 +117,8 @@ void defineBodyClothing(art::ArtLibrary& library) {
         }
         BodyRow& first = rows[it->second];
         first.tintSlots |= row.tintSlots;
+        // Shared art draws what all its rows' titles say of it.
+        if (row.kind == BodyRow::Kind::Part) first.title = ClothingArtNames::sharedTitle(first.title, row.title);
         // A ring's palm frame is needed by any ring wearing the art; art that
         // overalls share is drawn as overalls (with its bib).
         first.traits |= row.traits & (BodyRow::RING | BodyRow::OVERALLS);
