@@ -159,6 +159,8 @@ TEST_F(ScreenSetUp, TheScreenTheUserCameFromStaysUsable) {
     EXPECT_TRUE(carousel->clip->mouseEnabled());
     EXPECT_TRUE(carousel->clip->mouseChildren());
     EXPECT_EQ(carousel->clickedWhichMode, "none");
+    // The carousel with the notice, to look at.
+    backend.writeScreenshot(dir.parent_path() / "screen_setup_notice.png");
 
     // Once the figures can be drawn again, the same press opens the preview.
     SceneFigure::maker() = normalMaker;
