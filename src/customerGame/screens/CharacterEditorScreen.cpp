@@ -735,10 +735,7 @@ void CharacterEditorScreen::closeEditorScreen() {
     auto* game = gameObj;
     if (!game->showCharacterSelectScreen(workerData.workerID)) {
         // The editor stays, open to input again (the game module told the user).
-        if (clip) {
-            clip->setMouseEnabled(true);
-            clip->setMouseChildren(true);
-        }
+        takePressesAgain(clip.get());
         return;
     }
     game->removeCharacterEditorScreen();

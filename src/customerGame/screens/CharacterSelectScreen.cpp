@@ -563,10 +563,7 @@ void CharacterSelectScreen::closeScreen() {
     if (!arrived) {
         Tracer::info("The " + mode + " screen did not open; staying on the Tavi carousel");
         clickedWhichMode = "none";
-        if (clip) {
-            clip->setMouseEnabled(true);
-            clip->setMouseChildren(true);
-        }
+        takePressesAgain(clip.get());
         return;
     }
     game->removeCharacterSelectScreen();

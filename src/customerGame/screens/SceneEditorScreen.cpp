@@ -424,10 +424,7 @@ void SceneEditorScreen::closeEditorScreen() {
 }
 
 void SceneEditorScreen::stayAfterFailedLeave() {
-    if (clip) {
-        clip->setMouseEnabled(true);
-        clip->setMouseChildren(true);
-    }
+    takePressesAgain(clip.get());
     allowClickingScreen();
 }
 

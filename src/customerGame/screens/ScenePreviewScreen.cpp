@@ -382,10 +382,7 @@ void ScenePreviewScreen::closeScreen() {
     if (!arrived) {
         // The preview stays, open to input again (the game module told the user).
         clickedWhichMode = "none";
-        if (clip) {
-            clip->setMouseEnabled(true);
-            clip->setMouseChildren(true);
-        }
+        takePressesAgain(clip.get());
         return;
     }
     game->removeScenePreviewScreen();

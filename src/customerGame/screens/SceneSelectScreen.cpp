@@ -148,10 +148,7 @@ void SceneSelectScreen::closeScreen() {
     if (!arrived) {
         // The list stays, open to input again (the game module told the user).
         clickedWhichMode = "none";
-        if (clip) {
-            clip->setMouseEnabled(true);
-            clip->setMouseChildren(true);
-        }
+        takePressesAgain(clip.get());
         return;
     }
     game->removeSceneSelectScreen();

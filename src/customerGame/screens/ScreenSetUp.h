@@ -1,8 +1,10 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <utility>
 
+#include "runtime/display/Container.h"
 #include "wendmoor/api/utils/Tracer.h"
 
 namespace customerGame::screens {
@@ -26,6 +28,15 @@ void setUpOrRelease(Screen& screen, SetUp&& setUp) {
         }
         throw;
     }
+}
+
+// A screen stays on view when the one it was leaving for could not open
+// (the game module has told the user): its clip, whose input it turned off
+// on leaving, takes presses again.
+inline void takePressesAgain(runtime::display::Container* clip) {
+    if (!clip) return;
+    clip->setMouseEnabled(true);
+    clip->setMouseChildren(true);
 }
 
 }  // namespace customerGame::screens

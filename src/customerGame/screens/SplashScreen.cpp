@@ -174,10 +174,7 @@ void SplashScreen::closeSplashScreen() {
     if (!game->showCharacterSelectScreen()) {
         // The carousel could not open (the game module told the user): the
         // title stays, open to input again.
-        if (clip) {
-            clip->setMouseEnabled(true);
-            clip->setMouseChildren(true);
-        }
+        takePressesAgain(clip.get());
         return;
     }
     game->removeSplashScreen();
