@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "art/ArtLibrary.h"
 #include "art/symbols/clothing_body/ClothingBodySymbols.h"
 #include "art/symbols/clothing_body/DecalArt.h"
+#include "art/symbols/clothing_body/DecalMotifs.h"
 #include "art/symbols/rig/BodyTemplate.h"
 #include "customerGame/data/ClothingArtNames.h"
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/PixelBuffer.h"
 
 namespace {
 
@@ -118,8 +121,40 @@ TEST_F(ClothingArtBody, FallbackItemsAreCompleteForBothGenders) {
     }
 }
 
-// A decal has four frames exactly when it is meant to be mirrored, and then
-// frames 3 and 4 show frames 1 and 2 flipped about the decal's own centre.
+// A small picture of a decal on its current frame, fitted to its own bounds:
+// where a garment places it does not count, only what it shows.
+std::vector<std::uint32_t> thumbnail(const Clip& decal) {
+    constexpr int SIDE = 24;
+    const auto b = decal.getBounds(&decal);
+    const double k = SIDE / std::max(b.width, b.height);
+    runtime::display::PixelBuffer buffer(SIDE, SIDE, false, 0xFFFFFFFF);
+    buffer.draw(decal, runtime::geom::Matrix(k, 0, 0, k, (SIDE - k * b.width) / 2 - k * b.x,
+                                             (SIDE - k * b.height) / 2 - k * b.y));
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) pixels.push_back(buffer.getPixel(x, y));
+    return pixels;
+}
+
+int differingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        int d = 0;
+        for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)));
+        if (d > 40) ++n;
+    }
+    return n;
+}
+
+std::vector<std::uint32_t> mirrored(std::vector<std::uint32_t> pixels) {
+    const int side = static_cast<int>(std::lround(std::sqrt(pixels.size())));
+    for (int y = 0; y < side; ++y) std::reverse(pixels.begin() + y * side, pixels.begin() + (y + 1) * side);
+    return pixels;
+}
+
+// A decal has four frames exactly when its motif has a facing, and then
+// frames 3 and 4 show frames 1 and 2 mirrored: a drawing that really reads
+// the other way round.
 TEST_F(ClothingArtBody, DecalsHaveFourFramesOnlyWhenMirrorable) {
     int mirrorable = 0, plain = 0;
     for (const auto& item : catalogue().clothing) {
@@ -135,17 +170,41 @@ TEST_F(ClothingArtBody, DecalsHaveFourFramesOnlyWhenMirrorable) {
             }
             ++mirrorable;
             ASSERT_EQ(decal->totalFrames(), 4);
-            decal->gotoAndStop(1);
-            const auto b1 = decal->getBounds(decal.get());
-            decal->gotoAndStop(3);
-            const auto b3 = decal->getBounds(decal.get());
-            EXPECT_NEAR(b1.width, b3.width, 0.01);
-            EXPECT_NEAR(b1.y, b3.y, 0.01);
-            EXPECT_GT(std::abs(b1.x - b3.x), 0.5) << "the mirrored drawing sits the other way round";
+            for (int f : {1, 2}) {
+                decal->gotoAndStop(f);
+                const auto drawn = thumbnail(*decal);
+                decal->gotoAndStop(f + 2);
+                const auto flipped = thumbnail(*decal);
+                EXPECT_LE(differingPixels(mirrored(drawn), flipped), 6) << "frame " << f + 2;
+                EXPECT_GE(differingPixels(drawn, flipped), 20) << "frame " << f + 2;
+            }
         }
     }
     EXPECT_GT(mirrorable, 0);
     EXPECT_GT(plain, 0);
+}
+
+// Every decal the catalogue names draws a motif of its own: each is a known
+// motif of the set (not the badge for unknown names), and no two decals draw
+// alike, not even two finishes of one motif, so a decal always shows what its
+// name says.
+TEST_F(ClothingArtBody, EveryDecalDrawsItsOwnMotif) {
+    std::vector<std::pair<std::string, std::vector<std::uint32_t>>> seen;
+    std::set<std::string> names;
+    for (const auto& item : catalogue().clothing) {
+        for (const auto& d : ClothingArtNames::decalPieces(*item)) {
+            const bool chest = d.part == "body" && d.gender == 'M', hat = d.part.empty();
+            if (!(chest || hat) || !names.insert(d.decal).second) continue;
+            SCOPED_TRACE(d.symbol);
+            EXPECT_TRUE(art::symbols::clothing_body::DecalMotifs::knows(d.decal));
+            auto decal = lib().make(d.symbol);
+            seen.emplace_back(d.decal, thumbnail(*decal));
+        }
+    }
+    EXPECT_GT(seen.size(), 100u);
+    for (size_t i = 0; i < seen.size(); ++i)
+        for (size_t j = i + 1; j < seen.size(); ++j)
+            EXPECT_GE(differingPixels(seen[i].second, seen[j].second), 20) << seen[i].first << " and " << seen[j].first;
 }
 
 // Pieces are cut from the skin outline of their holder: each lies about its

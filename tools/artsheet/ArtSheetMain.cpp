@@ -6,7 +6,10 @@
 //   artsheet --family FAMILY OUT.png
 //   artsheet --names NAME,NAME,... OUT.png
 //   artsheet --thumbs TYPE OUT.png [--gender G]  (the chooser picture of every item of a clothing type)
-//   artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N]  (a default Tavi wearing each item of a type)
+//   artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...] [--match TEXT,...]
+//                                         (a default Tavi wearing each item of a type, and the worn items,
+//                                          on one pose or on each listed pose; only the items whose tag
+//                                          holds one of the texts)
 //   artsheet --tavi RECORD OUT.png [--frames LIST]  (a Tavi from its record string, on chosen rig frames)
 //   artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated] [--types T,T,...]
 //                                         (a figure holding one catalogue prop of every grip type)
@@ -54,7 +57,8 @@ int usage() {
                  "       artsheet --family FAMILY OUT.png\n"
                  "       artsheet --names NAME,NAME,... OUT.png\n"
                  "       artsheet --thumbs TYPE OUT.png [--gender G]\n"
-                 "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N]\n"
+                 "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...]\n"
+                 "                [--match TEXT,...]\n"
                  "       artsheet --tavi RECORD OUT.png [--frames LIST]\n"
                  "       artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated]\n"
                  "                [--types T,T,...]\n"
@@ -210,7 +214,7 @@ int main(int argc, char** argv) {
     art::ArtSheet::FrameChoice choice;
     bool allFrames = false, list = false, grips = false, pose = false;
     GripSheet gripRequest;
-    std::string family, names, frames, thumbsType, wardrobeType, taviRecord, gender = "male";
+    std::string family, names, frames, thumbsType, wardrobeType, taviRecord, wear, match, gender = "male";
     int labelFrames = 0;
     try {
         for (int i = 1; i < argc; ++i) {
@@ -241,6 +245,10 @@ int main(int argc, char** argv) {
                 thumbsType = value();
             } else if (arg == "--wardrobe") {
                 wardrobeType = value();
+            } else if (arg == "--wear") {
+                wear = value();
+            } else if (arg == "--match") {
+                match = value();
             } else if (arg == "--tavi") {
                 taviRecord = value();
             } else if (arg == "--grips") {
@@ -327,24 +335,24 @@ int main(int argc, char** argv) {
                 }
             } else {
                 const int frame = choice.frame;
-                for (const auto& item : game.clothingData->clothing) {
-                    if (item->type != wardrobeType) continue;
-                    customerGame::data::WorkerData record;
-                    record.setGender(gender);
-                    record.skinTone = 0xF2C6A0;
-                    record.hairColor = 0x6B4226;
-                    const std::string sku = item->tag + ":R-B-Y-W";
-                    const std::string& t = item->type;
-                    using C = customerGame::data::ClothingItem;
-                    if (t == C::TYPE_HAIR) record.hair = item->tag;
+                // Puts an item into the slot of its type: a hair, bangs or
+                // beard by its bare key, anything else in four colours. Bangs
+                // show only with a hair that takes them: unless a hair is
+                // worn, the one a Tavi set to female wears.
+                using C = customerGame::data::ClothingItem;
+                bool hairWorn = false;
+                const auto dress = [&hairWorn](customerGame::data::WorkerData& record, const C& item, const std::string& sku) {
+                    const std::string& t = item.type;
+                    if (t == C::TYPE_HAIR) record.hair = item.tag;
                     else if (t == C::TYPE_BANGS) {
-                        // Bangs show only with a hair that takes them: the one a Tavi set to female wears.
-                        customerGame::data::WorkerData female;
-                        female.setGender(customerGame::data::WorkerData::GENDER_FEMALE);
-                        record.hair = female.hair;
-                        record.bangs = item->tag;
+                        if (!hairWorn) {
+                            customerGame::data::WorkerData female;
+                            female.setGender(customerGame::data::WorkerData::GENDER_FEMALE);
+                            record.hair = female.hair;
+                        }
+                        record.bangs = item.tag;
                     }
-                    else if (t == C::TYPE_FACIALHAIR) record.facialhair = item->tag;
+                    else if (t == C::TYPE_FACIALHAIR) record.facialhair = item.tag;
                     else if (t == C::TYPE_HAT) record.hat = sku;
                     else if (t == C::TYPE_ACC_FACE) record.accd = sku;
                     else if (t == C::TYPE_SHIRT) record.shirt = sku;
@@ -354,7 +362,31 @@ int main(int argc, char** argv) {
                     else if (t == C::TYPE_ACC_BODY) record.acca = sku;
                     else if (t == C::TYPE_ACC_BELT) record.accb = sku;
                     else if (t == C::TYPE_ACC_ARMS) record.accc = sku;
-                    cells.push_back({record, frame, item->tag});
+                };
+                customerGame::data::WorkerData worn;
+                worn.setGender(gender);
+                worn.skinTone = 0xF2C6A0;
+                worn.hairColor = 0x6B4226;
+                for (const std::string& sku : splitNames(wear)) {
+                    const auto item = game.clothingData->getItemFromSKU(sku);
+                    if (!item) throw std::invalid_argument("no clothing item \"" + sku + "\" to wear");
+                    dress(worn, *item, sku);
+                    hairWorn = hairWorn || item->type == C::TYPE_HAIR;
+                }
+                const std::vector<std::string> wanted = splitNames(match);
+                const auto matches = [&](const std::string& tag) {
+                    return wanted.empty() || std::any_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
+                               return tag.find(w) != std::string::npos;
+                           });
+                };
+                // One cell per item, or per item and pose when frames are listed.
+                const std::vector<int> poses = frames.empty() ? std::vector<int>{frame} : frameList(frames);
+                for (const auto& item : game.clothingData->clothing) {
+                    if (item->type != wardrobeType || !matches(item->tag)) continue;
+                    customerGame::data::WorkerData record = worn;
+                    dress(record, *item, item->tag + ":R-B-Y-W");
+                    for (int f : poses)
+                        cells.push_back({record, f, frames.empty() ? item->tag : item->tag + " @" + std::to_string(f)});
                 }
                 if (cells.empty()) throw std::invalid_argument("no clothing of type \"" + wardrobeType + "\"");
             }
@@ -384,7 +416,8 @@ int main(int argc, char** argv) {
             game.clothingData = std::make_shared<customerGame::data::ClothingData>(&game);
             std::vector<std::string> tags;
             for (const auto& item : game.clothingData->clothing) {
-                if (item->type == thumbsType) tags.push_back(item->tag);
+                // In colours, as the chooser shows them.
+                if (item->type == thumbsType) tags.push_back(item->tag + (item->isTinting() ? ":R-B-Y-W" : ""));
             }
             if (tags.empty()) throw std::invalid_argument("no clothing of type \"" + thumbsType + "\"");
             picture = art::ArtSheet::renderObjectSheet(

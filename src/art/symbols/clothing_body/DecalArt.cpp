@@ -1,94 +1,107 @@
 #include "art/symbols/clothing_body/DecalArt.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cctype>
 
 #include "art/Palette.h"
 #include "art/SymbolBuilder.h"
+#include "art/symbols/clothing_body/DecalMotifs.h"
 #include "art/symbols/clothing_body/LowerArt.h"
 
 namespace art::symbols::clothing_body {
 
 namespace {
 
-bool mentions(const std::string& name, std::string_view word) {
-    const std::string padded = "_" + name + "_";
-    return padded.find("_" + std::string(word) + "_") != std::string::npos;
+using K = GarmentKit;
+using Layout = DecalMotifs::Layout;
+
+// The item's words, lower case, each between underscores ("_tint_polo_robot_").
+std::string wordsOf(const ClothingBodyRow& row) {
+    std::string w = "_" + row.tag + "_" + row.title + "_";
+    for (char& c : w) c = std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '_';
+    return w;
 }
 
-constexpr std::string_view DIRECTIONAL[] = {"arrow",  "checkmark", "dinosaur", "eagle",   "falcon", "dragon",
-                                            "fox",    "shark",     "whale",    "guitar",  "flame",  "rocket",
-                                            "number", "music",     "dog",      "camera",  "coffee", "seven",
-                                            "lightning", "wave",   "surfboard", "skateboard", "dolphin", "bird"};
+bool says(const std::string& words, std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](std::string_view w) { return words.find("_" + std::string(w) + "_") != std::string::npos; });
+}
 
-struct Metal {
-    const char* word;
-    std::uint32_t color;
-};
-constexpr Metal METALS[] = {{"gold", 0xE8C04A}, {"silver", 0xC9D1D9}, {"bronze", 0xC0824A},
-                            {"brass", 0xD4B060}, {"pearl", 0xF2EEE6}, {"bright", 0xFF8FC0},
-                            {"dark", 0x6B4A3A}, {"light", 0xF5D6A8}};
+// Shirts whose front is split by a placket or buttons wear the motif on the
+// left breast, clear of the opening.
+bool splitFront(const std::string& words) {
+    return says(words, {"buttondown", "shortshirt", "oxford", "flannel", "camp", "dress_shirt", "polo", "knitpolo",
+                        "henley", "longtee", "cardigan", "blouse"});
+}
 
 }  // namespace
 
-bool DecalArt::isMirrorable(const std::string& decal) {
-    for (std::string_view w : DIRECTIONAL)
-        if (mentions(decal, w)) return true;
-    return false;
-}
+bool DecalArt::isMirrorable(const std::string& decal) { return DecalMotifs::directional(decal); }
 
-Point DecalArt::centre(const ClothingBodyRow& row) {
+DecalArt::Placement DecalArt::placement(const ClothingBodyRow& row) {
     const std::string& part = row.suffix;
-    if (part == "upperarm") return {0, 7};
-    if (part == "upperarm_alternate") return {0, 4};
+    if (part == "upperarm") return {{0.4, 8}, 8.5};
+    if (part == "upperarm_alternate") return {{0.4, 5}, 8};
     if (row.slot == "accb") {
         const std::string sx = part == "body_high" ? "_high" : (part == "body_mid" ? "_mid" : "");
-        return {1, LowerArt::beltY(row.gender, sx)};
+        return {{-1.5, LowerArt::beltY(row.gender, sx)}, 5.6};
     }
-    if (row.slot == "acca") return {0, -30};
-    return {-6, -29};
+    const std::string words = wordsOf(row);
+    if (row.slot == "acca") {
+        // On the piece that shows it: a bag's flap, a tie's blade, a
+        // scarf's knot, a pendant.
+        if (says(words, {"tote"})) return {{-14, -4}, 8};
+        if (says(words, {"purse", "satchel", "bag"})) return {{12, 0}, 7.5};
+        if (says(words, {"tie"})) return {{-1.5, -24}, 7.5};
+        if (says(words, {"scarf", "neckerchief", "muffler"})) return {{-5, -30}, 7.5};
+        return {{-1.5, -25}, 8};
+    }
+    if (row.slot == "jacket") {
+        // A jacket's front panel: high on a cropped one, on the breast of
+        // the rest; a poncho or cape is one piece, printed whole.
+        if (says(words, {"poncho", "cape", "cloak"})) return {{-3, -17.5}, 18};
+        if (row.has(ClothingBodyRow::CROPPED_JACKET) || says(words, {"bolero", "shrug"})) return {{-12, -28}, 8.5};
+        return {{-10.5, -21.5}, 11};
+    }
+    if (splitFront(words)) return {{-8.6, -21}, 12.5};
+    return {{-3, -17.5}, 20};
 }
 
 void DecalArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
-    const bool mirror = isMirrorable(row.decal);
-    const Point c = centre(row);
-    const bool small = row.suffix.rfind("upperarm", 0) == 0 || row.slot == "accb";
-    const double size = small ? 5.5 : 9;
-    const GarmentStyle st = [&] {
-        ClothingBodyRow named = row;
-        named.title = row.decal;
-        for (char& ch : named.title)
-            if (ch == '_') ch = ' ';
-        named.tag = row.decal;
-        return GarmentStyle::of(named);
-    }();
-    std::uint32_t color = st.main;
-    for (const Metal& m : METALS)
-        if (mentions(row.decal, m.word)) color = m.color;
-    // A tinted decal is drawn in the tint base so the decal colour shows exactly.
-    const Tone tone = row.tints(4) ? Tone::neutral() : Tone::of(color);
-    const int kind = st.emblem;
-
-    auto motif = [=](ShapeArt& a) {
-        // A patch with the motif; directional motifs carry a pointer and
-        // sit off-centre, so their mirrored frames really differ.
-        a.fill(tone.base).outline(1.1).circle(c.x, c.y, size / 2);
-        GarmentKit::emblem(a, kind, c.x, c.y, size * 0.62, tone.deep);
-        if (mirror) {
-            a.fill(tone.deep).outline(0.9).polygon(
-                {{c.x - size * 0.5, c.y - size * 0.22}, {c.x - size * 0.86, c.y}, {c.x - size * 0.5, c.y + size * 0.22}});
+    const bool tinted = row.tints(4);
+    const Layout layout = DecalMotifs::layout(row.decal);
+    const auto motif = [&](ShapeArt& a) { DecalMotifs::draw(a, row.decal, tinted); };
+    const double unit = 1 / DecalMotifs::BOX;
+    if (layout != Layout::Picture && (row.slot == "shirt" || row.slot == "jacket") && row.suffix == "body") {
+        // A band across the chest, or stripes down it, as wide or as long
+        // as the garment is there.
+        const Outline torso = K::torso(row.gender, K::TorsoCut{});
+        double left = 0, right = 0;
+        if (layout == Layout::Across) {
+            const double y = -21;
+            K::span(torso, y, left, right);
+            s.shape("").art(motif).at((left + right) / 2, y).scale((right - left - 1.2) * unit, 6 * unit);
+        } else {
+            const double top = -39, bottom = 1;
+            s.shape("").art(motif).at(-2.5, (top + bottom) / 2).scale(15 * unit, (bottom - top) * unit);
         }
-    };
-    if (!mirror) {
-        s.shape("").art(motif);
+        return;
+    }
+    const Placement at = placement(row);
+    const double k = at.size * unit;
+    if (row.slot == "accb") {
+        // A buckle plate carries the belt's motif.
+        s.shape("").fill(Palette::INK).noOutline().roundRect(at.centre.x - 4.4, at.centre.y - 3.9, 8.8, 7.8, 2);
+        s.shape("").fill(0xD5DBE2).outline(0.8).roundRect(at.centre.x - 3.9, at.centre.y - 3.4, 7.8, 6.8, 1.6);
+    }
+    if (!isMirrorable(row.decal)) {
+        s.shape("").art(motif).at(at.centre.x, at.centre.y).scale(k);
         return;
     }
     s.frames(4).stopOnEveryFrame();
     for (int f = 1; f <= 4; ++f) {
-        auto child = s.shape("").art(motif).only(f);
-        if (f >= 3) {
-            // Mirrored about the decal's own centre line.
-            child.on(f).matrix(runtime::geom::Matrix(-1, 0, 0, 1, 2 * c.x, 0));
-        }
+        // Frames 3 and 4 mirrored about the motif's own centre line.
+        s.shape("").art(motif).at(at.centre.x, at.centre.y).scale(f >= 3 ? -k : k, k).only(f);
     }
 }
 

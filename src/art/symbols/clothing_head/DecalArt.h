@@ -5,10 +5,11 @@
 
 namespace art::symbols::clothing_head {
 
-// Hat decals: an emblem named by the decal's words (a bicycle, a sailboat, a
-// ball...), placed on the crown of the hat that carries it. Emblems with a
-// direction come with 4 frames, 3 and 4 the mirrored drawings of 1 and 2, so
-// a mirrored figure still shows them the right way round; round ones have 1.
+// Hat decals: the motif of the decal's name from the shared decal set (a
+// bicycle, a sailboat, a ball...), placed on the crown of the hat that carries
+// it. Motifs with a facing come with 4 frames, 3 and 4 the mirrored drawings
+// of 1 and 2, so a mirrored figure still shows them the right way round;
+// others have 1.
 class DecalArt {
 public:
     DecalArt() = delete;
