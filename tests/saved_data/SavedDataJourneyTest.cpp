@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +123,9 @@ const Fixture FIXTURES[] = {
     {"card_of_deleted_tavi", {&TAVI_SCREENS, &SCENE_SCREENS}, ""},
     {"truncated_records", {&TAVI_SCREENS, &SCENE_SCREENS}, ""},
 };
+
+// Test names and messages show the fixture by its name.
+void PrintTo(const Fixture& fixture, std::ostream* out) { *out << fixture.name; }
 
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
