@@ -1,15 +1,15 @@
 #include "runtime/platform/ShareSheet.h"
 
-#include <chrono>
-
 #include "runtime/io/CodecError.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/io/StorageDirectory.h"
+#include "runtime/loop/DebugConsole.h"
+#include "runtime/loop/ProgramTime.h"
 #include "runtime/platform/PhotoLibrary.h"
 
 namespace runtime::platform {
 
-ShareSheet::ShareSheet(std::filesystem::path folder, io::TaskPoster post, DesktopOpener opener)
+ShareSheet::ShareSheet(std::filesystem::path folder, io::TaskPoster post, std::optional<DesktopOpener> opener)
     : folder_(std::move(folder)), post_(std::move(post)), link_(std::make_shared<Link>()), opener_(std::move(opener)) {
     link_->post = post_;
 }
@@ -30,14 +30,19 @@ io::IoResult ShareSheet::share(const std::string&, const io::RasterView& image) 
     } else {
         try {
             const auto bytes = io::PngCodec::encode(image, true, io::PngCodec::Compression::Fast);
-            const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
+            const auto now = static_cast<long long>(loop::ProgramTime::epochMilliseconds());
             const auto target = PhotoLibrary::freshPath(folder_, "Mirthwick_" + std::to_string(now) + ".png");
             result = io::StorageDirectory::writeAtomically(target, bytes);
             if (result) {
                 lastFile_ = target;
-                result = opener_.run(target.string(), [link = link_, handler = onResult_](const io::IoResult& exit) {
+                loop::DebugConsole::write("share: wrote " + target.string());
+                if (!opener_) {
+                    post_([handler = onResult_] {
+                        if (handler) handler(Outcome::Completed, std::string());
+                    });
+                    return result;
+                }
+                result = opener_->run(target.string(), [link = link_, handler = onResult_](const io::IoResult& exit) {
                     std::lock_guard lock(link->mutex);
                     if (!link->post) return;
                     link->post([handler, exit] {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "runtime/io/IoResult.h"
@@ -15,16 +16,19 @@ namespace runtime::platform {
 
 // The desktop share sheet: the picture is written as a PNG into a "Shared"
 // folder (by default inside the photo folder) and opened with the desktop's
-// opener, from where the user takes it on. The outcome reaches the result
-// handler through the loop: Completed once the opener has exited with
-// success, Failed (with the reason) when the picture could not be written
+// opener, from where the user takes it on. Without an opener (a headless
+// run) the picture is only written. Either way the console gets its path,
+// and the outcome reaches the result handler through the loop: Completed
+// once the opener has exited with success (or the picture is written, with
+// no opener), Failed with the reason when the picture could not be written
 // or the opener did not start or exited with a failure.
 class ShareSheet {
 public:
     enum class Outcome { Completed, Cancelled, Failed, Closed };
     using ResultHandler = std::function<void(Outcome outcome, const std::string& message)>;
 
-    ShareSheet(std::filesystem::path folder, io::TaskPoster post, DesktopOpener opener = DesktopOpener());
+    ShareSheet(std::filesystem::path folder, io::TaskPoster post,
+               std::optional<DesktopOpener> opener = DesktopOpener());
     ~ShareSheet();
     ShareSheet(const ShareSheet&) = delete;
     ShareSheet& operator=(const ShareSheet&) = delete;
@@ -55,7 +59,7 @@ private:
     std::filesystem::path folder_;
     io::TaskPoster post_;
     std::shared_ptr<Link> link_;
-    DesktopOpener opener_;
+    std::optional<DesktopOpener> opener_;
     ResultHandler onResult_;
     std::filesystem::path lastFile_;
 };
