@@ -118,8 +118,9 @@ TEST(PhotoLibraryTest, UnwritableFolderIsDeniedAndSavesFail) {
     EXPECT_EQ(writable.permissionState(), PhotoLibrary::PermissionState::Authorized);
 }
 
-// Completed only once the opener has run and exited with success; an opener
-// that fails or never starts is a failure, with the reason.
+// Completed only once the opener has run and exited with success (without
+// an opener, once the picture is written); an opener that fails or never
+// starts is a failure, with the reason.
 TEST(ShareSheetTest, WritesThePictureAndReportsTheOpenersOutcome) {
     using Outcome = platform::ShareSheet::Outcome;
     struct Case {
@@ -128,14 +129,16 @@ TEST(ShareSheetTest, WritesThePictureAndReportsTheOpenersOutcome) {
         Outcome outcome;
         const char* reason;
     };
-    for (const Case& c : {Case{"/bin/true", true, Outcome::Completed, ""},
+    for (const Case& c : {Case{nullptr, true, Outcome::Completed, ""}, Case{"/bin/true", true, Outcome::Completed, ""},
                           Case{"/bin/false", true, Outcome::Failed, "/bin/false exited with status 1"},
                           Case{"/no/such/opener", false, Outcome::Failed, "cannot start /no/such/opener"}}) {
-        SCOPED_TRACE(c.opener);
+        SCOPED_TRACE(c.opener ? c.opener : "no opener");
         TempDir dir;
         LoopQueue loop;
         std::vector<std::pair<Outcome, std::string>> heard;
-        platform::ShareSheet sheet(dir / "Shared", loop.poster(), platform::DesktopOpener(c.opener));
+        std::optional<platform::DesktopOpener> opener;
+        if (c.opener) opener.emplace(c.opener);
+        platform::ShareSheet sheet(dir / "Shared", loop.poster(), opener);
         sheet.setResultHandler([&](Outcome outcome, const std::string& reason) { heard.emplace_back(outcome, reason); });
         EXPECT_EQ(bool(sheet.share("ignored", smallPicture())), c.started);
         EXPECT_EQ(io::PngCodec::decode(readBytes(sheet.lastFile())).pixels, smallPicture().pixels);
