@@ -18,6 +18,7 @@
 #include "customerGame/managers/BookmarkManager.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
+#include "customerGame/models/FinishPanel.h"
 #include "customerGame/models/ScrollingTileSet.h"
 #include "customerGame/models/WorkerTavi.h"
 #include "customerGame/screens/CharacterEditorColorPanel.h"
@@ -683,6 +684,12 @@ void CharacterEditorScreen::stopInput() {
     clip->setMouseChildren(false);
 }
 
+void CharacterEditorScreen::resumeInput() {
+    if (!clip) return;
+    clip->setMouseEnabled(true);
+    clip->setMouseChildren(true);
+}
+
 void CharacterEditorScreen::leave() {
     auto self = weak_from_this();
     gameObj->showTransitionScreen(
@@ -700,7 +707,13 @@ void CharacterEditorScreen::onClickedFinish(Event&) {
     if (gameObj->userData) gameObj->userData->setTrained(TRAINED_KEY);
     if (gameObj->taviManager) {
         data::RecordObject record = workerData.getDataToSave();
-        gameObj->taviManager->saveTavi(record);
+        if (!gameObj->taviManager->saveTavi(record)) {
+            // Nothing was kept (the message bar says why): stay, so the Tavi
+            // is not lost and Save can be tried again.
+            resumeInput();
+            if (gameObj->apiHelper) gameObj->apiHelper->broadcastEvent(models::FinishPanel::SAVE_FAILED);
+            return;
+        }
     }
     leave();
 }
@@ -714,8 +727,9 @@ void CharacterEditorScreen::clickConfirmBack() {
 void CharacterEditorScreen::clickConfirmTrash() {
     if (!clip) return;
     stopInput();
-    if (gameObj->taviManager) gameObj->taviManager->deleteTavi(workerData.workerID);
-    workerData.workerID = -1;
+    // A deletion that could not be kept leaves the Tavi where it was, and
+    // the carousel centres it.
+    if (gameObj->taviManager && gameObj->taviManager->deleteTavi(workerData.workerID)) workerData.workerID = -1;
     leave();
 }
 
