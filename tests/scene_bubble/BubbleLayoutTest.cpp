@@ -175,20 +175,43 @@ TEST_F(LineBreakTest, AWordTooLongForALineIsBrokenWhereTheLineIsFull) {
     EXPECT_EQ(broken(measured({" " + word})), " " + repeat('w', 49) + "\r" + repeat('w', 50) + "\r" + repeat('w', 21));
 }
 
-TEST_F(LineBreakTest, LongLinesAreHalvedUntilEveryPieceFitsAndEachLineIsJudgedByItself) {
-    // Given line breaks are kept; the long second line is split at its middle
-    // and its halves, still over the limit, at theirs.
+// The lines of a broken text.
+std::vector<std::string> linesOf(std::string text) {
+    std::vector<std::string> lines;
+    text += '\r';
+    for (std::size_t end; (end = text.find('\r')) != std::string::npos; text.erase(0, end + 1)) {
+        lines.push_back(text.substr(0, end));
+    }
+    return lines;
+}
+
+TEST_F(LineBreakTest, LinesOverTwiceTheLimitWrapEvenlyAndEachLineIsJudgedByItself) {
+    // Given line breaks are kept; the long second line wraps at spaces into
+    // the four lines it needs, the spaces at the breaks dropped.
     const std::string half = repeat('a', 30) + " " + repeat('b', 30);
-    const std::string longLine = half + " " + half;
-    EXPECT_EQ(broken(measured({"Hi", longLine, ""})),
-              "Hi\r" + repeat('a', 30) + "\r " + repeat('b', 30) + "\r " + repeat('a', 30) + "\r " + repeat('b', 30) +
+    EXPECT_EQ(broken(measured({"Hi", half + " " + half, ""})),
+              "Hi\r" + repeat('a', 30) + "\r" + repeat('b', 30) + "\r" + repeat('a', 30) + "\r" + repeat('b', 30) +
                   "\r");
-    for (const auto& line : {repeat('x', 10) + " " + repeat('y', 200)}) {
-        std::string text = broken(measured({line})) + "\r";
-        for (std::size_t end; (end = text.find('\r')) != std::string::npos; text.erase(0, end + 1)) {
-            EXPECT_LE(tenPerCharacter(text.substr(0, end)), BubbleLayout::MAX_LINE_LENGTH) << text.substr(0, end);
+    // Words of 3 to 9 characters, 1,111 units in all: three lines, none far
+    // shorter than the others, and a too-long word broken inside them.
+    std::string words;
+    for (int i = 0; words.size() < 100; ++i) words += (words.empty() ? "" : " ") + repeat('k', 3 + i * 5 % 7);
+    words += " " + repeat('z', 60);
+    const auto lines = linesOf(broken(measured({words})));
+    ASSERT_GE(lines.size(), 4u) << broken(measured({words}));
+    double widest = 0, narrowest = 1e9;
+    std::string rejoined;
+    for (const auto& line : lines) {
+        EXPECT_LE(tenPerCharacter(line), BubbleLayout::MAX_LINE_LENGTH) << line;
+        EXPECT_NE(line.front(), ' ') << line;
+        rejoined += (rejoined.empty() ? "" : " ") + line;
+        if (line.find('z') == std::string::npos) {
+            widest = std::max(widest, tenPerCharacter(line));
+            narrowest = std::min(narrowest, tenPerCharacter(line));
         }
     }
+    EXPECT_LE(widest - narrowest, 100) << broken(measured({words}));
+    EXPECT_EQ(rejoined.substr(0, words.size() - 61), words.substr(0, words.size() - 61));
 }
 
 TEST_F(LineBreakTest, SplitsCountCharactersNotBytes) {

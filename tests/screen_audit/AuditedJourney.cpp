@@ -8,6 +8,7 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/screens/SceneEditorScreen.h"
 #include "customerGame/screens/TrovecardEditorScreen.h"
+#include "customerGame/utils/DesktopPhotoLibraryService.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/DisplayObject.h"
@@ -16,6 +17,7 @@
 #include "runtime/io/StorageDirectory.h"
 #include "runtime/platform/Fonts.h"
 #include "runtime/platform/HeadlessBackend.h"
+#include "runtime/platform/PhotoLibrary.h"
 #include "runtime/platform/TextEntry.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
@@ -82,6 +84,9 @@ AuditedJourney::AuditedJourney(const std::string& name, int width, int height, b
     game_->storageDirectory = std::make_shared<runtime::io::StorageDirectory>(folder_ / "data" / "storage");
     game_->assetsDirectory = MW_SOURCE_ASSETS_DIR;
     game_->deviceIsTablet = tablet;
+    // Photos go to the journey's folder, so Photo shows its notice.
+    game_->photoLibrary = std::make_shared<customerGame::utils::DesktopPhotoLibraryService>(
+        std::make_shared<runtime::platform::PhotoLibrary>(folder_ / "photos", [this](std::function<void()> task) { backend_->loop().post(std::move(task)); }));
     backend_->stage().addChild(game_);
     router_->setCaptureNode(game_);
     game_->initGame();

@@ -34,6 +34,8 @@ using runtime::geom::Rectangle;
 // anti-aliased edges), and the gap a text keeps from its neighbours.
 constexpr double SLACK = 0.5;
 constexpr double TEXT_ROOM = 1.0;
+// How far inside a control's edges its edge presses are made.
+constexpr double EDGE_IN = 3.0;
 // Below this alpha a node counts as not shown; from this one it hides what
 // lies under it (a lighter tint lets a text show through).
 constexpr double SHOWN_ALPHA = 0.05;
@@ -315,6 +317,17 @@ private:
             for (int j = 0; j < g; ++j) {
                 points.push_back({area.x + area.width * (i + 0.5) / g, area.y + area.height * (j + 0.5) / g});
             }
+        }
+        // And a ring just inside its edges, where a neighbour laid over its
+        // end (a button over a strip's first thumb) shows first.
+        const double inX = std::min(EDGE_IN * options.unit, area.width / 4);
+        const double inY = std::min(EDGE_IN * options.unit, area.height / 4);
+        for (int i = 0; i < g; ++i) {
+            const double x = area.x + area.width * (i + 0.5) / g, y = area.y + area.height * (i + 0.5) / g;
+            points.push_back({x, area.top() + inY});
+            points.push_back({x, area.bottom() - inY});
+            points.push_back({area.left() + inX, y});
+            points.push_back({area.right() - inX, y});
         }
         std::map<DisplayObject*, std::vector<Point>> lost;  // where presses went instead
         int pressed = 0;

@@ -27,7 +27,8 @@ struct ScreenAuditOptions {
     // The banner's own nodes, which may lie in its strip.
     std::vector<const runtime::display::DisplayObject*> bannerContent;
     // Presses per side of the grid laid over each control's visible area
-    // (its centre is pressed as well).
+    // (its centre is pressed as well, and as many points along each edge,
+    // just inside it).
     int grid = 4;
     // Subtrees that hold the user's own composition (a scene's figures and
     // bubbles): their texts still have to fit, but what the user placed over
@@ -60,8 +61,8 @@ struct ScreenAuditReport {
 //
 // - Controls: every visible node that listens for a press and can receive
 //   one (the input flags of it and its ancestors let a press reach it) is
-//   pressed at its centre and at a grid of points over the part of the stage
-//   it draws on. Each press must reach it: land on it or on a descendant,
+//   pressed at its centre, at a grid of points over the part of the stage
+//   it draws on and along the inside of its edges. Each press must reach it: land on it or on a descendant,
 //   from which it bubbles up. A press that lands elsewhere is a dead spot
 //   (an icon or label over the control that keeps the press) or a covered
 //   control (another control on top).

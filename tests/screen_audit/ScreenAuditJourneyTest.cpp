@@ -293,6 +293,8 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
     journey.run(45);
     journey.press("trovecard_btn");
     journey.step("card_front", 90);
+    journey.press("photo_btn");
+    journey.step("card_photo_notice", 10);
     journey.press("edit_btn");
     journey.step("card_front_editor", 50);
     pressTabs("card_person", {"pose", "emote", "props"});

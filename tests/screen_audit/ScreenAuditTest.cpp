@@ -102,6 +102,16 @@ TEST_F(ScreenAuditFixture, FindsAButtonCoveredByAnother) {
     EXPECT_NE(found.find("screen/cancel_btn: "), std::string::npos) << found;
 }
 
+TEST_F(ScreenAuditFixture, FindsAButtonOverTheEndOfAWideControl) {
+    // A strip across the screen and a button over its first 8 units, which
+    // a grid of presses over the strip's middle would miss.
+    button("strip", 0, 60, 100, 30);
+    button("flip_btn", 1, 62, 8, 26);
+    const std::string found = audit();
+    EXPECT_NE(found.find("screen/strip: "), std::string::npos) << found;
+    EXPECT_NE(found.find("are taken by screen/flip_btn (covered)"), std::string::npos) << found;
+}
+
 TEST_F(ScreenAuditFixture, FindsAnIconThatKeepsTheButtonsPresses) {
     // Drawn over Cancel beside it rather than inside it: presses on the arrow
     // stop at the screen, not at the button.

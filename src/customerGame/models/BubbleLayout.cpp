@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 
 #include "runtime/platform/TextEntryModel.h"
 #include "wendmoor/api/utils/Tracer.h"
@@ -79,9 +81,9 @@ BubbleLayout::TailPlace BubbleLayout::tailPlace(double type, double position, do
     return tail;
 }
 
-std::size_t BubbleLayout::splitIndex(const std::u32string& line, std::size_t parts) {
+std::size_t BubbleLayout::splitIndex(const std::u32string& line) {
     if (line.empty()) return 0;
-    const std::size_t centre = line.size() / std::max<std::size_t>(parts, 2);
+    const std::size_t centre = line.size() / 2;
     std::size_t split = 0;
     for (std::size_t i = centre; i < line.size(); ++i) {
         if (line[i] == U' ') {
@@ -114,6 +116,95 @@ double BubbleLayout::lineLimit(double centreX, double scale, double sceneSize) {
 
 namespace {
 
+// The longest start of `piece` that fits the limit (at least one character).
+std::size_t fittingLength(const std::u32string& piece, const BubbleLayout::Measure& measure, double limit) {
+    std::size_t fit = 1;
+    while (fit < piece.size() && measure(TextEntryModel::encode(piece.substr(0, fit + 1))) <= limit) ++fit;
+    return fit;
+}
+
+// A piece with no space to split at: as many characters as fit, then the rest.
+void breakWord(const std::u32string& piece, const BubbleLayout::Measure& measure, double limit,
+               std::vector<std::u32string>& out) {
+    std::u32string rest = piece;
+    while (!rest.empty()) {
+        if (measure(TextEntryModel::encode(rest)) <= limit) {
+            out.push_back(rest);
+            return;
+        }
+        const std::size_t fit = fittingLength(rest, measure, limit);
+        out.push_back(rest.substr(0, fit));
+        rest.erase(0, fit);
+    }
+}
+
+// Wraps a piece that needs three lines or more into the fewest lines that
+// fit the limit, made as even as they can be: of the ways to break it into
+// that many lines, the one whose line widths have the least sum of squares.
+// Lines break at spaces (the space is dropped there), and a word wider than
+// the limit is broken between its characters first.
+void wrapEvenly(const std::u32string& piece, const BubbleLayout::Measure& rawMeasure, double limit,
+                std::vector<std::u32string>& out) {
+    std::map<std::u32string, double> widths;
+    const auto measure = [&](const std::u32string& text) {
+        auto [at, added] = widths.try_emplace(text, 0.0);
+        if (added) at->second = rawMeasure(TextEntryModel::encode(text));
+        return at->second;
+    };
+    const BubbleLayout::Measure encodedMeasure = [&](const std::string& text) {
+        return measure(TextEntryModel::decode(text));
+    };
+    std::vector<std::u32string> words;
+    for (std::size_t start = 0;;) {
+        const std::size_t space = piece.find(U' ', start);
+        const std::u32string word = piece.substr(start, space == std::u32string::npos ? space : space - start);
+        if (word.empty() || measure(word) <= limit) {
+            words.push_back(word);
+        } else {
+            breakWord(word, encodedMeasure, limit, words);
+        }
+        if (space == std::u32string::npos) break;
+        start = space + 1;
+    }
+    const std::size_t m = words.size();
+    // The fewest lines: filled greedily, each as full as the limit allows.
+    std::size_t count = 1;
+    for (std::size_t i = 1, first = 0; i < m; ++i) {
+        std::u32string line = words[first];
+        for (std::size_t k = first + 1; k <= i; ++k) line += U' ' + words[k];
+        if (measure(line) > limit) {
+            ++count;
+            first = i;
+        }
+    }
+    // cost[k][j]: the best k lines for the first j words; from[k][j]: where
+    // the last of them starts.
+    constexpr double NONE = std::numeric_limits<double>::infinity();
+    std::vector<std::vector<double>> cost(count + 1, std::vector<double>(m + 1, NONE));
+    std::vector<std::vector<std::size_t>> from(count + 1, std::vector<std::size_t>(m + 1, 0));
+    cost[0][0] = 0;
+    for (std::size_t j = 1; j <= m; ++j) {
+        std::u32string line = words[j - 1];
+        for (std::size_t i = j; i-- > 0;) {
+            if (i < j - 1) line = words[i] + U' ' + line;
+            const double width = measure(line);
+            if (width > limit && i < j - 1) break;
+            for (std::size_t k = 1; k <= count; ++k) {
+                if (cost[k - 1][i] == NONE || cost[k - 1][i] + width * width >= cost[k][j]) continue;
+                cost[k][j] = cost[k - 1][i] + width * width;
+                from[k][j] = i;
+            }
+        }
+    }
+    std::vector<std::u32string> lines;
+    for (std::size_t k = count, j = m; k > 0; j = from[k][j], --k) {
+        std::u32string line = words[from[k][j]];
+        for (std::size_t w = from[k][j] + 1; w < j; ++w) line += U' ' + words[w];
+        lines.push_back(std::move(line));
+    }
+    out.insert(out.end(), lines.rbegin(), lines.rend());
+}
+
 // Breaks a piece wider than the limit, appending the lines to `out`.
 void breakPiece(const std::u32string& piece, double width, const BubbleLayout::Measure& measure, double limit,
                 std::vector<std::u32string>& out) {
@@ -121,27 +212,18 @@ void breakPiece(const std::u32string& piece, double width, const BubbleLayout::M
         out.push_back(piece);
         return;
     }
-    // As many lines as the limit needs: the first of them is split off, the
-    // rest is judged again.
-    const auto parts = static_cast<std::size_t>(std::ceil(width / limit));
-    const std::size_t split = BubbleLayout::splitIndex(piece, parts);
-    Tracer::log("   Length is " + ValueText::of(piece.size()) + ", Center is " +
-                ValueText::of(piece.size() / std::max<std::size_t>(parts, 2)) + ", Split at Index " +
-                ValueText::of(split));
+    const std::size_t split = BubbleLayout::splitIndex(piece);
+    Tracer::log("   Length is " + ValueText::of(piece.size()) + ", Center is " + ValueText::of(piece.size() / 2) +
+                ", Split at Index " + ValueText::of(split));
     if (split == 0) {
-        // No space to split at: as many characters as fit, then the rest.
-        std::size_t fit = 1;
-        while (fit < piece.size() &&
-               measure(TextEntryModel::encode(piece.substr(0, fit + 1))) <= limit) {
-            ++fit;
-        }
-        out.push_back(piece.substr(0, fit));
-        if (fit < piece.size()) {
-            const std::u32string rest = piece.substr(fit);
-            breakPiece(rest, measure(TextEntryModel::encode(rest)), measure, limit, out);
-        }
+        breakWord(piece, measure, limit, out);
         return;
     }
+    if (width > 2 * limit) {
+        wrapEvenly(piece, measure, limit, out);
+        return;
+    }
+    // Two lines split at the middle space, each judged again.
     for (const std::u32string& half : {piece.substr(0, split), piece.substr(split)}) {
         breakPiece(half, measure(TextEntryModel::encode(half)), measure, limit, out);
     }

@@ -62,18 +62,17 @@ public:
     };
     // Where a line over the limit is split: the index (in characters) of the
     // space nearest its middle, the later one of two equally near, or 0 when
-    // there is none before or after the middle. For a line to be cut into
-    // more than two, the same about the end of its first `parts`th.
-    static std::size_t splitIndex(const std::u32string& line, std::size_t parts = 2);
+    // there is none before or after the middle.
+    static std::size_t splitIndex(const std::u32string& line);
     // The width the bubble's text would take for a piece of a line.
     using Measure = std::function<double(const std::string& text)>;
-    // The lines joined by "\r", each line wider than the limit split
-    // at its splitIndex (the second part starting with the space). Logs each
-    // line and each split. A line up to twice the limit thus becomes two
-    // halves; a longer one is cut into as many lines as the limit needs, of
-    // about even length, and a word too long for one line is broken between
-    // its characters, so the bubble never grows wider than the limit
-    // whatever the text (at its usual half size it stays inside the scene).
+    // The lines joined by "\r", each line wider than the limit broken. Logs
+    // each line and each split. A line up to twice the limit is split at its
+    // splitIndex (the second part starting with the space); a longer one is
+    // wrapped at spaces into as many lines as the limit needs, of about even
+    // width; a word too long for one line is broken between its characters.
+    // So the bubble never grows wider than the limit whatever the text (at
+    // its usual half size it stays inside the scene).
     static std::string breakLines(const std::vector<MeasuredLine>& lines, const Measure& measure,
                                   double limit = MAX_LINE_LENGTH);
     // The widest line a bubble's box keeps inside the scene when it stands

@@ -1,5 +1,6 @@
 #include "customerGame/models/SceneBubble.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -95,6 +96,7 @@ void SceneBubble::updateText(const std::string& newText) {
     field->setHeight(40);
     field->setText(text);
     if (field->fieldWidth() > lineLimit()) addLineBreaks(*field);
+    holdInk(*field);
     field->setY(-field->fieldHeight() / 2 - (startsWith(font, "Source") ? 2 : 0));
 
     box->gotoAndStop(BubbleLayout::boxFrame(type));
@@ -118,6 +120,24 @@ void SceneBubble::updateText(const std::string& newText) {
 double SceneBubble::lineLimit() const {
     if (BubbleLayout::isCaption(type) || !clip) return maxLineLength;
     return BubbleLayout::lineLimit(clip->x(), clip->scaleX(), sceneSize());
+}
+
+// The field clips its drawing to its box, which fits the lines' advances; a
+// script face's swash can reach past a line's end, so the box grows on both
+// sides to hold it (the text stays centred).
+void SceneBubble::holdInk(TextField& field) {
+    double overhang = 0;
+    for (int i = 0; i < field.numLines(); ++i) {
+        const auto ink = field.getLineInkBounds(i);
+        if (ink.isEmpty()) continue;
+        overhang = std::max({overhang, -ink.left(), ink.right() - field.fieldWidth()});
+    }
+    if (!(overhang > 0)) return;
+    const double margin = std::ceil(overhang);
+    const double width = field.fieldWidth() + 2 * margin;
+    field.setAutoSize(TextField::AutoSize::NONE);
+    field.setX(field.x() - margin);
+    field.setWidth(width);
 }
 
 void SceneBubble::addLineBreaks(TextField& field) {

@@ -52,6 +52,7 @@ public:
     // Splits each line of the field that is wider than the bubble's line
     // limit at the space nearest its middle, the pieces again until each
     // fits, and puts the result into the field.
+    void holdInk(runtime::display::TextField& field);
     void addLineBreaks(runtime::display::TextField& field);
     // maxLineLength, or less when the bubble stands near the scene's edge:
     // a long text then keeps the bubble inside the scene.

@@ -177,6 +177,10 @@ void SceneHUD::buildSubSection(const std::string& type) {
     const bool bubble = scene && scene->selectedBubbleIndex >= 0 &&
                         scene->selectedBubbleIndex < static_cast<int>(scene->sceneData->bubbles.size());
     const double buttonY = 35 + (77 - 56) / 2.0;
+    // What stands at a strip's left end starts from the screen's edge, as
+    // the strip's inset does, and not from the design frame, which a wide
+    // screen moves in over the strip.
+    constexpr double STRIP_END_BUTTON_X = 2;
     using Items = ScrollingSet::Items;
 
     // Strips.
@@ -300,7 +304,7 @@ void SceneHUD::buildSubSection(const std::string& type) {
     if (type == "emote") showEmotePanel();
     else removeEmotePanel();
     if (type == "pose") {
-        showControl(flip_button, "button_flip", contentLeft() + 2, buttonY)
+        showControl(flip_button, "button_flip", STRIP_END_BUTTON_X, buttonY)
             ->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &SceneHUD::clickFlip);
         showControl(sit_button, "button_sit", contentRight() - 34, buttonY)
             ->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &SceneHUD::clickSit);
@@ -319,13 +323,13 @@ void SceneHUD::buildSubSection(const std::string& type) {
         removeControl(filter_button);
     }
     if (type == "selecttavi") {
-        showControl(trash_button, "button_trash", contentLeft() + 2, buttonY)
+        showControl(trash_button, "button_trash", STRIP_END_BUTTON_X, buttonY)
             ->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &SceneHUD::clickTrash);
     } else {
         removeControl(trash_button);
     }
     if (type == "selecttext") {
-        showControl(bubble_select_panel, "bubble_addremove_panel", contentLeft(), 35);
+        showControl(bubble_select_panel, "bubble_addremove_panel", 0, 35);
         if (auto add = bubble_select_panel->getChildByName("add_btn"))
             add->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &SceneHUD::clickBubbleAdd);
         if (auto trash = bubble_select_panel->getChildByName("trash_btn"))

@@ -258,16 +258,17 @@ void defineEditor(ArtLibrary& lib) {
             c.frames(FRAMES);
             if (withHighlight) {
                 // Frame 1 rests hidden; from frame 2 a ring pulses in a loop,
-                // swelling no further than the 10 units beside the button.
+                // swelling no further than the 10 units beside the button
+                // and the 5 between its lip and the menu below.
                 c.clip("hiliter", [](SymbolBuilder& h) {
                     constexpr int PULSE = 24;
                     h.frames(PULSE + 1).stopAt(1);
                     auto ring = h.shape("ring");
                     ring.fill(Palette::SUN, 0.5).outline(Palette::OUTLINE, Palette::SUN_DEEP)
-                        .roundRect(-W / 2 - 5, -H / 2 - 5, W + 10, H + 14, 18).only(2, PULSE + 1);
+                        .roundRect(-W / 2 - 5, -H / 2 - 5, W + 10, H + 11, 18).only(2, PULSE + 1);
                     for (int f = 2; f <= PULSE + 1; ++f) {
                         const double t = (f - 2) / double(PULSE);
-                        ring.on(f).scale(1 + 0.08 * std::sin(t * std::numbers::pi)).alpha(1 - 0.5 * t);
+                        ring.on(f).scale(1 + 0.05 * std::sin(t * std::numbers::pi)).alpha(1 - 0.5 * t);
                     }
                     h.script(PULSE + 1, [](runtime::display::Clip& clip) { clip.gotoAndPlay(2); });
                 }).at(W / 2, H / 2);
