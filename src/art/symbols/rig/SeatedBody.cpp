@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +10,7 @@
 #include "art/symbols/rig/BodyTemplate.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
+#include "runtime/geom/HashMix.h"
 #include "runtime/render/Renderer.h"
 
 namespace art::symbols::rig {
@@ -96,15 +96,9 @@ bool hasNoKnees(const Clip& body) {
     return false;
 }
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 29);
-}
-std::uint64_t mix(std::uint64_t h, double v) { return mix(h, std::bit_cast<std::uint64_t>(v)); }
-std::uint64_t mix(std::uint64_t h, const Matrix& m) {
-    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mix(h, v);
+using runtime::geom::hashMix;
+std::uint64_t hashMix(std::uint64_t h, const Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = hashMix(h, v);
     return h;
 }
 
@@ -116,18 +110,18 @@ std::uint64_t signatureOf(const runtime::display::DisplayObject& node) {
     if (!node.paintsNothing()) {
         const std::uint64_t revision = node.contentRevision();
         if (revision == 0) return 0;
-        h = mix(h, revision);
+        h = hashMix(h, revision);
     }
     if (const Container* container = node.asContainer()) {
         for (const auto& child : container->children()) {
             if (!child->visible()) continue;
             const std::uint64_t sig = signatureOf(*child);
             if (sig == 0) return 0;
-            h = mix(mix(mix(h, sig), child->matrix()), child->alpha());
+            h = hashMix(hashMix(hashMix(h, sig), child->matrix()), child->alpha());
             const auto& t = child->colorTransform();
             for (double v : {t.redMultiplier, t.greenMultiplier, t.blueMultiplier, t.alphaMultiplier, t.redOffset,
                              t.greenOffset, t.blueOffset, t.alphaOffset}) {
-                h = mix(h, v);
+                h = hashMix(h, v);
             }
         }
     }
@@ -326,11 +320,11 @@ std::uint64_t SeatedBody::contentRevision() const {
     if (!body_ || !rig) return 0;
     std::uint64_t h = signatureOf(*body_);
     if (h == 0) return 0;
-    h = mix(mix(h, body_->matrix()), body_->colorTransform().alphaMultiplier);
+    h = hashMix(hashMix(h, body_->matrix()), body_->colorTransform().alphaMultiplier);
     for (const char* name : {"front_foot", "back_foot"}) {
         if (const Clip* foot = childClip(*rig, name)) {
             const Point ankle = ankleOf(*foot);
-            h = mix(mix(h, ankle.x), ankle.y);
+            h = hashMix(hashMix(h, ankle.x), ankle.y);
         }
     }
     return h == 0 ? 1 : h;
