@@ -36,6 +36,7 @@
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerRouter.h"
 #include "runtime/geom/FrameFit.h"
+#include "runtime/io/StorageDirectory.h"
 #include "runtime/loop/DebugConsole.h"
 #include "runtime/loop/EventLoop.h"
 #include "wendmoor/api/utils/ClipUtility.h"
@@ -160,7 +161,12 @@ void GameModule::initGame(void*) {
         navcover->setY(OFFSCREEN_BOTTOM);
     }
 
-    // 12. Saved data.
+    // 12. Saved data. Temporary files of picture writes that never finished
+    // (a run that was stopped while saving) go first.
+    if (storageDirectory) {
+        const int removed = storageDirectory->removeUnfinishedWrites(std::filesystem::file_time_type::clock::now());
+        if (removed > 0) Tracer::info("Removed " + std::to_string(removed) + " unfinished picture writes");
+    }
     userData->loadData();
 
     // 13. Saved consent answers.
@@ -483,6 +489,18 @@ void GameModule::showMessageBar(const std::string& message) {
     auto bar = ClipUtility::getNewMovieClip("editorMessageMC");
     if (auto field = std::dynamic_pointer_cast<runtime::display::TextField>(bar->getChildByName("msg_txt"))) {
         field->setText(message);
+        if (field->textWidth() + 2 * runtime::display::TextField::GUTTER > field->fieldWidth()) {
+            // Wrapped onto as many lines as it needs; the bar's background
+            // and its edge move down with the text.
+            field->setMultiline(true);
+            field->setWordWrap(true);
+            const double grow = field->textHeight() + 2 * runtime::display::TextField::GUTTER - field->fieldHeight();
+            if (grow > 0) {
+                field->setHeight(field->fieldHeight() + grow);
+                if (auto bg = bar->getChildByName("bg")) bg->setHeight(bg->height() + grow);
+                if (auto edge = bar->getChildByName("edge")) edge->setY(edge->y() + grow);
+            }
+        }
     }
     bar->setX(0);
     bar->setY(OFFSCREEN_TOP + adAreaHeight + screenPaddingTop);
@@ -492,6 +510,11 @@ void GameModule::showMessageBar(const std::string& message) {
 }
 
 void GameModule::onMessageBarPress(Event& event) { removeMessageBar(&event); }
+
+void GameModule::showNotice(const std::string& text) {
+    Tracer::warn("Notice: " + text);
+    showMessageBar(text);
+}
 
 void GameModule::removeMessageBar(const Event*) {
     if (!messageClip) return;

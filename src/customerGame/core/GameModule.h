@@ -181,8 +181,14 @@ public:
     }
 
     void showHelp(bool isOnSplash = false);
+    // A one-line notice at the top; a text too long for one line wraps and
+    // the bar grows to hold it.
     void showMessageBar(const std::string& text);
     void removeMessageBar(const runtime::events::Event* event = nullptr);
+    // A short notice for the person on screen (a save that failed, save data
+    // that could not be opened): logged, and shown on the message bar in
+    // place of whatever it showed.
+    void showNotice(const std::string& text);
     void showBannerPlaceholder(bool forceLogo = false);
     void updateBannerPlaceholder(double height);
     bool removeBannerPlaceholder();

@@ -58,14 +58,16 @@ bool TrovecardManager::saveTrovecard(const RecordObject& obj) {
         Tracer::error("Error saving card for workerID " + obj.text("workerID") + ": the card has no figure");
         return false;
     }
+    std::vector<std::string> before = trovecards;
     int index = getIndexForID(obj.number("workerID"));
     if (index >= 0) {
         trovecards[static_cast<std::size_t>(index)] = *text;
     } else {
         trovecards.push_back(*text);
     }
-    if (gameObj && gameObj->userData) gameObj->userData->saveData();
-    return true;
+    if (data::UserData::saveDataOf(gameObj, "your card").ok()) return true;
+    trovecards = std::move(before);
+    return false;
 }
 
 bool TrovecardManager::deleteTrovecard(double workerID) {

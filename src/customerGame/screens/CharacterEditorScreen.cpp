@@ -23,6 +23,7 @@
 #include "customerGame/screens/CharacterEditorColorPanel.h"
 #include "customerGame/screens/CharacterEditorMenu.h"
 #include "customerGame/screens/CharacterEditorParts.h"
+#include "customerGame/models/FinishPanel.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -682,6 +683,12 @@ void CharacterEditorScreen::stopInput() {
     clip->setMouseChildren(false);
 }
 
+void CharacterEditorScreen::resumeInput() {
+    if (!clip) return;
+    clip->setMouseEnabled(true);
+    clip->setMouseChildren(true);
+}
+
 void CharacterEditorScreen::leave() {
     auto self = weak_from_this();
     gameObj->showTransitionScreen(
@@ -699,7 +706,13 @@ void CharacterEditorScreen::onClickedFinish(Event&) {
     if (gameObj->userData) gameObj->userData->setTrained(TRAINED_KEY);
     if (gameObj->taviManager) {
         data::RecordObject record = workerData.getDataToSave();
-        gameObj->taviManager->saveTavi(record);
+        if (!gameObj->taviManager->saveTavi(record)) {
+            // Nothing was kept (the message bar says why): stay, so the Tavi
+            // is not lost and Save can be tried again.
+            resumeInput();
+            if (gameObj->apiHelper) gameObj->apiHelper->broadcastEvent(models::FinishPanel::SAVE_FAILED);
+            return;
+        }
     }
     leave();
 }
@@ -713,8 +726,9 @@ void CharacterEditorScreen::clickConfirmBack() {
 void CharacterEditorScreen::clickConfirmTrash() {
     if (!clip) return;
     stopInput();
-    if (gameObj->taviManager) gameObj->taviManager->deleteTavi(workerData.workerID);
-    workerData.workerID = -1;
+    // A deletion that could not be kept leaves the Tavi where it was, and
+    // the carousel centres it.
+    if (gameObj->taviManager && gameObj->taviManager->deleteTavi(workerData.workerID)) workerData.workerID = -1;
     leave();
 }
 

@@ -23,6 +23,7 @@
 #include "customerGame/models/SceneHUD.h"
 #include "customerGame/models/ScrollingTileSet.h"
 #include "customerGame/models/TextPanel.h"
+#include "customerGame/models/FinishPanel.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -426,12 +427,20 @@ void SceneEditorScreen::onClickedFinish(Event&) {
     clip->setMouseEnabled(false);
     clip->setMouseChildren(false);
 
-    writeScene();
+    if (!writeScene()) {
+        // Nothing was kept (the message bar says why): stay, so the scene
+        // is not lost and Save can be tried again.
+        clip->setMouseEnabled(true);
+        clip->setMouseChildren(true);
+        allowClickingScreen();
+        if (gameObj->apiHelper) gameObj->apiHelper->broadcastEvent(models::FinishPanel::SAVE_FAILED);
+        return;
+    }
 
     gameObj->showTransitionScreen(gameObj->gameOverlay, false, guarded([this] { transitionReady(); }), true);
 }
 
-void SceneEditorScreen::writeScene() {
+bool SceneEditorScreen::writeScene() {
     setSpriteDepths();
     const int imageSize = static_cast<int>(gameObj->gameData ? gameObj->gameData->sceneImageSize : 1024);
     auto image = getSceneImage(imageSize);
@@ -441,14 +450,16 @@ void SceneEditorScreen::writeScene() {
     } catch (const std::exception& error) {
         Tracer::error("Error creating scene thumbnail: ", error.what());
     }
+    bool saved = true;
     if (gameObj->sceneManager) {
         // The store writes a new scene's identifier into this copy only: the
         // editor's record keeps -1, which decides where closing leads.
         auto object = sceneData->getDataToSave();
-        gameObj->sceneManager->saveScene(object, image, thumb);
+        saved = gameObj->sceneManager->saveScene(object, image, thumb);
     }
     image->dispose();
     if (thumb) thumb->dispose();
+    return saved;
 }
 
 void SceneEditorScreen::setSpriteDepths() {

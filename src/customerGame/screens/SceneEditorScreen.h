@@ -124,8 +124,9 @@ public:
     virtual void onChangeName(runtime::events::Event& event);
     virtual void onClickedFinish(runtime::events::Event& event);
     // Fixes the depths, draws the picture and its thumbnail and hands the
-    // record and both pictures to the scene store (the save of finishing).
-    void writeScene();
+    // record and both pictures to the scene store (the save of finishing);
+    // false when nothing could be kept.
+    bool writeScene();
     // Writes the figures' (1..n) and bubbles' (0..m-1) on-screen order, back
     // to front, into the record.
     void setSpriteDepths();

@@ -331,10 +331,9 @@ void ScenePreviewScreen::confirmCopyScene() {
         const bool written = store->saveScene(*record, picture, thumb);
         thumb->dispose();
         if (!written) {
-            // A copy without its picture would look like a broken scene:
-            // take the record back out and say the copy failed.
-            store->deleteScene(record->number("sceneID"));
-            throw std::runtime_error("the copy's pictures could not be written");
+            // Nothing of the copy was kept, and the store has told why.
+            Tracer::error("Error copying scene: the copy could not be saved");
+            return;
         }
         copiedSceneID = record->number("sceneID");
     } catch (const std::exception& e) {

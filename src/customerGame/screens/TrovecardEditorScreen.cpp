@@ -11,6 +11,7 @@
 #include "customerGame/events/ChangeNameEvent.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
+#include "customerGame/models/FinishPanel.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -216,7 +217,15 @@ void TrovecardEditorScreen::onClickedFinish(Event&) {
 
     setSpriteDepths();
     trovecardData->populateTrovecardData(convertSceneDataToTrovecardData());
-    if (gameObj->trovecardManager) gameObj->trovecardManager->saveTrovecard(trovecardData->getDataToSave());
+    if (gameObj->trovecardManager && !gameObj->trovecardManager->saveTrovecard(trovecardData->getDataToSave())) {
+        // Nothing was kept (the message bar says why): stay, so the card is
+        // not lost and Save can be tried again.
+        clip->setMouseEnabled(true);
+        clip->setMouseChildren(true);
+        allowClickingScreen();
+        if (gameObj->apiHelper) gameObj->apiHelper->broadcastEvent(models::FinishPanel::SAVE_FAILED);
+        return;
+    }
 
     auto self = weak_from_this();
     gameObj->showTransitionScreen(gameObj->gameOverlay, false, [self] {

@@ -15,6 +15,7 @@
 #include "customerGame/managers/TrovecardManager.h"
 #include "customerGame/models/TrovecardHUD.h"
 #include "customerGame/screens/CardBoxFit.h"
+#include "customerGame/models/FinishPanel.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -206,7 +207,14 @@ void TrovecardTextEditorScreen::onClickedFinish(Event&) {
     if (leaving || !gameObj) return;
     leaving = true;
     clip->setMouseChildren(false);
-    if (gameObj->trovecardManager) gameObj->trovecardManager->saveTrovecard(trovecardData.getDataToSave());
+    if (gameObj->trovecardManager && !gameObj->trovecardManager->saveTrovecard(trovecardData.getDataToSave())) {
+        // Nothing was kept (the message bar says why): stay, so the texts
+        // are not lost and Save can be tried again.
+        leaving = false;
+        clip->setMouseChildren(true);
+        if (gameObj->apiHelper) gameObj->apiHelper->broadcastEvent(models::FinishPanel::SAVE_FAILED);
+        return;
+    }
     auto self = weak_from_this();
     gameObj->showTransitionScreen(gameObj->gameOverlay, false, [self] {
         if (auto screen = self.lock()) screen->transitionReady();
