@@ -18,12 +18,13 @@
 #include "customerGame/managers/BookmarkManager.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
+#include "customerGame/models/FinishPanel.h"
 #include "customerGame/models/ScrollingTileSet.h"
 #include "customerGame/models/WorkerTavi.h"
 #include "customerGame/screens/CharacterEditorColorPanel.h"
 #include "customerGame/screens/CharacterEditorMenu.h"
 #include "customerGame/screens/CharacterEditorParts.h"
-#include "customerGame/models/FinishPanel.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -86,7 +87,7 @@ std::uint32_t colorOf(const std::optional<std::string>& sku) {
 
 CharacterEditorScreen::CharacterEditorScreen(core::GameModule* gameObj, const data::RecordObject* data)
     : gameObj(gameObj), random(uniformRandom) {
-    setupScreen(data);
+    setUpOrRelease(*this, [&] { setupScreen(data); });
 }
 
 // The game module destroys its screens through destroy(); one dropped
@@ -743,7 +744,11 @@ void CharacterEditorScreen::closeEditorScreen() {
     if (!gameObj) return;
     auto keepAlive = weak_from_this().lock();
     auto* game = gameObj;
-    game->showCharacterSelectScreen(workerData.workerID);
+    if (!game->showCharacterSelectScreen(workerData.workerID)) {
+        // The editor stays, open to input again (the game module told the user).
+        takePressesAgain(clip.get());
+        return;
+    }
     game->removeCharacterEditorScreen();
 }
 

@@ -12,6 +12,7 @@
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
 #include "customerGame/models/FinishPanel.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -52,12 +53,12 @@ double numberOr(const data::RecordObject& obj, const char* key, double fallback)
 
 TrovecardEditorScreen::TrovecardEditorScreen(core::GameModule* gameObj, const data::RecordObject& card)
     : SceneEditorScreen(gameObj, true) {
-    setup(card);
+    setUpOrRelease(*this, [&] { setup(card); });
 }
 
 TrovecardEditorScreen::TrovecardEditorScreen(core::GameModule* gameObj, const data::TrovecardData& card)
     : SceneEditorScreen(gameObj, true) {
-    setup(card.getDataToSave());
+    setUpOrRelease(*this, [&] { setup(card.getDataToSave()); });
 }
 
 TrovecardEditorScreen::~TrovecardEditorScreen() {
@@ -239,7 +240,12 @@ void TrovecardEditorScreen::closeEditorScreen() {
     auto* game = gameObj;
     std::optional<data::RecordObject> tavi;
     if (game->taviManager && trovecardData) tavi = game->taviManager->getDataForID(trovecardData->workerID);
-    game->showTrovecardPreviewScreen(tavi ? &*tavi : nullptr);
+    // A card whose Tavi is no longer stored has no preview to go back to.
+    const bool arrived = tavi ? game->showTrovecardPreviewScreen(&*tavi) : game->showCharacterSelectScreen();
+    if (!arrived) {
+        stayAfterFailedLeave();
+        return;
+    }
     game->removeTrovecardEditorScreen();
 }
 
