@@ -170,8 +170,9 @@ void barButton(SymbolBuilder& c, double w, std::uint32_t face, std::uint32_t dee
     c.shape("lip").fill(deep).outline().roundRect(-w / 2, -h / 2 + 4, w, h, 14);
     c.shape("face").fill(face).outline().roundRect(-w / 2, -h / 2, w, h, 14)
         .noOutline().fill(Palette::WHITE, 0.45).roundRect(-w / 2 + 8, -h / 2 + 4, w - 16, 5, 2.5);
-    // The label keeps clear of the icon at the button's left.
-    c.text("label_txt").box(-w / 2 + 30, -11, w - 34, 24).size(14).bold().color(Palette::WHITE).center()
+    // The label keeps clear of the icon at the button's left: a longer
+    // word ("Photo", "Share") leaves a few units between them.
+    c.text("label_txt").box(-w / 2 + 30, -11, w - 34, 24).size(13).bold().color(Palette::WHITE).center()
         .text(label);
 }
 
@@ -215,13 +216,13 @@ void definePreview(ArtLibrary& lib) {
             }).at(116, 68);
             h.clip("photo_btn", [](SymbolBuilder& c) {
                 barButton(c, 76, Palette::SUN, Palette::SUN_DEEP, "Photo");
-                c.shape("camera").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(-32, -7, 22, 15, 3)
-                    .fill(Palette::INK).circle(-21, 0.5, 4);
+                c.shape("camera").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(-33, -7, 20, 14, 3)
+                    .fill(Palette::INK).circle(-23, 0, 3.5);
             }).at(196, 68);
             h.clip("share_btn", [](SymbolBuilder& c) {
                 barButton(c, 76, Palette::GRASS, Palette::GRASS_DEEP, "Share");
                 c.shape("arrow").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN)
-                    .polygon({{-21, -11}, {-12, -2}, {-18, -2}, {-18, 9}, {-24, 9}, {-24, -2}, {-30, -2}});
+                    .polygon({{-23, -11}, {-14, -2}, {-20, -2}, {-20, 9}, {-26, 9}, {-26, -2}, {-32, -2}});
             }).at(276, 68);
             // A notice that pops up above the bar from frame 15 and fades.
             h.clip("messageclip", [](SymbolBuilder& m) {
