@@ -66,7 +66,6 @@ std::string text(double value) { return ValueText::of(value); }
 GameModule::GameModule() { utils::TableArt::install(); }
 
 GameModule::~GameModule() {
-    if (noticeTimer) stopTimer(noticeTimer);
     // Screens first: their destroy() still reaches the bus and the stores,
     // which go with the members below.
     removeTransitionScreen();
@@ -517,17 +516,6 @@ void GameModule::showMessageBar(const std::string& message) {
     bar->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &GameModule::onMessageBarPress);
     messageClip = bar;
     if (resizerClip) resizerClip->addChild(bar);
-}
-
-void GameModule::showNotice(const std::string& text) {
-    if (noticeTimer) stopTimer(noticeTimer);
-    showMessageBar(text);
-    const auto* shown = messageClip.get();
-    noticeTimer = startTimer(NOTICE_MILLISECONDS, [this, shown] {
-        noticeTimer = 0;
-        // A later bar (another notice, a debug line) stays for its own time.
-        if (messageClip.get() == shown) removeMessageBar();
-    });
 }
 
 void GameModule::screenFailed(const std::string& message) {
