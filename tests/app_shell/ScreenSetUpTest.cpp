@@ -138,6 +138,9 @@ TEST_F(ScreenSetUp, AScreenThatFailsToBuildLeavesNoClipNorListenerBehind) {
         stirEverything();
         EXPECT_EQ(traces(), before);
     }
+    // The notice goes by itself.
+    backend.runTicks(int(GameModule::NOTICE_MILLISECONDS / 1000 * 30) + 5);
+    EXPECT_EQ(game->messageClip, nullptr);
 }
 
 TEST_F(ScreenSetUp, TheScreenTheUserCameFromStaysUsable) {

@@ -66,6 +66,7 @@ std::string text(double value) { return ValueText::of(value); }
 GameModule::GameModule() { utils::TableArt::install(); }
 
 GameModule::~GameModule() {
+    if (noticeTimer) stopTimer(noticeTimer);
     // Screens first: their destroy() still reaches the bus and the stores,
     // which go with the members below.
     removeTransitionScreen();
@@ -518,6 +519,18 @@ void GameModule::showMessageBar(const std::string& message) {
     if (resizerClip) resizerClip->addChild(bar);
 }
 
+void GameModule::showNotice(const std::string& text) {
+    Tracer::warn("Notice: " + text);
+    if (noticeTimer) stopTimer(noticeTimer);
+    showMessageBar(text);
+    const auto* shown = messageClip.get();
+    noticeTimer = startTimer(NOTICE_MILLISECONDS, [this, shown] {
+        noticeTimer = 0;
+        // A later bar (another notice, a debug line) stays for its own time.
+        if (messageClip.get() == shown) removeMessageBar();
+    });
+}
+
 void GameModule::screenFailed(const std::string& message) {
     Tracer::error("Could not open the screen: " + message);
     try {
@@ -528,11 +541,6 @@ void GameModule::screenFailed(const std::string& message) {
 }
 
 void GameModule::onMessageBarPress(Event& event) { removeMessageBar(&event); }
-
-void GameModule::showNotice(const std::string& text) {
-    Tracer::warn("Notice: " + text);
-    showMessageBar(text);
-}
 
 void GameModule::removeMessageBar(const Event*) {
     if (!messageClip) return;
