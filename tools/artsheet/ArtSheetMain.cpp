@@ -12,7 +12,8 @@
 //                                          holds one of the texts)
 //   artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]  (Tavis from record strings, on chosen rig frames)
 //   artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated] [--types T,T,...]
-//                                         (a figure holding one catalogue prop of every grip type)
+//                [--props SKU,SKU,...]   (a figure holding one catalogue prop of every grip type, or the
+//                                         props named)
 //   artsheet --list
 // Options: --scale S, --background RRGGBB, --cell WxH, --columns N.
 
@@ -61,7 +62,7 @@ int usage() {
                  "                [--match TEXT,...]\n"
                  "       artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]\n"
                  "       artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated]\n"
-                 "                [--types T,T,...]\n"
+                 "                [--types T,T,...] [--props SKU,SKU,...]\n"
                  "       artsheet --list\n"
                  "options: --scale S (pixels per unit, default 2), --background RRGGBB,\n"
                  "         --cell WxH (contact sheet cell in units, default 120x120), --columns N\n";
@@ -150,11 +151,13 @@ struct GripSheet {
     bool flipped = false;
     bool seated = false;
     std::vector<std::string> types;  // the grip types to show; empty: all
+    std::vector<std::string> props;  // the props to show, in this order; empty: one of each type
 };
 
 // One cell per grip type of the prop catalogue, in catalogue order: the
-// figure holding the first prop of that type, captioned "type: sku". As in
-// the scene editor, a figure given a wheelchair sits in it.
+// figure holding the first prop of that type, captioned "type: sku"; or one
+// cell per prop asked for. As in the scene editor, a figure given a
+// wheelchair sits in it.
 std::shared_ptr<runtime::display::PixelBuffer> gripSheet(const GripSheet& request,
                                                          const art::ArtSheet::Options& options) {
     // The figures narrate every step; only their errors matter here.
@@ -174,7 +177,16 @@ std::shared_ptr<runtime::display::PixelBuffer> gripSheet(const GripSheet& reques
     game.apiHelper = std::make_shared<customerGame::utils::APIHelper>(&game);
     std::vector<std::string> captions, skus;
     std::vector<std::string> types;
+    for (const auto& sku : request.props) {
+        const auto row = std::find_if(game.gameData->props.begin(), game.gameData->props.end(),
+                                      [&](const auto& r) { return r.sku == sku; });
+        if (row == game.gameData->props.end()) throw std::invalid_argument("not a catalogue prop: " + sku);
+        types.push_back(row->category);
+        skus.push_back(row->sku);
+        captions.push_back(row->category + ": " + row->sku);
+    }
     for (const auto& row : game.gameData->props) {
+        if (!request.props.empty()) break;
         if (std::find(types.begin(), types.end(), row.category) != types.end()) continue;
         const auto& wanted = request.types;
         if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), row.category) == wanted.end()) continue;
@@ -262,6 +274,8 @@ int main(int argc, char** argv) {
                 gripRequest.seated = true;
             } else if (arg == "--types") {
                 gripRequest.types = splitNames(value());
+            } else if (arg == "--props") {
+                gripRequest.props = splitNames(value());
             } else if (arg == "--gender") {
                 gender = value();
             } else if (arg == "--list") {
