@@ -424,9 +424,12 @@ void carpetBand(ShapeArt& a, double top, double depth, std::uint32_t face, std::
 
 void chairFront(ShapeArt& a, const PropLook& k) {
     if (k.has("carpet")) {
-        // The near half of the carpet, over the tops of the legs.
-        carpetBand(a, 6, 7, P::CORAL, P::SUN, true);
-        flat(a, P::WHITE, 0.55).path(Pen::star(-44, 9.5, 2.4, 1, 4)).path(Pen::star(38, 9.5, 2.4, 1, 4));
+        // The figure sits on the near edge, its legs hanging over it, so
+        // the near half lies under the figure too (`_back`); over it go only
+        // the sparkles of the carpet's magic, two of them by the hips.
+        for (const Pt p : {Pt{-50, -4}, Pt{-40, -12}, Pt{-20, 6}, Pt{18, 8}, Pt{38, -8}, Pt{46, 2}}) {
+            flat(a, P::SUN).path(Pen::star(p.x, p.y, 2.6, 1.1, 4));
+        }
         return;
     }
     // The seat's front lip, the near wheel on its axle end and a footboard
@@ -440,10 +443,13 @@ void chairFront(ShapeArt& a, const PropLook& k) {
 
 void chairBack(ShapeArt& a, const PropLook& k) {
     if (k.has("carpet")) {
-        // The far half, under the figure, a shade deeper.
+        // The far half a shade deeper, then the near half, both under the
+        // figure.
+        flat(a, P::SKY, 0.3).ellipse(-4, 24, 40, 5).ellipse(-4, 30, 26, 3.5);
         carpetBand(a, -3, 10, P::GRAPE, P::SUN, false);
         flat(a, P::SUN).path(Pen::star(-30, 4, 2.6, 1.2, 4)).path(Pen::star(24, 3.5, 2.6, 1.2, 4)).path(Pen::star(-4, 4.5, 2.2, 1, 4));
-        flat(a, P::SKY, 0.3).ellipse(-4, 24, 40, 5).ellipse(-4, 30, 26, 3.5);
+        carpetBand(a, 6, 7, P::CORAL, P::SUN, true);
+        flat(a, P::WHITE, 0.55).path(Pen::star(-44, 9.5, 2.4, 1, 4)).path(Pen::star(38, 9.5, 2.4, 1, 4));
         return;
     }
     // The back slab behind the torso, the seat slab under the hips, the far
