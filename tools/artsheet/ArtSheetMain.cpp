@@ -11,9 +11,10 @@
 //                                          on one pose or on each listed pose; only the items whose tag
 //                                          holds one of the texts)
 //   artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]  (Tavis from record strings, on chosen rig frames)
-//   artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated] [--types T,T,...]
-//                [--props SKU,SKU,...]   (a figure holding one catalogue prop of every grip type, or the
-//                                         props named)
+//   artsheet --grips OUT.png [--customer ID] [--frame POSE | --frames LIST] [--flipped] [--seated]
+//                [--types T,T,...] [--props SKU,SKU,...]
+//                                        (a figure holding one catalogue prop of every grip type, or the
+//                                         props named, on one pose or on each listed pose)
 //   artsheet --list
 // Options: --scale S, --background RRGGBB, --cell WxH, --columns N.
 
@@ -61,7 +62,7 @@ int usage() {
                  "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...]\n"
                  "                [--match TEXT,...]\n"
                  "       artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]\n"
-                 "       artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated]\n"
+                 "       artsheet --grips OUT.png [--customer ID] [--frame POSE | --frames LIST] [--flipped] [--seated]\n"
                  "                [--types T,T,...] [--props SKU,SKU,...]\n"
                  "       artsheet --list\n"
                  "options: --scale S (pixels per unit, default 2), --background RRGGBB,\n"
@@ -147,7 +148,7 @@ void showRigValues(runtime::display::Clip& clip) {
 // What a grip sheet shows: a Tavi, or the customer `customer`, in `pose`.
 struct GripSheet {
     std::string customer;
-    int pose = 539;
+    std::vector<int> poses{539};  // each cell's prop is drawn on each of these
     bool flipped = false;
     bool seated = false;
     std::vector<std::string> types;  // the grip types to show; empty: all
@@ -175,8 +176,7 @@ std::shared_ptr<runtime::display::PixelBuffer> gripSheet(const GripSheet& reques
     game.clothingData = std::make_shared<customerGame::data::ClothingData>(&game);
     game.gameData = std::make_shared<customerGame::data::GameData>(&game);
     game.apiHelper = std::make_shared<customerGame::utils::APIHelper>(&game);
-    std::vector<std::string> captions, skus;
-    std::vector<std::string> types;
+    std::vector<std::string> captions, skus, types;
     for (const auto& sku : request.props) {
         const auto row = std::find_if(game.gameData->props.begin(), game.gameData->props.end(),
                                       [&](const auto& r) { return r.sku == sku; });
@@ -194,6 +194,19 @@ std::shared_ptr<runtime::display::PixelBuffer> gripSheet(const GripSheet& reques
         skus.push_back(row.sku);
         captions.push_back(row.category + ": " + row.sku);
     }
+    if (request.poses.size() > 1) {
+        // every prop on every pose, pose by pose
+        std::vector<std::string> c, k, t;
+        for (int pose : request.poses) {
+            for (size_t i = 0; i < skus.size(); ++i) {
+                c.push_back(std::to_string(pose) + " " + captions[i]);
+                k.push_back(skus[i]);
+                t.push_back(types[i]);
+            }
+        }
+        captions = std::move(c), skus = std::move(k), types = std::move(t);
+    }
+    const size_t perPose = skus.size() / request.poses.size();
     customerGame::data::WorkerData record;
     using customerGame::models::SceneTavi;
     // The figures take their parts off the rig when they go, so they live
@@ -208,7 +221,7 @@ std::shared_ptr<runtime::display::PixelBuffer> gripSheet(const GripSheet& reques
                                                                 request.customer));
             SceneTavi& figure = *figures.back();
             figure.setFlipped(request.flipped);
-            figure.setPose(request.pose);
+            figure.setPose(request.poses[i / perPose]);
             figure.setProp(skus[i]);
             figure.setSitting(request.seated || types[i] == customerGame::data::PropData::TYPE_WHEELCHAIR);
             if (figure.propSKU != skus[i]) throw std::runtime_error("the figure did not take " + skus[i]);
@@ -326,7 +339,8 @@ int main(int argc, char** argv) {
         if (grips) {
             if (positional.size() != 1) return usage();
             out = positional[0];
-            if (pose) gripRequest.pose = choice.frame;
+            if (pose) gripRequest.poses = {choice.frame};
+            if (!frames.empty()) gripRequest.poses = frameList(frames);
             picture = gripSheet(gripRequest, options);
         } else if (!wardrobeType.empty() || !taviRecords.empty()) {
             if (positional.size() != 1) return usage();
