@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,12 +87,23 @@ int runProgram(const std::vector<std::string>& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+double childCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Real time per run, and the processor time the program itself took
+// (cpu_ms), which a busy machine inflates far less.
 void runEach(benchmark::State& state, const std::vector<std::string>& args) {
     if (runProgram(args) != 0) {  // also warms the file cache
         state.SkipWithError("the program failed");
         return;
     }
+    const double before = childCpuMs();
     for (auto _ : state) benchmark::DoNotOptimize(runProgram(args));
+    state.counters["cpu_ms"] = (childCpuMs() - before) / static_cast<double>(state.iterations());
 }
 
 void BM_ProcessHelp(benchmark::State& state) { runEach(state, {"--help"}); }
