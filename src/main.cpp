@@ -3,6 +3,7 @@
 // device class) and starts the preloader, which starts the game module.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "customerGame/Main.h"
@@ -12,6 +13,7 @@
 #include "runtime/io/Paths.h"
 #include "runtime/io/SaveDatabase.h"
 #include "runtime/io/StorageDirectory.h"
+#include "runtime/loop/DebugConsole.h"
 #include "runtime/loop/EventLoop.h"
 #include "runtime/media/SdlSoundService.h"
 #include "runtime/media/SilentSoundService.h"
@@ -49,10 +51,19 @@ std::shared_ptr<runtime::display::DisplayObject> startGame(const runtime::platfo
         sound = std::make_shared<runtime::media::SdlSoundService>(paths.asset("sounds"), post);
     }
     const std::string device = settings.device;
+    const bool headless = settings.headless;
     auto photoLibrary = std::make_shared<customerGame::utils::DesktopPhotoLibraryService>(
         std::make_shared<runtime::platform::PhotoLibrary>(runtime::platform::PhotoLibrary::defaultFolder(), post));
-    auto shareSheet = std::make_shared<runtime::platform::ShareSheet>(runtime::platform::ShareSheet::defaultFolder(), post);
-    auto pictureFetcher = std::make_shared<runtime::platform::WebPictureFetcher>(post);
+    // A headless run opens nothing on the desktop and reads nothing from the
+    // web, whose answers would come at times of their own: a shared picture
+    // is only written, a link only logged, and the promotion buttons are the
+    // built-in ones.
+    std::optional<runtime::platform::DesktopOpener> opener;
+    if (!settings.headless) opener.emplace();
+    auto shareSheet =
+        std::make_shared<runtime::platform::ShareSheet>(runtime::platform::ShareSheet::defaultFolder(), post, opener);
+    std::shared_ptr<runtime::platform::WebPictureFetcher> pictureFetcher;
+    if (!settings.headless) pictureFetcher = std::make_shared<runtime::platform::WebPictureFetcher>(post);
     const std::filesystem::path assets = paths.assetsDir();
 
     auto configure = [=, &stage, &density](customerGame::core::GameModule& game) {
@@ -63,9 +74,16 @@ std::shared_ptr<runtime::display::DisplayObject> startGame(const runtime::platfo
         game.photoLibrary = photoLibrary;
         game.shareSheet = shareSheet;
         game.pictureFetcher = pictureFetcher;
-        game.openLink = [opener = runtime::platform::LinkOpener()](const std::string& url) {
-            return opener.open(url);
-        };
+        if (headless) {
+            game.openLink = [](const std::string& url) {
+                runtime::loop::DebugConsole::write("link: " + url + " (not opened in a headless run)");
+                return runtime::platform::LinkOpener::isAllowed(url);
+            };
+        } else {
+            game.openLink = [opener = runtime::platform::LinkOpener()](const std::string& url) {
+                return opener.open(url);
+            };
+        }
         // Measured at every call: the window may have moved to another display.
         game.screenMetrics = [&stage, &density] {
             return customerGame::core::GameModule::ScreenMetrics{double(stage.stageWidth()),

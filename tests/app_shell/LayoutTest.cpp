@@ -47,7 +47,12 @@ TEST_F(LayoutTest, WorkedScreenSizes) {
     } cases[] = {
         {320, 480, false, 1, 0, 480, 0, 320, 0, 0, 480},
         {1080, 1920, false, 3.375, -45, 525, 0, 320, 0, 0, 1920},
-        {1920, 1080, false, 3.375, -45, 525, 0, 320, 0, 0, 1920},  // rotated report
+        // Desktop windows as they stand: landscape and short ones show the
+        // whole frame, scaled by their height, with margins at the sides.
+        {1920, 1080, false, 2.25, 0, 480, -20, 340, 0, 0, 1080},
+        {1280, 1024, false, 1024.0 / 480, 0, 480, -20, 340, 0, 0, 1024},
+        {960, 640, false, 640.0 / 480, 0, 480, -20, 340, 0, 0, 640},
+        {400, 900, false, 1.25, -110, 590, 0, 320, 38, 38, 900},
         {1080, 2340, false, 3.375, -107, 587, 0, 320, 38, 38, 2340},
         {1080, 2340, true, 3.375, -107, 542, 0, 320, 36, 38, 2188.125},
         {1080, 2640, false, 3.375, -110, 590, 0, 320, 38, 38, 2640},
@@ -70,7 +75,7 @@ TEST_F(LayoutTest, WorkedScreenSizes) {
         EXPECT_EQ(fresh.screenPaddingTop, c.padTop) << label;
         EXPECT_EQ(fresh.screenPaddingBottom, c.padBottom) << label;
         EXPECT_DOUBLE_EQ(fresh.screenHeight, c.screenHeight) << label;
-        EXPECT_EQ(fresh.screenWidth, std::min(c.w, c.h)) << label;
+        EXPECT_EQ(fresh.screenWidth, c.w) << label;
     }
 }
 

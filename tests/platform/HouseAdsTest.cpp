@@ -84,17 +84,20 @@ protected:
 
 TEST_F(HouseAdsTest, BannerSizeAndPlaceOnEveryScreenShape) {
     struct Case {
-        double width, height, upscale, paddingTop;
+        double width, height, paddingTop;
         double bannerWidth, bannerHeight, x, y;
     } cases[] = {
-        {1080, 1920, 3.375, 0, 1080, 135, 0, 0},             // 40 units high, full width
-        {1080, 1920, 3.375, 20, 1080, 135, 0, 67.5},         // below the top padding
-        {1536, 2048, 1536.0 / 320, 0, 1536, 192, 0, 0},      // squatter: higher, still full width
-        {1000, 1000, 1000.0 / 480, 0, 833.333, 104.167, 83.333, 0},  // capped at 50 units and centred
+        {1080, 1920, 0, 1080, 135, 0, 0},             // 40 units high, full width
+        {1080, 1920, 20, 1080, 135, 0, 67.5},         // below the top padding
+        {1536, 2048, 0, 1536, 192, 0, 0},             // squatter: higher, still full width
+        // Wider than the screens lay out on (the frame and 20 units each
+        // side): the banner spans that much, centred over the frame.
+        {1000, 1000, 0, 750, 93.75, 125, 0},
+        {1280, 1024, 0, 768, 96, 256, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        screen(c.width, c.height, c.upscale);
+        game->handleResize(nullptr, c.width, c.height);
         game->screenPaddingTop = c.paddingTop;
         heights.clear();
         game->apiHelper->showBannerAd();
@@ -107,6 +110,13 @@ TEST_F(HouseAdsTest, BannerSizeAndPlaceOnEveryScreenShape) {
         ASSERT_EQ(heights.size(), 1u);
         EXPECT_NEAR(heights[0], c.bannerHeight, 0.01);
     }
+    // A resize lays the banner on view out again and reports it.
+    heights.clear();
+    game->handleResize(nullptr, 1080, 1920);
+    EXPECT_NEAR(ads->banner->width(), 1080, 0.01);
+    EXPECT_NEAR(ads->banner->x(), 0, 0.01);
+    ASSERT_EQ(heights.size(), 1u);
+    EXPECT_NEAR(heights[0], 135, 0.01);
 }
 
 TEST_F(HouseAdsTest, OneBannerAtATimeAndAPressOpensItsPage) {

@@ -192,8 +192,8 @@ TEST(PointerRouter, HitTestQueryIgnoresPointerFlagsButNotVisibility) {
     EXPECT_FALSE(PointerRouter::hitTest(*scene.upper, 60, 60));
 }
 
-// --tap gives design units; the stage shows the 320x480 frame scaled by its
-// short side (long side when squarer than the frame) and centred.
+// --tap gives design units; the stage shows the 320x480 frame at the largest
+// scale that fits both sides, centred; a landscape window is not turned.
 TEST(PointerRouter, DesignPointsMapOntoTheStageAsTheFrameIsLaidOut) {
     struct Case {
         int w, h;
@@ -203,7 +203,8 @@ TEST(PointerRouter, DesignPointsMapOntoTheStageAsTheFrameIsLaidOut) {
         {320, 480, 110, 400, 110, 400},
         {640, 960, 160, 240, 320, 480},
         {1080, 2400, 0, 0, 0, (2400 - 480 * 3.375) / 2},  // tall: centred vertically
-        {960, 960, 0, 0, (960 - 320 * 2) / 2, 0},          // square: scaled by the long side
+        {960, 960, 0, 0, (960 - 320 * 2) / 2, 0},          // square: scaled by the height
+        {1280, 1024, 320, 480, (1280 + 320 * 2048.0 / 960) / 2, 1024},  // landscape: margins at the sides
     };
     for (const auto& c : cases) {
         const auto p = runtime::platform::AppRunner::designToStage(c.x, c.y, c.w, c.h);

@@ -160,6 +160,36 @@ TEST_F(TaviCarouselTest, FlingingAcrossManyTavisKeepsThreeSlotsAndEndsOnTheLast)
     EXPECT_EQ(shownName(), "Tavi " + std::to_string(screen->currentTaviIndexes[place]));
 }
 
+// A drag whose press, moves and release come before the next frame moves the
+// strip without a speed; the next frame still deals the slots it passed, and
+// a drag that pulls against the first Tavi opens nothing.
+TEST_F(TaviCarouselTest, AStripMovedBetweenTwoFramesShowsTheTavisInViewAndABoundPullOpensNothing) {
+    open(12);
+    tick(*screen);
+    press(300);
+    move(300 - 158 * 5);
+    release(300 - 158 * 5);
+    EXPECT_EQ(screen->scrollSpeed, 0);
+    tick(*screen);
+    EXPECT_EQ(screen->currentTaviHolders.size(), 3u);
+    const auto place = static_cast<std::size_t>(screen->centeredIndex);
+    EXPECT_EQ(screen->currentTaviIndexes[place], 5);
+    EXPECT_NE(screen->currentTavis[place], nullptr);
+    EXPECT_EQ(shownName(), "Tavi 5");
+    for (std::size_t i = 0; i < screen->currentTaviHolders.size(); ++i) {
+        EXPECT_EQ(screen->currentTaviHolders[i]->x(), 92 + 158 * screen->currentTaviIndexes[i]);
+    }
+
+    screen->destroy();
+    game->taviManager->clearAllData();
+    open(3);
+    press(150);
+    move(200);
+    release(150);
+    EXPECT_EQ(stripX(), 0);
+    EXPECT_EQ(screen->clickedWhichMode, "none") << "the strip stood still, but the finger strayed";
+}
+
 TEST_F(TaviCarouselTest, EachArrivalOnTheCentreLineGreetsAndRetints) {
     open(3);
     int draws = 0;

@@ -136,6 +136,29 @@ TEST_F(GridTest, DragsTapsAndTheChoiceListener) {
     game->apiHelper->removeEventListener(customerGame::events::ShowScrollerEvent::CLICKED_SCROLLER, id);
 }
 
+// Pulled down at its top the grid stands still, but the finger strayed: that
+// is no tap. A grid moved far between two frames still fills its view.
+TEST_F(GridTest, APullAtTheTopChoosesNothingAndAFlickBetweenFramesFillsTheView) {
+    auto grid = make(90);
+    down(160, 100);
+    frames(grid, 1);
+    move(160, 140);
+    frames(grid, 1);
+    up(160, 160);
+    EXPECT_EQ(grid->holder->y(), 0);
+    EXPECT_TRUE(grid->chosen.empty());
+    EXPECT_EQ(sounds->plays, 0);
+
+    down(160, 400);
+    move(160, -600);
+    move(160, -1100);
+    up(160, -1100);
+    EXPECT_EQ(grid->holder->y(), -1500);
+    frames(grid, 1);
+    expectViewFilled(*grid);
+    grid->destroy();
+}
+
 TEST_F(GridTest, TapsChooseTheNearestTileCentreWithinHalfASpacing) {
     auto items = numbers(8);
     (*items)[2] = "disabled";

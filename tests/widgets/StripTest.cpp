@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -119,7 +120,9 @@ TEST_F(StripTest, ATapChoosesTheNearestThumbWithinHalfASpacing) {
     }
 }
 
-TEST_F(StripTest, ADragAgainstABoundIsATapAndAReleaseAnywhereEndsIt) {
+// Only a tap picks: a press that strayed 5 units or more chooses nothing,
+// whether or not the row could follow it.
+TEST_F(StripTest, OnlyATapPicksAndAReleaseAnywhereEndsTheDrag) {
     auto strip = make(numbers(40));
     dragBy(strip, 100, 30, 2);  // rightwards from the start: held at the bound
     EXPECT_EQ(strip->holder->x(), 0);
@@ -127,10 +130,19 @@ TEST_F(StripTest, ADragAgainstABoundIsATapAndAReleaseAnywhereEndsIt) {
     router.pointerMove(1, 100, 120);
     router.pointerUp(1, 100, 120);
     EXPECT_TRUE(strip->isScrolling) << "only the pressing finger ends the drag";
-    EXPECT_EQ(strip->holder->x(), 0);
-    up(172, 400);  // far below the band, outside every widget
-    EXPECT_EQ(strip->chosen, std::vector<int>{2});
+    up(160, BAND_Y);
+    EXPECT_TRUE(strip->chosen.empty()) << "a swipe against the start chooses nothing";
     EXPECT_FALSE(strip->isScrolling);
+    EXPECT_EQ(sounds->plays, 0);
+
+    down(172, BAND_Y);
+    up(172, 400);  // a still press let go far below the band, outside every widget
+    EXPECT_TRUE(strip->chosen.empty()) << "the finger strayed";
+    EXPECT_FALSE(strip->isScrolling);
+    down(172, BAND_Y);
+    move(175, BAND_Y + 2);
+    up(172, BAND_Y);
+    EXPECT_EQ(strip->chosen, std::vector<int>{2}) << "a wobble under 5 units is a tap";
 
     auto fits = make(numbers(3), 2);
     EXPECT_EQ(fits->boundsLeft, 0);
@@ -138,8 +150,42 @@ TEST_F(StripTest, ADragAgainstABoundIsATapAndAReleaseAnywhereEndsIt) {
     strip->destroy();
     dragBy(fits, 200, -40, 3);
     up(38, BAND_Y);
-    EXPECT_EQ(fits->chosen, std::vector<int>{0}) << "a row that cannot move only taps";
+    EXPECT_TRUE(fits->chosen.empty()) << "a drag on a row that cannot move chooses nothing";
     fits->destroy();
+}
+
+// A flick whose press, moves and release all come before the next frame
+// moves the row without a speed; the next frame still deals every slot the
+// row passed, so the thumbs in view show their items and take taps.
+TEST_F(StripTest, ARowMovedBetweenTwoFramesShowsAndTakesItsItems) {
+    for (const double travel : {-300.0, -900.0}) {
+        auto strip = make(numbers(60));
+        frames(strip, 1);
+        down(300, BAND_Y);
+        move(300 + travel / 2, BAND_Y);
+        move(300 + travel, BAND_Y);
+        up(300 + travel, BAND_Y);
+        EXPECT_EQ(strip->holder->x(), travel);
+        EXPECT_EQ(strip->scrollSpeed, 0);
+        frames(strip, 1);
+        std::set<int> shown;
+        for (std::size_t k = 0; k < strip->thumbs.size(); ++k) {
+            const int item = strip->panelIndexes[k];
+            EXPECT_EQ(strip->thumbs[k]->x, 10 + 67 * item) << "slot " << k << " after " << travel;
+            shown.insert(item);
+        }
+        for (int item = 0; item < 60; ++item) {
+            const double left = 10 + 67 * item + travel;
+            if (left + 57 > 0 && left < 320) EXPECT_TRUE(shown.count(item)) << item << " after " << travel;
+        }
+        // The thumb of the first item wholly in view takes a tap.
+        const int first = static_cast<int>(std::ceil((-travel - 10) / 67));
+        const double centre = 10 + 67 * first + 28 + travel;
+        down(centre, BAND_Y);
+        up(centre, BAND_Y);
+        EXPECT_EQ(strip->chosen, std::vector<int>{first}) << travel;
+        strip->destroy();
+    }
 }
 
 TEST_F(StripTest, StartingPlaceAndEdgeLists) {

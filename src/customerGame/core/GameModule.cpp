@@ -35,6 +35,7 @@
 #include "runtime/events/Event.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerRouter.h"
+#include "runtime/geom/FrameFit.h"
 #include "runtime/loop/DebugConsole.h"
 #include "runtime/loop/EventLoop.h"
 #include "wendmoor/api/utils/ClipUtility.h"
@@ -50,6 +51,7 @@ using runtime::display::Clip;
 using runtime::display::Container;
 using runtime::display::DisplayObject;
 using runtime::events::Event;
+using runtime::geom::FrameFit;
 using runtime::loop::DebugConsole;
 using runtime::render::Quality;
 using wendmoor::api::utils::ClipUtility;
@@ -243,19 +245,22 @@ void GameModule::handleResize(const runtime::events::Event*, double width, doubl
         w = size.first;
         h = size.second;
     }
-    const double shortSide = std::min(w, h);
-    double longSide = std::max(w, h);
-
-    upscaleAmount = shortSide / originalScreenWidth;
-    if (longSide / shortSide < originalScreenHeight / originalScreenWidth) {
-        Tracer::log("[[ SQUARE DEVICE ]] Change the upscale amount from " + text(upscaleAmount) +
-                    " to " + text(longSide / originalScreenHeight));
-        upscaleAmount = longSide / originalScreenHeight;
+    // The window is the screen as it stands: the frame takes the largest
+    // scale at which both of its sides fit and is centred, so a landscape or
+    // short desktop window shows the whole frame with margins beside it. A
+    // phone or tablet held upright lays out as it always has (its width
+    // sets the scale, or its height on a screen squatter than the frame).
+    const FrameFit fit = FrameFit::of(w, h, originalScreenWidth, originalScreenHeight);
+    if (fit.scale < w / originalScreenWidth) {
+        Tracer::log("[[ SQUARE DEVICE ]] Change the upscale amount from " + text(w / originalScreenWidth) +
+                    " to " + text(fit.scale));
     }
+    upscaleAmount = fit.scale;
+    double visibleHeight = h;
 
-    appTopOffset = (longSide - originalScreenHeight * upscaleAmount) / 2;
-    Tracer::log("W/H: " + text(shortSide) + "/" + text(longSide) + ".  Upscale = " +
-                text(upscaleAmount) + ", Offset = " + text(appTopOffset));
+    appTopOffset = fit.top;
+    Tracer::log("W/H: " + text(w) + "/" + text(h) + ".  Upscale = " + text(upscaleAmount) +
+                ", Offset = " + text(appTopOffset));
 
     OFFSCREEN_TOP = std::floor(-appTopOffset / upscaleAmount);
     OFFSCREEN_BOTTOM = std::ceil(originalScreenHeight + appTopOffset / upscaleAmount);
@@ -266,7 +271,7 @@ void GameModule::handleResize(const runtime::events::Event*, double width, doubl
         Tracer::log("TOO TALL! SET TO MAX: " + text(OFFSCREEN_TOP) + ", " + text(OFFSCREEN_BOTTOM));
     }
 
-    appLeftOffset = (shortSide - originalScreenWidth * upscaleAmount) / 2;
+    appLeftOffset = fit.left;
     OFFSCREEN_LEFT = std::floor(-appLeftOffset / upscaleAmount);
     OFFSCREEN_RIGHT = std::ceil(originalScreenWidth + appLeftOffset / upscaleAmount);
     if (OFFSCREEN_LEFT < -maxScreenWidthOffset) {
@@ -287,11 +292,13 @@ void GameModule::handleResize(const runtime::events::Event*, double width, doubl
 
     const bool navOffset = isNavOffsetOn();
     if (navOffset) {
-        longSide -= offsetNavAmount * upscaleAmount;
+        visibleHeight -= offsetNavAmount * upscaleAmount;
         OFFSCREEN_BOTTOM -= offsetNavAmount;
     }
 
-    if (longSide / shortSide >= 2) {
+    // Only a screen at least twice as tall as it is wide has a notch and a
+    // gesture bar to keep clear of; a wide desktop window has neither.
+    if (visibleHeight / w >= 2) {
         screenPaddingTop = std::ceil(std::max(OFFSCREEN_BOTTOM - OFFSCREEN_TOP,
                                               OFFSCREEN_RIGHT - OFFSCREEN_LEFT) *
                                      0.0542);
@@ -302,8 +309,8 @@ void GameModule::handleResize(const runtime::events::Event*, double width, doubl
                     ", Pad Bottom: " + text(screenPaddingBottom));
     }
 
-    screenWidth = shortSide;
-    screenHeight = longSide;
+    screenWidth = w;
+    screenHeight = visibleHeight;
 
     useDefaultQuality();
 
@@ -344,6 +351,10 @@ void GameModule::adjustTopPadding(events::AdOffsetEvent& event) {
     adY = screenPaddingTop;
     if (resizeScreenPaddingTop > screenPaddingTop) screenPaddingTop = resizeScreenPaddingTop;
     Tracer::log("ADJUST TOP PADDING: " + text(event.y) + " --> " + text(screenPaddingTop));
+}
+
+double GameModule::layoutWidthInPixels() const {
+    return std::min(screenWidth, (OFFSCREEN_RIGHT - OFFSCREEN_LEFT) * upscaleAmount);
 }
 
 bool GameModule::isNavOffsetOn() const { return userData && userData->shouldOffsetForNav; }

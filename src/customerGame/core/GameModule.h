@@ -113,6 +113,10 @@ public:
     // units rounded up, as every screen lays itself out under it.
     double adHeightInUnits(const events::AdDimensionEvent& event);
     void adjustTopPadding(events::AdOffsetEvent& event);
+    // The width in device pixels of the area the screens lay out on (the
+    // frame and the side margins they use, never more than the screen): the
+    // house banner spans at most this.
+    double layoutWidthInPixels() const;
 
     // --- screens and dialogs (show/remove pairs) ------------------------
     void showSplashScreen();

@@ -1,6 +1,8 @@
 #include "customerGame/data/UserData.h"
 
-#include <chrono>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/managers/BookmarkManager.h"
@@ -9,6 +11,7 @@
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
 #include "runtime/io/SaveDatabase.h"
+#include "runtime/loop/ProgramTime.h"
 #include "wendmoor/api/utils/Tracer.h"
 
 namespace customerGame::data {
@@ -18,9 +21,23 @@ using wendmoor::api::utils::Tracer;
 
 namespace {
 
-double steadyMilliseconds() {
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+double steadyMilliseconds() { return runtime::loop::ProgramTime::runningMilliseconds(); }
+
+// The latest identifier among the stored records. Every record string begins
+// with its identifier (a Tavi's, a scene's or an outfit's; a card's is its
+// Tavi's), the time in milliseconds at which the record was first saved.
+double latestIdentifier(const SaveDatabase::Snapshot& saved) {
+    double latest = 0;
+    for (const char* name : {"tavis", "scenes", "trovecards", "bookmarks"}) {
+        const auto records = saved.lists.find(name);
+        if (records == saved.lists.end()) continue;
+        for (const std::string& record : records->second) {
+            double id = 0;
+            const auto [end, error] = std::from_chars(record.data(), record.data() + record.size(), id);
+            if (error == std::errc() && std::isfinite(id)) latest = std::max(latest, id);
+        }
+    }
+    return latest;
 }
 
 }  // namespace
@@ -54,6 +71,9 @@ void UserData::loadData() {
         }
     }
     SaveDatabase::Snapshot saved = database->readAll();
+    // A run on a manual clock (headless) starts its date after everything
+    // stored, so the records it makes never take an identifier again.
+    runtime::loop::ProgramTime::keepAfter(latestIdentifier(saved));
     auto list = [&](const char* name) {
         auto found = saved.lists.find(name);
         return found == saved.lists.end() ? std::vector<std::string>{} : found->second;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "customerGame/data/RecordText.h"
 #include "runtime/loop/DebugConsole.h"
 #include "wendmoor/api/utils/Tracer.h"
+#include "runtime/loop/RandomSource.h"
 
 namespace customerGame::data {
 
@@ -275,9 +275,7 @@ void WorkerData::fixInvalidWorkerData() {
 }
 
 void WorkerData::randomizeFace() {
-    static std::mt19937 generator{std::random_device{}()};
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    auto r = [&] { return uniform(generator); };
+    auto r = [] { return runtime::loop::RandomSource::uniform(); };
     auto pick = [&](std::size_t count) { return std::min(count - 1, static_cast<std::size_t>(r() * count)); };
 
     eyeStyle = std::max(1.0, std::ceil(r() * EYE_STYLE_MAX));

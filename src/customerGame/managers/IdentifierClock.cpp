@@ -1,14 +1,12 @@
 #include "customerGame/managers/IdentifierClock.h"
 
 #include <algorithm>
-#include <chrono>
+
+#include "runtime/loop/ProgramTime.h"
 
 namespace customerGame::managers {
 
-double IdentifierClock::nowMilliseconds() {
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
+double IdentifierClock::nowMilliseconds() { return runtime::loop::ProgramTime::epochMilliseconds(); }
 
 double IdentifierClock::newIdentifier() {
     static double last = 0;

@@ -1,7 +1,6 @@
 #include "customerGame/managers/SceneManager.h"
 
 #include <array>
-#include <chrono>
 #include <cmath>
 
 #include "customerGame/core/GameModule.h"
@@ -13,6 +12,7 @@
 #include "runtime/io/PngCodec.h"
 #include "runtime/io/StorageDirectory.h"
 #include "wendmoor/api/utils/Tracer.h"
+#include "runtime/loop/ProgramTime.h"
 
 namespace customerGame::managers {
 
@@ -34,11 +34,9 @@ constexpr std::array<const char*, 14> kFigureNames = {"workerID", "customerType"
 constexpr std::array<const char*, 10> kBubbleNames = {"bubbleID", "text",     "type", "x",        "y",
                                                       "scale",    "rotation", "font", "position", "depth"};
 
-// The whole-millisecond time since a start point.
-long long elapsed(std::chrono::steady_clock::time_point since) {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now() - since).count();
-}
+// The whole milliseconds since a start point read from now().
+double now() { return runtime::loop::ProgramTime::runningMilliseconds(); }
+long long elapsed(double since) { return static_cast<long long>(now() - since); }
 
 std::string joinEntries(const RecordValue* list, std::string (*write)(const RecordObject&)) {
     std::string out;
@@ -141,20 +139,20 @@ bool SceneManager::saveSceneWith(RecordObject& obj, const Picture& image, bool i
     // share the waits for the disk; a picture that cannot be encoded is
     // skipped and its old file kept.
     bool picturesWritten = true;
-    auto start = std::chrono::steady_clock::now();
+    double start = now();
     std::vector<EncodedPicture> encoded;
     if (image) {
         if (auto picture = encodePicture(*image, imageAlpha, sceneID, false)) encoded.push_back(std::move(*picture));
         else picturesWritten = false;
     }
     long long imageTime = elapsed(start);
-    start = std::chrono::steady_clock::now();
+    start = now();
     if (thumb) {
         if (auto picture = encodePicture(*thumb, thumbAlpha, sceneID, true)) encoded.push_back(std::move(*picture));
         else picturesWritten = false;
     }
     long long thumbTime = elapsed(start);
-    start = std::chrono::steady_clock::now();
+    start = now();
     picturesWritten = writePictures(encoded) && picturesWritten;
     long long writeTime = elapsed(start);
     std::string timing =
@@ -200,7 +198,7 @@ bool SceneManager::saveImage(const runtime::display::PixelBuffer& img, double sc
 std::optional<SceneManager::EncodedPicture> SceneManager::encodePicture(const runtime::io::RasterView& img,
                                                                        bool withAlpha, double sceneID,
                                                                        bool isThumb) {
-    auto start = std::chrono::steady_clock::now();
+    double start = now();
     std::optional<std::string> path = picturePath(sceneID, isThumb);
     if (!path || !storage) {
         Tracer::error("Error saving image: no picture file for scene " + RecordText::numberText(sceneID));

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <random>
 
 #include "customerGame/core/GameModule.h"
 #include "runtime/events/Event.h"
@@ -13,6 +12,7 @@
 #include "runtime/media/SoundEffect.h"
 #include "runtime/media/SoundService.h"
 #include "wendmoor/api/utils/Tracer.h"
+#include "runtime/loop/RandomSource.h"
 
 using runtime::loop::UncaughtErrors;
 using wendmoor::api::utils::Tracer;
@@ -21,10 +21,7 @@ namespace customerGame::managers {
 
 namespace {
 
-int randomFromOneTo(int n) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(1, n)(engine);
-}
+int randomFromOneTo(int n) { return runtime::loop::RandomSource::between(1, n); }
 
 }  // namespace
 

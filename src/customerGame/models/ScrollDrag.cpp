@@ -18,11 +18,18 @@ double ScrollDrag::along(const PointerEvent& event, const DisplayObject& space) 
 void ScrollDrag::press(Event& press, const DisplayObject& space, double rowAt) {
     const auto* pointer = dynamic_cast<PointerEvent*>(&press);
     pointerId = pointer ? pointer->pointerId() : -1;
+    pressPoint = pointer ? pointer->pointIn(space) : runtime::geom::Point{};
     pressPointer = pointer ? along(*pointer, space) : 0;
     pressRow = rowAt;
+    farthest = 0;
 }
 
-double ScrollDrag::rowFor(const PointerEvent& event, const DisplayObject& space, double lo, double hi) const {
+void ScrollDrag::noteTravel(const PointerEvent& event, const DisplayObject& space) {
+    farthest = std::max(farthest, runtime::geom::Point::distance(event.pointIn(space), pressPoint));
+}
+
+double ScrollDrag::rowFor(const PointerEvent& event, const DisplayObject& space, double lo, double hi) {
+    if (pointerId >= 0) noteTravel(event, space);
     return std::clamp(pressRow + along(event, space) - pressPointer, lo, hi);
 }
 
@@ -40,6 +47,17 @@ void ScrollDrag::sampleSpeed(double rowAt, double& lastScroll, double& scrollSpe
 double ScrollDrag::glide(double scrollSpeed, double maxSpeed, double decay) {
     const double speed = std::clamp(scrollSpeed, -maxSpeed, maxSpeed) * decay;
     return std::abs(speed) <= 1 ? 0 : speed;
+}
+
+int ScrollDrag::poolJumps(double at, double visible, double spacing, double jump, double direction, bool force) {
+    if (jump <= 0) return 0;
+    int jumps = 0;
+    if (direction > 0 || force) {
+        while (at - jumps * jump >= visible) ++jumps;
+    } else if (direction < 0) {
+        while (at - jumps * jump <= -spacing) --jumps;
+    }
+    return jumps;
 }
 
 }  // namespace customerGame::models

@@ -96,6 +96,7 @@ void ScrollingSet::setupScreen() {
     Tracer::log("Scroller Bounds Left: " + ValueText::of(boundsLeft) + ", Bounds Right: " +
                 ValueText::of(boundsRight) + ", Starting Offset: " + ValueText::of(offset));
     holder->setX(-offset);
+    recycledAtX = holder->x();
 
     numPanels = std::min(7, n);
     thumbs.clear();
@@ -181,7 +182,8 @@ void ScrollingSet::releaseScroller(runtime::events::Event& event) {
     if (release) moveHolderWithPointer(*release);
     isScrolling = false;
     listenForRelease(false);
-    if (std::abs(holder->x() - clickX) < kTapTravel) {
+    // Only a tap picks: the finger, not just the row, stayed where it pressed.
+    if (std::abs(holder->x() - clickX) < kTapTravel && drag.staysATap(kTapTravel)) {
         const auto at = release ? release->pointIn(*holder) : runtime::geom::Point{0, 0};
         selectNearestThumb(at.x, at.y);
         scrollSpeed /= 4;
@@ -245,26 +247,35 @@ void ScrollingSet::updateScrolling(bool force) {
     }
     placeScrollbar();
 
-    // Recycling, visiting the slots by their positions at the start of the pass.
+    recycle(force);
+}
+
+// Recycling follows where the row stands, not its speed, so a row moved
+// between two frames (a quick flick, or a drag that ends at once) still has
+// a thumb for every item in view. The slots are visited by their positions at
+// the start of the pass, from the end the row moves toward; a slot past
+// that end jumps to the other one, as many pool lengths as the row's travel
+// calls for, and is drawn once.
+void ScrollingSet::recycle(bool force) {
+    const double moved = holder->x() - recycledAtX;
+    recycledAtX = holder->x();
+    const double direction = moved != 0 ? moved : scrollSpeed;
+    if (numPanels <= 0) return;
     for (auto& sorter : sorters) sorter.x = thumbs[static_cast<std::size_t>(sorter.slot)]->x;
     std::sort(sorters.begin(), sorters.end(), [](const Sorter& a, const Sorter& b) { return a.x < b.x; });
     const double jump = numPanels * panelSpacing;
     const auto visit = [&](const Sorter& sorter) {
         if (destroyed) return;
         const auto slot = static_cast<std::size_t>(sorter.slot);
-        const double p = sorter.x + holder->x();
-        if ((scrollSpeed > 0 || force) && p >= screenWidth) {
-            thumbs[slot]->setX(sorter.x - jump);
-            panelIndexes[slot] -= numPanels;
-            updatePanel(sorter.slot);
-        } else if (scrollSpeed < 0 && p <= -panelSpacing) {
-            thumbs[slot]->setX(sorter.x + jump);
-            panelIndexes[slot] += numPanels;
-            updatePanel(sorter.slot);
-        }
+        const int jumps =
+            ScrollDrag::poolJumps(sorter.x + holder->x(), screenWidth, panelSpacing, jump, direction, force);
+        if (jumps == 0) return;
+        thumbs[slot]->setX(sorter.x - jumps * jump);
+        panelIndexes[slot] -= jumps * numPanels;
+        updatePanel(sorter.slot);
     };
     const std::vector<Sorter> order = sorters;
-    if (scrollSpeed > 0) {
+    if (direction > 0) {
         for (auto it = order.rbegin(); it != order.rend(); ++it) visit(*it);
     } else {
         for (const auto& sorter : order) visit(sorter);

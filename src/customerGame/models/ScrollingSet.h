@@ -124,6 +124,7 @@ protected:
 
 private:
     void dragScroller(runtime::events::Event& event);
+    void recycle(bool force);
     // The release and the moves of a drag are heard on the game module.
     void listenForRelease(bool on);
 
@@ -131,6 +132,8 @@ private:
     bool destroyed = false;
     bool listeningForRelease = false;
     ScrollDrag drag{ScrollDrag::Axis::X};
+    // The holder's x at the last recycling pass.
+    double recycledAtX = 0;
 };
 
 }  // namespace customerGame::models

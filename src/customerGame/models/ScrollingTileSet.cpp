@@ -115,6 +115,7 @@ void ScrollingTileSet::setupScreen() {
     const double startRow = std::floor(std::max(0.0, startingIndex) / panelsPerRow);
     const double offset = shouldOffsetToSelected ? startRow * panelSpacing : 0;
     holder->setY(-offset);
+    recycledAtY = holder->y();
     Tracer::log("Scroller Bounds Top: " + ValueText::of(boundsTop) + ", Bounds Bottom: " + ValueText::of(boundsBottom) +
                 ", Starting Offset: " + ValueText::of(offset));
     Tracer::log(" -- height of content is " + ValueText::of(rows * panelSpacing) + ".  View Area: " +
@@ -225,7 +226,8 @@ void ScrollingTileSet::releaseScroller(runtime::events::Event& event) {
     const double dist = holder->y() - clickY;
     Tracer::log("Release Scroller.  Dist = " + ValueText::of(dist) +
                 ".  Did Move Scroller: " + ValueText::of(didMoveScroller));
-    if (std::abs(dist) < clickThreshold && !didMoveScroller) {
+    // Only a tap picks: the finger, not just the grid, stayed where it pressed.
+    if (std::abs(dist) < clickThreshold && !didMoveScroller && drag.staysATap(clickThreshold)) {
         const auto at = release ? release->pointIn(*holder) : runtime::geom::Point{0, 0};
         selectNearestThumb(at.x, at.y);
         scrollSpeed /= 4;
@@ -299,7 +301,20 @@ void ScrollingTileSet::updateScrolling(bool force) {
     }
     placeScrollbar();
 
-    // Recycling: the pool in reading order of the tiles' current positions.
+    recycle(force);
+}
+
+// Recycling follows where the grid stands, not its speed, so a grid moved
+// between two frames still has a tile for every item in view. The pool is
+// visited in reading order of the tiles' positions at the start of the pass,
+// from the end the grid moves toward; a tile past that end moves to the
+// other one, as many pool heights as the grid's travel calls for, keeps its
+// column and is drawn once.
+void ScrollingTileSet::recycle(bool force) {
+    const double moved = holder->y() - recycledAtY;
+    recycledAtY = holder->y();
+    const double direction = moved != 0 ? moved : scrollSpeed;
+    if (numPanels <= 0) return;
     for (auto& sorter : sorters) {
         const auto& tile = thumbs[static_cast<std::size_t>(sorter.poolIndex)];
         sorter.x = tile->x;
@@ -312,19 +327,15 @@ void ScrollingTileSet::updateScrolling(bool force) {
     const auto visit = [&](const Sorter& sorter) {
         if (destroyed) return;
         const auto i = static_cast<std::size_t>(sorter.poolIndex);
-        const double top = sorter.y + holder->y();
-        if ((scrollSpeed > 0 || force) && top >= screenHeight) {
-            thumbs[i]->setY(sorter.y - jump);
-            panelIndexes[i] -= numPanels;
-            updatePanel(sorter.poolIndex);
-        } else if (scrollSpeed < 0 && top <= -panelSpacing) {
-            thumbs[i]->setY(sorter.y + jump);
-            panelIndexes[i] += numPanels;
-            updatePanel(sorter.poolIndex);
-        }
+        const int jumps =
+            ScrollDrag::poolJumps(sorter.y + holder->y(), screenHeight, panelSpacing, jump, direction, force);
+        if (jumps == 0) return;
+        thumbs[i]->setY(sorter.y - jumps * jump);
+        panelIndexes[i] -= jumps * numPanels;
+        updatePanel(sorter.poolIndex);
     };
     const std::vector<Sorter> order = sorters;
-    if (scrollSpeed > 0) {
+    if (direction > 0) {
         for (auto it = order.rbegin(); it != order.rend(); ++it) visit(*it);
     } else {
         for (const auto& sorter : order) visit(sorter);

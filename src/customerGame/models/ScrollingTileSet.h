@@ -132,6 +132,7 @@ protected:
 
 private:
     void dragScroller(runtime::events::Event& event);
+    void recycle(bool force);
     // The release and the moves of a drag are heard on the game module.
     void listenForRelease(bool on);
 
@@ -139,6 +140,8 @@ private:
     bool destroyed = false;
     bool listeningForRelease = false;
     ScrollDrag drag{ScrollDrag::Axis::Y};
+    // The holder's y at the last recycling pass.
+    double recycledAtY = 0;
     std::shared_ptr<runtime::display::DisplayObject> labelDots;
 };
 

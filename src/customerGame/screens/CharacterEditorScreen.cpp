@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
-#include <random>
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
@@ -32,6 +31,7 @@
 #include "wendmoor/api/utils/ClipUtility.h"
 #include "wendmoor/api/utils/Tracer.h"
 #include "wendmoor/api/utils/ValueText.h"
+#include "runtime/loop/RandomSource.h"
 
 
 using runtime::display::Clip;
@@ -61,10 +61,7 @@ bool isGarmentSlot(const std::string& type) {
     return std::find(GARMENT_SLOTS.begin(), GARMENT_SLOTS.end(), type) != GARMENT_SLOTS.end();
 }
 
-double uniformRandom() {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
+double uniformRandom() { return runtime::loop::RandomSource::uniform(); }
 
 // The sku read as a number; none for text that is not one.
 std::optional<double> numberOf(const std::optional<std::string>& sku) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <random>
+#include <optional>
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
@@ -25,6 +25,7 @@
 #include "wendmoor/api/utils/ColorUtility.h"
 #include "wendmoor/api/utils/Tracer.h"
 #include "wendmoor/api/utils/ValueText.h"
+#include "runtime/loop/RandomSource.h"
 
 
 using runtime::display::Clip;
@@ -43,10 +44,7 @@ namespace {
 
 std::string text(double value) { return ValueText::of(value); }
 
-double uniformRandom() {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
+double uniformRandom() { return runtime::loop::RandomSource::uniform(); }
 
 // One frame of easing: a twentieth of the way to the target.
 double ease(double current, double target) { return current == target ? current : current + (target - current) / 20; }
@@ -207,6 +205,7 @@ void CharacterSelectScreen::setupTavis(bool build) {
     for (const int index : indexes) loadTavi(index, taviCenterX + index * taviSpacingX);
 
     if (holder) holder->setX(-k * taviSpacingX);
+    recycledAtX = -k * taviSpacingX;
     boundsRight = 0;
     boundsLeft = std::min(0.0, -(numTavis - 1) * taviSpacingX);
     Tracer::debug("BOUNDS LEFT: " + text(boundsLeft));
@@ -312,7 +311,8 @@ void CharacterSelectScreen::releaseScroller(Event& event) {
     listenForRelease(false);
     auto holder = strip();
     if (!holder) return;
-    if (std::abs(holder->x() - clickX) < tapTravel) {
+    // Only a tap picks: the finger, not just the strip, stayed where it pressed.
+    if (std::abs(holder->x() - clickX) < tapTravel && drag.staysATap(tapTravel)) {
         const double x = release ? release->pointIn(*holder).x : 0;
         const double y = release ? release->pointIn(*holder).y : 0;
         scrollSpeed = 0;
@@ -361,36 +361,81 @@ void CharacterSelectScreen::updateScrolling() {
         holder->setX(x);
     }
 
-    // Recycling: a slot wholly past one edge moves to the other end.
-    const double stripX = holder->x() + clip->x();
-    const std::size_t count = currentTaviHolders.size();
-    for (std::size_t place = count; place-- > 0;) {
-        const double screenX = currentTaviHolders[place]->x() + stripX;
-        if (scrollSpeed > 0 && screenX >= gameObj->OFFSCREEN_RIGHT) {
-            std::size_t first = 0;
-            for (std::size_t i = 1; i < currentTaviHolders.size(); ++i) {
-                if (currentTaviHolders[i]->x() < currentTaviHolders[first]->x()) first = i;
-            }
-            Tracer::debug(text(static_cast<double>(place)) + " OFF THE RIGHT");
-            loadTavi(currentTaviIndexes[first] < 0 ? -2 : currentTaviIndexes[first] - 1,
-                     currentTaviHolders[first]->x() - taviSpacingX);
-            removeSlot(place);
-        } else if (scrollSpeed < 0 && screenX <= gameObj->OFFSCREEN_LEFT - taviWidth) {
-            std::size_t last = 0;
-            for (std::size_t i = 1; i < currentTaviHolders.size(); ++i) {
-                if (currentTaviHolders[i]->x() > currentTaviHolders[last]->x()) last = i;
-            }
-            Tracer::debug(text(static_cast<double>(place)) + " OFF THE LEFT");
-            const int index = currentTaviIndexes[last] < 0 ? numTavis : currentTaviIndexes[last] + 1;
-            loadTavi(index, currentTaviHolders[last]->x() + taviSpacingX);
-            removeSlot(place);
-        }
-    }
+    recycleSlots();
 
     if (scrollbar) {
         const double t = boundsLeft == 0 ? 0 : std::clamp(holder->x() / boundsLeft, 0.0, 1.0);
         scrollbar->setX(scrollbarStartX + t * scrollbarRange);
     }
+}
+
+// Recycling follows where the strip stands, not its speed: a slot wholly
+// past the edge the strip moves toward goes to the other end, as often as the
+// strip's travel since the last frame calls for, so a strip flung between two
+// frames still shows the Tavis in view. Slots are visited from the last in
+// the lists to the first; the ones dealt more than once in a pass are only
+// planned, and a figure is built only for a slot that ends up on the strip.
+void CharacterSelectScreen::recycleSlots() {
+    auto holder = strip();
+    if (!holder || !clip) return;
+    const double moved = holder->x() - recycledAtX;
+    recycledAtX = holder->x();
+    const double direction = moved != 0 ? moved : scrollSpeed;
+    if (direction == 0) return;
+    const double stripX = holder->x() + clip->x();
+    struct Planned {
+        int index;
+        double x;
+    };
+    std::vector<Planned> planned;
+    // The record index and origin of the slot at the far end (live or planned).
+    auto endSlot = [&](bool leftmost) {
+        Planned end{0, 0};
+        bool found = false;
+        auto consider = [&](int index, double x) {
+            if (!found || (leftmost ? x < end.x : x > end.x)) end = {index, x};
+            found = true;
+        };
+        for (std::size_t i = 0; i < currentTaviHolders.size(); ++i) {
+            consider(currentTaviIndexes[i], currentTaviHolders[i]->x());
+        }
+        for (const Planned& slot : planned) consider(slot.index, slot.x);
+        return end;
+    };
+    // The slot that takes the place of one past the edge, or none.
+    auto replacement = [&](double x, std::size_t place) -> std::optional<Planned> {
+        const double screenX = x + stripX;
+        if (direction > 0 && screenX >= gameObj->OFFSCREEN_RIGHT) {
+            Tracer::debug(text(static_cast<double>(place)) + " OFF THE RIGHT");
+            const Planned first = endSlot(true);
+            return Planned{first.index - 1, first.x - taviSpacingX};
+        }
+        if (direction < 0 && screenX <= gameObj->OFFSCREEN_LEFT - taviWidth) {
+            Tracer::debug(text(static_cast<double>(place)) + " OFF THE LEFT");
+            const Planned last = endSlot(false);
+            return Planned{last.index < 0 ? std::max(numTavis, last.index + 1) : last.index + 1,
+                           last.x + taviSpacingX};
+        }
+        return std::nullopt;
+    };
+    for (bool dealt = true; dealt;) {
+        dealt = false;
+        for (std::size_t place = currentTaviHolders.size(); place-- > 0;) {
+            if (auto next = replacement(currentTaviHolders[place]->x(), place)) {
+                planned.push_back(*next);
+                removeSlot(place);
+                dealt = true;
+            }
+        }
+        for (std::size_t i = planned.size(); i-- > 0;) {
+            if (auto next = replacement(planned[i].x, currentTaviHolders.size() + i)) {
+                planned.erase(planned.begin() + static_cast<std::ptrdiff_t>(i));
+                planned.push_back(*next);
+                dealt = true;
+            }
+        }
+    }
+    for (const Planned& slot : planned) loadTavi(slot.index, slot.x);
 }
 
 // ---------------------------------------------------------------------------

@@ -155,9 +155,12 @@ private:
     void setName(const std::string& name);
     void placeFloatingButtons(double adHeight);
     void removeSlot(std::size_t place);
+    void recycleSlots();
     void disableButton(const char* name);
 
     models::ScrollDrag drag{models::ScrollDrag::Axis::X};
+    // The strip's x at the last recycling pass.
+    double recycledAtX = 0;
     bool listeningForRelease = false;
     bool hasTavis = false;
 };

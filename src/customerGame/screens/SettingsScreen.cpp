@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <random>
 #include <string>
 #include <utility>
 
@@ -27,6 +26,7 @@
 #include "wendmoor/api/utils/ArrayUtility.h"
 #include "wendmoor/api/utils/ClipUtility.h"
 #include "wendmoor/api/utils/Tracer.h"
+#include "runtime/loop/RandomSource.h"
 
 using customerGame::data::ClothingItem;
 using runtime::display::Clip;
@@ -54,10 +54,7 @@ const std::vector<std::string> MALE_NAMES{"Alex", "Ben",    "Cal", "Dev", "Eli",
                                           "Jack", "Kai",    "Leo", "Max", "Otto", "Pete", "Quincy", "Rex", "Sam",
                                           "Theo", "Ugo",    "Vic", "Wes", "Xavi", "Yuri", "Zack"};
 
-double random01() {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0, 1)(engine);
-}
+double random01() { return runtime::loop::RandomSource::uniform(); }
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "customerGame/utils/AppPromoLoader.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -20,6 +19,7 @@
 #include "runtime/platform/LinkOpener.h"
 #include "runtime/platform/WebPictureFetcher.h"
 #include "wendmoor/api/utils/ClipUtility.h"
+#include "runtime/loop/ProgramTime.h"
 
 using runtime::events::PointerEvent;
 using runtime::loop::DebugConsole;
@@ -50,11 +50,7 @@ std::string hex(std::uint32_t value, int digits) {
     return buffer;
 }
 
-double systemMilliseconds() {
-    return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::system_clock::now().time_since_epoch())
-                                   .count());
-}
+double systemMilliseconds() { return runtime::loop::ProgramTime::epochMilliseconds(); }
 
 core::GameModule* gameOf(APIHelper* apiHelper) { return apiHelper ? apiHelper->gameObj : nullptr; }
 

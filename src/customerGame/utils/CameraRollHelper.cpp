@@ -1,6 +1,5 @@
 #include "customerGame/utils/CameraRollHelper.h"
 
-#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/io/PixelBufferCodec.h"
 #include "wendmoor/api/utils/Tracer.h"
+#include "runtime/loop/ProgramTime.h"
 
 using customerGame::events::SaveImageEvent;
 using wendmoor::api::utils::Tracer;
@@ -21,11 +21,7 @@ namespace {
 
 const std::string LOG_PREFIX = "[CameraRoll API]: ";
 
-long long systemMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+long long systemMilliseconds() { return static_cast<long long>(runtime::loop::ProgramTime::epochMilliseconds()); }
 
 bool isUsable(const std::shared_ptr<runtime::display::PixelBuffer>& picture) {
     return picture && !picture->disposed() && picture->width() > 0 && picture->height() > 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <random>
 #include <stdexcept>
 
 #include "customerGame/core/GameModule.h"
@@ -16,6 +15,7 @@
 #include "runtime/events/PointerEvent.h"
 #include "wendmoor/api/utils/ClipUtility.h"
 #include "wendmoor/api/utils/Tracer.h"
+#include "runtime/loop/RandomSource.h"
 
 using runtime::display::Clip;
 using runtime::display::Container;
@@ -27,6 +27,8 @@ using wendmoor::api::utils::Tracer;
 namespace customerGame::utils {
 
 namespace {
+
+const std::string SCREEN_RESIZED = "screenResized";
 
 // The store pages of the maker's games, one set of three per game.
 DefaultAdData row(const std::string& game, const std::string& edition, bool tablet) {
@@ -60,10 +62,7 @@ std::vector<DefaultAdData> interstitialTable() {
     return rows;
 }
 
-double defaultRandom() {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
+double defaultRandom() { return runtime::loop::RandomSource::uniform(); }
 
 }  // namespace
 
@@ -76,6 +75,7 @@ DefaultAds::DefaultAds(core::GameModule* gameObj)
     if (gameObj && gameObj->apiHelper) {
         gameObj->apiHelper->addEventListener(events::AdDimensionEvent::DIMENSIONS, this,
                                              &DefaultAds::onAdDimensions);
+        gameObj->apiHelper->addEventListener(SCREEN_RESIZED, this, &DefaultAds::onScreenResized);
     }
 }
 
@@ -127,16 +127,6 @@ void DefaultAds::showBannerAd() {
     // A press anywhere on the strip is a press on the strip.
     box->setMouseChildren(false);
 
-    const double u = gameObj->upscaleAmount;
-    const double boxWidth = box->width();
-    const double boxHeight = box->height();
-    double s = gameObj->screenWidth / boxWidth;
-    if (boxHeight * s / u > BANNER_MAX_UNITS) s = BANNER_MAX_UNITS * u / boxHeight;
-    box->setScaleX(s);
-    box->setScaleY(s);
-    const double scaledWidth = box->width();
-    box->setX(scaledWidth < gameObj->screenWidth ? (gameObj->screenWidth - scaledWidth) / 2 : 0);
-    box->setY(gameObj->screenPaddingTop * u);
     gameObj->addChild(box);
     box->addEventListener(PointerEvent::POINTER_DOWN, this, &DefaultAds::clickBannerAd);
 
@@ -144,11 +134,39 @@ void DefaultAds::showBannerAd() {
     bannerGraphic = art;
     bannerURL = chosen.androidURL;
     bannerSku = chosen.sku;
+    layoutBanner();
+}
+
+// Scales and places the banner for the screen as it is now and reports its
+// height, so the screens lay their tops out under it.
+void DefaultAds::layoutBanner() {
+    if (!banner || !gameObj) return;
+    auto& box = *banner;
+    box.setScaleX(1);
+    box.setScaleY(1);
+    const double u = gameObj->upscaleAmount;
+    const double boxWidth = box.width();
+    const double boxHeight = box.height();
+    // As wide as the screen, but never wider than what the screens lay out
+    // on: a landscape window keeps the banner over the frame.
+    const double width = gameObj->layoutWidthInPixels();
+    double s = width / boxWidth;
+    if (boxHeight * s / u > BANNER_MAX_UNITS) s = BANNER_MAX_UNITS * u / boxHeight;
+    box.setScaleX(s);
+    box.setScaleY(s);
+    const double scaledWidth = box.width();
+    box.setX(scaledWidth < gameObj->screenWidth ? (gameObj->screenWidth - scaledWidth) / 2 : 0);
+    box.setY(gameObj->screenPaddingTop * u);
 
     if (gameObj->apiHelper) {
-        events::AdDimensionEvent dimensions(events::AdDimensionEvent::DIMENSIONS, box->height(), true, true);
+        events::AdDimensionEvent dimensions(events::AdDimensionEvent::DIMENSIONS, box.height(), true, true);
         gameObj->apiHelper->dispatchEvent(dimensions);
     }
+}
+
+void DefaultAds::onScreenResized(runtime::events::Event&) {
+    layoutBanner();
+    if (interstitialGraphic) alignInterstitialAd(false);
 }
 
 void DefaultAds::removeBannerAd() {
@@ -198,6 +216,7 @@ void DefaultAds::showInterstitialAd() {
         listenToInterstitial(true);
         interstitialURL = chosen.androidURL;
         interstitialSku = chosen.sku;
+        Tracer::log("Show house interstitial " + chosen.sku);
         part("close_btn")->setVisible(false);
         part("close_btn")->setMouseEnabled(false);
         part("clock")->setVisible(true);
@@ -221,7 +240,9 @@ void DefaultAds::alignInterstitialAd(bool withBanner) {
     auto& art = *interstitialGraphic;
     art.setScaleX(u);
     art.setScaleY(u);
-    art.setX(-gameObj->OFFSCREEN_LEFT * u);
+    // The art's design x OFFSCREEN_LEFT at the screen's left edge, or, in a
+    // window wider than the screens lay out on, the art over the frame.
+    art.setX(std::max(-gameObj->OFFSCREEN_LEFT * u, gameObj->appLeftOffset));
     art.setY(0);
 
     auto bg = part("bg");
@@ -229,7 +250,7 @@ void DefaultAds::alignInterstitialAd(bool withBanner) {
     auto getit = part("getit");
     auto clock = part("clock");
     auto close = part("close_btn");
-    bg->setX(gameObj->OFFSCREEN_LEFT);
+    bg->setX(-art.x() / u);
     bg->setWidth(gameObj->screenWidth / u);
     bg->setHeight(gameObj->screenHeight / u);
 

@@ -82,6 +82,9 @@ public:
 
 private:
     void clickBannerAd(runtime::events::Event& event);
+    void layoutBanner();
+    // A shown banner and interstitial follow the window's new size.
+    void onScreenResized(runtime::events::Event& event);
     void clickInterstitialAd(runtime::events::Event& event);
     void clickCloseInterstitial(runtime::events::Event& event);
     void showInterstitialCloseButton();

@@ -169,7 +169,7 @@ void ExtensionDebugHelper::showDebugBannerAd() {
     g.beginFill(0x999999);
     g.drawRect(2, 2, BANNER_WIDTH - 4, BANNER_HEIGHT - 4);
     g.endFill();
-    const double s = gameObj->screenWidth / BANNER_WIDTH;
+    const double s = gameObj->layoutWidthInPixels() / BANNER_WIDTH;
     clip->setScaleX(s);
     clip->setScaleY(s);
     clip->setX((gameObj->screenWidth - BANNER_WIDTH * s) / 2);

@@ -1,4 +1,5 @@
 #include "runtime/io/SaveDatabase.h"
+#include "runtime/loop/ProgramTime.h"
 
 #include <sqlite3.h>
 
@@ -55,7 +56,7 @@ private:
 };
 
 std::string timestamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const auto now = static_cast<std::time_t>(loop::ProgramTime::epochMilliseconds() / 1000);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char text[32];

@@ -1,6 +1,7 @@
 #include "runtime/loop/DebugConsole.h"
 
-#include <chrono>
+#include "runtime/loop/ProgramTime.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -11,15 +12,6 @@ DebugConsole::Sink& sink() {
     static DebugConsole::Sink current;
     return current;
 }
-
-const std::chrono::steady_clock::time_point& startTime() {
-    static const auto start = std::chrono::steady_clock::now();
-    return start;
-}
-
-// Touch the start time during static initialisation so that "since start"
-// means since the program started, not since the first log line.
-[[maybe_unused]] const auto& kStartAnchor = startTime();
 
 }  // namespace
 
@@ -37,9 +29,7 @@ DebugConsole::Sink DebugConsole::setSink(Sink newSink) {
 }
 
 long long DebugConsole::runningMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now() - startTime())
-        .count();
+    return static_cast<long long>(ProgramTime::runningMilliseconds());
 }
 
 }  // namespace runtime::loop

@@ -18,7 +18,8 @@ public:
     // Returns the sink that was installed before.
     static Sink setSink(Sink sink);
 
-    // Milliseconds since the runtime started, as a whole number.
+    // Milliseconds since the program started, as a whole number (on a
+    // headless run's manual clock, see ProgramTime).
     static long long runningMilliseconds();
 };
 

@@ -15,7 +15,10 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerRouter.h"
+#include "runtime/geom/FrameFit.h"
 #include "runtime/loop/DebugConsole.h"
+#include "runtime/loop/ProgramTime.h"
+#include "runtime/loop/RandomSource.h"
 #include "runtime/loop/UncaughtErrors.h"
 #include "runtime/platform/Fonts.h"
 #include "runtime/platform/HeadlessBackend.h"
@@ -209,7 +212,7 @@ std::string AppRunner::usage() {
     return "usage: mirthwick [--headless] [--size WxH] [--device phone|tablet] [--data-dir DIR] [--assets DIR]\n"
            "                 [--ticks N] [--screenshot FILE.png] [--tap X,Y[@TICK]]...\n"
            "                 [--drag X1,Y1:X2,Y2@TICK[+TICKS]]... [--type TEXT@TICK]... [--key NAME@TICK]...\n"
-           "                 [--shot TICK:FILE.png]...\n"
+           "                 [--shot TICK:FILE.png]... [--seed N]\n"
            "  --headless            run without a window on a manual clock\n"
            "  --size WxH            stage size in pixels (default 640x960)\n"
            "  --device phone|tablet device class\n"
@@ -224,7 +227,9 @@ std::string AppRunner::usage() {
            "  --type TEXT@TICK      (with --headless) type TEXT into the field that has the keyboard\n"
            "  --key NAME@TICK       (with --headless) press and let go a key on that field: Enter,\n"
            "                        Backspace, Escape, Tab, Space, Left, Right, Up, Down, Delete, A-Z, 0-9\n"
-           "  --shot TICK:FILE.png  (with --headless) write what the stage shows once TICK ticks have run\n";
+           "  --shot TICK:FILE.png  (with --headless) write what the stage shows once TICK ticks have run\n"
+           "  --seed N              (with --headless) seed of every random choice (default 1): one command\n"
+           "                        with one seed makes the same pictures and save data every time\n";
 }
 
 AppSettings AppRunner::parseArguments(int argc, const char* const* argv) {
@@ -279,6 +284,14 @@ AppSettings AppRunner::parseArguments(int argc, const char* const* argv) {
             settings.keys.push_back({std::string(name), code, tick});
         } else if (flag == "--shot") {
             settings.shots.push_back(parseShot(value()));
+        } else if (flag == "--seed") {
+            const std::string text = value();
+            std::uint32_t seed = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (error != std::errc() || end != text.data() + text.size()) {
+                throw std::invalid_argument("--seed: \"" + text + "\" is not a whole number from 0 to 4294967295");
+            }
+            settings.seed = seed;
         } else if (flag == "--help" || flag == "-h") {
             settings.help = true;
         } else {
@@ -287,8 +300,9 @@ AppSettings AppRunner::parseArguments(int argc, const char* const* argv) {
     }
     const bool journey = !settings.taps.empty() || !settings.drags.empty() || !settings.typing.empty() ||
                          !settings.keys.empty() || !settings.shots.empty();
-    if (!settings.headless && (settings.ticks || settings.screenshot || journey)) {
-        throw std::invalid_argument("--ticks, --screenshot, --tap, --drag, --type, --key and --shot need --headless");
+    if (!settings.headless && (settings.ticks || settings.screenshot || journey || settings.seed)) {
+        throw std::invalid_argument(
+            "--ticks, --screenshot, --tap, --drag, --type, --key, --shot and --seed need --headless");
     }
     for (const ShotRequest& shot : settings.shots) {
         if (shot.tick > settings.ticks.value_or(0)) {
@@ -320,7 +334,10 @@ int AppRunner::run(const AppSettings& settings, const ContentFactory& factory) {
         if (!settings.headless) {
             std::unique_ptr<SdlBackend> backend;
             try {
-                backend = std::make_unique<SdlBackend>(settings.width, settings.height, "Mirthwick");
+                // Without --size the window takes the default that fits the display.
+                backend = settings.sizeGiven
+                              ? std::make_unique<SdlBackend>(settings.width, settings.height, "Mirthwick")
+                              : std::make_unique<SdlBackend>(0, 0, "Mirthwick");
             } catch (const std::exception& e) {
                 std::cerr << "mirthwick: " << e.what() << "\n"
                           << "mirthwick: no window can be opened here; --headless runs without one.\n";
@@ -336,6 +353,13 @@ int AppRunner::run(const AppSettings& settings, const ContentFactory& factory) {
         }
 
         HeadlessBackend backend(settings.width, settings.height);
+        // The run reads its times from the manual clock and its chances from
+        // one seeded source, so the same command makes the same run.
+        loop::ProgramTime::follow(backend.clock());
+        struct ComputerClocksAfter {
+            ~ComputerClocksAfter() { loop::ProgramTime::useComputerClocks(); }
+        } restore;
+        loop::RandomSource::seed(settings.seed.value_or(loop::RandomSource::DEFAULT_HEADLESS_SEED));
         events::PointerRouter router(backend.stagePtr());
         for (const TapRequest& tap : settings.taps) backend.queueTap(tap.x, tap.y, tap.tick);
         backend.setTapHandler([&backend, &router](double x, double y) {
@@ -388,14 +412,8 @@ int AppRunner::keyCodeOf(const std::string& name) {
 }
 
 geom::Point AppRunner::designToStage(double x, double y, int stageWidth, int stageHeight) {
-    // The design frame of 320 by 480 units, scaled uniformly by the short
-    // side (by the long side on screens squarer than the frame) and centred,
-    // as the application lays out its root.
-    const double w = stageWidth, h = stageHeight;
-    const double shortSide = std::min(w, h), longSide = std::max(w, h);
-    double scale = shortSide / 320.0;
-    if (longSide / shortSide < 480.0 / 320.0) scale = longSide / 480.0;
-    return {(shortSide - 320.0 * scale) / 2 + x * scale, (longSide - 480.0 * scale) / 2 + y * scale};
+    // The design frame of 320 by 480 units as the application lays out its root.
+    return geom::FrameFit::of(stageWidth, stageHeight, 320, 480).toWindow(x, y);
 }
 
 }  // namespace runtime::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -83,6 +84,7 @@ struct AppSettings {
     std::vector<TypeRequest> typing;
     std::vector<KeyRequest> keys;
     std::vector<ShotRequest> shots;
+    std::optional<std::uint32_t> seed;       // --seed N
     bool help = false;
 };
 
@@ -102,10 +104,15 @@ struct AppSettings {
 //   --key NAME@TICK            (headless, repeatable) a key (Enter, Backspace, Escape, Tab,
 //                              Space, Left, Right, Up, Down, Delete, a letter or a digit)
 //   --shot TICK:FILE.png       (headless, repeatable) a screenshot once TICK ticks have run
+//   --seed N                   (headless) seed of the random choices (default 1)
 //   --help
 //
 // Input of one tick goes out in this order: taps, drags, typing, keys (each
 // in command-line order); a shot of that tick is taken before all of them.
+//
+// A headless run repeats exactly: every time the program reads comes from
+// the manual clock (the date from a fixed instant, moved past anything in
+// the save data) and every random choice from one source seeded by --seed.
 class AppRunner {
 public:
     // Makes the root content; the runner adds what it returns (if anything)

@@ -11,6 +11,7 @@
 #include "runtime/io/CodecError.h"
 #include "runtime/io/JpegCodec.h"
 #include "runtime/io/StorageDirectory.h"
+#include "runtime/loop/DebugConsole.h"
 
 extern char** environ;
 
@@ -139,6 +140,7 @@ io::IoResult PhotoLibrary::addImage(const io::RasterView& image, const std::stri
         }
     }
     if (result) {
+        loop::DebugConsole::write("photo library: wrote " + target.string());
         post_([handler = onComplete_, target] {
             if (handler) handler(target);
         });

@@ -28,7 +28,8 @@ namespace runtime::platform {
 // screen density is that of the display the window is on.
 class SdlBackend : public ScreenDensity {
 public:
-    // Opens a window of width by height points; throws std::runtime_error
+    // Opens a window of width by height points (0 by 0: the default size that
+    // fits the display, see SdlWindow); throws std::runtime_error
     // when no window can be opened.
     SdlBackend(int width, int height, const std::string& title);
     ~SdlBackend() override;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -55,6 +56,20 @@ bool hasRenderNode() {
     return false;
 }
 
+// The window a run opens without a size: a phone-like 640 by 960 points
+// where the display's usable area (the screen less its panels) holds it,
+// else the largest window of the same 2:3 shape that it holds.
+void fitDefaultSize(int& width, int& height) {
+    width = SdlWindow::DEFAULT_WIDTH;
+    height = SdlWindow::DEFAULT_HEIGHT;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    if (usable.w >= width && usable.h >= height) return;
+    const double scale = std::min(double(usable.w) / width, double(usable.h) / height);
+    width = std::max(1, int(std::floor(width * scale)));
+    height = std::max(1, int(std::floor(height * scale)));
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(int width, int height, const std::string& title)
@@ -72,6 +87,7 @@ SdlWindow::SdlWindow(int width, int height, const std::string& title)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("Could not start the video system: ") + SDL_GetError());
     }
+    if (width <= 0 || height <= 0) fitDefaultSize(width, height);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
                               std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {

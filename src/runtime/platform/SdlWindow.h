@@ -48,9 +48,13 @@ public:
     };
 
     static constexpr int FIRST_FINGER_ID = 2;
+    static constexpr int DEFAULT_WIDTH = 640;
+    static constexpr int DEFAULT_HEIGHT = 960;
 
-    // Opens the window at `width` by `height` points; throws std::runtime_error
-    // with SDL's message when the video system or the window cannot start.
+    // Opens the window at `width` by `height` points, or, when either is 0,
+    // at 640 by 960 where the display's usable area holds that and else at
+    // the largest 2:3 size it holds; throws std::runtime_error with SDL's
+    // message when the video system or the window cannot start.
     SdlWindow(int width, int height, const std::string& title);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;

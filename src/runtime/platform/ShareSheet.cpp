@@ -1,15 +1,15 @@
 #include "runtime/platform/ShareSheet.h"
 
-#include <chrono>
-
 #include "runtime/io/CodecError.h"
 #include "runtime/io/PngCodec.h"
 #include "runtime/io/StorageDirectory.h"
+#include "runtime/loop/DebugConsole.h"
+#include "runtime/loop/ProgramTime.h"
 #include "runtime/platform/PhotoLibrary.h"
 
 namespace runtime::platform {
 
-ShareSheet::ShareSheet(std::filesystem::path folder, io::TaskPoster post, DesktopOpener opener)
+ShareSheet::ShareSheet(std::filesystem::path folder, io::TaskPoster post, std::optional<DesktopOpener> opener)
     : folder_(std::move(folder)), post_(std::move(post)), opener_(std::move(opener)) {}
 
 std::filesystem::path ShareSheet::defaultFolder() { return PhotoLibrary::defaultFolder() / "Shared"; }
@@ -23,14 +23,13 @@ io::IoResult ShareSheet::share(const std::string&, const io::RasterView& image) 
     } else {
         try {
             const auto bytes = io::PngCodec::encode(image, true, io::PngCodec::Compression::Fast);
-            const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
+            const auto now = static_cast<long long>(loop::ProgramTime::epochMilliseconds());
             const auto target = PhotoLibrary::freshPath(folder_, "Mirthwick_" + std::to_string(now) + ".png");
             result = io::StorageDirectory::writeAtomically(target, bytes);
             if (result) {
                 lastFile_ = target;
-                result = opener_.open(target.string());
+                loop::DebugConsole::write("share: wrote " + target.string());
+                if (opener_) result = opener_->open(target.string());
             }
         } catch (const io::CodecError& error) {
             result = io::IoResult::failure(error.what());

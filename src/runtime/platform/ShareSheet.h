@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "runtime/io/IoResult.h"
@@ -13,14 +14,16 @@ namespace runtime::platform {
 
 // The desktop share sheet: the picture is written as a PNG into a "Shared"
 // folder (by default inside the photo folder) and opened with the desktop's
-// opener, from where the user takes it on. The outcome reaches the result
-// handler through the loop.
+// opener, from where the user takes it on. Without an opener (a headless
+// run) the picture is only written. Either way the console gets its path,
+// and the outcome reaches the result handler through the loop.
 class ShareSheet {
 public:
     enum class Outcome { Completed, Cancelled, Failed, Closed };
     using ResultHandler = std::function<void(Outcome outcome, const std::string& message)>;
 
-    ShareSheet(std::filesystem::path folder, io::TaskPoster post, DesktopOpener opener = DesktopOpener());
+    ShareSheet(std::filesystem::path folder, io::TaskPoster post,
+               std::optional<DesktopOpener> opener = DesktopOpener());
 
     // defaultFolder of the photo library + "/Shared".
     static std::filesystem::path defaultFolder();
@@ -40,7 +43,7 @@ public:
 private:
     std::filesystem::path folder_;
     io::TaskPoster post_;
-    DesktopOpener opener_;
+    std::optional<DesktopOpener> opener_;
     ResultHandler onResult_;
     std::filesystem::path lastFile_;
 };

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <optional>
-#include <random>
 #include <vector>
+
+#include "runtime/loop/RandomSource.h"
 
 namespace wendmoor::api::utils {
 
@@ -16,8 +17,7 @@ public:
     template <typename T>
     static std::optional<T> getRandom(const std::vector<T>& list) {
         if (list.empty()) return std::nullopt;
-        std::uniform_real_distribution<double> unit(0, 1);
-        auto index = static_cast<std::size_t>(std::floor(unit(engine()) * list.size()));
+        auto index = static_cast<std::size_t>(std::floor(runtime::loop::RandomSource::uniform() * list.size()));
         if (index >= list.size()) index = list.size() - 1;
         return list[index];
     }
@@ -35,12 +35,6 @@ public:
     static std::optional<T> getElementFromArray(const std::vector<T>* list, long long index) {
         if (!list || list->empty() || index < 0) return std::nullopt;
         return (*list)[static_cast<std::size_t>(index) % list->size()];
-    }
-
-private:
-    static std::mt19937& engine() {
-        static std::mt19937 source{std::random_device{}()};
-        return source;
     }
 };
 

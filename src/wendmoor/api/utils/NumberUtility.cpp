@@ -1,17 +1,10 @@
 #include "wendmoor/api/utils/NumberUtility.h"
+#include "runtime/loop/RandomSource.h"
 
 #include <cmath>
 #include <numbers>
-#include <random>
 
 namespace wendmoor::api::utils {
-
-namespace {
-std::mt19937& randomSource() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
-}
-}  // namespace
 
 double NumberUtility::radsToDegrees(double radians) { return radians * 180 / std::numbers::pi; }
 
@@ -51,7 +44,7 @@ bool NumberUtility::isAngleWithinRange(double angle, double start, double end) {
 }
 
 double NumberUtility::getRandom(double n) {
-    return std::floor(std::uniform_real_distribution<double>(0, 1)(randomSource()) * n);
+    return std::floor(runtime::loop::RandomSource::uniform() * n);
 }
 
 }  // namespace wendmoor::api::utils
