@@ -66,11 +66,15 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
             if (arm == Arm::Gauntlet) art.fillLayer(s2, st.second, forearmBand(6, 8.5, 1.7), false);
             break;
         case Arm::Watch: {
-            art.fillLayer(1, st.main, forearmBand(11.5, 14, 0.7), false);
-            const Outline face = K::ellipse(-0.5, 12.7, 2.6, 2.6, 16);
-            art.fillLayer(s2, st.saysAny({"gold"}) ? 0xE8C04A : 0xC9D1D9, face, false);
-            art.details = [](ShapeArt& a) {
-                a.fill(Palette::WHITE).outline(0.7).circle(-0.5, 12.7, 1.7);
+            // Watches differ in their strap's width and their face: round,
+            // square or a big sports dial.
+            const int face = st.detail({3, 3}, 0), strapWidth = st.detail({3, 3}, 1);
+            art.fillLayer(1, st.main, forearmBand(11.9 - 0.5 * strapWidth, 13.6 + 0.5 * strapWidth, 0.7), false);
+            const double r = face == 2 ? 3.3 : 2.6;
+            const Outline dial = face == 1 ? K::poly({{-3, 10.2}, {2, 10.2}, {2, 15.2}, {-3, 15.2}}) : K::ellipse(-0.5, 12.7, r, r, 16);
+            art.fillLayer(s2, st.saysAny({"gold"}) ? 0xE8C04A : 0xC9D1D9, dial, false);
+            art.details = [r](ShapeArt& a) {
+                a.fill(Palette::WHITE).outline(0.7).circle(-0.5, 12.7, r - 0.9);
                 a.noFill().outline(0.5).polyline({{-0.5, 12.7}, {-0.5, 11.6}}).polyline({{-0.5, 12.7}, {0.4, 12.9}});
             };
             return art;
@@ -91,24 +95,31 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
             art.fillLayer(s2, st.second, forearmBand(11, 12.5, 1.05), false);
             if (row.tints(3)) art.fillLayer(3, st.accent, forearmBand(9, 10.4, 1.05), false);  // its rolled top edge
             break;
-        case Arm::Armband:
-            art.fillLayer(1, st.main, forearmBand(1, 4.5, 0.9));
+        case Arm::Armband: {
+            // Armbands sit higher or lower on the forearm, one or two wide.
+            const double top = 0.5 + 1.5 * st.detail({3, 3}, 0), depth = 3 + 1.2 * st.detail({3, 3}, 1);
+            art.fillLayer(1, st.main, forearmBand(top, top + depth, 0.9));
             break;
+        }
         case Arm::Ring:
             // A ring's wrist piece: a fine chain.
             art.fillLayer(1, st.main, forearmBand(13, 13.9, 0.6), false);
             art.line = 1.0;
             break;
         case Arm::Wristband:
-        default:
-            // A terry band: a stripe round its middle, edges in the third colour.
-            art.fillLayer(1, st.main, forearmBand(10.2, 15, 1.0));
-            if (row.tints(2) || st.variant(2) == 0) art.fillLayer(s2, st.second, forearmBand(11.8, 13.4, 1.05), false);
+        default: {
+            // A terry band: a stripe round it, edges in the third colour. Bands
+            // of one kind differ in width and in where the stripe runs.
+            const double top = 10.4 - 1.2 * st.detail({3, 3}, 0);
+            const double mid = top + (15 - top) * (0.3 + 0.2 * st.detail({3, 3}, 1));
+            art.fillLayer(1, st.main, forearmBand(top, 15, 1.0));
+            art.fillLayer(2, st.second, forearmBand(mid, mid + 2.4, 1.05), false);
             if (row.tints(3)) {
-                art.fillLayer(3, st.accent, forearmBand(10.2, 11.2, 1.05), false);
+                art.fillLayer(3, st.accent, forearmBand(top, top + 1, 1.05), false);
                 art.fillLayer(3, st.accent, forearmBand(14, 15, 1.05), false);
             }
             break;
+        }
     }
     if (sx == "_alternate") {
         // Alternate cut, worn over a flared or jacket sleeve: a bit wider.
@@ -160,13 +171,38 @@ PieceArt handPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm arm, 
             art.fillLayer(row.tints(2) ? 2 : 1, st.second, K::ellipse(at.x - 0.6, at.y, 1.3, 1.3, 10), false);
         return art;
     }
-    const double off = arm == Arm::Mitten ? 1.4 : 0.8;
-    Outline glove = BodyTemplate::offset(BodyTemplate::hand(shape), off);
-    glove = BodyTemplate::below(glove, -1.5);
-    if (arm == Arm::Mitten) glove = BodyTemplate::smooth(glove.points, 2.0);
+    if (arm == Arm::Mitten) {
+        // A mitten: one rounded pouch for the fingers, the thumb apart.
+        const Outline hand = BodyTemplate::offset(BodyTemplate::hand(shape), 1.5);
+        Outline pouch;
+        for (size_t i = 0; i < hand.points.size(); i += std::max<size_t>(1, hand.points.size() / 9))
+            pouch.points.push_back(hand.points[i]);
+        const Outline mitten = BodyTemplate::below(BodyTemplate::smooth(pouch.points, 1.0), -1.5);
+        art.fillLayer(1, st.main, mitten);
+        // Knitted ribs round the wrist.
+        const Outline rib = K::slice(mitten, -1.5, 2.2);
+        art.fillLayer(row.tints(2) ? 2 : 1, st.second, rib, false);
+        art.details = [rib](ShapeArt& a) {
+            a.noFill().outline(0.6, Palette::INK, 0.6);
+            for (double x = rib.minX() + 1.2; x < rib.maxX() - 0.6; x += 1.6) a.polyline({{x, -1.2}, {x, 1.9}});
+        };
+        return art;
+    }
+    // A glove follows the hand closely, fingers and all: the same creases as
+    // the bare hand, drawn in the glove's shade.
+    const Outline glove = BodyTemplate::below(BodyTemplate::offset(BodyTemplate::hand(shape), 0.6), -1.5);
     art.fillLayer(1, st.main, glove);
-    if (st.says("rider") || st.says("athletic") || st.variant(3) == 0) {
-        // Knuckle patch.
+    const auto& creases = BodyTemplate::handCreases(shape);
+    art.layers.push_back({1, st.main, [creases](ShapeArt& a, const Tone& t) {
+                              a.noFill().outline(1.1, t.deep);
+                              for (const auto& c : creases) a.path(Outline{c}.svgPolyline());
+                          }});
+    // A stitched seam across the back of the hand, and a knuckle patch on
+    // riding and sports gloves.
+    art.details = [hp](ShapeArt& a) {
+        a.noFill().outline(0.6, Palette::INK, 0.7).polyline({hp.wrist + Point{-3, 3}, hp.wrist + Point{3, 3.2}});
+    };
+    if (st.saysAny({"rider", "athletic"})) {
         const Point c = hp.palm + Point{1.2, 0.5};
         art.fillLayer(row.tints(2) ? 2 : 1, st.second, K::ellipse(c.x, c.y, 3, 2.2, 14), false);
     }
@@ -181,6 +217,10 @@ PieceArt cuffPiece(const ClothingBodyRow& row, const GarmentStyle& st) {
 }
 
 }  // namespace
+
+std::string ArmArt::kindOf(const ClothingBodyRow& row) {
+    return std::to_string(static_cast<int>(armOf(row, GarmentStyle::of(row))));
+}
 
 int ArmArt::handFrames(const ClothingBodyRow& row) { return row.has(ClothingBodyRow::RING) ? 12 : 11; }
 
