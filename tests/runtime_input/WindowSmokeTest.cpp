@@ -60,10 +60,10 @@ protected:
     }
     // Starts a private X server with `options`; the environment prefix that
     // points a command at it ("DISPLAY=:N "), empty when it did not start.
-    std::string startXvfb(const std::string& options) {
+    std::string startXvfb(const std::string& options, const std::string& screen = "800x1000") {
         const std::string d = dir.string();
         // -displayfd picks a free display number and writes it once the server is up.
-        if (run("(timeout 120 Xvfb -displayfd 3 " + options + " -screen 0 800x1000x24 -nolisten tcp 3>" + d +
+        if (run("(timeout 120 Xvfb -displayfd 3 " + options + " -screen 0 " + screen + "x24 -nolisten tcp 3>" + d +
                 "/display >/dev/null 2>&1 & echo $! >" + d + "/xvfb.pid)") != 0 ||
             !waitFor(dir / "display", "\n", 15)) {
             return "";
@@ -179,4 +179,36 @@ TEST_F(WindowSmokeTest, TabletTestUsesTheWindowsDisplayDensity) {
     const double dpi = std::strtod(text.c_str() + at + marker.size(), nullptr);
     EXPECT_NEAR(dpi, 200, 2) << text;
     EXPECT_NE(text.find("-- Probably NOT a Tablet.", at), std::string::npos) << text;
+}
+
+// Without --size the window is 640x960 where the display holds it, else the
+// largest window of that shape the display holds.
+TEST_F(WindowSmokeTest, TheDefaultWindowFitsTheDisplay) {
+    if (!haveCommand("Xvfb") || !haveCommand("xdotool")) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed; the default window size test is skipped";
+    }
+    ASSERT_TRUE(fs::exists(kProgram)) << kProgram;
+    const std::string d = dir.string();
+    const std::pair<const char*, const char*> cases[] = {{"800x1000", "640x960"}, {"1024x768", "512x768"}};
+    for (const auto& [screen, expected] : cases) {
+        SCOPED_TRACE(screen);
+        const std::string env = startXvfb("", screen);
+        ASSERT_FALSE(env.empty()) << "Xvfb did not start";
+        ASSERT_EQ(run("(" + env + "SDL_AUDIODRIVER=dummy timeout 60 " + kProgram + " --data-dir " + d +
+                      "/data >/dev/null 2>" + d + "/log & echo $! >" + d + "/app.pid)"),
+                  0);
+        ASSERT_EQ(run(env + "timeout 20 xdotool search --sync --name '^Mirthwick$' >" + d + "/wid 2>/dev/null"), 0)
+            << readFile(dir / "log");
+        std::string wid = readFile(dir / "wid");
+        wid = wid.substr(0, wid.find('\n'));
+        ASSERT_EQ(run(env + "timeout 10 xdotool getwindowgeometry " + wid + " >" + d + "/geometry"), 0);
+        EXPECT_NE(readFile(dir / "geometry").find(std::string("Geometry: ") + expected), std::string::npos)
+            << readFile(dir / "geometry");
+        for (const char* pidFile : {"app.pid", "xvfb.pid"}) {
+            const std::string pid = readFile(dir / pidFile);
+            if (!pid.empty()) run("kill " + pid.substr(0, pid.find('\n')) + " 2>/dev/null; sleep 0.2");
+            fs::remove(dir / pidFile);
+        }
+        fs::remove(dir / "display");
+    }
 }

@@ -222,6 +222,9 @@ public:
     double screenPaddingTop = 0;
     double screenPaddingBottom = 0;
     double resizeScreenPaddingTop = 0;
+    // The screen size the paddings were last worked out for.
+    double paddedWidth = -1;
+    double paddedHeight = -1;
     double adY = 0;
     double adAreaHeight = 50;
     double standardHUDHeight = 145;

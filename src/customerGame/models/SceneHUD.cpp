@@ -108,6 +108,18 @@ void SceneHUD::removeControl(std::shared_ptr<runtime::display::Clip>& slot) {
     slot.reset();
 }
 
+void SceneHUD::rebuildForNewEdges(double leftShift) {
+    HUD::rebuildForNewEdges(leftShift);
+    for (const auto& part : {movebg_panel, flip_button, trash_button, bubble_select_panel}) shiftX(part, leftShift);
+    if (emote_panel) shiftX(emote_panel->clip, leftShift);
+    if (textPanel) shiftX(textPanel->clip, leftShift);
+    if (finishPanel) shiftX(finishPanel->clip, leftShift);
+    for (const auto& part : {sit_button, filter_button}) {
+        if (part) part->setX(contentRight() - 34);
+    }
+    if (scroller) scroller->adjustViewWidth();
+}
+
 void SceneHUD::setSection(const std::string& type, bool fromClick, bool fromEvent, double forcedStartingIndex) {
     if (type == "back") {
         broadcastEvent("clickedBack");

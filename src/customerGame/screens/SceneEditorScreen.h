@@ -79,6 +79,7 @@ public:
     virtual void setBackgroundFailed();
     void buildExistingModels();
     void onAdDimensions(runtime::events::Event& event);
+    void onScreenResized(runtime::events::Event& event);
 
     // --- prompts, new bubble, leaving -----------------------------------
     void onClickedBack(runtime::events::Event& event);
