@@ -217,6 +217,8 @@ TEST_F(ClothingArtBody, PiecesLieOnTheSkinOfTheirHolder) {
     };
     const art::symbols::rig::Outline& male = BodyTemplate::silhouette(BodyTemplate::Gender::Male);
     const double sx0 = male.minX() - 15, sx1 = male.maxX() + 15;
+    // Gowns and ponchos flare wider; a hood rises behind the head.
+    const double tx0 = male.minX() - 30, tx1 = male.maxX() + 30;
     // Sleeves follow the limb outlines, whatever their width.
     const art::symbols::rig::Outline& arm = BodyTemplate::bicep();
     const art::symbols::rig::Outline& fore = BodyTemplate::forearm();
@@ -226,8 +228,8 @@ TEST_F(ClothingArtBody, PiecesLieOnTheSkinOfTheirHolder) {
         feetX1 = std::max(feetX1, BodyTemplate::foot(f).maxX());
     }
     const Case cases[] = {
-        {"shirt", "_body", sx0, -50, sx1, 45},        {"jacket", "_body", sx0, -50, sx1, 45},
-        {"pants", "", sx0, -25, sx1, 46},             {"accb", "", sx0, -25, sx1, 15},
+        {"shirt", "_body", tx0, -50, tx1, 45},        {"jacket", "_body", tx0, -66, tx1, 45},
+        {"pants", "", sx0, -25, sx1, 46},             {"accb", "", sx0, -25, sx1, 20},  // a sash's ends hang
         {"shirt", "_upperarm", arm.minX() - 5, -12, arm.maxX() + 5, 25},
         {"jacket", "_forearm", fore.minX() - 9, -10, fore.maxX() + 9, 22},  // ponchos flare
         {"shirt", "_neck", -14, -20, 20, 10},         {"shoes", "", feetX0 - 6, -24, feetX1 + 6, 12},

@@ -556,10 +556,13 @@ const Vocab kKnitTee{"knittee", {"Knit Tee", "Knit Top"}};
 const Vocab kTank{"tank", {"Tank Top", "Tank", "Cami"}};
 const Vocab kHalter{"halter", {"Halter Top"}};
 const Vocab kDress{"dress", {"Dress", "Sundress", "Gown"}};
+// Dresses and coats that hide the pants reach the ankles.
+const Vocab kLongDress{"dress", {"Maxi Dress", "Gown", "Maxi Sundress"}};
 const Vocab kTop{"top", {"Top", "Blouse", "Tunic"}};
 
 const Vocab kCoat{"coat", {"Jacket", "Coat", "Blazer", "Parka"}};
 const Vocab kHoodie{"hoodie", {"Hoodie", "Zip Hoodie", "Windbreaker"}};
+const Vocab kRobe{"robe", {"Hooded Robe", "Hooded Duster"}};
 const Vocab kTrench{"trench", {"Trench Coat", "Overcoat"}};
 const Vocab kCardigan{"cardigan", {"Cardigan", "Shrug"}};
 const Vocab kShortJacket{"shortjacket", {"Bomber", "Short Sleeve Jacket"}};
@@ -1020,7 +1023,7 @@ Drafts shirts(Namer& namer, Rng& rng) {
         {8, "FILTER_TANK", {SL, "OPTIONS_HAS_ALTERNATEBODY"}, &kTank},
         {33, "FILTER_TANK", {SL}, &kTank},
         {1, "FILTER_TANK", {"OPTIONS_HAS_NECK"}, &kHalter},
-        {4, "FILTER_DRESS", {SL, "OPTIONS_IS_DRESS", "OPTIONS_HIDE_PANTS"}, &kDress},
+        {4, "FILTER_DRESS", {SL, "OPTIONS_IS_DRESS", "OPTIONS_HIDE_PANTS"}, &kLongDress},
         {2, "FILTER_DRESS", {SL, "OPTIONS_IS_DRESS"}, &kDress},
         {2, "FILTER_DRESS", {S, "OPTIONS_HAS_FLAREDSLEEVES", "OPTIONS_IS_DRESS"}, &kDress},
         {1, "FILTER_DRESS", {S, "OPTIONS_DRESS_ALLOWS_BELT", "OPTIONS_IS_DRESS"}, &kDress},
@@ -1092,7 +1095,7 @@ Drafts jackets(Namer&, Rng& rng) {
         {4, "", {CA, "OPTIONS_HIDE_SHIRTNECK", "OPTIONS_IS_CLOSED_JACKET"}, &kHoodie},
         {4, "", {CA, "OPTIONS_HIDE_SHIRTNECK", "OPTIONS_HIDE_IRREGULARFOREARM"}, &kHoodie},
         {4, "", {CA, "OPTIONS_HIDE_SHIRTBODY"}, &kHoodie},
-        {2, "", {CA, "OPTIONS_HIDE_PANTS"}, &kHoodie},
+        {2, "", {CA, "OPTIONS_HIDE_PANTS"}, &kRobe},
         {3, "", {CA, "OPTIONS_IS_CROPPED_JACKET"}, &kBolero},
         {4, "", {"JACKET_COLLAR_COVERARMSANDNECK", "OPTIONS_IS_CLOSED_JACKET"}, &kCoat},
         {3, "", {BF1, BF2, HSB, "OPTIONS_IS_CROPPED_JACKET"}, &kBolero},

@@ -66,6 +66,7 @@ std::uint32_t bodyTraits(const ClothingItem& item) {
         set(has(C::OPTIONS_HAS_HOCKEYSLEEVES), BodyRow::HOCKEY_SLEEVES);
         set(has(C::OPTIONS_HAS_FLAREDSLEEVES), BodyRow::FLARED_SLEEVES);
         set(has(C::OPTIONS_HAS_ROLLEDSLEEVES), BodyRow::ROLLED_SLEEVES);
+        set(has(C::OPTIONS_HIDE_PANTS), BodyRow::HIDE_PANTS);
     }
     if (t == C::TYPE_SHIRT) set(has(C::OPTIONS_IS_DRESS), BodyRow::DRESS);
     if (t == C::TYPE_JACKET) {
@@ -84,6 +85,7 @@ std::uint32_t bodyTraits(const ClothingItem& item) {
         set(has(C::OPTIONS_HAS_HAND), BodyRow::HAND);
         set(has(C::OPTIONS_ONLYONEARM), BodyRow::ONE_ARM);
     }
+    set(item.tintDecal.has_value() && !item.tintDecal->empty(), BodyRow::DECAL);
     if (t == C::TYPE_ACC_BODY) {
         set(has(C::OPTIONS_IS_OVERALLS), BodyRow::OVERALLS);
         set(has(C::OPTIONS_IS_NECKLACE), BodyRow::NECKLACE);
@@ -120,8 +122,9 @@ void defineBodyClothing(art::ArtLibrary& library) {
         // Shared art draws what all its rows' titles say of it.
         if (row.kind == BodyRow::Kind::Part) first.title = ClothingArtNames::sharedTitle(first.title, row.title);
         // A ring's palm frame is needed by any ring wearing the art; art that
-        // overalls share is drawn as overalls (with its bib).
-        first.traits |= row.traits & (BodyRow::RING | BodyRow::OVERALLS);
+        // overalls share is drawn as overalls (with its bib); a decal on any
+        // of the rows needs room on the art.
+        first.traits |= row.traits & (BodyRow::RING | BodyRow::OVERALLS | BodyRow::DECAL);
     };
     for (const auto& item : catalogue.clothing) {
         if (ClothingArtNames::isHeadGroupType(item->type)) continue;
@@ -133,6 +136,7 @@ void defineBodyClothing(art::ArtLibrary& library) {
             row.kind = BodyRow::Kind::Part;
             row.slot = item->type;
             row.suffix = piece.suffix;
+            row.base = item->isTinting() ? *item->tintSKU : item->tag;
             row.tag = item->tag;
             row.title = item->title;
             row.pack = pack;

@@ -1,5 +1,8 @@
 #include "art/symbols/clothing_body/AccessoryArt.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "art/Palette.h"
 #include "art/SymbolBuilder.h"
 
@@ -10,19 +13,23 @@ using K = GarmentKit;
 
 namespace {
 
-enum class Acc { Necklace, Choker, Tie, BowTie, Scarf, Backpack, Bag, WaistPack, Overalls, Apron, Suspenders, Cape,
-                 Sash, Harness, Wings };
+enum class Acc { Necklace, Choker, Tie, BowTie, BoloTie, Scarf, Neckerchief, Backpack, Bag, Tote, WaistPack, ToolBelt,
+                 Overalls, Apron, Suspenders, Cape, Sash, Harness, Wings };
 
 Acc accOf(const ClothingBodyRow& row, const GarmentStyle& st) {
     if (row.has(ClothingBodyRow::OVERALLS) || st.saysAny({"dungarees", "overalls"})) return Acc::Overalls;
-    if (st.saysAny({"bow tie"})) return Acc::BowTie;
-    if (st.saysAny({"tie", "necktie", "bolo tie"})) return Acc::Tie;
-    if (st.saysAny({"choker"})) return Acc::Choker;
+    if (st.says("bow tie")) return Acc::BowTie;
+    if (st.says("bolo tie")) return Acc::BoloTie;
+    if (st.saysAny({"tie", "necktie"})) return Acc::Tie;
+    if (st.says("choker")) return Acc::Choker;
     if (st.saysAny({"necklace", "pendant", "locket", "chain"})) return Acc::Necklace;
-    if (st.saysAny({"scarf", "muffler", "neckerchief"})) return Acc::Scarf;
+    if (st.says("neckerchief")) return Acc::Neckerchief;
+    if (st.saysAny({"scarf", "muffler"})) return Acc::Scarf;
     if (st.saysAny({"rucksack", "backpack"})) return Acc::Backpack;
-    if (st.saysAny({"satchel", "purse", "tote bag"})) return Acc::Bag;
-    if (st.saysAny({"tool belt", "fanny pack"})) return Acc::WaistPack;
+    if (st.says("tote bag")) return Acc::Tote;
+    if (st.saysAny({"satchel", "purse", "messenger bag"})) return Acc::Bag;
+    if (st.says("tool belt")) return Acc::ToolBelt;
+    if (st.says("fanny pack")) return Acc::WaistPack;
     if (st.says("apron")) return Acc::Apron;
     if (st.saysAny({"suspenders", "braces"})) return Acc::Suspenders;
     if (st.saysAny({"cape", "cloak"})) return Acc::Cape;
@@ -40,143 +47,336 @@ Outline strap(Point a, Point b, double half) {
     return K::poly({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
 }
 
+// A cord hanging from two points at the neck down to a low point, as a band.
+Outline drape(Point left, Point right, double lowY, double width) {
+    Outline o;
+    const int n = 20;
+    const auto at = [&](double t, double off) {
+        const double x = left.x + (right.x - left.x) * t;
+        const double y0 = left.y + (right.y - left.y) * t;
+        return Point{x, y0 + (lowY - y0) * std::sin(std::numbers::pi * t) + off};
+    };
+    for (int i = 0; i <= n; ++i) o.points.push_back(at(static_cast<double>(i) / n, 0));
+    for (int i = n; i >= 0; --i) o.points.push_back(at(static_cast<double>(i) / n, width));
+    return o;
+}
+
+// Detail `k` of the accessory among others of its kind (three choices
+// each for the first two, two for the rest).
+int detail(const GarmentStyle& st, std::size_t k) { return st.detail({3, 3, 2, 2, 2}, k); }
+
+PieceArt::Draw solid(const Outline& o) {
+    return [o](ShapeArt& a, const Tone& t) {
+        if (o.points.size() >= 3) a.noOutline().fill(t.base).path(o.svgPath());
+    };
+}
+
+std::uint32_t metalOf(const GarmentStyle& st) { return st.saysAny({"gold", "brass"}) ? 0xE8C04A : 0xC9D1D9; }
+
+// Where a necklace's low point hangs: on the chest, below the chin.
+double pendantY(const GarmentStyle& st) { return -24 + detail(st, 0) * 2.5; }
+
+// The pendant of a necklace or choker at (x, y): its shape names it.
+void addPendant(PieceArt& art, const ClothingBodyRow& row, const GarmentStyle& st, double x, double y) {
+    const int s2 = row.tints(2) ? 2 : 1;
+    Outline pendant;
+    const int shape = st.says("locket") ? 0 : st.says("chain") ? 1 : detail(st, 1);
+    if (shape == 0) pendant = K::ellipse(x, y + 0.5, 3.6, 4.4, 18);                 // a locket's oval
+    else if (shape == 1) pendant = K::poly({{x - 3.4, y - 2.6}, {x + 3.4, y - 2.6}, {x + 3.4, y + 3}, {x - 3.4, y + 3}});  // a tag
+    else if (detail(st, 2) == 0) pendant = K::ellipse(x, y, 3.6, 3.6, 16);          // a round charm
+    else pendant = K::poly({{x, y - 4.4}, {x + 3.8, y}, {x, y + 4.8}, {x - 3.8, y}});  // a gem
+    art.fillLayer(s2, st.second, pendant, false);
+    if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::ellipse(x, y, 2.2, 2.2, 12))});  // its stone
+}
+
+PieceArt necklaceFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
+    PieceArt art;
+    const bool chain = st.says("chain");
+    const bool beaded = st.says("beaded");
+    // A printed motif hangs as the pendant: the chain runs down to it.
+    const bool motif = row.has(ClothingBodyRow::DECAL);
+    const double low = acc == Acc::Choker ? -29.5 : pendantY(st) + (motif ? 2 : 0);
+    const double width = acc == Acc::Choker ? 3 : (chain || motif ? 2.4 : 1.8);
+    const Outline cord = acc == Acc::Choker ? drape({-12, -38}, {10, -38}, low, width) : drape({-8, -42}, {7, -42}, low, width);
+    art.fillLayer(1, acc == Acc::Choker ? st.main : metalOf(st), cord, false);
+    if (acc == Acc::Necklace && detail(st, 3) == 1) {
+        // A second, shorter strand.
+        art.fillLayer(1, metalOf(st), drape({-9, -41}, {8, -41}, low - 4.5, width * 0.8), false);
+    }
+    if (beaded) {
+        // Beads strung along the cord, in its colour.
+        art.layers.push_back({1, st.main, [cord](ShapeArt& a, const Tone& t) {
+                                  a.fill(t.base).outline(0.7);
+                                  const auto& p = cord.points;
+                                  for (std::size_t i = 1; i + 1 < p.size() / 2; i += 2) a.circle(p[i].x, p[i].y + 0.8, 1.8);
+                              }});
+    }
+    if (acc != Acc::Choker || st.variant(2) == 0 || row.tints(2) || row.tints(3))
+        addPendant(art, row, st, -0.5, low + (acc == Acc::Choker ? 4.5 : 3.5));
+    return art;
+}
+
+PieceArt tieFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
+    PieceArt art;
+    const int s2 = row.tints(2) ? 2 : 1;
+    if (acc == Acc::BowTie) {
+        // A big bow just below the chin, its wings either side of the knot.
+        const double y = -25;
+        const double span = 8.5 + detail(st, 0), rise = 4 + 0.6 * detail(st, 1);
+        art.fillLayer(1, st.main, K::smooth({{-1, y}, {-span, y - rise}, {-span - 1.5, y}, {-span, y + rise}}, 0.8));
+        art.fillLayer(1, st.main, K::smooth({{-1, y}, {span - 1, y - rise}, {span + 0.5, y}, {span - 1, y + rise}}, 0.8));
+        if (row.tints(3)) {
+            art.layers.push_back({3, st.accent, solid(K::smooth({{-2.5, y}, {-8.4, y - 3.2}, {-9.4, y}, {-8.4, y + 3.2}}, 0.8))});
+            art.layers.push_back({3, st.accent, solid(K::smooth({{0.5, y}, {7.4, y - 3.2}, {8.4, y}, {7.4, y + 3.2}}, 0.8))});
+        }
+        art.fillLayer(s2, st.second, K::ellipse(-0.5, y, 2.6, 3, 12));
+        // The band from the collar, hidden under the chin.
+        art.fillLayer(1, st.main, K::poly({{-1.6, -40}, {0.6, -40}, {0.6, y - 2}, {-1.6, y - 2}}));
+        return art;
+    }
+    if (acc == Acc::BoloTie) {
+        art.fillLayer(1, 0x3A2E2A, strap({-2, -41}, {-3, -14}, 0.6), false);
+        art.fillLayer(1, 0x3A2E2A, strap({1, -41}, {2, -14}, 0.6), false);
+        art.fillLayer(s2, metalOf(st), K::ellipse(-0.5, -24, 3.8, 4.4, 16), false);
+        const int s3 = row.tints(3) ? 3 : 1;
+        art.fillLayer(s3, metalOf(st), K::poly({{-4.6, -14}, {-1.6, -14}, {-2.4, -9}, {-3.8, -9}}), false);
+        art.fillLayer(s3, metalOf(st), K::poly({{0.6, -14}, {3.6, -14}, {2.8, -9}, {1.4, -9}}), false);
+        return art;
+    }
+    const double tip = -8 - detail(st, 0) * 2.5;
+    const double half = detail(st, 2) == 0 ? 4.1 : 3.2;  // wide or skinny
+    const Outline blade = K::poly({{-2.2, -39}, {1.2, -39}, {half - 0.5, tip - 4}, {-0.5, tip + 1.5}, {-half - 0.5, tip - 4}});
+    art.fillLayer(1, st.main, blade);
+    GarmentStyle p = st;
+    if (p.pattern == GarmentStyle::Pattern::Plain || p.pattern == GarmentStyle::Pattern::Emblem ||
+        p.pattern == GarmentStyle::Pattern::Block)
+        p.pattern = GarmentStyle::Pattern::Stripes;
+    // Diagonal stripes across the blade, in the second colour.
+    const double pitch = 3.6 + detail(st, 1) * 0.9;
+    art.layers.push_back({s2, st.second, [blade, p, s2, pitch](ShapeArt& a, const Tone& t) {
+                              const Outline turned = blade.rotated(-30);
+                              GarmentStyle q = p;
+                              if (q.pattern != GarmentStyle::Pattern::Stripes) {
+                                  K::pattern(a, blade, q, s2 == 2 ? Tone{t.base, t.base, t.base} : t, 0.7);
+                                  return;
+                              }
+                              a.noOutline().fill(s2 == 2 ? t.base : t.shade);
+                              for (double y = turned.minY(); y < turned.maxY(); y += pitch) {
+                                  const Outline band = K::slice(turned, y, y + 1.8).rotated(30);
+                                  if (band.points.size() >= 3) a.path(band.svgPath());
+                              }
+                          }});
+    // The knot, and a tie bar in the third colour.
+    art.fillLayer(1, st.main, K::poly({{-3, -42}, {2, -42}, {1.2, -38}, {-2.2, -38}}));
+    if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::poly({{-6, -21}, {5, -21}, {5, -18.4}, {-6, -18.4}}))});
+    return art;
+}
+
+PieceArt scarfFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
+    PieceArt art;
+    const int s2 = row.tints(2) ? 2 : 1;
+    if (acc == Acc::Neckerchief) {
+        // A kerchief knotted at the throat, its point on the chest below the chin.
+        const Outline cloth = K::smooth({{-13, -40}, {11, -40}, {4, -26}, {-1, -16}, {-6, -26}}, 0.8);
+        art.fillLayer(1, st.main, cloth);
+        art.fillLayer(s2, st.second, K::slice(cloth, -24, -20.5));
+        if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::ellipse(-1, -28, 3, 2.6, 14))});
+        return art;
+    }
+    // The wrap round the neck and the two ends hanging down the chest.
+    const bool muffler = st.says("muffler");
+    const double end = -10 - detail(st, 0) * 3.5;
+    const Outline wrap = K::smooth({{-15, -41}, {-6, -44}, {6, -44}, {14, -41}, {12, -34}, {0, -32.5}, {-13, -34}}, 1);
+    const double lean = 2.5 * (detail(st, 1) - 1);  // the ends hang straight or blow to one side
+    const Outline tailA = K::smooth({{-7, -36}, {-1.5, -36}, {-1 + lean, end}, {-7.5 + lean, end + 1}}, 0.8);
+    const Outline tailB = K::smooth({{0, -35}, {5.5, -35}, {7.5 + lean, end + 5 - 2 * detail(st, 2)}, {2 + lean, end + 6 - 2 * detail(st, 2)}}, 0.8);
+    art.fillLayer(1, st.main, tailB);
+    art.fillLayer(1, st.main, tailA);
+    if (muffler) art.fillLayer(1, st.main, wrap);
+    // Bands across the ends, and fringes in the third colour.
+    for (const Outline& tail : {tailA, tailB}) {
+        const double y1 = tail.maxY();
+        art.layers.push_back({s2, st.second, solid(K::slice(tail, y1 - 9, y1 - 6.5))});
+        art.layers.push_back({s2, st.second, solid(K::slice(tail, y1 - 5, y1 - 3))});
+        if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(tail, y1 - 2, y1 + 1))});
+    }
+    if (muffler) art.layers.push_back({s2, st.second, solid(K::slice(wrap, -39, -36.5))});
+    return art;
+}
+
+PieceArt bagFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
+    PieceArt art;
+    const int s2 = row.tints(2) ? 2 : 1;
+    if (acc == Acc::Backpack) {
+        // Shoulder straps over the chest, and a chest strap between them.
+        art.fillLayer(1, st.main, strap({-10, -41}, {-11, -16}, 1.8));
+        art.fillLayer(1, st.main, strap({9, -41}, {10.5, -16}, 1.8));
+        art.fillLayer(s2, st.second, K::poly({{-11, -30}, {10, -30}, {10, -27.6}, {-11, -27.6}}));
+        if (row.tints(3)) {
+            art.layers.push_back({3, st.accent, solid(K::poly({{-13.3, -24}, {-8.7, -24}, {-8.7, -20}, {-13.3, -20}}))});
+            art.layers.push_back({3, st.accent, solid(K::poly({{8, -24}, {12.6, -24}, {12.6, -20}, {8, -20}}))});
+        }
+        return art;
+    }
+    // A strap across the body from the front shoulder to the bag at the far hip.
+    const bool tote = acc == Acc::Tote;
+    const double bx = -19, by = (tote ? -6 : -2) + 2 * detail(st, 2);
+    const double bw = (tote ? 8 : 7) + detail(st, 0) - 1, bh = (tote ? 9 : 7) + detail(st, 0) - 1;
+    art.fillLayer(row.tints(3) ? 3 : 1, st.main, strap({9, -41}, {bx + 2, by - bh + 1}, 1.1), false);
+    const Outline bag = tote ? K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw + 1.5, by + bh}, {bx - bw - 1.5, by + bh}}, 1)
+                             : K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw, by + bh}, {bx - bw, by + bh}}, 1);
+    art.fillLayer(1, st.main, bag);
+    // Its flap (a tote's band) in the second colour.
+    const int flapShape = detail(st, 1);
+    const Outline flap = tote ? K::slice(bag, by - 1 + flapShape, by + 3 + flapShape)
+                         : flapShape == 0 ? K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw, by}, {bx, by + 2.5}, {bx - bw, by}}, 0.8)
+                         : flapShape == 1 ? K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw, by - 1}, {bx - bw, by - 1}}, 0.8)
+                                          : K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw * 0.6, by + 1}, {bx - bw * 0.6, by + 1}}, 0.8);
+    art.layers.push_back({s2, st.second, solid(flap)});
+    const GarmentStyle style = st;
+    art.details = [=](ShapeArt& a) {
+        a.fill(0xE8C65A).outline(0.8).circle(bx, tote ? by + 5 : by + 1.6, 1.1);
+        if (style.pattern == GarmentStyle::Pattern::Emblem) K::emblem(a, style.emblem, bx, by + 4, 4, style.accent);
+    };
+    return art;
+}
+
+PieceArt waistFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
+    PieceArt art;
+    const int s2 = row.tints(2) ? 2 : 1;
+    const char g = row.gender;
+    const double y = K::BELT_LINE;
+    const Outline band = K::bandAcross(K::legs(g, 2.8, y - 4, y + 4), y, 1.6, 0.2);
+    art.fillLayer(1, st.main, band, false);
+    if (acc == Acc::ToolBelt) {
+        // Pouches hanging from the belt, a hammer's handle in one.
+        for (const double x : {-15.0, 5.0})
+            art.fillLayer(s2, st.second, K::smooth({{x, y}, {x + 8, y}, {x + 8.5, y + 9}, {x - 0.5, y + 9}}, 0.8));
+        if (row.tints(3)) {
+            for (const double x : {-15.0, 5.0})
+                art.layers.push_back({3, st.accent, solid(K::poly({{x, y}, {x + 8, y}, {x + 8, y + 3}, {x, y + 3}}))});
+        }
+        art.details = [y](ShapeArt& a) { a.fill(0x8A5634).outline(0.8).rect(7, y - 6, 2, 8); };
+        return art;
+    }
+    // A zipped pouch at the front of the belt.
+    const Outline pouch = K::smooth({{-9, y - 3.5}, {7, y - 3.5}, {8.5, y + 5}, {-10.5, y + 5}}, 1);
+    art.fillLayer(s2, st.second, pouch);
+    if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(pouch, y - 4, y - 1))});
+    art.details = [y](ShapeArt& a) {
+        a.noFill().outline(0.9).polyline({{-8.5, y - 1}, {6.5, y - 1}});
+        a.fill(0xC9D1D9).outline(0.7).rect(5, y - 1, 1.6, 3);
+    };
+    return art;
+}
+
 PieceArt frontPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc, bool alternate) {
     PieceArt art;
     const char g = row.gender;
     const int s2 = row.tints(2) ? 2 : 1;
-    const std::uint32_t metal = st.saysAny({"gold", "brass"}) ? 0xE8C04A : 0xC9D1D9;
+    const int s3 = row.tints(3) ? 3 : 1;
     switch (acc) {
         case Acc::Necklace:
-        case Acc::Choker: {
-            const bool chain = st.says("chain");
-            const double depth = acc == Acc::Choker ? 2 : 15 + st.variant(3) * 3;
-            Outline cord;
-            for (int i = 0; i <= 16; ++i) {
-                const double t = static_cast<double>(i) / 16, x = -9 + 18 * t;
-                cord.points.push_back({x, -43 + depth * std::sin(3.14159 * t)});
-            }
-            for (int i = 16; i >= 0; --i) {
-                const double t = static_cast<double>(i) / 16, x = -9 + 18 * t;
-                cord.points.push_back({x, -43 + (chain ? 1.8 : 1.1) + depth * std::sin(3.14159 * t)});
-            }
-            art.fillLayer(1, acc == Acc::Choker ? st.main : metal, cord, false);
-            if (acc != Acc::Choker || st.variant(2) == 0) {
-                const double py = -43 + depth + 3;
-                const Outline pendant = st.says("locket") ? K::ellipse(0, py, 3.2, 3.8, 16)
-                                        : st.says("beaded") ? K::ellipse(0, py - 1, 2, 2, 12)
-                                        : st.variant(2) == 0 ? K::ellipse(0, py, 3, 3, 14)
-                                                             : K::poly({{0, py - 3.5}, {3.2, py}, {0, py + 4}, {-3.2, py}});
-                art.fillLayer(s2, st.second, pendant, false);
-            }
-            break;
-        }
-        case Acc::Tie: {
-            const bool bolo = st.says("bolo");
-            const double len = bolo ? -26 : -14 - st.variant(3) * 2;
-            if (bolo) {
-                art.fillLayer(1, 0x3A2E2A, strap({-1, -41}, {-1.5, len}, 0.5), false);
-                art.fillLayer(1, 0x3A2E2A, strap({1, -41}, {1.5, len}, 0.5), false);
-                art.fillLayer(s2, metal, K::ellipse(0, -35, 2.4, 2.8, 14), false);
-            } else {
-                art.fillLayer(1, st.main, K::poly({{-1.8, -40}, {1.8, -40}, {3.2, len - 2}, {0, len + 1.5}, {-3.2, len - 2}}));
-                art.fillLayer(s2, st.second, K::poly({{-2.4, -42.5}, {2.4, -42.5}, {1.8, -39}, {-1.8, -39}}));
-                const GarmentStyle pst = st;
-                const Outline body = art.silhouettes.front();
-                art.layers.push_back({s2, st.second, [body, pst, s2](ShapeArt& a, const Tone& t) {
-                                          GarmentStyle p = pst;
-                                          if (p.pattern == GarmentStyle::Pattern::Plain) p.pattern = GarmentStyle::Pattern::Stripes;
-                                          K::pattern(a, body, p, s2 == 2 ? Tone{t.base, t.base, t.base} : t, 0.5);
-                                      }});
-            }
-            break;
-        }
+        case Acc::Choker:
+            return necklaceFront(row, st, acc);
+        case Acc::Tie:
         case Acc::BowTie:
-            art.fillLayer(1, st.main, K::poly({{0, -40.5}, {-5, -43.5}, {-5.2, -37.5}}));
-            art.fillLayer(1, st.main, K::poly({{0, -40.5}, {5, -43.5}, {5.2, -37.5}}));
-            art.fillLayer(s2, st.second, K::ellipse(0, -40.5, 1.5, 1.7, 10));
-            break;
+        case Acc::BoloTie:
+            return tieFront(row, st, acc);
         case Acc::Scarf:
-            art.fillLayer(1, st.main, K::poly({{2, -41}, {7, -41}, {8, -22 - st.variant(2) * 4.0}, {3, -22 - st.variant(2) * 4.0}}));
-            art.fillLayer(s2, st.second, K::slice(art.silhouettes.front(), -26 - st.variant(2) * 4.0, -20));
-            break;
+        case Acc::Neckerchief:
+            return scarfFront(row, st, acc);
         case Acc::Backpack:
-            art.fillLayer(1, st.main, strap({-9, -40}, {-10, -14}, 1.6));
-            art.fillLayer(1, st.main, strap({9, -40}, {10.5, -14}, 1.6));
-            break;
-        case Acc::Bag: {
-            const bool tote = st.says("tote");
-            art.fillLayer(s2, st.second, strap({-11, -40}, {tote ? -12.0 : 12.0, tote ? -8.0 : -2.0}, 0.9), false);
-            const double bx = tote ? -14 : 12, by = tote ? -4 : 0;
-            art.fillLayer(1, st.main, K::smooth({{bx - 5, by - 5}, {bx + 5, by - 5}, {bx + 5.5, by + 5}, {bx - 5.5, by + 5}}, 1));
-            break;
-        }
-        case Acc::WaistPack: {
-            const double y = K::waistY(g) + 2;
-            art.fillLayer(1, st.main, K::bandAcross(K::legs(g, 2.6, y - 4, y + 4), y, 1.4, 0.2), false);
-            art.fillLayer(s2, st.second, K::smooth({{-6, y - 3}, {6, y - 3}, {7, y + 4}, {-7, y + 4}}, 1));
-            if (st.says("tool")) art.fillLayer(s2, st.second, K::poly({{8, y}, {12, y}, {12, y + 6}, {8, y + 6}}));
-            break;
-        }
+        case Acc::Bag:
+        case Acc::Tote:
+            return bagFront(row, st, acc);
+        case Acc::WaistPack:
+        case Acc::ToolBelt:
+            return waistFront(row, st, acc);
         case Acc::Overalls: {
             // The bib and straps; the legs ride over the pants.
-            const double top = alternate ? -22 : -30;
-            const Outline legs = K::legs(g, 1.9, K::waistY(g) + 1, alternate ? 16 : 36);
-            const Outline bib = K::poly({{-8, top}, {8, top}, {8.5, K::waistY(g) + 2}, {-8.5, K::waistY(g) + 2}});
+            const double top = (alternate ? -22 : -30) - 2.5 * (detail(st, 0) - 1);
+            const double hem = alternate ? 16 : 36 - 3 * detail(st, 2);
+            const Outline legs = K::legs(g, 1.9, K::waistY(g) + 1, hem);
+            const Outline bib = K::poly({{-9, top}, {8, top}, {9, K::waistY(g) + 2}, {-10, K::waistY(g) + 2}});
             art.fillLayer(1, st.main, legs);
             art.fillLayer(1, st.main, bib);
-            art.fillLayer(1, st.main, strap({-7, top + 1}, {-10, -42}, 1.4), false);
-            art.fillLayer(1, st.main, strap({7, top + 1}, {10, -42}, 1.4), false);
-            art.fillLayer(s2, st.second, K::poly({{-4, top + 3}, {4, top + 3}, {4, top + 8}, {-4, top + 8}}));
+            art.fillLayer(1, st.main, strap({-8, top + 1}, {-10, -42}, 1.6), false);
+            art.fillLayer(1, st.main, strap({7, top + 1}, {9, -42}, 1.6), false);
+            const int pocket = detail(st, 1);
+            art.fillLayer(s2, st.second, pocket == 0 ? K::poly({{-5, top + 3}, {4, top + 3}, {4, top + 10}, {-0.5, top + 11.5}, {-5, top + 10}})
+                                         : pocket == 1 ? K::smooth({{-5.5, top + 3}, {4.5, top + 3}, {4.5, top + 9}, {-5.5, top + 9}}, 0.8)
+                                                       : K::ellipse(-0.5, top + 7, 5, 4, 18));
+            if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(legs, hem - 4, hem + 1.5))});
             art.details = [top](ShapeArt& a) {
-                a.fill(0xE8C65A).outline(0.8).circle(-7, top + 1.5, 1.1).circle(7, top + 1.5, 1.1);
+                a.fill(0xE8C65A).outline(0.8).circle(-8, top + 1.5, 1.2).circle(7, top + 1.5, 1.2);
             };
             return art;
         }
         case Acc::Apron: {
-            const double top = -30;
-            art.fillLayer(1, st.main, K::smooth({{-9, top}, {9, top}, {11, 22}, {0, 24}, {-11, 22}}, 1.2));
-            art.fillLayer(s2, st.second, K::poly({{-6, 2}, {6, 2}, {6, 9}, {-6, 9}}));
-            art.fillLayer(1, st.main, strap({-8, top}, {-5, -43}, 0.8), false);
-            art.fillLayer(1, st.main, strap({8, top}, {5, -43}, 0.8), false);
-            break;
+            const double top = -32;
+            const Outline apron = K::smooth({{-11, top}, {10, top}, {11, -12}, {14, 22}, {-1, 24}, {-16, 22}, {-12, -12}}, 1.2);
+            art.fillLayer(1, st.main, apron);
+            art.fillLayer(s2, st.second, K::poly({{-8, 1}, {6, 1}, {6, 9}, {-8, 9}}));
+            art.fillLayer(s3, st.main, strap({-10, top}, {-6, -43}, 1.0), false);
+            art.fillLayer(s3, st.main, strap({9, top}, {5, -43}, 1.0), false);
+            if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(apron, 19, 25))});
+            return art;
         }
         case Acc::Suspenders: {
-            const double y = K::waistY(g) + 1;
-            art.fillLayer(1, st.main, strap({-9, -42}, {-8, y}, 1.1), false);
-            art.fillLayer(1, st.main, strap({9, -42}, {8, y}, 1.1), false);
-            art.details = [y](ShapeArt& a) {
-                a.fill(0xC9D1D9).outline(0.7).rect(-9.5, y - 2, 3, 2).rect(6.5, y - 2, 3, 2);
-            };
+            // Down the shirt from the shoulders to the trousers' waistband.
+            const double y = K::HIP_HEM + 1;
+            const double w = 1.0 + 0.35 * detail(st, 0), slant = 2.0 * detail(st, 1);
+            const Outline left = strap({-9 - slant, -42}, {-8 + slant * 0.5, y}, w), right = strap({8 + slant, -42}, {7 - slant * 0.5, y}, w);
+            art.fillLayer(1, st.main, left, false);
+            art.fillLayer(1, st.main, right, false);
+            if (row.tints(3)) {
+                art.layers.push_back({3, st.accent, solid(strap({-9 - slant, -42}, {-8 + slant * 0.5, y}, 0.45))});
+                art.layers.push_back({3, st.accent, solid(strap({8 + slant, -42}, {7 - slant * 0.5, y}, 0.45))});
+            }
+            const double clip = detail(st, 2) == 0 ? 2.2 : 1.6;
+            for (const double x : {-8 + slant * 0.5, 7 - slant * 0.5})
+                art.fillLayer(2, 0xC9D1D9, K::poly({{x - clip, y - 4}, {x + clip, y - 4}, {x + clip, y}, {x - clip, y}}), false);
             return art;
         }
-        case Acc::Cape:
-            // Front: the clasp and the edges that fall over the shoulders.
-            art.fillLayer(1, st.main, K::poly({{-17, -40}, {-11, -42}, {-14, -14}, {-19, -12}}));
-            art.fillLayer(1, st.main, K::poly({{11, -42}, {17, -40}, {19, -12}, {14, -14}}));
-            art.fillLayer(s2, metal, K::ellipse(0, -40, 2.2, 2.2, 12), false);
-            art.layers.push_back({1, st.main, [](ShapeArt& a, const Tone& t) {
-                                      a.fill(t.base).noOutline();
-                                  }});
-            art.details = [](ShapeArt& a) { a.noFill().outline(0.9).polyline({{-11, -42}, {-2, -40}}).polyline({{11, -42}, {2, -40}}); };
+        case Acc::Cape: {
+            // The front edges falling over the shoulders, and the clasp.
+            const Outline left = K::smooth({{-21, -41}, {-12, -43}, {-14, -12}, {-21, -10}}, 1);
+            const Outline right = K::smooth({{10, -43}, {19, -41}, {21, -10}, {13, -12}}, 1);
+            art.fillLayer(1, st.main, left);
+            art.fillLayer(1, st.main, right);
+            art.layers.push_back({s2, st.second, solid(K::sliceX(left, -15.5, -11))});
+            art.layers.push_back({s2, st.second, solid(K::sliceX(right, 10, 14.5))});
+            art.fillLayer(row.tints(3) ? 3 : 2, metalOf(st), K::ellipse(-1, -37, 3, 3, 14), false);
+            art.details = [](ShapeArt& a) { a.noFill().outline(0.9).polyline({{-12, -41}, {-4, -37}}).polyline({{10, -41}, {2, -37}}); };
             return art;
-        case Acc::Sash:
-            art.fillLayer(1, st.main, K::poly({{-14, -40}, {-8, -42}, {15, K::waistY(g) + 2}, {11, K::waistY(g) + 6}}));
-            break;
-        case Acc::Harness:
-            art.fillLayer(1, st.main, strap({-10, -41}, {10, -16}, 1.1), false);
-            art.fillLayer(1, st.main, strap({10, -41}, {-10, -16}, 1.1), false);
-            art.fillLayer(s2, metal, K::ellipse(0, -28.5, 2.2, 2.2, 12), false);
-            break;
+        }
+        case Acc::Sash: {
+            // Across the chest from the front shoulder to the far hip.
+            const double hip = K::BELT_LINE;
+            const double w = 5 + 1.2 * detail(st, 0);
+            const Outline sash = K::poly({{8, -43}, {8 + w, -41}, {-20 + w, hip + 3}, {-20, hip - 2}});
+            art.fillLayer(1, st.main, sash);
+            art.layers.push_back({s2, st.second, solid(K::poly({{9.2, -42.3}, {11.6, -41.5}, {-17.8, hip + 1}, {-19, hip - 1}}))});
+            if (row.tints(3) || detail(st, 1) > 0) {
+                // The knot at the hip and its end.
+                const double drop = 6 + 3 * detail(st, 1);
+                art.layers.push_back({row.tints(3) ? 3 : 1, st.accent, solid(K::smooth({{-20, hip - 2}, {-15, hip + 3}, {-16, hip + drop}, {-21, hip + drop - 2}}, 0.8))});
+            }
+            return art;
+        }
+        case Acc::Harness: {
+            art.fillLayer(1, st.main, strap({-11, -41}, {10, -12}, 1.3), false);
+            art.fillLayer(1, st.main, strap({10, -41}, {-11, -12}, 1.3), false);
+            art.fillLayer(s2, metalOf(st), K::ellipse(-0.5, -27, 3, 3, 14), false);
+            if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::bandAcross(K::legs(g, 2.6, -5, 3), K::BELT_LINE, 1.4, 0.2))});
+            return art;
+        }
         case Acc::Wings:
-            art.fillLayer(1, st.main, strap({-9, -40}, {-10, -26}, 0.9), false);
-            art.fillLayer(1, st.main, strap({9, -40}, {10, -26}, 0.9), false);
-            break;
-    }
-    if (st.pattern == GarmentStyle::Pattern::Emblem && acc == Acc::Bag) {
-        const int kind = st.emblem;
-        const std::uint32_t c = st.accent;
-        const bool tote = st.says("tote");
-        art.details = [kind, c, tote](ShapeArt& a) { K::emblem(a, kind, tote ? -14 : 12, tote ? -4 : 0, 5, c); };
+            art.fillLayer(1, st.main, strap({-10, -41}, {-11, -26}, 1.1), false);
+            art.fillLayer(1, st.main, strap({9, -41}, {10, -26}, 1.1), false);
+            art.fillLayer(s2, st.second, K::poly({{-11, -28}, {10, -28}, {10, -25.6}, {-11, -25.6}}));
+            return art;
     }
     return art;
 }
@@ -186,28 +386,53 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
     const int s2 = row.tints(2) ? 2 : 1;
     switch (acc) {
         case Acc::Cape: {
-            const double hem = st.says("cloak") ? 34 : 22;
-            art.fillLayer(1, st.main, K::smooth({{-16, -42}, {14, -42}, {22, hem - 4}, {0, hem}, {-26, hem - 2}}, 1.2));
-            art.fillLayer(s2, st.second, K::slice(art.silhouettes.front(), hem - 5, hem + 2));
+            // Behind the figure from the shoulders, flaring out past it on both sides.
+            const double hem = (st.says("cloak") ? 38 : 24) + (st.says("cloak") ? 0 : detail(st, 0) * 3);
+            const double out = 4 * detail(st, 1);  // how far it flares
+            const Outline cape = K::smooth({{-21, -44}, {18, -44}, {26 + out * 0.3, -20}, {30 + out, hem - 3}, {2, hem + 1},
+                                            {-31 - out, hem - 1}, {-29 - out * 0.3, -20}}, 1.2);
+            art.fillLayer(1, st.main, cape);
+            // Its lining shows inside the front edges; a border runs round its hem.
+            art.layers.push_back({s2, st.second, solid(K::slice(cape, hem - 6, hem + 3))});
+            if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(cape, hem - 10, hem - 7.6))});
+            if (row.tints(4)) art.layers.push_back({4, st.accent, solid(K::slice(cape, hem - 14, hem - 11.6))});
             break;
         }
-        case Acc::Backpack:
-        case Acc::Bag:
-            art.fillLayer(1, st.main, K::smooth({{-27, -38}, {-15, -40}, {-13, -10}, {-28, -9}}, 1.2));
-            art.fillLayer(s2, st.second, K::smooth({{-29, -24}, {-21, -25}, {-21, -13}, {-30, -12}}, 1));
+        case Acc::Backpack: {
+            // The pack behind the back, showing past the back shoulder.
+            const Outline pack = K::smooth({{-30, -38}, {-14, -41}, {-12, -8}, {-31, -7}}, 1.2);
+            art.fillLayer(1, st.main, pack);
+            art.fillLayer(s2, st.second, K::smooth({{-31, -24}, {-22, -25}, {-22, -12}, {-32, -11}}, 1));
+            if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(pack, -42, -35))});
             break;
-        case Acc::Wings:
-            art.fillLayer(1, st.main, K::smooth({{-10, -36}, {-30, -52}, {-42, -40}, {-34, -26}, {-38, -16}, {-22, -18}}, 1.2));
-            art.fillLayer(1, st.main, K::smooth({{8, -36}, {26, -50}, {36, -40}, {30, -26}, {32, -18}, {18, -20}}, 1.2));
+        }
+        case Acc::Bag:
+        case Acc::Tote:
+            // The strap behind the back.
+            art.fillLayer(1, st.main, strap({9, -41}, {-18, -6}, 1.1), false);
+            break;
+        case Acc::Wings: {
+            // Wide wings behind the shoulders, feathered at their tips.
+            const Outline back = K::smooth({{-12, -38}, {-34, -58}, {-50, -48}, {-44, -32}, {-50, -20}, {-26, -22}}, 1.2);
+            const Outline front = K::smooth({{10, -38}, {30, -56}, {44, -46}, {38, -32}, {42, -20}, {22, -24}}, 1.2);
+            art.fillLayer(1, st.main, back);
+            art.fillLayer(1, st.main, front);
+            for (const Outline& w : {back, front}) {
+                const bool left = w.minX() < 0;
+                const Outline tips = left ? K::sliceX(w, w.minX() - 1, w.minX() + 12) : K::sliceX(w, w.maxX() - 12, w.maxX() + 1);
+                art.layers.push_back({s2, st.second, solid(tips)});
+                if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(w, -31, -27))});
+            }
             art.details = [](ShapeArt& a) {
                 a.noFill().outline(0.9);
-                a.polyline({{-16, -33}, {-32, -38}}).polyline({{-18, -26}, {-32, -28}});
-                a.polyline({{14, -33}, {28, -38}}).polyline({{16, -26}, {28, -28}});
+                a.polyline({{-20, -33}, {-40, -42}}).polyline({{-22, -26}, {-42, -28}});
+                a.polyline({{18, -33}, {34, -42}}).polyline({{20, -27}, {36, -28}});
             };
             return art;
+        }
         default:
-            // A back strap or tail seen past the body.
-            art.fillLayer(1, st.main, K::poly({{-18, -40}, {-14, -41}, {-16, -20}, {-19, -20}}));
+            // A strap or tail seen past the body.
+            art.fillLayer(1, st.main, K::poly({{-19, -40}, {-14, -41}, {-16, -18}, {-20, -18}}));
             break;
     }
     return art;
@@ -215,12 +440,14 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
 
 PieceArt topPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
     PieceArt art;
-    // Over the jacket: the shoulder straps of a bag or pack, or a brooch.
-    if (acc == Acc::Backpack || acc == Acc::Bag || acc == Acc::Overalls || acc == Acc::Suspenders) {
-        art.fillLayer(1, st.main, strap({-9, -41}, {-9.5, -30}, 1.6));
-        art.fillLayer(1, st.main, strap({9, -41}, {10, -30}, 1.6));
+    // Over the jacket: the shoulder straps of a bag or pack, a sash's top, or a brooch.
+    if (acc == Acc::Backpack || acc == Acc::Bag || acc == Acc::Tote || acc == Acc::Overalls || acc == Acc::Suspenders) {
+        art.fillLayer(1, st.main, strap({-10, -41}, {-10.5, -30}, 1.8));
+        art.fillLayer(1, st.main, strap({9, -41}, {10, -30}, 1.8));
+    } else if (acc == Acc::Sash) {
+        art.fillLayer(1, st.main, K::poly({{8, -43}, {14, -41}, {6, -30}, {0, -33}}));
     } else {
-        art.fillLayer(row.tints(2) ? 2 : 1, st.second, K::ellipse(-8, -32, 2.6, 2.6, 14));
+        art.fillLayer(row.tints(2) ? 2 : 1, st.second, K::ellipse(-8, -30, 3, 3, 14));
     }
     return art;
 }
@@ -229,26 +456,37 @@ PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc, 
     PieceArt art;
     const int s2 = row.tints(2) ? 2 : 1;
     if (behind) {
-        // The part of a wrap or collar seen behind the neck.
+        // The part of a wrap or cord seen behind the neck.
         art.fillLayer(1, st.main, K::smooth({{-8, -6}, {0, -9}, {8, -6}, {9, 3}, {-9, 3}}, 1));
         return art;
     }
+    // Neck-holder coordinates: the neck meets the shoulders at y 0, and the
+    // chest below it (y > 0) shows under the chin.
     switch (acc) {
         case Acc::Scarf:
-            art.fillLayer(1, st.main, K::smooth({{-8, -6}, {0, -8}, {8, -6}, {8.5, 3}, {0, 5}, {-8.5, 3}}, 1));
-            art.fillLayer(s2, st.second, K::slice(art.silhouettes.front(), -1, 1.5));
+        case Acc::Neckerchief: {
+            const Outline wrap = K::smooth({{-10, -5}, {0, -8}, {10, -5}, {11, 5}, {0, 8}, {-11, 5}}, 1);
+            art.fillLayer(1, st.main, wrap);
+            art.layers.push_back({s2, st.second, solid(K::slice(wrap, 0, 2.5))});
             break;
+        }
         case Acc::Cape:
-            art.fillLayer(1, st.main, K::smooth({{-9, -5}, {0, -7}, {9, -5}, {10, 4}, {-10, 4}}, 1));
+            // A stand-up collar.
+            art.fillLayer(1, st.main, K::smooth({{-11, -8}, {0, -7}, {11, -8}, {12, 5}, {-12, 5}}, 1));
+            art.layers.push_back({s2, st.second, solid(K::poly({{-10, -6.5}, {10, -6.5}, {10.5, -3.5}, {-10.5, -3.5}}))});
             break;
         case Acc::BowTie:
         case Acc::Tie:
+        case Acc::BoloTie:
+            // The collar band the tie is knotted under.
             art.fillLayer(1, st.main, K::poly({{-6.5, 0}, {6.5, 0}, {6.8, 3}, {-6.8, 3}}));
             break;
         default: {
-            // A choker band or the cord round the neck.
-            art.fillLayer(1, st.main, K::smooth({{-6.4, -3}, {0, -2.4}, {6.4, -3}, {6.6, 0}, {0, 0.8}, {-6.6, 0}}, 1));
-            if (st.variant(2) == 0) art.fillLayer(s2, st.second, K::ellipse(-1, 0.5, 1.5, 1.5, 10));
+            // A cord or chain round the neck, hanging onto the chest with its pendant.
+            const bool choker = acc == Acc::Choker;
+            const double low = choker ? 17 : 19.5 + detail(st, 0) * 2.0;
+            art.fillLayer(1, choker ? st.main : metalOf(st), drape({-7, -2}, {7, -2}, low, choker ? 3.6 : 2.2), false);
+            addPendant(art, row, st, -0.5, low + 3.5);
             break;
         }
     }
@@ -256,6 +494,10 @@ PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc, 
 }
 
 }  // namespace
+
+std::string AccessoryArt::kindOf(const ClothingBodyRow& row) {
+    return std::to_string(static_cast<int>(accOf(row, GarmentStyle::of(row))));
+}
 
 void AccessoryArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
     const GarmentStyle st = GarmentStyle::of(row);

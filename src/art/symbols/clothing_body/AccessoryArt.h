@@ -10,6 +10,8 @@ class AccessoryArt {
 public:
     AccessoryArt() = delete;
     static void draw(const ClothingBodyRow& row, SymbolBuilder& s);
+    // The kind of garment the row draws (its cut), for numbering art names apart.
+    static std::string kindOf(const ClothingBodyRow& row);
 };
 
 }  // namespace art::symbols::clothing_body

@@ -89,6 +89,7 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
         case Arm::Cuff:
             art.fillLayer(1, st.main, forearmBand(9, 14.5, 1.0));
             art.fillLayer(s2, st.second, forearmBand(11, 12.5, 1.05), false);
+            if (row.tints(3)) art.fillLayer(3, st.accent, forearmBand(9, 10.4, 1.05), false);  // its rolled top edge
             break;
         case Arm::Armband:
             art.fillLayer(1, st.main, forearmBand(1, 4.5, 0.9));
@@ -100,8 +101,13 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
             break;
         case Arm::Wristband:
         default:
-            art.fillLayer(1, st.main, forearmBand(10.5, 14.8, 1.0));
-            if (st.variant(2) == 0) art.fillLayer(s2, st.second, forearmBand(12, 13.2, 1.05), false);
+            // A terry band: a stripe round its middle, edges in the third colour.
+            art.fillLayer(1, st.main, forearmBand(10.2, 15, 1.0));
+            if (row.tints(2) || st.variant(2) == 0) art.fillLayer(s2, st.second, forearmBand(11.8, 13.4, 1.05), false);
+            if (row.tints(3)) {
+                art.fillLayer(3, st.accent, forearmBand(10.2, 11.2, 1.05), false);
+                art.fillLayer(3, st.accent, forearmBand(14, 15, 1.05), false);
+            }
             break;
     }
     if (sx == "_alternate") {

@@ -35,6 +35,8 @@ struct ClothingBodyRow {
         AROUND_WAIST = 1u << 20,
         FRONT_BODY = 1u << 21,
         BACK_BODY = 1u << 22,
+        HIDE_PANTS = 1u << 23,
+        DECAL = 1u << 24,       // some row wearing the art carries a decal
     };
 
     std::string symbol;     // the full symbol name
@@ -42,12 +44,17 @@ struct ClothingBodyRow {
     std::string slot;       // "shirt", "jacket", "pants", "shoes", "acca", "accb", "accc"
     std::string suffix;     // a part's piece suffix ("" for the main piece); a decal's part ("body", "upperarm"...)
     std::string decal;      // a decal's base name
+    std::string base;       // the art base name, without the gender mark
     std::string tag;        // the item (first of the rows that share the symbol)
     std::string title;
     std::string pack;       // customer pack key, "" for none
     char gender = 0;        // 'M' or 'F' when the art is for one gender only, else 0
     std::uint32_t traits = 0;
     unsigned tintSlots = 0;  // bit n-1 set: colour child "color<n>" is tinted by some row wearing this art
+    // The art's number among the art names of its slot that draw the same
+    // kind of garment (0, 1, 2... in table order); the generator picks its
+    // details from it, so no two of them come out alike.
+    int look = 0;
 
     bool has(std::uint32_t trait) const { return (traits & trait) == trait; }
     bool tints(int slot) const { return (tintSlots >> (slot - 1)) & 1u; }

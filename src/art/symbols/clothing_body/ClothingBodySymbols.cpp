@@ -1,5 +1,7 @@
 #include "art/symbols/clothing_body/ClothingBodySymbols.h"
 
+#include <map>
+
 #include "art/ArtLibrary.h"
 #include "art/symbols/clothing_body/AccessoryArt.h"
 #include "art/symbols/clothing_body/ArmArt.h"
@@ -17,9 +19,29 @@ int ClothingBodySymbols::framesOf(const ClothingBodyRow& row) {
     return 1;
 }
 
+std::string ClothingBodySymbols::kindOf(const ClothingBodyRow& row) {
+    // Tops, trousers and skirts, and belts of different cuts can still look
+    // alike, so each slot is numbered through; accessories of different
+    // kinds never do.
+    if (row.slot == "acca") return AccessoryArt::kindOf(row);
+    if (row.slot == "shirt" || row.slot == "jacket" || row.slot == "pants" || row.slot == "accb") return "";
+    return GarmentStyle::of(row).words;
+}
+
 void ClothingBodySymbols::define(ArtLibrary& library, const std::vector<ClothingBodyRow>& rows) {
+    // Number the art names of each kind of garment of a slot in table order.
+    std::vector<ClothingBodyRow> numbered = rows;
+    std::map<std::string, int> looks;     // slot, kind and base -> its number
+    std::map<std::string, int> counts;    // slot and kind -> art names so far
+    for (ClothingBodyRow& row : numbered) {
+        if (row.kind != ClothingBodyRow::Kind::Part) continue;
+        const std::string kind = row.slot + "|" + kindOf(row);
+        const auto [at, fresh] = looks.emplace(kind + "|" + row.base, counts[kind]);
+        if (fresh) ++counts[kind];
+        row.look = at->second;
+    }
     library.defineFamily(
-        FAMILY, rows, [](const ClothingBodyRow& row) { return row.symbol; },
+        FAMILY, numbered, [](const ClothingBodyRow& row) { return row.symbol; },
         [](const ClothingBodyRow& row, SymbolBuilder& s) {
             if (row.kind == ClothingBodyRow::Kind::Decal) return DecalArt::draw(row, s);
             if (row.slot == "shirt" || row.slot == "jacket") return TopArt::draw(row, s);

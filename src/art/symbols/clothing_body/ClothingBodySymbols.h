@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "art/symbols/clothing_body/ClothingBodyRow.h"
@@ -25,6 +26,9 @@ public:
     // The frames a row's symbol has: 3 for shoes, the hand frames for a
     // glove or ring hand piece, 4 for a mirrorable decal, else 1.
     static int framesOf(const ClothingBodyRow& row);
+    // The kind of garment a row's art draws (a tee, a necklace, chinos...):
+    // art names of one kind are numbered apart (`ClothingBodyRow::look`).
+    static std::string kindOf(const ClothingBodyRow& row);
 };
 
 }  // namespace art::symbols::clothing_body

@@ -89,8 +89,19 @@ bool GarmentStyle::saysAny(std::initializer_list<std::string_view> list) const {
     return false;
 }
 
+int GarmentStyle::detail(std::initializer_list<int> radices, std::size_t k) const {
+    int n = look;
+    std::size_t i = 0;
+    for (const int radix : radices) {
+        if (i++ == k) return n % radix;
+        n /= radix;
+    }
+    return 0;
+}
+
 GarmentStyle GarmentStyle::of(const ClothingBodyRow& row) {
     GarmentStyle st;
+    st.look = row.look;
     st.words = " ";
     for (char c : row.title) {
         const char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -356,6 +367,11 @@ Outline GarmentKit::slice(const Outline& o, double y0, double y1) {
     return BodyTemplate::below(BodyTemplate::above(o, y1), y0);
 }
 
+Outline GarmentKit::sliceX(const Outline& o, double x0, double x1) {
+    // A quarter turn makes the x of the outline its y.
+    return slice(o.rotated(90), x0, x1).rotated(-90);
+}
+
 bool GarmentKit::inside(const Outline& o, const Point& q) {
     bool in = false;
     const auto& p = o.points;
@@ -571,12 +587,21 @@ void GarmentKit::emit(SymbolBuilder& s, const ClothingBodyRow& row, const Garmen
             });
     }
 
-    // Slots the drawing uses, and tinted slots it left out.
+    // Slots the drawing paints, and tinted slots it left out (a layer that
+    // draws nothing, such as a plain item's pattern, does not count). The
+    // main colour may be missing from a piece: a contrast sleeve is all in
+    // the second colour.
     std::vector<int> missing;
-    for (int slot = 1; slot <= 4; ++slot) {
+    for (int slot = 2; slot <= 4; ++slot) {
         if (!row.tints(slot)) continue;
-        bool used = false;
-        for (const auto& l : arts.front().layers) used = used || l.slot == slot;
+        const auto& away = arts.front().elsewhere;
+        bool used = std::find(away.begin(), away.end(), slot) != away.end();
+        for (const auto& l : arts.front().layers) {
+            if (l.slot != slot || used) continue;
+            ShapeArt probe;
+            l.draw(probe, Tone::neutral());
+            used = !probe.empty();
+        }
         if (!used) missing.push_back(slot);
     }
     for (int slot : missing) {
@@ -592,11 +617,11 @@ void GarmentKit::emit(SymbolBuilder& s, const ClothingBodyRow& row, const Garmen
                 st.pattern = GarmentStyle::Pattern::Block;
             art.layers.push_back({slot, style.second, [region, st, slot](ShapeArt& a, const Tone& t) {
                                       if (slot == 3 || slot == 4) {
-                                          // A trim band along the lower edge (slot 3), or a narrow
-                                          // stripe across the upper part that matches the decal (slot 4).
+                                          // A trim band along the lower edge (slot 3), or a stripe
+                                          // across the middle that matches the decal (slot 4).
                                           const double y0 = region.minY(), y1 = region.maxY();
-                                          const double at = slot == 3 ? y1 - 2.2 : y0 + (y1 - y0) * 0.3;
-                                          const Outline trim = GarmentKit::slice(region, at, at + (slot == 3 ? 3.2 : 1.3));
+                                          const double at = slot == 3 ? y1 - 2.2 : y0 + (y1 - y0) * 0.45;
+                                          const Outline trim = GarmentKit::slice(region, at, at + (slot == 3 ? 3.2 : 2.6));
                                           if (trim.points.size() >= 3) a.noOutline().fill(t.base).path(trim.svgPath());
                                           return;
                                       }
@@ -630,6 +655,14 @@ void GarmentKit::emit(SymbolBuilder& s, const ClothingBodyRow& row, const Garmen
         } else {
             groups.push_back({0, i});
         }
+    }
+    // Every tinted slot keeps its colour child, empty where the piece has no
+    // part in that colour (a contrast sleeve has none of the first).
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (!row.tints(slot)) continue;
+        bool seen = false;
+        for (const Group& g : groups) seen = seen || g.slot == slot;
+        if (!seen) groups.push_back({slot, 0});
     }
     // Draws a group's layers of one frame.
     auto drawGroup = [&](ShapeArt& a, const Group& g, const PieceArt& art) {

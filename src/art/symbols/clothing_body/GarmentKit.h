@@ -43,6 +43,12 @@ struct GarmentStyle {
     bool says(std::string_view word) const;
     bool saysAny(std::initializer_list<std::string_view> words) const;
     int variant(int count) const { return static_cast<int>(hash % static_cast<std::uint32_t>(count)); }
+    // The art's number among the art names of its kind (ClothingBodyRow::look).
+    int look = 0;
+    // Detail `k` of the art: digit k of its number written in the given
+    // radices, the first varying fastest. Art names of one kind numbered
+    // below the radices' product take different combinations.
+    int detail(std::initializer_list<int> radices, std::size_t k) const;
 
     static GarmentStyle of(const ClothingBodyRow& row);
     static std::uint32_t hashOf(std::string_view text);
@@ -61,6 +67,9 @@ struct PieceArt {
     std::vector<Layer> layers;
     std::function<void(ShapeArt&)> details;
     double line = rig::BodyTemplate::SKIN_OUTLINE;  // outline width round the piece
+    // Tinted slots this piece leaves to the garment's other pieces (a
+    // sleeve leaves the pocket to the body): `emit` adds no trim for them.
+    std::vector<int> elsewhere;
 
     // Shorthand: a layer that fills the outline in its tone, with shading.
     void fillLayer(int slot, std::uint32_t color, const Outline& outline, bool shaded = true);
@@ -72,6 +81,15 @@ public:
     GarmentKit() = delete;
 
     static constexpr double LINE = rig::BodyTemplate::SKIN_OUTLINE;
+    // A belt worn on pants sits across the hips, on this line, this deep.
+    static constexpr double BELT_LINE = -1.4;
+    static constexpr double BELT_HALF_HEIGHT = 2.0;
+    // Tops cut to end at the hip stop here, so that with their outline
+    // they leave a worn belt in view below them.
+    static constexpr double HIP_HEM = -4.8;
+    // The chin hides the middle of the chest above this line (the shoulders
+    // show higher up), so what must be seen on the front goes below it.
+    static constexpr double CHIN_Y = -29;
 
     // Left and right crossings of a closed outline with a horizontal line;
     // false when the line misses it.
@@ -106,6 +124,8 @@ public:
 
     // Horizontal slice of an outline between two lines.
     static Outline slice(const Outline& outline, double y0, double y1);
+    // Vertical slice of an outline between two lines.
+    static Outline sliceX(const Outline& outline, double x0, double x1);
     static bool inside(const Outline& outline, const Point& p);
 
     static Outline poly(std::initializer_list<Point> points);

@@ -61,7 +61,7 @@ double LowerArt::beltY(char gender, const std::string& suffix) {
     const double w = K::waistY(gender);
     if (suffix == "_high") return w - 5;
     if (suffix == "_mid") return w + 5;
-    return w + 1.5;
+    return K::BELT_LINE;
 }
 
 void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
@@ -76,63 +76,126 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
         PieceArt art;
         Outline shape;
         double hem = 0;
+        // The details that set apart the art names of one cut: width, length,
+        // pockets and seams (trousers), or flare, length, pleats and hem (skirts).
+        const auto d = [&st](std::size_t k) { return st.detail({3, 3, 3, 3}, k); };
+        const double wide = d(0) == 1 ? 0.6 : (d(0) == 2 ? -0.3 : 0);
+        const double flare = d(0) == 1 ? 1.5 : (d(0) == 2 ? -0.6 : 0);
+        const double longer = d(1) == 1 ? 2.5 : (d(1) == 2 ? -2.5 : 0);
         switch (leg) {
-            case Leg::Shorts: hem = 17 + st.variant(3) * 2; shape = K::legs(g, 1.6, top, hem, 2.5); break;
-            case Leg::Skort: hem = 13; shape = skirtShape(g, top, hem, 3, 1.5); break;
-            case Leg::MiniSkirt: hem = 11 + st.variant(2) * 2; shape = skirtShape(g, top, hem, 3, 1); break;
-            case Leg::Skirt: hem = 20 + st.variant(3) * 3; shape = skirtShape(g, top, hem, 4 + st.variant(2) * 2, 1.5); break;
-            case Leg::MidiSkirt: hem = 28; shape = skirtShape(g, top, hem, 5, 1.5); break;
-            case Leg::MaxiSkirt: hem = 38; shape = skirtShape(g, top, hem, 6 + st.variant(2) * 2, 1); break;
-            case Leg::Joggers: hem = 38; shape = K::legs(g, 1.8, top, hem, -0.5); break;
-            case Leg::Slacks: hem = 39; shape = K::legs(g, 1.4, top, hem, 1.5); break;
-            case Leg::Cargo: hem = 38; shape = K::legs(g, 2.2, top, hem, 1); break;
-            default: hem = 38.5; shape = K::legs(g, 1.4, top, hem, leg == Leg::Jeans ? 0.5 : 1); break;
+            case Leg::Shorts: hem = 17 + longer; shape = K::legs(g, 1.6 + wide, top, hem, 2.5 + flare); break;
+            case Leg::Skort: hem = 13 + longer * 0.6; shape = skirtShape(g, top, hem, 3 + flare, 1.5); break;
+            case Leg::MiniSkirt: hem = 12 + longer * 0.6; shape = skirtShape(g, top, hem, 3 + flare, 1); break;
+            case Leg::Skirt: hem = 21 + longer; shape = skirtShape(g, top, hem, 5 + flare * 1.5, 1.5); break;
+            case Leg::MidiSkirt: hem = 28 + longer; shape = skirtShape(g, top, hem, 5 + flare * 1.5, 1.5); break;
+            case Leg::MaxiSkirt: hem = 38; shape = skirtShape(g, top, hem, 7 + flare * 1.5, 1); break;
+            default: {
+                // Long trousers reach the ankle, or stop above it (cropped).
+                hem = d(1) == 2 ? 34 : 38.5;
+                double off = 1.4, fl = 1;
+                if (leg == Leg::Joggers) off = 1.8, fl = -0.5;
+                if (leg == Leg::Slacks) fl = 1.5;
+                if (leg == Leg::Cargo) off = 2.2;
+                if (leg == Leg::Jeans) fl = 0.5;
+                shape = K::legs(g, off + wide, top, hem, fl + flare);
+                break;
+            }
         }
         art.fillLayer(1, st.main, shape);
-        const bool slot2 = row.tints(2);
+        const bool slot2 = row.tints(2), slot3 = row.tints(3);
         // Trousers and skirts take a pattern only when the title names one.
         GarmentStyle pst = st;
         if (pst.pattern == GarmentStyle::Pattern::Emblem || pst.pattern == GarmentStyle::Pattern::Block ||
             !pst.fromWords)
             pst.pattern = GarmentStyle::Pattern::Plain;
-        art.layers.push_back({slot2 ? 2 : 1, st.second, [shape, pst, slot2](ShapeArt& a, const Tone& t) {
-                                  K::pattern(a, shape, pst, slot2 ? Tone{t.base, t.base, t.base} : t);
-                              }});
-        // Waistband, and cuffs on joggers.
+        const bool patterned = pst.pattern != GarmentStyle::Pattern::Plain;
+        if (patterned) {
+            art.layers.push_back({slot2 ? 2 : 1, st.second, [shape, pst, slot2](ShapeArt& a, const Tone& t) {
+                                      K::pattern(a, shape, pst, slot2 ? Tone{t.base, t.base, t.base} : t);
+                                  }});
+        }
+        auto solid = [](const Outline& o) {
+            return [o](ShapeArt& a, const Tone& t) {
+                if (o.points.size() >= 3) a.noOutline().fill(t.base).path(o.svgPath());
+            };
+        };
+        // The garment's parts that take the second and third colours: a hem
+        // band (cuffs or a skirt's border) and, on trousers, stripes down the
+        // outer seams; a skirt's second trim is a ribbon above its border.
+        double l, r;
+        const Outline hemBand = K::slice(shape, hem - (isSkirt(leg) ? 4.5 : 3.2), hem + 1.5);
+        std::vector<Outline> stripes;
+        if (isSkirt(leg)) {
+            stripes.push_back(K::slice(shape, hem - 8, hem - 6.2));
+        } else if (K::span(shape, 14, l, r)) {
+            stripes.push_back(K::sliceX(K::slice(shape, top + 4, hem + 1), r - 2.6, r + 2));
+            stripes.push_back(K::sliceX(K::slice(shape, top + 4, hem + 1), l - 2, l + 2.6));
+        }
+        const bool stripesFirst = st.variant(2) == 0 || leg == Leg::Joggers || st.saysAny({"track", "athletic", "sport"});
+        const int hemSlot = slot2 && !patterned && !(stripesFirst && !isSkirt(leg)) ? 2 : (slot3 ? 3 : 0);
+        const int stripeSlot = slot2 && !patterned && hemSlot != 2 ? 2 : (slot3 && hemSlot != 3 ? 3 : 0);
+        if (hemSlot > 0) art.layers.push_back({hemSlot, st.second, solid(hemBand)});
+        else if (leg == Leg::Joggers)
+            art.layers.push_back({1, st.main, [hemBand](ShapeArt& a, const Tone& t) {
+                                      a.noOutline().fill(t.shade).path(hemBand.svgPath());
+                                  }});
+        if (stripeSlot > 0)
+            for (const Outline& o : stripes) art.layers.push_back({stripeSlot, st.accent, solid(o)});
+        // Waistband, under the shirt as a rule, in the trim colour.
         const Outline band = K::slice(shape, top - 1, top + 2.5);
-        const int trimSlot = row.tints(3) ? 3 : (slot2 ? 2 : 1);
+        const int trimSlot = slot3 ? 3 : (slot2 ? 2 : 1);
         art.layers.push_back({trimSlot, st.second, [band](ShapeArt& a, const Tone& t) {
                                   a.noOutline().fill(t.shade).path(band.svgPath());
                               }});
-        if (leg == Leg::Joggers) {
-            const Outline cuffs = K::slice(shape, hem - 3, hem + 1);
-            art.layers.push_back({trimSlot, st.second, [cuffs](ShapeArt& a, const Tone& t) {
-                                      a.noOutline().fill(t.shade).path(cuffs.svgPath());
-                                  }});
+        // Patches in the fourth colour: on the knees, or a skirt's pocket.
+        if (row.tints(4) || d(3) == 1) {
+            if (isSkirt(leg)) {
+                art.layers.push_back({4, st.accent, solid(K::smooth({{4, 4}, {10, 4}, {10, 9.5}, {7, 10.5}, {4, 9.5}}, 0.8))});
+            } else {
+                for (const double x : {7.0, -13.0})
+                    art.layers.push_back({4, st.accent, solid(K::ellipse(x, 20, 3.4, 3.8, 16))});
+            }
         }
         const double bandY = top + 2.5;
+        const int pockets = d(2), seams = d(3);
+        const bool rolledCuff = d(1) == 1 && !isSkirt(leg) && leg != Leg::Shorts && leg != Leg::Joggers;
         art.details = [=](ShapeArt& a) {
             a.noFill().outline(1.0);
             double l, r;
             if (K::span(shape, bandY, l, r)) a.polyline({{l + 0.5, bandY}, {r - 0.5, bandY}});
             if (!isSkirt(leg)) {
                 a.polyline({{-0.5, bandY}, {-0.8, 6}});  // fly
-                if (leg == Leg::Jeans) {
-                    a.outline(0.8, 0xE9A23B).polyline({{6, bandY + 1}, {9, bandY + 6}, {13, bandY + 1}});
-                    a.outline(0.8, 0xE9A23B).polyline({{-8, bandY + 1}, {-11, bandY + 6}, {-15, bandY + 1}});
-                }
-                if (leg == Leg::Cargo) {
-                    a.outline(1.0).roundRect(9, 14, 6, 7, 1).roundRect(-21, 13, 6, 7, 1);
-                }
-                if (leg == Leg::Chinos || leg == Leg::Slacks) a.polyline({{7, bandY + 2}, {9, bandY + 5}});
-                if (leg == Leg::Slacks) a.outline(0.8, Palette::INK, 0.6).polyline({{6, 12}, {6.5, hem - 1}});
-            } else {
-                // Pleats or a front seam.
-                a.outline(0.8, Palette::INK, 0.6);
-                if (leg == Leg::Skirt || leg == Leg::MidiSkirt) {
-                    for (double x = -12; x <= 12; x += 6) a.polyline({{x * 0.7, bandY + 2}, {x, hem - 1}});
+                // Pockets below the belt line, where the shirt leaves them in view.
+                if (pockets == 0) {
+                    a.polyline({{6, 0.5}, {9.5, 6}, {13.5, 6.5}}).polyline({{-9, 0.5}, {-12.5, 6}, {-17, 6.5}});
+                } else if (pockets == 1 || leg == Leg::Cargo) {
+                    a.roundRect(9, 12, 6, 7, 1).roundRect(-21, 11, 6, 7, 1);
                 } else {
-                    a.polyline({{0, bandY + 1}, {0, hem - 1}});
+                    a.roundRect(7.5, 1.5, 3.4, 3, 0.6);  // a coin pocket
+                }
+                if (leg == Leg::Jeans) {
+                    a.outline(0.8, 0xE9A23B).polyline({{6.5, 1.5}, {9.5, 6.8}, {13, 7.2}});
+                    a.outline(0.8, 0xE9A23B).polyline({{-9.5, 1.5}, {-12.5, 6.8}, {-16.5, 7.2}});
+                }
+                a.outline(0.8, Palette::INK, 0.6);
+                if (seams == 1 || leg == Leg::Slacks) a.polyline({{6, 9}, {6.5, hem - 1}}).polyline({{-11, 9}, {-12, hem - 1}});
+                if (seams == 2) a.polyline({{2, 20}, {10, 21}}).polyline({{-16, 20}, {-8, 21}});  // knee seams
+                if (rolledCuff && K::span(shape, hem - 3.4, l, r)) a.outline(1.0).polyline({{l + 0.6, hem - 3.4}, {r - 0.6, hem - 3.4}});
+            } else {
+                a.outline(0.8, Palette::INK, 0.6);
+                if (pockets == 0) {
+                    for (double x = -12; x <= 12; x += 6) a.polyline({{x * 0.7, bandY + 2}, {x, hem - 1}});  // pleats
+                } else if (pockets == 1) {
+                    a.polyline({{0, bandY + 1}, {0, hem - 1}}).polyline({{6, hem - 7}, {6, hem - 1}});  // seam and slit
+                } else {
+                    const double y = (top + hem) / 2 + 2;
+                    if (K::span(shape, y, l, r)) a.polyline({{l + 0.6, y}, {r - 0.6, y}});  // a tier
+                }
+                if (seams == 1 && K::span(shape, hem - 2, l, r))
+                    a.outline(0.8, Palette::INK, 0.7).polyline({{l + 1.2, hem - 2}, {r - 1.2, hem - 2}});  // hem stitch
+                if (seams == 2) {
+                    a.outline(0.9);
+                    for (double x = -14; x <= 12; x += 5) a.polyline({{x, hem + 0.5}, {x + 2.5, hem - 1.5}, {x + 5, hem + 0.5}});
                 }
             }
         };
@@ -146,39 +209,76 @@ void LowerArt::drawBelt(const ClothingBodyRow& row, SymbolBuilder& s) {
     const double y = beltY(g, row.suffix);
     const bool sash = st.says("sash");
     const bool studded = st.says("studded");
-    const double halfH = sash ? 2.4 : 1.6;
+    // The details that set one belt apart from another: its buckle's shape,
+    // its width, the holes or stitching along it and the strap's tip.
+    const auto d = [&st](std::size_t k) { return st.detail({3, 2, 3, 2}, k); };
+    const double halfH = (sash ? 2.6 : K::BELT_HALF_HEIGHT) - 0.35 * d(1);
     // A belt is a band round the figure at its line, a little wider than the
     // pants or skirt it holds.
-    const double off = row.suffix == "_high" ? 3.0 : 2.2;
+    const double off = row.suffix == "_high" ? 3.0 : 2.4;
     const Outline sil = K::legs(g, off, y - 4, y + 4);
     const Outline band = K::bandAcross(sil, y, halfH, 0.2);
+    const bool slot3 = row.tints(3);
     K::emit(s, row, st, 1, [&](int) {
         PieceArt art;
         art.fillLayer(1, st.main, band, false);
-        const bool slot2 = row.tints(2);
-        const double buckleX = 1;
-        const Outline buckle = sash ? K::smooth({{buckleX - 3, y - 2}, {buckleX + 3, y - 1}, {buckleX + 4, y + 6},
-                                                 {buckleX + 1, y + 8}, {buckleX - 1, y + 3}})
-                                    : K::poly({{buckleX - 2.6, y - halfH - 0.6}, {buckleX + 2.6, y - halfH - 0.6},
-                                               {buckleX + 2.6, y + halfH + 0.6}, {buckleX - 2.6, y + halfH + 0.6}});
-        art.silhouettes.push_back(buckle);
-        art.layers.push_back({slot2 ? 2 : (row.tints(3) ? 3 : 1), sash ? st.second : 0xE8C65A,
-                              [buckle](ShapeArt& a, const Tone& t) {
-                                  a.noOutline().fill(t.base).path(buckle.svgPath());
-                              }});
         if (st.pattern != GarmentStyle::Pattern::Plain && st.pattern != GarmentStyle::Pattern::Emblem) {
             GarmentStyle pst = st;
             art.layers.push_back({1, st.main, [band, pst](ShapeArt& a, const Tone& t) {
                                       K::pattern(a, band, pst, t, 0.5);
                                   }});
         }
+        // A woven or two-tone belt: a stripe along the middle of the strap.
+        if (slot3) {
+            const Outline stripe = K::bandAcross(sil, y, halfH * 0.3, 0);
+            art.layers.push_back({3, st.accent, [stripe](ShapeArt& a, const Tone& t) {
+                                      a.noOutline().fill(t.base).path(stripe.svgPath());
+                                  }});
+        }
+        // The buckle (a sash's knot), on the front of the figure. A belt with
+        // a decal carries it on a plate buckle with a frame round it; a sash
+        // is knotted off the middle.
+        const bool plate = row.has(ClothingBodyRow::DECAL) && !sash;
+        const double buckleX = sash ? 3.5 * (d(0) - 1) : (plate ? -1.5 : 0);
+        const double bw = sash ? 4 : (plate ? 7.6 : 4.4), bh = halfH + (plate ? 3.6 : 1.5);
+        const double knot = 2.5 * d(2);  // how far a sash's ends hang
+        const Outline buckle = sash ? K::smooth({{buckleX - 4, y - 3}, {buckleX + 4, y - 2}, {buckleX + 5, y + 8 + knot},
+                                                 {buckleX + 1, y + 10 + knot}, {buckleX - 1.5, y + 4}})
+                                    : d(0) == 1 ? K::ellipse(buckleX, y, bw + 0.4, bh, 20)
+                                    : d(0) == 2 ? K::poly({{buckleX - bw, y - bh + 1}, {buckleX, y - bh}, {buckleX + bw, y - bh + 1},
+                                                           {buckleX + bw, y + bh - 1}, {buckleX, y + bh}, {buckleX - bw, y + bh - 1}})
+                                                : K::smooth({{buckleX - bw, y - bh}, {buckleX + bw, y - bh}, {buckleX + bw, y + bh},
+                                                             {buckleX - bw, y + bh}}, 0.6);
+        art.silhouettes.push_back(buckle);
+        art.layers.push_back({2, sash ? st.second : 0xE8C65A, [buckle](ShapeArt& a, const Tone& t) {
+                                  a.noOutline().fill(t.base).path(buckle.svgPath());
+                              }});
+        // The strap's tip through its keeper loop, in the fourth colour.
+        if (row.tints(4) || d(3) == 1) {
+            const Outline tip = K::smooth({{buckleX + bw + 1, y - halfH + 0.3}, {buckleX + bw + 6, y - halfH + 0.3},
+                                           {buckleX + bw + 7.5, y}, {buckleX + bw + 6, y + halfH - 0.3},
+                                           {buckleX + bw + 1, y + halfH - 0.3}}, 0.6);
+            art.layers.push_back({row.tints(4) ? 4 : 1, st.accent, [tip](ShapeArt& a, const Tone& t) {
+                                      a.noOutline().fill(t.base).path(tip.svgPath());
+                                  }});
+        }
         art.details = [=](ShapeArt& a) {
             a.noFill().outline(1.0).path(buckle.svgPath());
-            if (!sash) a.noFill().outline(0.9).rect(buckleX - 1.3, y - halfH + 0.4, 2.6, 2 * halfH - 0.8);
+            if (!sash) a.noFill().outline(0.9).roundRect(buckleX - bw + 1.3, y - bh + 1.2, 2 * bw - 2.6, 2 * bh - 2.4, 0.6);
+            if (!sash && !plate) a.noFill().outline(1.0).polyline({{buckleX, y - 0.8}, {buckleX + bw - 1.2, y - 0.8}});  // prong
+            if (!sash && d(2) == 1) {
+                a.fill(Palette::INK).noOutline();
+                for (double x = -16; x <= -8; x += 2.6) a.circle(x, y, 0.55);  // holes
+            } else if (!sash && d(2) == 2) {
+                a.noFill().outline(0.7, Palette::INK, 0.6);
+                double l, r;
+                if (K::span(band, y - halfH + 0.8, l, r)) a.polyline({{l + 1, y - halfH + 0.8}, {buckleX - bw - 0.5, y - halfH + 0.8}});
+                if (K::span(band, y + halfH - 0.8, l, r)) a.polyline({{l + 1, y + halfH - 0.8}, {buckleX - bw - 0.5, y + halfH - 0.8}});
+            }
             if (studded) {
                 a.fill(0xD8DDE3).outline(0.6);
-                for (double x = -16; x <= 16; x += 4)
-                    if (std::abs(x - buckleX) > 4) a.circle(x, y, 0.7);
+                for (double x = -18; x <= 18; x += 4)
+                    if (std::abs(x - buckleX) > bw + 2) a.circle(x, y, 0.8);
             }
         };
         return art;

@@ -1,6 +1,7 @@
 #include "art/symbols/clothing_body/TopArt.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/Palette.h"
 #include "art/SymbolBuilder.h"
@@ -9,47 +10,121 @@ namespace art::symbols::clothing_body {
 
 using rig::BodyTemplate;
 using K = GarmentKit;
+using Pattern = GarmentStyle::Pattern;
 
 namespace {
 
 enum class Cut {
-    Tee, Tank, Polo, Button, Henley, Sweater, Vest, Dress, Gown, Jersey, Tunic,                   // shirts
-    Hoodie, Bomber, Blazer, Coat, Cardigan, Poncho, Bolero, Waistcoat, Puffer, Windbreaker, Jacket  // jackets
+    Tee, Raglan, Henley, Jersey, Polo, Button, Sweater, SweaterVest, Tank, Halter, Blouse, Tunic, Dress, Gown,  // shirts
+    Jacket, Hoodie, Windbreaker, Bomber, Blazer, Coat, Robe, Cardigan, Bolero, Poncho, Shawl, Waistcoat, Puffer  // jackets
 };
+
+bool isJacket(Cut c) { return c >= Cut::Jacket; }
 
 Cut cutOf(const ClothingBodyRow& row, const GarmentStyle& st) {
     if (row.slot == "jacket") {
+        if (st.saysAny({"robe", "duster"})) return Cut::Robe;
         if (st.saysAny({"hoodie", "zip hoodie"})) return Cut::Hoodie;
-        if (st.saysAny({"bomber", "windbreaker"})) return st.says("windbreaker") ? Cut::Windbreaker : Cut::Bomber;
-        if (st.saysAny({"blazer"})) return Cut::Blazer;
+        if (st.says("windbreaker")) return Cut::Windbreaker;
+        if (st.says("bomber")) return Cut::Bomber;
+        if (st.says("blazer")) return Cut::Blazer;
         if (st.saysAny({"coat", "overcoat", "trench", "parka"})) return Cut::Coat;
-        if (st.saysAny({"cardigan"})) return Cut::Cardigan;
-        if (st.saysAny({"poncho", "cape", "shawl"})) return Cut::Poncho;
+        if (st.says("cardigan")) return Cut::Cardigan;
         if (st.saysAny({"bolero", "shrug", "cropped"})) return Cut::Bolero;
-        if (st.saysAny({"puffer"})) return Cut::Puffer;
+        if (st.says("shawl")) return Cut::Shawl;
+        if (st.saysAny({"poncho", "cape"})) return Cut::Poncho;
+        if (st.says("puffer")) return Cut::Puffer;
         if (st.saysAny({"waistcoat", "vest"})) return Cut::Waistcoat;
         return Cut::Jacket;
     }
+    if (st.says("dress shirt")) return Cut::Button;
     if (row.has(ClothingBodyRow::DRESS) || st.saysAny({"dress", "sundress", "gown"})) {
-        if (st.saysAny({"dress shirt"}) && !row.has(ClothingBodyRow::DRESS)) return Cut::Button;
-        return st.says("gown") ? Cut::Gown : Cut::Dress;
+        if (row.has(ClothingBodyRow::HIDE_PANTS) || st.saysAny({"gown", "maxi"})) return Cut::Gown;
+        return Cut::Dress;
     }
-    if (st.saysAny({"tank", "tank top", "cami", "halter"})) return Cut::Tank;
-    if (st.saysAny({"polo"})) return Cut::Polo;
-    if (st.saysAny({"henley"})) return Cut::Henley;
-    if (st.saysAny({"sweater vest"})) return Cut::Vest;
-    if (st.saysAny({"sweater", "pullover", "knit", "thermal", "crewneck"})) return Cut::Sweater;
-    if (st.saysAny({"jersey"})) return Cut::Jersey;
-    if (st.saysAny({"tunic"})) return Cut::Tunic;
-    if (st.saysAny({"button-down", "oxford", "shirt", "blouse", "flannel", "camp"})) return Cut::Button;
+    if (st.says("halter")) return Cut::Halter;
+    if (st.saysAny({"tank", "cami"})) return Cut::Tank;
+    if (st.says("polo")) return Cut::Polo;
+    if (st.says("henley")) return Cut::Henley;
+    if (st.says("raglan")) return Cut::Raglan;
+    if (st.says("sweater vest")) return Cut::SweaterVest;
+    if (st.saysAny({"sweater", "pullover", "knit", "crewneck"})) return Cut::Sweater;
+    if (st.says("jersey")) return Cut::Jersey;
+    if (st.says("tunic")) return Cut::Tunic;
+    if (st.saysAny({"blouse", "top"})) return Cut::Blouse;
+    if (st.saysAny({"button-down", "oxford", "shirt", "flannel", "camp"}) && !st.saysAny({"tee", "t-shirt"}))
+        return Cut::Button;
     return Cut::Tee;
 }
 
-bool isJacket(Cut c) { return c >= Cut::Hoodie; }
+// Where an item's second colour goes. A patterned item takes it in its
+// pattern marks; a plain one in a part of the garment its cut has.
+enum class Second {
+    Pattern,    // the stripes, checks or dots
+    Block,      // colour-blocked: the lower body and the sleeves
+    Raglan,     // the sleeves and the neck band
+    Ringer,     // the neck band and the sleeve hems
+    ChestBand,  // a wide band across the chest
+    Placket,    // the button band down the front and the pocket
+    Skirt,      // a dress's skirt below the waist
+    Collar,     // collar points or lapels, and the cuffs
+    Panels,     // side panels
+    Hood,       // a hood and its pocket
+    Bands,      // bands round a poncho
+};
 
-// Contrasting sleeves: varsity and bomber jackets, raglan and two-tone shirts.
-bool contrastSleeves(const GarmentStyle& st, Cut c) {
-    return st.saysAny({"varsity", "raglan", "two-tone", "athletic", "baseball"}) || c == Cut::Bomber;
+Second secondOf(const GarmentStyle& st, Cut cut) {
+    switch (st.pattern) {
+        case Pattern::Stripes: case Pattern::Pinstripes: case Pattern::Checks: case Pattern::Dots:
+            return cut == Cut::Poncho ? Second::Bands : Second::Pattern;
+        case Pattern::Block: return Second::Block;
+        default: break;
+    }
+    const bool sporty = st.saysAny({"varsity", "athletic", "baseball", "sport", "track", "rugby"});
+    switch (cut) {
+        case Cut::Raglan: case Cut::Jersey: return Second::Raglan;
+        case Cut::Tee: case Cut::Henley: case Cut::Sweater: {
+            if (sporty) return Second::Raglan;
+            static constexpr Second PICK[] = {Second::Ringer, Second::ChestBand, Second::Raglan, Second::Panels};
+            return PICK[st.variant(4)];
+        }
+        case Cut::Polo: return Second::Collar;
+        case Cut::Button: return st.variant(2) == 0 ? Second::Placket : Second::Collar;
+        case Cut::SweaterVest: return Second::ChestBand;
+        case Cut::Tank: case Cut::Halter: return st.variant(2) == 0 ? Second::ChestBand : Second::Panels;
+        case Cut::Blouse: return st.variant(2) == 0 ? Second::Panels : Second::ChestBand;
+        case Cut::Tunic: return Second::Placket;
+        case Cut::Dress: case Cut::Gown: return Second::Skirt;
+        case Cut::Hoodie: case Cut::Robe: return Second::Hood;
+        case Cut::Bomber: return Second::Ringer;
+        case Cut::Windbreaker: return Second::ChestBand;
+        case Cut::Puffer: return Second::Panels;
+        case Cut::Cardigan: return Second::Placket;
+        case Cut::Poncho: case Cut::Shawl: return Second::Bands;
+        case Cut::Jacket: return sporty ? Second::Raglan : Second::Collar;
+        default: return Second::Collar;
+    }
+}
+
+bool openFront(const ClothingBodyRow& row, Cut cut) {
+    if (!isJacket(cut) || row.has(ClothingBodyRow::CLOSED_JACKET)) return false;
+    switch (cut) {
+        case Cut::Jacket: case Cut::Blazer: case Cut::Coat: case Cut::Cardigan: case Cut::Bolero:
+        case Cut::Windbreaker: case Cut::Hoodie: case Cut::Bomber: case Cut::Robe:
+            return true;
+        default: return false;
+    }
+}
+
+// The details that set apart the art names of one cut: the sleeves'
+// length or cuffs, a pocket, the hem's shape, a seam and the neckline.
+struct Details {
+    int sleeve = 0, pocket = 0, hem = 0, seam = 0, neck = 0;
+};
+
+Details detailsOf(const GarmentStyle& st) {
+    const auto d = [&st](std::size_t k) { return st.detail({3, 3, 3, 3, 3}, k); };
+    return {d(0), d(1), d(2), d(3), d(4)};
 }
 
 void buttonRow(ShapeArt& a, double x, double y0, double y1, int n) {
@@ -57,177 +132,380 @@ void buttonRow(ShapeArt& a, double x, double y0, double y1, int n) {
     for (int i = 0; i < n; ++i) a.circle(x, y0 + (y1 - y0) * (n == 1 ? 0 : static_cast<double>(i) / (n - 1)), 0.9);
 }
 
-PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool alternate) {
-    const char g = row.gender;
+// Solid layer of one slot filling an outline in the slot's base tone.
+PieceArt::Draw solid(const Outline& o) {
+    return [o](ShapeArt& a, const Tone& t) {
+        if (o.points.size() >= 3) a.noOutline().fill(t.base).path(o.svgPath());
+    };
+}
+
+struct Torso {
+    K::TorsoCut cut;
+    double hem = 0;
+};
+
+Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool alternate) {
     K::TorsoCut tc;
     const bool jacket = isJacket(cut);
     tc.offset = jacket ? 2.5 : 1.2;
-    tc.hemY = jacket ? 6 : 3;
+    tc.hemY = K::HIP_HEM;
     tc.neckHalfWidth = 6.5;
     tc.neckDepth = 1.5;
+    const bool long_ = row.has(ClothingBodyRow::HIDE_PANTS);
     switch (cut) {
-        case Cut::Tank: tc.strapHalfWidth = 8 + st.variant(3); tc.neckDepth = 5; tc.neckHalfWidth = 7; break;
-        case Cut::Polo: case Cut::Henley: tc.neckDepth = 2.5; break;
-        case Cut::Button: tc.vNeck = true; tc.neckDepth = 5; tc.hemCurve = 1.5; break;
-        case Cut::Sweater: tc.hemY = 4; break;
-        case Cut::Vest: tc.strapHalfWidth = 11; tc.vNeck = true; tc.neckDepth = 9; tc.neckHalfWidth = 7; break;
+        case Cut::Tee: case Cut::Raglan:
+            tc.neckDepth = detailsOf(st).neck == 2 ? 4 : 1.5;
+            tc.vNeck = detailsOf(st).neck == 1;
+            break;
+        case Cut::Henley: case Cut::Polo: tc.neckDepth = 2.5; break;
+        case Cut::Jersey: tc.vNeck = true; tc.neckDepth = 5; tc.hemY = K::HIP_HEM + 0.5; break;
+        case Cut::Button: tc.vNeck = true; tc.neckDepth = 5; tc.hemCurve = 1.4; tc.hemY = K::HIP_HEM - 0.8; break;
+        case Cut::Sweater: tc.hemY = K::HIP_HEM + 0.4; tc.neckDepth = st.variant(2) == 0 ? 1 : 3; break;
+        case Cut::SweaterVest:
+            tc.strapHalfWidth = 11; tc.vNeck = true; tc.neckDepth = 10; tc.neckHalfWidth = 7;
+            break;
+        case Cut::Tank:
+            tc.strapHalfWidth = st.says("cami") ? 5.5 : 8 + st.variant(3);
+            tc.neckDepth = st.says("cami") ? 7 : 5; tc.neckHalfWidth = 7;
+            break;
+        case Cut::Halter: tc.strapHalfWidth = 4.5; tc.neckDepth = 2; tc.neckHalfWidth = 3.5; break;
+        case Cut::Blouse:
+            tc.neckDepth = 4 + st.variant(2) * 2; tc.neckHalfWidth = 7.5;
+            tc.flare = 2.5; tc.flareFrom = -12; tc.hemCurve = 1;
+            break;
+        case Cut::Tunic: tc.hemY = 11; tc.flare = 3; tc.flareFrom = -8; tc.vNeck = true; tc.neckDepth = 6; break;
         case Cut::Dress:
-            tc.hemY = 20 + 3 * st.variant(3); tc.flare = 5 + st.variant(3); tc.flareFrom = -12;
-            if (st.saysAny({"sundress", "halter", "light"}) || st.variant(2) == 0) tc.strapHalfWidth = 8;
+            tc.hemY = 21 + 3 * st.variant(3); tc.flare = 6 + st.variant(3); tc.flareFrom = -12;
+            if (st.saysAny({"sundress", "light"}) || st.variant(2) == 0) tc.strapHalfWidth = 8;
             tc.neckDepth = 4;
             break;
-        case Cut::Gown: tc.hemY = 36; tc.flare = 9; tc.flareFrom = -14; tc.neckDepth = 5; tc.strapHalfWidth = 9; break;
-        case Cut::Jersey: tc.vNeck = true; tc.neckDepth = 4; tc.hemY = 5; break;
-        case Cut::Tunic: tc.hemY = 11; tc.flare = 2; tc.flareFrom = -6; tc.vNeck = true; tc.neckDepth = 4; break;
-        case Cut::Hoodie: tc.hemY = 5; tc.neckDepth = 3; break;
-        case Cut::Bomber: case Cut::Windbreaker: tc.hemY = 2; break;
-        case Cut::Blazer: tc.hemY = 9; tc.vNeck = true; tc.neckDepth = 22; tc.neckHalfWidth = 8; break;
-        case Cut::Coat: tc.hemY = 20; tc.vNeck = true; tc.neckDepth = 12; tc.neckHalfWidth = 8; tc.flare = 3; tc.flareFrom = 0; break;
-        case Cut::Cardigan: tc.hemY = 7; tc.vNeck = true; tc.neckDepth = 26; tc.neckHalfWidth = 7; break;
-        case Cut::Poncho: tc.hemY = 4; tc.flare = 9; tc.flareFrom = -38; tc.neckDepth = 3; tc.hemCurve = 3; break;
-        case Cut::Bolero: tc.hemY = -24; tc.vNeck = true; tc.neckDepth = 14; tc.neckHalfWidth = 9; tc.hemCurve = -3; break;
-        case Cut::Waistcoat: tc.strapHalfWidth = 12; tc.vNeck = true; tc.neckDepth = 16; tc.neckHalfWidth = 8; tc.hemY = 1; break;
-        case Cut::Puffer: tc.strapHalfWidth = 12; tc.hemY = 4; tc.neckDepth = 2; break;
-        case Cut::Jacket: tc.hemY = 4; tc.vNeck = st.variant(2) == 0; tc.neckDepth = tc.vNeck ? 14 : 2; break;
-        case Cut::Tee: tc.neckDepth = st.variant(3) == 0 ? 4 : 1.5; tc.vNeck = st.variant(4) == 1; break;
+        case Cut::Gown:
+            // Down to the ankles, in place of the pants it hides.
+            tc.hemY = 38; tc.flare = 9 + st.variant(3) * 2; tc.flareFrom = -12; tc.neckDepth = 5;
+            if (st.variant(2) == 0) tc.strapHalfWidth = 9;
+            break;
+        case Cut::Jacket: tc.hemY = 5; tc.vNeck = true; tc.neckDepth = 10; tc.neckHalfWidth = 7; break;
+        case Cut::Hoodie: tc.hemY = 3; tc.neckDepth = 3; break;
+        case Cut::Windbreaker: tc.hemY = 2; tc.neckDepth = 2; break;
+        case Cut::Bomber: tc.hemY = -3; tc.neckDepth = 2; break;
+        case Cut::Blazer: tc.hemY = 8; tc.vNeck = true; tc.neckDepth = 24; tc.neckHalfWidth = 8; break;
+        case Cut::Coat:
+            tc.hemY = long_ ? 37 : 20; tc.vNeck = true; tc.neckDepth = 12; tc.neckHalfWidth = 8;
+            tc.flare = long_ ? 6 : 3; tc.flareFrom = 0;
+            break;
+        case Cut::Robe: tc.hemY = 37; tc.neckDepth = 3; tc.flare = 7; tc.flareFrom = -4; break;
+        case Cut::Cardigan: tc.hemY = 6; tc.vNeck = true; tc.neckDepth = 26; tc.neckHalfWidth = 7; break;
+        case Cut::Bolero: tc.hemY = -24; tc.vNeck = true; tc.neckDepth = 16; tc.neckHalfWidth = 9; tc.hemCurve = -3; break;
+        case Cut::Poncho: tc.hemY = 3; tc.flare = 22; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 9; break;
+        case Cut::Shawl: tc.hemY = -16; tc.flare = 14; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 18; break;
+        case Cut::Waistcoat:
+            tc.strapHalfWidth = 12; tc.vNeck = true; tc.neckDepth = 25; tc.neckHalfWidth = 8; tc.hemY = 1; tc.hemCurve = 2;
+            break;
+        case Cut::Puffer: tc.strapHalfWidth = 12; tc.hemY = 2; tc.neckDepth = 1; break;
     }
+    // Sleeveless cuts differ in length instead of sleeves (a hip top only
+    // gets shorter); hems that end at the hip only rise, so a belt below
+    // stays in view.
+    if (!row.has(ClothingBodyRow::BICEP)) {
+        const int d = detailsOf(st).sleeve;
+        if (tc.hemY <= K::HIP_HEM + 0.5) tc.hemY -= 1.2 * d;
+        else if (tc.hemY < 30) tc.hemY += 2.5 * d;
+        else tc.flare += 1.5 * d;  // ankle-length: fuller, not longer
+    }
+    const int hemShape = detailsOf(st).hem;
+    if (hemShape == 1) tc.hemCurve += tc.hemY <= K::HIP_HEM ? -1.6 : 2;
+    if (hemShape == 2 && tc.hemY > K::HIP_HEM) tc.hemCurve -= 1.6;
     if (row.has(ClothingBodyRow::CROPPED_JACKET)) tc.hemY = std::min(tc.hemY, -20.0);
-    if (row.has(ClothingBodyRow::CLOSED_JACKET) && jacket) {
+    if (row.has(ClothingBodyRow::CLOSED_JACKET) && isJacket(cut)) {
         // Done up to the neck: no opening shows the shirt.
         tc.vNeck = false;
         tc.neckDepth = std::min(tc.neckDepth, 3.0);
     }
     if (alternate) {
         // Under a jacket or tucked into a skirt: a shorter, closer cut.
-        tc.hemY = std::min(tc.hemY, K::waistY(g) + 4);
+        tc.hemY = std::min(tc.hemY, K::waistY(row.gender) + 4);
         tc.flare = 0;
         tc.offset -= 0.3;
     }
+    return {tc, tc.hemY};
+}
+
+// The front opening of an open jacket: the panels either side of a gap
+// down the middle, which shows the shirt.
+std::vector<Outline> frontPanels(const Outline& body, double gap) {
+    const double l = body.minX() - 1, r = body.maxX() + 1, mid = -1;
+    return {K::sliceX(body, l, mid - gap), K::sliceX(body, mid + gap, r)};
+}
+
+PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool alternate) {
+    const char g = row.gender;
+    const Torso torso = torsoOf(row, st, cut, alternate);
+    const K::TorsoCut& tc = torso.cut;
+    const double hem = torso.hem;
     const Outline body = K::torso(g, tc);
+    const double top = body.minY();
+    const double wy = K::waistY(g);
+    const bool slot2 = row.tints(2), slot3 = row.tints(3), slot4 = row.tints(4);
+    const Second second = secondOf(st, cut);
+    const bool open = openFront(row, cut) && !alternate;
 
     PieceArt art;
-    art.fillLayer(1, st.main, body);
-    const GarmentStyle style = st;
-    const bool slot2 = row.tints(2);
-    // The surface pattern goes in the second colour when the item has one.
-    const bool chestEmblem = st.pattern == GarmentStyle::Pattern::Emblem && cut != Cut::Blazer && cut != Cut::Cardigan &&
-                             cut != Cut::Coat && !alternate;
-    art.layers.push_back({slot2 ? 2 : 1, st.second, [body, style, slot2, chestEmblem](ShapeArt& a, const Tone& t) {
-                              K::pattern(a, body, style, slot2 ? Tone{t.base, t.base, t.base} : t);
-                              // An emblem print on the chest, in the second colour.
-                              if (chestEmblem) K::emblem(a, style.emblem, -6, -28, 7, slot2 ? t.base : style.second);
-                          }});
-    const double hem = tc.hemY;
-    const double wy = K::waistY(g);
-    // Trim: ribbed hem bands on sweaters, hoodies and bombers; a waist sash on dresses.
-    if (cut == Cut::Sweater || cut == Cut::Hoodie || cut == Cut::Bomber || cut == Cut::Jersey || cut == Cut::Puffer ||
-        cut == Cut::Windbreaker) {
-        const Outline band = K::slice(body, hem - 3, hem + 5);
-        art.layers.push_back({row.tints(3) ? 3 : (slot2 ? 2 : 1), st.second, [band](ShapeArt& a, const Tone& t) {
-                                  a.noOutline().fill(t.shade).path(band.svgPath());
+    // Open jackets are two panels; everything else one piece.
+    std::vector<Outline> parts;
+    if (open) {
+        const double gap = cut == Cut::Cardigan || cut == Cut::Blazer ? 3 : 3.6;
+        parts = frontPanels(body, gap);
+    } else {
+        parts = {body};
+    }
+    for (const Outline& p : parts) art.fillLayer(1, st.main, p);
+    auto clip = [&](const Outline& region) {
+        // A region of the whole front, kept to the panels of an open jacket.
+        std::vector<Outline> out;
+        if (!open) return std::vector<Outline>{region};
+        for (const Outline& p : parts) {
+            const Outline piece = K::sliceX(region, p.minX(), p.maxX());
+            if (piece.points.size() >= 3) out.push_back(piece);
+        }
+        return out;
+    };
+    auto addRegion = [&](int slot, std::uint32_t color, const Outline& region) {
+        for (const Outline& o : clip(region)) art.layers.push_back({slot, color, solid(o)});
+    };
+    const int s2 = slot2 ? 2 : 1;
+
+    // Second colour.
+    double l = 0, r = 0;
+    switch (second) {
+        case Second::Pattern: {
+            const GarmentStyle style = st;
+            for (const Outline& p : parts)
+                art.layers.push_back({s2, st.second, [p, style, slot2](ShapeArt& a, const Tone& t) {
+                                          K::pattern(a, p, style, slot2 ? Tone{t.base, t.base, t.base} : t);
+                                      }});
+            break;
+        }
+        case Second::Block:
+            if (slot2) {
+                const double split = (std::max(top, K::CHIN_Y) + hem) / 2 + 2.0 * (detailsOf(st).neck - 1);
+                addRegion(2, st.second, BodyTemplate::below(body, split));
+            }
+            break;
+        case Second::Raglan:
+        case Second::Ringer:
+            // The neck band; the sleeves carry the rest.
+            if (slot2) addRegion(2, st.second, K::slice(body, top - 1, top + tc.neckDepth + 2.6));
+            if (slot2 && cut == Cut::Jersey) addRegion(2, st.second, K::slice(body, -26, -21));
+            if (slot2 && (cut == Cut::Tank || cut == Cut::Halter || cut == Cut::Bomber))
+                addRegion(2, st.second, K::slice(body, hem - 3.2, hem + 1));
+            break;
+        case Second::ChestBand:
+            if (slot2) {
+                const double y = (cut == Cut::Windbreaker ? -24 : -22) + detailsOf(st).neck * 1.5;
+                const double h = cut == Cut::Windbreaker ? 9 : 5.5;
+                addRegion(2, st.second, K::slice(body, y, y + h));
+            }
+            break;
+        case Second::Placket:
+            if (slot2) {
+                if (cut == Cut::Cardigan) {
+                    // The button bands along the opening.
+                    for (const Outline& p : parts) {
+                        const bool left = p.maxX() < 0;
+                        const double x = left ? p.maxX() : p.minX();
+                        art.layers.push_back({2, st.second, solid(K::sliceX(p, left ? x - 3 : x, left ? x : x + 3))});
+                    }
+                } else {
+                    addRegion(2, st.second, K::sliceX(K::slice(body, top + tc.neckDepth - 1, hem + 2), -3.2, 1.6));
+                    addRegion(2, st.second, K::poly({{-13, -26}, {-6.5, -26}, {-6.5, -19}, {-9.75, -17.5}, {-13, -19}}));
+                }
+            }
+            break;
+        case Second::Skirt:
+            if (slot2) addRegion(2, st.second, BodyTemplate::below(body, wy + 1));
+            break;
+        case Second::Collar:
+            if (slot2 && !isJacket(cut)) {
+                // Collar points lying on the chest either side of the opening.
+                const double t = top + 0.5, tip = top + 10;
+                addRegion(2, st.second, K::poly({{-8.5, t}, {-0.8, t + 2}, {-1.8, tip}, {-11, t + 6}}));
+                addRegion(2, st.second, K::poly({{8.5, t}, {11, t + 6}, {1.8, tip}, {0.8, t + 2}}));
+                if (cut == Cut::Polo) addRegion(2, st.second, K::sliceX(K::slice(body, top + 2, K::CHIN_Y + 9), -2.6, 2));
+            } else if (slot2) {
+                // Lapels or a wide collar along the opening, and flap pockets.
+                const double ny = top + tc.neckDepth;
+                for (const Outline& lapel :
+                     {K::poly({{-10, top}, {-4, top + 1}, {-1.5, ny}, {-4.5, ny - 3}, {-11.5, top + 9}}),
+                      K::poly({{8, top}, {9.5, top + 9}, {2.5, ny - 3}, {0, ny}, {2, top + 1}})})
+                    art.layers.push_back({2, st.second, solid(lapel)});
+                if (hem > -4) {
+                    const double py = std::min(hem - 9, -3.0);
+                    addRegion(2, st.second, K::poly({{-15, py}, {-7, py}, {-7, py + 2.6}, {-15, py + 2.6}}));
+                    addRegion(2, st.second, K::poly({{5, py}, {13, py}, {13, py + 2.6}, {5, py + 2.6}}));
+                }
+            }
+            break;
+        case Second::Panels:
+            if (slot2 && K::span(body, -20, l, r)) {
+                addRegion(2, st.second, K::sliceX(body, l - 5, l + 4.5));
+                addRegion(2, st.second, K::sliceX(body, r - 4.5, r + 5));
+            }
+            break;
+        case Second::Hood:
+            // Drawn with the hood below; here the pouch pocket.
+            if (slot2 && hem > -2) addRegion(2, st.second, K::poly({{-9, -9}, {7, -9}, {8.5, -1}, {-10.5, -1}}));
+            break;
+        case Second::Bands:
+            if (slot2) {
+                for (double y : {-30.0, -20.0, -10.0}) addRegion(2, st.second, K::slice(body, y, y + 3.5));
+            }
+            break;
+    }
+    // A hood, down, behind the neck: its crown shows past the back of the head.
+    if (cut == Cut::Hoodie || cut == Cut::Robe) {
+        // A thick roll round the back of the neck that shows on both
+        // shoulders, its crown hanging behind the head on the far side.
+        const Outline hood = K::smooth({{-21, -37}, {-15, -47}, {0, -52}, {16, -60}, {28, -58}, {33, -46}, {29, -33},
+                                        {18, -31}, {10, -37}, {0, -40}, {-12, -36}}, 1.2);
+        art.fillLayer(1, st.main, hood);
+        const Outline lining = K::smooth({{-17, -37.5}, {-11, -43}, {0, -47}, {14, -53}, {24, -52}, {27, -44}, {24, -36},
+                                          {16, -35}, {9, -39}, {0, -42}, {-10, -38}}, 1.2);
+        art.layers.push_back({s2, st.second, [lining, slot2](ShapeArt& a, const Tone& t) {
+                                  a.noOutline().fill(slot2 ? t.base : t.deep).path(lining.svgPath());
                               }});
     }
-    if ((cut == Cut::Dress || cut == Cut::Gown) && !alternate) {
-        const Outline sash = K::slice(body, wy - 1.5, wy + 1.5);
-        art.layers.push_back({row.tints(3) ? 3 : (slot2 ? 2 : 1), st.accent, [sash](ShapeArt& a, const Tone& t) {
-                                  a.noOutline().fill(t.deep).path(sash.svgPath());
-                              }});
+    // Trim: hem bands, ribbing and sashes in the third colour.
+    const int trim = slot3 ? 3 : s2;
+    if (cut == Cut::Dress || cut == Cut::Gown) {
+        if (!alternate) addRegion(trim, st.accent, K::slice(body, wy - 1.8, wy + 1.8));
+    } else if (slot3 || cut == Cut::Sweater || cut == Cut::Hoodie || cut == Cut::Bomber || cut == Cut::Jersey ||
+               cut == Cut::Puffer || cut == Cut::Windbreaker || cut == Cut::SweaterVest) {
+        const double depth = cut == Cut::Bomber || cut == Cut::Sweater || cut == Cut::SweaterVest ? 3.4
+                             : cut == Cut::Bolero                                                 ? 4.4
+                                                                                                  : 2.8;
+        const Outline band = K::slice(body, hem - depth, hem + 5);
+        for (const Outline& o : clip(band))
+            art.layers.push_back({trim, st.second, [o, slot3](ShapeArt& a, const Tone& t) {
+                                      a.noOutline().fill(slot3 ? t.base : t.shade).path(o.svgPath());
+                                  }});
+    }
+    if (cut == Cut::Coat && st.saysAny({"trench", "belted"}) && !alternate) {
+        addRegion(trim, st.accent, K::slice(body, wy - 1.6, wy + 1.6));
+    }
+    // A patch pocket in the fourth colour, on the front side of the chest.
+    if (slot4 && !alternate) {
+        const double py = std::max(top + 8, K::CHIN_Y + 3);
+        addRegion(4, st.accent, K::smooth({{4, py}, {10.5, py}, {10.5, py + 6}, {7.25, py + 7.2}, {4, py + 6}}, 0.8));
     }
     if (cut == Cut::Puffer) {
         art.layers.push_back({1, st.main, [body](ShapeArt& a, const Tone& t) {
                                   a.noFill().outline(1.0, t.deep);
-                                  for (double y = -34; y < 4; y += 6) {
-                                      double l, r;
-                                      if (K::span(body, y, l, r)) a.polyline({{l + 1, y}, {r - 1, y}});
+                                  for (double y = -34; y < 2; y += 6) {
+                                      double l2, r2;
+                                      if (K::span(body, y, l2, r2)) a.polyline({{l2 + 1, y}, {r2 - 1, y}});
                                   }
                               }});
     }
-    const double collarTop = body.minY();
-    if (!alternate && (cut == Cut::Polo || cut == Cut::Button || cut == Cut::Tunic || cut == Cut::Coat ||
-                       cut == Cut::Blazer || (cut == Cut::Jacket && !tc.vNeck))) {
-        // Collar points lying on the chest either side of the opening.
-        const double t = collarTop + 0.5, tip = collarTop + (cut == Cut::Blazer || cut == Cut::Coat ? 11 : 9);
-        const Outline left = K::poly({{-7.5, t}, {-0.8, t + 2}, {-1.5, tip}, {-9.5, t + 5}});
-        const Outline right = K::poly({{7.5, t}, {9.5, t + 5}, {1.5, tip}, {0.8, t + 2}});
-        const int cs = row.tints(3) ? 3 : 1;
-        art.fillLayer(cs, st.main, left, false);
-        art.fillLayer(cs, st.main, right, false);
-    }
-    if (cut == Cut::Hoodie) {
-        // The hood, down, lying round the shoulders behind the neck.
-        const Outline hood = K::smooth({{-13, -40}, {-4, -46}, {8, -47}, {17, -42}, {19, -33}, {12, -32},
-                                        {6, -38}, {-2, -38}, {-9, -34}});
-        art.fillLayer(row.tints(2) ? 2 : 1, st.main, hood);
-        // Its lining, a shade darker, where the hood opens.
-        const Outline lining = K::smooth({{-8, -37.5}, {0, -42}, {10, -42}, {15, -36}, {11, -34.5}, {5, -38.5}, {-2, -38.5}});
-        art.layers.push_back({row.tints(2) ? 2 : 1, st.main, [lining](ShapeArt& a, const Tone& t) {
-                                  a.noOutline().fill(t.deep).path(lining.svgPath());
-                              }});
-    }
+
     const Cut c = cut;
-    const int variant = st.variant(4);
-    const double topY = body.minY();
+    const Details d = detailsOf(st);
+    const double neckDepth = tc.neckDepth;
+    const double hemCurve = tc.hemCurve;
+    const bool closed = row.has(ClothingBodyRow::CLOSED_JACKET);
+    const bool trench = st.saysAny({"trench", "belted"});
     art.details = [=](ShapeArt& a) {
+        // The details that set this art apart from others of its cut.
+        a.noFill().outline(1.0);
+        const bool roomy = hem > -14 && c != Cut::Poncho && c != Cut::Shawl;
+        if (!alternate && roomy && d.pocket == 1) a.roundRect(-13, -26, 6.5, 7, 1);      // a chest pocket
+        if (!alternate && d.pocket == 2 && hem > K::HIP_HEM + 6) {                       // two low pockets
+            const double py = std::min(hem - 9, 2.0);
+            a.roundRect(-15, py, 7.5, 6, 1).roundRect(4.5, py, 7.5, 6, 1);
+        } else if (!alternate && roomy && d.pocket == 2) {
+            a.polyline({{4, -26}, {10.5, -26}});                                          // a welt pocket
+        } else if (!roomy && d.pocket > 0) {
+            // Short or draped garments: a line of stitching along the front edge instead.
+            a.outline(0.8, Palette::INK, 0.7).polyline({{-1 - 2.5 * d.pocket, top + 12}, {-1 - 2.5 * d.pocket, hem - 2}});
+        }
+        double l, r;
+        if (d.seam == 1 && K::span(body, hem - 2.2, l, r))
+            a.outline(0.8, Palette::INK, 0.7).polyline({{l + 1.2, hem - 2.2 + hemCurve * 0.5}, {r - 1.2, hem - 2.2 + hemCurve * 0.5}});
+        if (d.seam == 2 && K::span(body, -24, l, r))
+            a.outline(0.9).polyline({{l + 0.8, -23}, {-4, -25}, {r - 0.8, -23}});  // a yoke seam
+        if (d.hem == 2 && hem <= K::HIP_HEM + 0.5 && K::span(body, hem - 1, l, r)) {
+            a.outline(1.0).polyline({{l + 1.4, hem}, {l + 1.4, hem - 3}});              // side slits
+            a.polyline({{r - 1.4, hem}, {r - 1.4, hem - 3}});
+        }
         a.noFill().outline(1.1);
-        const double neckBottom = topY + tc.neckDepth + 0.6;
+        const double neckBottom = top + neckDepth + 0.6;
         switch (c) {
             case Cut::Polo:
-                a.polyline({{0, neckBottom}, {0, neckBottom + 13}});
-                a.polyline({{-2, neckBottom + 13}, {2, neckBottom + 13}});
-                buttonRow(a, 1.2, neckBottom + 6, neckBottom + 11, 2);
+                // The placket runs down below the chin, with its buttons.
+                a.polyline({{0, neckBottom}, {0, K::CHIN_Y + 9}});
+                buttonRow(a, 1.2, K::CHIN_Y + 1.5, K::CHIN_Y + 7.5, 2 + d.neck);
                 break;
             case Cut::Henley:
-                a.polyline({{0, neckBottom}, {0, neckBottom + 14}});
-                buttonRow(a, 1.2, neckBottom + 5, neckBottom + 13, 3);
+                a.polyline({{0, neckBottom}, {0, neckBottom + 13}});
+                buttonRow(a, 1.2, neckBottom + 4, neckBottom + 12, 3 + d.neck);
                 break;
             case Cut::Button:
             case Cut::Tunic:
                 a.polyline({{0.5, neckBottom}, {0.5, hem - 1}});
-                buttonRow(a, 1.8, neckBottom + 3, hem - 4, c == Cut::Tunic ? 3 : 5);
-                if (variant % 2 == 0) {
-                    a.noFill().outline(1.0).roundRect(-11, -33, 6.5, 6, 1);  // chest pocket
-                }
+                buttonRow(a, 1.9, neckBottom + 3, hem - 3, (c == Cut::Tunic ? 3 : 5) + d.neck);
+                break;
+            case Cut::Blouse:
+                // Gathers under the bust and a bow at the neckline.
+                a.noFill().outline(0.8, Palette::INK, 0.6);
+                for (double x = -10; x <= 8; x += 4.5) a.polyline({{x, -16}, {x + 0.6, -13}});
                 break;
             case Cut::Jersey:
                 a.fill(Palette::WHITE).outline(1.0);
                 break;
             case Cut::Hoodie:
-                a.polyline({{0.5, neckBottom}, {0.5, hem - 1}});                           // zip
-                a.noFill().outline(1.1).path("M-8 -8 L-9 -2 L9 -2 L8 -8 Z");               // pouch pocket
-                a.polyline({{-2.5, -38}, {-3.2, -27}});  // drawstrings
-                a.polyline({{3.5, -38}, {4.2, -27}});
-                a.fill(Palette::WHITE).outline(0.8).circle(-3.2, -26.5, 0.8).circle(4.2, -26.5, 0.8);
+            case Cut::Robe:
+                if (!closed || c == Cut::Robe) a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});  // zip
+                if (hem > -2) a.noFill().outline(1.1).path("M-9 -9 L-10.5 -1 L8.5 -1 L7 -9 Z");  // pouch pocket
+                a.polyline({{-3.5, -38}, {-4.2, -27}});  // drawstrings
+                a.polyline({{2.5, -38}, {3.2, -27}});
+                a.fill(Palette::WHITE).outline(0.8).circle(-4.2, -26.5, 0.9).circle(3.2, -26.5, 0.9);
                 break;
             case Cut::Blazer:
             case Cut::Coat:
             case Cut::Cardigan:
             case Cut::Waistcoat: {
-                const double ny = topY + tc.neckDepth;
-                // Lapels either side of the opening.
-                a.polyline({{-8, topY + 1}, {-3.5, ny - 4}, {-1, ny}});
-                a.polyline({{8, topY + 1}, {3.5, ny - 4}, {1, ny}});
-                a.polyline({{0, ny}, {0, hem - 1}});
-                buttonRow(a, -1.8, ny + 2, std::max(ny + 2, hem - 5), c == Cut::Coat ? 3 : 2);
-                if (c != Cut::Waistcoat) {
-                    a.noFill().outline(1.0).polyline({{-13, hem - 8}, {-6, hem - 8}});
-                    a.polyline({{7, hem - 8}, {13, hem - 8}});
+                const double ny = top + neckDepth;
+                if (c == Cut::Waistcoat || closed) a.polyline({{-1, ny}, {-1, hem - 1}});
+                const double bx = c == Cut::Waistcoat || closed ? 0.6 : -4.6;
+                buttonRow(a, bx, ny + 2, std::max(ny + 2, std::min(hem - 4, 10.0)), (c == Cut::Waistcoat ? 4 : 2) + d.neck);
+                if (c == Cut::Waistcoat) {
+                    a.noFill().outline(1.0).polyline({{-13, -12}, {-7, -13}}).polyline({{4, -13}, {10, -12}});  // welts
                 }
+                if (c == Cut::Coat && trench) a.fill(0xE8C65A).outline(0.9).rect(-3.5, K::waistY('M') - 1.6, 4, 3.2);
                 break;
             }
             case Cut::Bomber:
             case Cut::Windbreaker:
             case Cut::Jacket:
-                a.polyline({{0.5, neckBottom}, {0.5, hem - 1}});
-                if (c == Cut::Windbreaker) a.polyline({{-14, -22}, {14, -28}});
+                if (closed) a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});
+                if (c == Cut::Windbreaker) a.noFill().outline(1.0).polyline({{-14, -24}, {-1, -20}, {12, -24}});
+                if (c == Cut::Bomber) a.noFill().outline(1.0).polyline({{-13, -18}, {-9, -14}}).polyline({{6, -14}, {10, -18}});
                 break;
             case Cut::Poncho:
+            case Cut::Shawl:
                 a.noFill().outline(1.0);
-                for (double x = -16; x <= 16; x += 4) a.polyline({{x, hem + 1}, {x * 1.05, hem + 4}});  // fringe
+                for (double x = -24; x <= 24; x += 3.2) {
+                    const double t = std::clamp((x + 24) / 48, 0.0, 1.0);
+                    const double y = hem + (c == Cut::Shawl ? 12 : 4) * std::sin(3.14159 * t);
+                    a.polyline({{x, y - 0.5}, {x * 1.03, y + 3.5}});  // fringe
+                }
                 break;
-            case Cut::Vest:
             case Cut::Sweater:
+            case Cut::SweaterVest:
                 a.noFill().outline(0.8, Palette::INK, 0.5);
                 for (double x = -12; x <= 12; x += 3) a.polyline({{x, hem - 3}, {x, hem + 1}});  // ribbing
+                break;
+            case Cut::Puffer:
+                a.polyline({{-0.5, top + 1}, {-0.5, hem - 1}});
                 break;
             default: break;
         }
@@ -237,9 +515,12 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
 
 PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool alternate) {
     PieceArt art;
-    const int slot = row.tints(3) ? 3 : 1;
+    const Second second = secondOf(st, cut);
+    const bool contrast = row.tints(2) && (second == Second::Collar || second == Second::Ringer ||
+                                           second == Second::Raglan || second == Second::Hood);
+    const int slot = contrast ? 2 : (row.tints(3) ? 3 : 1);
     Outline collar;
-    if (cut == Cut::Hoodie) {
+    if (cut == Cut::Hoodie || cut == Cut::Robe) {
         // The hood, down: a soft roll round the back of the neck.
         collar = K::smooth({{-7, 3}, {-6, -3}, {0, -6}, {8, -8}, {15, -4}, {16, 2}, {10, 5}, {0, 4.5}});
     } else if (cut == Cut::Polo || cut == Cut::Button || cut == Cut::Blazer || cut == Cut::Coat || cut == Cut::Tunic ||
@@ -250,14 +531,16 @@ PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                           {-1.5, 2 + h}, {-5, 2}});
     } else if (cut == Cut::Sweater && st.variant(2) == 0) {
         collar = K::smooth({{-7, 4}, {-7, -8}, {0, -9}, {7, -8}, {7, 4}, {0, 5}});  // roll neck
+    } else if (cut == Cut::Puffer) {
+        collar = K::smooth({{-8, 4}, {-8, -6}, {0, -7}, {8, -6}, {8, 4}, {0, 5}});  // stand-up collar
     } else {
         collar = K::smooth({{-7.5, 3.5}, {-7, -1}, {0, -2}, {7, -1}, {7.5, 3.5}, {0, 5}});  // crew band
     }
     if (alternate) collar = collar.scaled(0.85, 0.8);
-    art.fillLayer(slot, slot == 3 ? st.second : st.main, collar);
+    art.fillLayer(slot, slot == 1 ? st.main : st.second, collar);
     art.details = [cut](ShapeArt& a) {
         a.noFill().outline(1.0);
-        if (cut == Cut::Hoodie) a.polyline({{2, -2}, {9, -4}, {13, -1}});
+        if (cut == Cut::Hoodie || cut == Cut::Robe) a.polyline({{2, -2}, {9, -4}, {13, -1}});
     };
     return art;
 }
@@ -267,11 +550,12 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
     const double off = jacket ? 2.4 : 1.2;
     const bool upper = suffix.find("upperarm") != std::string::npos;
     const bool alternate = suffix.find("alternate") != std::string::npos;
+    const Second second = secondOf(st, cut);
     PieceArt art;
     Outline sl;
     if (upper) {
         const bool longSleeve = row.has(ClothingBodyRow::FOREARM);
-        double to = longSleeve ? 22 : 9 + st.variant(3);
+        double to = longSleeve ? 22 : 8.5 + 2 * detailsOf(st).sleeve;
         if (alternate) to = std::min(to, 8.0);
         sl = K::sleeve(BodyTemplate::bicep(), alternate ? off - 0.5 : off, -8, to, longSleeve ? 0 : 0.12);
     } else {
@@ -279,32 +563,48 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
         if (row.has(ClothingBodyRow::HOCKEY_SLEEVES)) flare = 0.35;
         if (row.has(ClothingBodyRow::FLARED_SLEEVES)) flare = 0.8;
         if (row.has(ClothingBodyRow::ROLLED_SLEEVES)) to = 8;
-        if (cut == Cut::Poncho) flare = 0.6;
+        if (cut == Cut::Poncho || cut == Cut::Robe) flare = 0.6;
         sl = K::sleeve(BodyTemplate::forearm(), off, -6, to, flare);
     }
-    const bool contrast = contrastSleeves(st, cut);
-    const int slot = contrast && row.tints(2) ? 2 : 1;
-    art.fillLayer(slot, contrast ? st.second : st.main, sl);
-    const GarmentStyle style = st;
-    if (!contrast) {
-        art.layers.push_back({row.tints(2) ? 2 : 1, st.second, [sl, style, &row](ShapeArt& a, const Tone& t) {
-                                  K::pattern(a, sl, style, row.tints(2) ? Tone{t.base, t.base, t.base} : t, 0.8);
+    const bool wholeSleeve = row.tints(2) && (second == Second::Raglan || second == Second::Block);
+    art.fillLayer(wholeSleeve ? 2 : 1, wholeSleeve ? st.second : st.main, sl);
+    const bool slot2 = row.tints(2);
+    if (second == Second::Pattern) {
+        const GarmentStyle style = st;
+        art.layers.push_back({slot2 ? 2 : 1, st.second, [sl, style, slot2](ShapeArt& a, const Tone& t) {
+                                  K::pattern(a, sl, style, slot2 ? Tone{t.base, t.base, t.base} : t, 0.8);
                               }});
     }
     const double bottom = sl.maxY();
     const bool rolled = !upper && row.has(ClothingBodyRow::ROLLED_SLEEVES);
     const bool hockey = !upper && row.has(ClothingBodyRow::HOCKEY_SLEEVES);
-    if (rolled || hockey || (jacket && !upper)) {
-        const Outline band = K::slice(sl, bottom - (rolled ? 3.5 : 2.5), bottom + 1);
-        art.layers.push_back({row.tints(3) ? 3 : slot, st.accent, [band](ShapeArt& a, const Tone& t) {
-                                  a.noOutline().fill(t.shade).path(band.svgPath());
-                              }});
+    // The sleeve's end: the cuff or hem band. A ringer's band is the second
+    // colour; otherwise it takes the trim colour.
+    const bool endsHere = !(upper && row.has(ClothingBodyRow::FOREARM));
+    if (endsHere) {
+        const bool ringer = slot2 && (second == Second::Ringer || second == Second::Collar);
+        const int slot = ringer ? 2 : (row.tints(3) ? 3 : 0);
+        const double depth = rolled ? 3.5 : (hockey ? 4.5 : (ringer ? 3.6 : 2.6));
+        const Outline band = K::slice(sl, bottom - depth, bottom + 1);
+        if (slot > 0) art.layers.push_back({slot, st.accent, solid(band)});
+        else if (rolled || hockey || jacket)
+            art.layers.push_back({wholeSleeve ? 2 : 1, st.main, [band](ShapeArt& a, const Tone& t) {
+                                      a.noOutline().fill(t.shade).path(band.svgPath());
+                                  }});
+        if (hockey && row.tints(3)) {
+            // Hockey stripes: a second band above the cuff.
+            art.layers.push_back({3, st.accent, solid(K::slice(sl, bottom - 9, bottom - 7))});
+        }
     }
-    art.details = [bottom, sl, rolled](ShapeArt& a) {
+    const int cuffLines = upper ? 1 : 1 + detailsOf(st).sleeve % 2 + (rolled ? 1 : 0);
+    art.details = [bottom, sl, cuffLines, endsHere](ShapeArt& a) {
+        if (!endsHere) return;
         double l, r;
         a.noFill().outline(1.0);
-        if (K::span(sl, bottom - 2.5, l, r)) a.polyline({{l + 0.8, bottom - 2.5}, {r - 0.8, bottom - 2.5}});
-        if (rolled && K::span(sl, bottom - 5, l, r)) a.polyline({{l + 0.8, bottom - 5}, {r - 0.8, bottom - 5}});
+        for (int i = 0; i < cuffLines; ++i) {
+            const double y = bottom - 2.6 - 2.4 * i;
+            if (K::span(sl, y, l, r)) a.polyline({{l + 0.8, y}, {r - 0.8, y}});
+        }
     };
     return art;
 }
@@ -314,9 +614,7 @@ PieceArt cuffPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) 
     const double w = isJacket(cut) ? 6.2 : 5.4;
     const Outline band = K::smooth({{-w, -2.5}, {0, -3}, {w, -2.5}, {w, 2}, {0, 2.6}, {-w, 2}});
     art.fillLayer(row.tints(3) ? 3 : 1, st.main, band);
-    art.details = [w](ShapeArt& a) {
-        a.fill(Palette::WHITE).outline(0.9).circle(-w + 2, 0, 0.8);
-    };
+    art.details = [w](ShapeArt& a) { a.fill(Palette::WHITE).outline(0.9).circle(-w + 2, 0, 0.8); };
     return art;
 }
 
@@ -329,10 +627,13 @@ void TopArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
     GarmentKit::emit(s, row, st, 1, [&](int) {
         if (sx == "_body") return bodyPiece(row, st, cut, false);
         if (sx == "_body_alternate") return bodyPiece(row, st, cut, true);
-        if (sx == "_neck") return neckPiece(row, st, cut, false);
-        if (sx == "_neck_alternate") return neckPiece(row, st, cut, true);
-        if (sx == "_cuff") return cuffPiece(row, st, cut);
-        return armPiece(row, st, cut, sx);
+        // The body shows the colours that collar, sleeves and cuffs have no part for.
+        PieceArt art = sx == "_neck"             ? neckPiece(row, st, cut, false)
+                       : sx == "_neck_alternate" ? neckPiece(row, st, cut, true)
+                       : sx == "_cuff"           ? cuffPiece(row, st, cut)
+                                                 : armPiece(row, st, cut, sx);
+        art.elsewhere = {2, 3, 4};
+        return art;
     });
 }
 

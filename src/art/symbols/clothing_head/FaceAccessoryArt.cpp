@@ -51,10 +51,11 @@ Look lookOf(const HeadwearRow& row) {
     return k == 0 ? Look::Round : k == 1 ? Look::Rect : k == 2 ? Look::Slim : Look::CatEye;
 }
 
-// A small stud for a tinted slot that the cut has no region for.
+// A stud for a tinted slot that the cut has no region for, on the cheek
+// below the outer corner of the near eye, where it shows.
 void stud(ShapeArt& a, const Tone& t, int slot) {
-    const Point p = K::leftEye() + Point{-14.0 + 3 * slot, -9};
-    a.fill(t.base).outline(1).circle(p.x, p.y, 1.3);
+    const Point p = K::leftEye() + Point{-12.0 + 5.5 * (slot - 3), 6};
+    a.fill(t.base).outline(1.2).circle(p.x, p.y, 2.5);
 }
 
 bool isSun(const HeadwearRow& row) { return K::has(row.title, {"shade", "sunglasses", "aviator", "goggles"}); }
@@ -214,7 +215,14 @@ void drawGlasses(const HeadwearRow& row, SymbolBuilder& s, Look look, int frames
             const Point d = shift(v);
             a.fill(t.base).outline(1).circle(L.x + d.x - 8, L.y + d.y - 1, 1.5).circle(R.x + d.x + 7, R.y + d.y - 1, 1.5);
         });
-    paint.finish(frames, stud);
+    // A tinted slot the look has no part for: the hinges at the lenses' outer
+    // edges and the bridge between them.
+    paint.finish(frames, [&](ShapeArt& a, const Tone& t, int slot) {
+        if (slot != 3 || single) return stud(a, t, slot);
+        a.fill(t.base).outline(1.2).roundRect(L.x - 12.5, L.y - 5, 4, 5, 1.2).roundRect(R.x + 8.5, R.y - 5, 4, 5, 1.2);
+        const Point mid = (L + R) * 0.5;
+        a.roundRect(mid.x - 3, mid.y - 5, 6, 2.6, 1.2);
+    });
 }
 
 void drawPatch(const HeadwearRow& row, SymbolBuilder& s, int frames) {

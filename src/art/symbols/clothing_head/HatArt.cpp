@@ -358,8 +358,6 @@ void drawClip(HatContext& c, Look look) {
             const double r = 9 * big;
             fillShape(a, t, K::smooth({p, p + Point{-r, -r * 0.8}, p + Point{-r * 1.2, r * 0.3}, p + Point{-2, 2}}, 1));
             fillShape(a, t, K::smooth({p, p + Point{r, -r * 0.9}, p + Point{r * 1.2, r * 0.2}, p + Point{2, 2}}, 1));
-            fillShape(a, t, K::polygon({p + Point{-2, 2}, p + Point{-6, r}, p + Point{-2, r * 0.9}, p + Point{1, 3}}));
-            fillShape(a, t, K::polygon({p + Point{2, 2}, p + Point{7, r}, p + Point{3, r}, p + Point{0, 3}}));
         } else if (look == Look::Barrette) {
             a.fill(t.base).outline(LINE).path(K::smooth(ellipsePoints(p, 13 * big, 3.6, -35, 12)));
         } else if (K::unit(c.seed, 16) < 0.5) {
@@ -371,11 +369,22 @@ void drawClip(HatContext& c, Look look) {
             a.fill(t.base).outline(LINE).path(K::polygon({p + Point{-9, 2}, p + Point{6, -8}, p + Point{9, -4}, p + Point{-6, 6}}));
         }
     });
+    // The second colour: a bow's knot and tails (a decal may cover the knot),
+    // a barrette's studs, a flower's heart or a stripe along a clip.
+    const bool flower = look != Look::Bow && look != Look::Barrette && K::unit(c.seed, 16) < 0.5;
     c.paint.layer(2, [&](ShapeArt& a, const Tone& t) {
-        if (look == Look::Bow) a.fill(t.base).outline(1.8).roundRect(p.x - 3, p.y - 3, 6, 6, 2);
-        else if (look == Look::Barrette) {
+        if (look == Look::Bow) {
+            const double r = 9 * big;
+            fillShape(a, t, K::polygon({p + Point{-2, 2}, p + Point{-6, r}, p + Point{-2, r * 0.9}, p + Point{1, 3}}));
+            fillShape(a, t, K::polygon({p + Point{2, 2}, p + Point{7, r}, p + Point{3, r}, p + Point{0, 3}}));
+            a.fill(t.base).outline(1.8).roundRect(p.x - 3, p.y - 3, 6, 6, 2);
+        } else if (look == Look::Barrette) {
             for (int i = -1; i <= 1; ++i) a.fill(t.base).outline(1.2).circle(p.x + 7 * i * 0.82, p.y - 7 * i * 0.57, 1.8);
-        } else a.fill(t.base).outline(1.4).circle(p.x, p.y, 2.6);
+        } else if (flower) {
+            a.fill(t.base).outline(1.4).circle(p.x, p.y, 3.4);
+        } else {
+            a.fill(t.base).outline(1.2).path(K::polygon({p + Point{-7, 1.5}, p + Point{5, -6.5}, p + Point{6.5, -4.5}, p + Point{-5.5, 3.5}}));
+        }
     });
 }
 
@@ -673,8 +682,10 @@ void HatArt::draw(const HeadwearRow& row, SymbolBuilder& s) {
                       : row.piece == "_back" ? Points{{14, -34.0 + 4 * slot}, {21, -32.0 + 4 * slot}}
                                              : Points{{-34, -47.0 - 3 * slot}, {-20, -49.0 - 3 * slot}};
         if (look == Look::Bow || look == Look::HairClip || look == Look::Barrette) {
-            const Point p = K::around(300, 8) + Point{-4.0 + 2 * slot, 4};
-            line = {p, p + Point{3, -1}};
+            // A band across the piece's wing, clear of its middle.
+            const Point p = K::around(300, 8) + Point{-9.0 + 3.5 * (slot - 3), -2};
+            line = {p, p + Point{4.5, -1.5}};
+            return ribbon(a, t, line, 2.4);
         }
         ribbon(a, t, line, 1.6);
     };

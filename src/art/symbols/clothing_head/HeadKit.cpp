@@ -169,6 +169,10 @@ HeadKit::Tone HeadKit::Painter::tone(int slot) const {
 
 void HeadKit::Painter::layer(int slot, const std::function<void(ShapeArt&, const Tone&)>& draw) {
     const Tone t = tone(slot);
+    // A layer that draws nothing for this cut leaves its slot to `finish`.
+    ShapeArt probe;
+    draw(probe, t);
+    if (probe.empty()) return;
     drawn[slot] = true;
     if (tinted(slot)) {
         s.colorLayer(slot, [&](ShapeArt& a) { draw(a, t); });
@@ -180,9 +184,17 @@ void HeadKit::Painter::layer(int slot, const std::function<void(ShapeArt&, const
 void HeadKit::Painter::layerFrames(int slot, int frames, const std::function<int(int)>& variantOf,
                                    const std::function<void(ShapeArt&, const Tone&, int)>& draw) {
     const Tone t = tone(slot);
-    drawn[slot] = true;
     std::map<int, std::vector<int>> byVariant;
     for (int f = 1; f <= frames; ++f) byVariant[variantOf(f)].push_back(f);
+    // A layer that draws nothing for this cut leaves its slot to `finish`.
+    bool paints = false;
+    for (const auto& entry : byVariant) {
+        ShapeArt probe;
+        draw(probe, t, entry.first);
+        paints = paints || !probe.empty();
+    }
+    if (!paints) return;
+    drawn[slot] = true;
     const auto addAll = [&](SymbolBuilder& b) {
         for (const auto& [variant, list] : byVariant) {
             auto shape = b.shape();

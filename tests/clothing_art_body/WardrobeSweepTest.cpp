@@ -1,0 +1,275 @@
+// Sweeps over the whole wardrobe, each item worn by a live Tavi in the
+// editor's pose and drawn at the editor's size: every colour the colour
+// panel offers for an item changes a visible area of the figure, a worn
+// belt shows, and no two garments of different art look the same.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "art/symbols/rig/workerModel.h"
+#include "customerGame/core/GameModule.h"
+#include "customerGame/data/ClothingData.h"
+#include "customerGame/data/ClothingItem.h"
+#include "customerGame/data/WorkerData.h"
+#include "customerGame/models/WorkerTavi.h"
+#include "customerGame/utils/APIHelper.h"
+#include "customerGame/utils/TableArt.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/PixelBuffer.h"
+#include "runtime/loop/DebugConsole.h"
+
+namespace {
+
+using customerGame::data::ClothingData;
+using customerGame::data::ClothingItem;
+using customerGame::data::WorkerData;
+using runtime::display::PixelBuffer;
+using runtime::geom::Matrix;
+using C = ClothingItem;
+
+// The editor shows the figure at 0.8 of the design frame, two pixels a unit.
+constexpr double EDITOR_SCALE = 1.6;
+constexpr int EDITOR_POSE = 539;
+// A change smaller than this many pixels at the editor's size is a stray edge, not a visible area.
+constexpr int VISIBLE_AREA = 40;
+
+// A default Tavi that puts on one item after another and is drawn after each.
+class Dresser {
+public:
+    explicit Dresser(const std::string& gender) {
+        static const bool installed = (customerGame::utils::TableArt::install(), true);
+        (void)installed;
+        quiet = runtime::loop::DebugConsole::setSink([](const std::string&) {});
+        game.clothingData = std::make_shared<customerGame::data::ClothingData>(&game);
+        game.apiHelper = std::make_shared<customerGame::utils::APIHelper>(&game);
+        record.setGender(gender);
+        tavi = std::make_unique<customerGame::models::WorkerTavi>(&game, nullptr, &record, 0, 0, 1, false, false, false,
+                                                                  false, true);
+        tavi->clip->gotoAndStop(EDITOR_POSE);
+        tavi->updateHeadForTurning();
+        tavi->animateModel();
+        // Room round the default figure for capes, wings and wide hats.
+        const auto b = tavi->clip->getBounds(tavi->clip.get());
+        left = b.x - 30, top = b.y - 30;
+        width = static_cast<int>(std::ceil((b.width + 60) * EDITOR_SCALE));
+        height = static_cast<int>(std::ceil((b.height + 60) * EDITOR_SCALE));
+    }
+    ~Dresser() {
+        tavi->destroy();
+        runtime::loop::DebugConsole::setSink(quiet);
+    }
+
+    const customerGame::data::ClothingData& catalogue() const { return *game.clothingData; }
+
+    // The record slot a clothing type is worn in.
+    std::string& slotOf(const std::string& type) {
+        if (type == C::TYPE_HAIR) return record.hair;
+        if (type == C::TYPE_BANGS) return record.bangs;
+        if (type == C::TYPE_FACIALHAIR) return record.facialhair;
+        if (type == C::TYPE_HAT) return record.hat;
+        if (type == C::TYPE_ACC_FACE) return record.accd;
+        if (type == C::TYPE_SHIRT) return record.shirt;
+        if (type == C::TYPE_JACKET) return record.jacket;
+        if (type == C::TYPE_PANTS) return record.pants;
+        if (type == C::TYPE_SHOES) return record.shoes;
+        if (type == C::TYPE_ACC_BODY) return record.acca;
+        if (type == C::TYPE_ACC_BELT) return record.accb;
+        return record.accc;
+    }
+
+    // Wears the SKU in its type's slot and draws the figure.
+    std::shared_ptr<PixelBuffer> wearing(const std::string& type, const std::string& sku) {
+        slotOf(type) = sku;
+        tavi->redoClothing(type);
+        auto picture = std::make_shared<PixelBuffer>(width, height, false, 0xFFFFFFFF);
+        picture->draw(*tavi->clip, Matrix(EDITOR_SCALE, 0, 0, EDITOR_SCALE, -left * EDITOR_SCALE, -top * EDITOR_SCALE));
+        return picture;
+    }
+
+    customerGame::core::GameModule game;
+    WorkerData record;
+
+private:
+    std::unique_ptr<customerGame::models::WorkerTavi> tavi;
+    runtime::loop::DebugConsole::Sink quiet;
+    double left = 0, top = 0;
+    int width = 0, height = 0;
+};
+
+// Pixels that differ clearly between two pictures of one size.
+int changedPixels(const PixelBuffer& a, const PixelBuffer& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const std::uint8_t* p = a.data() + static_cast<std::ptrdiff_t>(y) * a.stride();
+        const std::uint8_t* q = b.data() + static_cast<std::ptrdiff_t>(y) * b.stride();
+        if (std::equal(p, p + 4 * a.width(), q)) continue;
+        for (int x = 0; x < 4 * a.width(); x += 4) {
+            int most = 0;
+            for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(int(p[x + k]) - int(q[x + k])));
+            n += most >= 32;
+        }
+    }
+    return n;
+}
+
+double distance(std::uint32_t a, std::uint32_t b) {
+    double d = 0;
+    for (int shift : {0, 8, 16}) d += std::pow(double((a >> shift) & 0xFF) - double((b >> shift) & 0xFF), 2);
+    return std::sqrt(d);
+}
+
+// The colour the palette offers that is farthest from every colour in `from`.
+std::uint32_t farthest(const std::vector<std::uint32_t>& offered, const std::vector<std::uint32_t>& from) {
+    std::uint32_t best = offered.front();
+    double bestDistance = -1;
+    for (std::uint32_t c : offered) {
+        double nearest = 1e9;
+        for (std::uint32_t f : from) nearest = std::min(nearest, distance(c, f));
+        if (nearest > bestDistance) best = c, bestDistance = nearest;
+    }
+    return best;
+}
+
+using TypeAndGender = std::tuple<std::string, std::string>;
+
+class ColourChannels : public ::testing::TestWithParam<TypeAndGender> {};
+
+// Each channel the colour panel shows a button for (a tinted slot that no
+// forcing rule fills), set to the offered colour farthest from the others
+// while the rest stay, changes a visible area of the figure.
+TEST_P(ColourChannels, EveryOfferedChannelChangesAVisibleArea) {
+    const auto& [type, gender] = GetParam();
+    Dresser dresser(gender);
+    auto& clothing = *dresser.game.clothingData;
+    const std::vector<std::uint32_t> preferred = {C::TINT_RED, C::TINT_BLUE, C::TINT_YELLOW, C::TINT_GREEN};
+    int checked = 0;
+    std::ostringstream faults;
+    for (const auto& item : clothing.clothing) {
+        if (item->type != type || !item->isTinting()) continue;
+        const bool offered[4] = {item->tintColor1, item->tintColor2 && !item->isForcingColor(2),
+                                 item->tintColor3 && !item->isForcingColor(3),
+                                 item->tintDecalColor && !item->isForcingColor(4)};
+        // Distinct colours to start from, each one its slot offers.
+        std::vector<std::uint32_t> base;
+        std::vector<std::vector<std::uint32_t>> palettes;
+        for (int slot = 1; slot <= 4; ++slot) {
+            auto palette = clothing.getMainPalette(item->tag, slot);
+            std::uint32_t pick = preferred[static_cast<std::size_t>(slot - 1)];
+            if (std::find(palette.begin(), palette.end(), pick) == palette.end()) pick = farthest(palette, base);
+            base.push_back(pick);
+            palettes.push_back(std::move(palette));
+        }
+        auto skuWith = [&](const std::vector<std::uint32_t>& colors) {
+            std::string sku = item->tag + ":";
+            for (int slot = 0; slot < 4; ++slot) sku += (slot ? "-" : "") + clothing.getCodeFromColor(colors[slot]);
+            return sku;
+        };
+        const auto before = dresser.wearing(type, skuWith(base));
+        for (int slot = 1; slot <= 4; ++slot) {
+            if (!offered[slot - 1]) continue;
+            auto colors = base;
+            colors[static_cast<std::size_t>(slot - 1)] = farthest(palettes[static_cast<std::size_t>(slot - 1)], base);
+            const int changed = changedPixels(*before, *dresser.wearing(type, skuWith(colors)));
+            ++checked;
+            if (changed < VISIBLE_AREA) faults << "\n  " << item->tag << " channel " << slot << ": " << changed << " px";
+        }
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(faults.str().empty()) << "colours that change too little of a " << gender << " Tavi:" << faults.str();
+}
+
+// The picture's pixels as a key, to find pictures that are the same.
+std::string pixelsOf(const PixelBuffer& p) {
+    std::string out;
+    for (int y = 0; y < p.height(); ++y) {
+        const auto* row = reinterpret_cast<const char*>(p.data() + static_cast<std::ptrdiff_t>(y) * p.stride());
+        out.append(row, static_cast<std::size_t>(4 * p.width()));
+    }
+    return out;
+}
+
+class DifferentArt : public ::testing::TestWithParam<TypeAndGender> {};
+
+// Two items of one type that draw different art look different on the
+// default figure, in the same colours.
+TEST_P(DifferentArt, NoTwoArtNamesDrawTheSameFigure) {
+    const auto& [type, gender] = GetParam();
+    Dresser dresser(gender);
+    const auto& clothing = *dresser.game.clothingData;
+    std::map<std::string, std::string> artByPicture;  // pixels -> first art name drawing them
+    std::set<std::string> seenArt;
+    std::ostringstream faults;
+    for (const auto& item : clothing.clothing) {
+        if (item->type != type) continue;
+        const std::string art = clothing.formatTag(item->tag, gender);
+        if (!seenArt.insert(art).second) continue;
+        const std::string sku = item->isTinting() ? item->tag + ":R-B-Y-G" : item->tag;
+        const auto [at, fresh] = artByPicture.emplace(pixelsOf(*dresser.wearing(type, sku)), art);
+        if (!fresh) faults << "\n  " << art << " looks like " << at->second;
+    }
+    EXPECT_GT(seenArt.size(), 1u);
+    EXPECT_TRUE(faults.str().empty()) << "items that draw a " << gender << " Tavi alike:" << faults.str();
+}
+
+// A worn belt shows: changing its colour changes a visible area, with the
+// whole default outfit, and for every belt under the default tee.
+TEST(Belts, AWornBeltShows) {
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        const auto& clothing = *dresser.game.clothingData;
+        const std::string defaultBelt = dresser.record.accb;
+        ASSERT_FALSE(defaultBelt.empty());
+        const std::string base = ClothingData::getBaseSKU(defaultBelt);
+        const auto dark = dresser.wearing(C::TYPE_ACC_BELT, base + ":K-GR");
+        EXPECT_GE(changedPixels(*dark, *dresser.wearing(C::TYPE_ACC_BELT, base + ":Y-GR")), VISIBLE_AREA)
+            << "the default outfit hides its belt on a " << gender << " Tavi";
+        std::ostringstream faults;
+        for (const auto& item : clothing.clothing) {
+            if (item->type != C::TYPE_ACC_BELT) continue;
+            const std::string first = item->isTinting() ? item->tag + ":Y-R-B-W" : item->tag;
+            const auto with = dresser.wearing(C::TYPE_ACC_BELT, first);
+            const auto without = dresser.wearing(C::TYPE_ACC_BELT, "");
+            const int changed = changedPixels(*with, *without);
+            if (changed < 3 * VISIBLE_AREA) faults << "\n  " << item->tag << ": " << changed << " px";
+            if (item->isTinting()) {
+                const auto other = dresser.wearing(C::TYPE_ACC_BELT, item->tag + ":B-R-B-W");
+                const int recoloured = changedPixels(*with, *other);
+                if (recoloured < VISIBLE_AREA) faults << "\n  " << item->tag << " colour: " << recoloured << " px";
+            }
+        }
+        EXPECT_TRUE(faults.str().empty()) << "belts that hardly show under the default tee on a " << gender
+                                          << " Tavi:" << faults.str();
+    }
+}
+
+std::string nameOf(const ::testing::TestParamInfo<TypeAndGender>& info) {
+    return std::get<0>(info.param) + "_" + std::get<1>(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wardrobe, ColourChannels,
+                         ::testing::Combine(::testing::Values(C::TYPE_SHIRT, C::TYPE_JACKET, C::TYPE_PANTS, C::TYPE_HAT,
+                                                              C::TYPE_ACC_BODY, C::TYPE_ACC_ARMS, C::TYPE_ACC_BELT,
+                                                              C::TYPE_SHOES, C::TYPE_ACC_FACE),
+                                            ::testing::Values("male", "female")),
+                         nameOf);
+
+}  // namespace
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Wardrobe, DifferentArt,
+                         ::testing::Combine(::testing::Values(C::TYPE_SHIRT, C::TYPE_JACKET, C::TYPE_PANTS,
+                                                              C::TYPE_ACC_BODY, C::TYPE_ACC_BELT),
+                                            ::testing::Values("male", "female")),
+                         nameOf);
+
+}  // namespace
