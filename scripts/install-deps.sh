@@ -10,7 +10,7 @@ PACKAGES=(
   libsqlite3-dev libpng-dev libjpeg62-turbo-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  fontconfig fonts-comfortaa fonts-dancingscript fonts-open-sans fonts-quicksand fonts-dejavu-core
+  fontconfig fonts-comfortaa fonts-kaushanscript fonts-open-sans fonts-quicksand fonts-dejavu-core
   xvfb xdotool xdg-utils
   lame  # tools/soundgen/make-sounds.sh encodes the music track with it
 )

@@ -226,7 +226,7 @@ TEST_F(CatalogueValidator, PropKeys) {
     EXPECT_EQ(keys.size(), rows.size()) << "prop keys repeat";
     // A prop's art has companion symbols named by suffixes; no key may be
     // another key plus one of them.
-    const std::vector<std::string> companions{"2", "3", "_body", "_foot", "_top", "_front", "_back"};
+    const std::vector<std::string> companions{"2", "3", "_body", "_foot", "_top", "_front", "_back", "_bars"};
     for (const auto& key : keys) {
         EXPECT_TRUE(std::regex_match(key, keyForm)) << key;
         for (const auto& suffix : companions) EXPECT_EQ(keys.count(key + suffix), 0u) << key << suffix;

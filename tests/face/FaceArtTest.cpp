@@ -121,3 +121,54 @@ TEST(FaceArt, IrisShowsTheExactEyeColour) {
         }
     }
 }
+
+// At the editor's scale (the figure at 0.8 on a 2-pixel design unit) every
+// two eye shapes look different. Their pairs, drawn with the same skin, iris
+// and brow colours on the neutral frame, are compared as a person squinting
+// at them would: in 5-pixel blocks of mean brightness, so that a shape
+// merely a pixel wider or a highlight a little to one side counts for
+// little, and a different lid, tilt, pupil or lash counts for much.
+TEST(FaceArt, EveryTwoEyeShapesAreToldApartAtTheEditorsScale) {
+    using art::symbols::face::EyeArt;
+    using customerGame::data::ClothingData;
+    constexpr double SCALE = 1.6;
+    constexpr int BLOCK = 5;
+    auto blocks = [&](int shape) {
+        runtime::display::PixelBuffer picture(int(70 * SCALE), int(34 * SCALE), false, 0xFFF3CDAB);
+        const runtime::geom::Matrix m(SCALE, 0, 0, SCALE, 38 * SCALE, 25 * SCALE);
+        for (const char* side : {"L", "R"}) {
+            picture.draw(*make(std::string("worker_eyes_") + side + "_base"), m,
+                         ClothingData::createColorTransform(0x8AACF1));
+            auto eye = make(std::string("worker_eyes_light_") + side + "_" + std::to_string(shape));
+            if (Clip* brows = eyebrows(*eye)) brows->setColorTransform(ClothingData::createColorTransform(0x47290A));
+            picture.draw(*eye, m);
+        }
+        std::vector<double> out;
+        for (int by = 0; by + BLOCK <= picture.height(); by += BLOCK) {
+            for (int bx = 0; bx + BLOCK <= picture.width(); bx += BLOCK) {
+                double sum = 0;
+                for (int y = by; y < by + BLOCK; ++y) {
+                    for (int x = bx; x < bx + BLOCK; ++x) {
+                        const std::uint32_t c = picture.getPixel(x, y);
+                        sum += 0.3 * ((c >> 16) & 0xFF) + 0.59 * ((c >> 8) & 0xFF) + 0.11 * (c & 0xFF);
+                    }
+                }
+                out.push_back(sum / (BLOCK * BLOCK));
+            }
+        }
+        return out;
+    };
+    std::vector<std::vector<double>> shapes;
+    for (int shape = 1; shape <= EyeArt::SHAPES; ++shape) shapes.push_back(blocks(shape));
+    for (int i = 0; i < EyeArt::SHAPES; ++i) {
+        for (int j = i + 1; j < EyeArt::SHAPES; ++j) {
+            // The brightness gaps of the blocks that clearly differ, added up.
+            double gap = 0;
+            for (size_t k = 0; k < shapes[i].size(); ++k) {
+                const double d = std::abs(shapes[i][k] - shapes[j][k]);
+                if (d > 20) gap += d;
+            }
+            EXPECT_GT(gap, 900) << "eye shapes " << i + 1 << " and " << j + 1 << " look alike";
+        }
+    }
+}

@@ -3,6 +3,7 @@
 // kind of figure.
 
 #include "FigureFixture.h"
+#include "art/symbols/rig/SeatedBody.h"
 
 namespace figure_test {
 namespace {
@@ -83,6 +84,8 @@ TEST_F(Customers, TwoHeadedSecondFaceShowsInEveryPose) {
                 const double x = b.x + b.width * across, y = b.y + b.height / 2;
                 for (int i = indexIn(bodyHolder) + 1; i < f.rig()->numChildren(); ++i) {
                     auto above = f.rig()->getChildAt(i);
+                    // A seat pose draws the body, second face and all, in its seated body.
+                    if (above.get() == art::symbols::rig::SeatedBody::of(*f.rig())) continue;
                     if (above->visible()) {
                         EXPECT_FALSE(above->hitTestPoint(x, y, true)) << "pose " << pose << " " << part;
                     }
@@ -108,12 +111,17 @@ TEST_F(Customers, TwoHeadedGetsNoBackHandClips) {
     EXPECT_NE(f.propClip4, nullptr);
     EXPECT_EQ(handFrame("back_hand"), back);
 
+    // The bow goes up in the second body's raised fist, behind its fingers,
+    // the arrow ready in the front fist.
     placeHolder("front_hand", 150, 100, 0);
     f.setProp(prop(PropData::TYPE_BOWANDARROW, 2, {}, {"2"}));
-    EXPECT_EQ(f.propClip2, nullptr);
+    ASSERT_NE(f.propClip2, nullptr);
+    EXPECT_EQ(indexIn(f.propClip2.get()), 0);
+    EXPECT_EQ(f.propClip2->parent(), (*f.customer->otherClips)[4].get());
     EXPECT_DOUBLE_EQ(f.propClip->x(), 50);
-    EXPECT_DOUBLE_EQ(f.propClip->y(), 20);
+    EXPECT_DOUBLE_EQ(f.propClip->y(), SceneTavi::FIST);
     EXPECT_EQ(handFrame("front_hand"), 6);
+    EXPECT_EQ(handFrame("back_hand"), back);
 
     f.setProp(prop(PropData::TYPE_CRUTCH, 2, {}, {"2", "3"}));
     EXPECT_EQ(f.propClip2, nullptr);

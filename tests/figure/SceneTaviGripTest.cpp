@@ -50,7 +50,7 @@ TEST_F(Grip, BodyBicycleAndWheelchairPlaces) {
     EXPECT_EQ(f.propClip->currentFrame(), 1);  // a Tavi shows the first drawing whatever the art
 
     placeHolder("body", 80, 120, 12);
-    f.setProp(prop(PropData::TYPE_BICYCLE, 2, {"counterrotate"}, {"_front", "_back"}));
+    f.setProp(prop(PropData::TYPE_BICYCLE, 2, {"counterrotate"}, {"_front", "_back", "_bars"}));
     EXPECT_TRUE(behindIn(f.propClip.get(), holder("body")));
     EXPECT_TRUE(onTopOf(f.propClip2.get(), holder("body")));
     EXPECT_TRUE(behindIn(f.propClip3.get(), holder("back_acca")));
@@ -109,7 +109,7 @@ TEST_F(Grip, BarbellPullBackCapAndFlippedPalmOut) {
     EXPECT_TRUE(behindIn(f.propClip.get(), holder("front_hand")));
     EXPECT_DOUBLE_EQ(f.propClip->rotation(), 0);  // 180 - 0 + 180
     EXPECT_NEAR(f.propClip->x(), -89, 1e-9);      // half the span, at most 89
-    EXPECT_NEAR(f.propClip->y(), 16, 1e-9);
+    EXPECT_NEAR(f.propClip->y(), SceneTavi::BAR_REACH, 1e-9);
     EXPECT_EQ(handFrame("front_hand"), 6);
     EXPECT_EQ(handFrame("back_hand"), 2);
 
@@ -125,8 +125,9 @@ TEST_F(Grip, BarbellPullBackCapAndFlippedPalmOut) {
     // h = 360 - 30 read back; theta mirrored.
     const auto* h = holder("front_hand");
     const double r = h->rotation() * PI / 180;
-    const double ax = 150 + 16 * std::cos(r - 1.5), ay = 100 + 16 * std::sin(r - 1.5);
-    const double bx = 100 + 16 * std::cos(1.5), by = 100 + 16 * std::sin(1.5);
+    const double k = SceneTavi::BAR_REACH;
+    const double ax = 150 + k * std::cos(r - 1.5), ay = 100 + k * std::sin(r - 1.5);
+    const double bx = 100 + k * std::cos(1.5), by = 100 + k * std::sin(1.5);
     const double theta = -std::atan2(by - ay, bx - ax) * 180 / PI;
     EXPECT_NEAR(g.propClip->rotation(), std::remainder(theta - (360 - h->rotation()) + 180, 360), 1e-6);
 }

@@ -138,17 +138,19 @@ TEST_F(Attach, BowNocksTheArrowOnlyWhenTheHandsAreCloseEnough) {
         f.setProp(bow());
         ASSERT_NE(f.propClip2, nullptr);
         if (!c.nocked) {
+            // Held ready in the fist.
             EXPECT_DOUBLE_EQ(f.propClip->x(), 50);
-            EXPECT_DOUBLE_EQ(f.propClip->y(), 20);
+            EXPECT_DOUBLE_EQ(f.propClip->y(), SceneTavi::FIST);
             EXPECT_DOUBLE_EQ(f.propClip->rotation(), 0);
             EXPECT_EQ(handFrame("front_hand"), 6);
             continue;
         }
-        EXPECT_DOUBLE_EQ(f.propClip->x(), -17);
-        EXPECT_DOUBLE_EQ(f.propClip->y(), 15);
         EXPECT_EQ(handFrame("front_hand"), 11);
-        // Each string half ends on the nock, 10 units along the arrow.
+        // The fist pinches the nock, 10 units along the arrow, and each
+        // string half ends on it.
         const auto nock = f.propClip->matrix().transformPoint({10, 0});
+        EXPECT_NEAR(nock.x, 0, 1e-9);
+        EXPECT_NEAR(nock.y, SceneTavi::FIST, 1e-9);
         const auto rigNock = holder("front_hand")->matrix().transformPoint(nock);
         for (const char* half : {"string1", "string2"}) {
             auto* s = f.propClip2->getChildByName(half)->asClip();

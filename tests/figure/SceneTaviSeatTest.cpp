@@ -1,7 +1,9 @@
 // Foot props following the shoes when the figure sits down and stands up,
-// and coming back after a shoe rebuild.
+// and coming back after a shoe rebuild; the seated body that bends the legs.
 
 #include "FigureFixture.h"
+#include "art/symbols/rig/SeatedBody.h"
+#include "runtime/display/PixelBuffer.h"
 
 namespace figure_test {
 namespace {
@@ -89,6 +91,65 @@ TEST_F(Seat, SittingWithoutAFootPropChangesNothing) {
     EXPECT_EQ(f.propClip->parent(), parent);
     EXPECT_EQ(indexIn(f.propClip.get()), index);
     EXPECT_EQ(countLines("[REDO PROP FOR SITTING UPDATE]"), 0);
+}
+
+using art::symbols::rig::SeatedBody;
+
+// Sitting swaps the body holder for a seated body just above it, which
+// draws the same content bent at the knees; standing swaps it back. A seat
+// pose, a bicycle and a wheelchair seat the body as sitting does.
+TEST_F(Seat, ASeatedBodyStandsInForTheBodyWhileTheFigureSits) {
+    auto& f = posed();
+    Clip* body = holder("body");
+    EXPECT_EQ(SeatedBody::of(*f.rig()), nullptr);
+    f.setSitting(true);
+    f.setSitting(true);
+    SeatedBody* seated = SeatedBody::of(*f.rig());
+    ASSERT_NE(seated, nullptr);
+    EXPECT_FALSE(body->visible());
+    EXPECT_EQ(f.rig()->getChildIndex(seated), f.rig()->getChildIndex(body) + 1);
+    EXPECT_GT(seated->pieces().size(), 1u);
+    // The bent legs are drawn, and hit, below the hips.
+    runtime::display::PixelBuffer picture(200, 240, true, 0);
+    picture.draw(*f.clip, runtime::geom::Matrix(1, 0, 0, 1, 100, 220), {}, true);
+    const auto knee = f.rig()->localToGlobal(body->matrix().transformPoint({7, 16}));
+    EXPECT_GT(picture.getPixel32(int(knee.x + 100), int(knee.y + 220)) >> 24, 200u);
+    EXPECT_TRUE(f.doesIntersect(knee.x, knee.y));
+
+    f.setSitting(false);
+    EXPECT_EQ(SeatedBody::of(*f.rig()), nullptr);
+    EXPECT_TRUE(body->visible());
+
+    for (int pose : {653}) {
+        f.setPose(pose);
+        EXPECT_NE(SeatedBody::of(*f.rig()), nullptr) << "a seat pose";
+    }
+    f.setPose(539);
+    EXPECT_EQ(SeatedBody::of(*f.rig()), nullptr);
+    f.setProp(prop(PropData::TYPE_BICYCLE, 1, {}, {"_front", "_back", "_bars"}));
+    f.setSitting(false);
+    EXPECT_NE(SeatedBody::of(*f.rig()), nullptr) << "a rider";
+    EXPECT_EQ(f.worker->lastFrontShoeFrame, 3);
+    f.setProp(std::nullopt);
+    f.setSitting(false);
+    EXPECT_EQ(SeatedBody::of(*f.rig()), nullptr);
+}
+
+// A tail is seated as it is, and props on the body are never bent.
+TEST_F(Seat, TailsAndPropsOnTheBodyAreNotBent) {
+    auto& f = posedCustomer("Coralie");
+    f.setSitting(true);
+    ASSERT_NE(SeatedBody::of(*f.rig()), nullptr);
+    EXPECT_EQ(SeatedBody::of(*f.rig())->pieces().size(), 1u);
+
+    auto& g = posed();
+    g.setProp(prop(PropData::TYPE_BODY, 1));
+    g.setSitting(true);
+    EXPECT_EQ(g.propClip->name().rfind(SeatedBody::WHOLE_PREFIX, 0), 0u);
+    const auto bounds = SeatedBody::of(*g.rig())->localBounds();
+    const auto drawn = holder("body")->matrix().transformRect(g.propClip->getBounds(holder("body")));
+    EXPECT_LE(bounds.x, drawn.x);
+    EXPECT_GE(bounds.right(), drawn.right());
 }
 
 }  // namespace

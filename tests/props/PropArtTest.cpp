@@ -81,7 +81,9 @@ TEST(PropArt, EveryPieceHasTheFramesAndChildrenOfItsGripType) {
         for (const auto& piece : PropArtNames::pieces(prop)) {
             ASSERT_TRUE(library().has(piece.symbol)) << piece.symbol;
             const auto clip = make(piece.symbol);
-            EXPECT_FALSE(clip->getBounds(clip.get()).isEmpty()) << piece.symbol << " draws nothing";
+            // (A vehicle without a handlebar, the unicycle, has empty bars.)
+            const bool barless = piece.suffix == "_bars" && !make(PropArtNames::mainSymbol(prop.sku))->getChildByName("head");
+            EXPECT_EQ(clip->getBounds(clip.get()).isEmpty(), barless) << piece.symbol << " draws nothing";
             for (const auto& need : needs()) {
                 if (need.gripType != prop.category || need.suffix != piece.suffix) continue;
                 checkedTypes.insert(need.gripType + need.suffix);
@@ -100,13 +102,13 @@ TEST(PropArt, EveryPieceHasTheFramesAndChildrenOfItsGripType) {
 // exactly the names of the source: none missing, none extra.
 TEST(PropArt, TheLibraryDrawsExactlyTheNamesOfTheSource) {
     EXPECT_EQ(PropArtNames::companionSuffixes(PropData::TYPE_CRUTCH), (std::vector<std::string>{"2", "3"}));
-    EXPECT_EQ(PropArtNames::companionSuffixes(PropData::TYPE_BICYCLE), (std::vector<std::string>{"_front", "_back"}));
+    EXPECT_EQ(PropArtNames::companionSuffixes(PropData::TYPE_BICYCLE), (std::vector<std::string>{"_front", "_back", "_bars"}));
     EXPECT_EQ(PropArtNames::companionSuffixes(PropData::TYPE_DUAL_HAND_UNIQUE), (std::vector<std::string>{"2"}));
     EXPECT_TRUE(PropArtNames::companionSuffixes(PropData::TYPE_REGULAR).empty());
     EXPECT_TRUE(PropArtNames::companionSuffixes("nosuchgrip").empty());
 
     const auto wanted = PropArtNames::requiredSymbols(ContentTables::props());
-    EXPECT_EQ(wanted.size(), 432u);  // 413 main clips and 19 companions
+    EXPECT_EQ(wanted.size(), 436u);  // 413 main clips and 23 companions
     std::vector<std::string> drawn;
     for (const auto& family : library().families()) {
         if (family.rfind("props_", 0) != 0) continue;

@@ -10,7 +10,7 @@
 //                                         (a default Tavi wearing each item of a type, and the worn items,
 //                                          on one pose or on each listed pose; only the items whose tag
 //                                          holds one of the texts)
-//   artsheet --tavi RECORD OUT.png [--frames LIST]  (a Tavi from its record string, on chosen rig frames)
+//   artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]  (Tavis from record strings, on chosen rig frames)
 //   artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated] [--types T,T,...]
 //                                         (a figure holding one catalogue prop of every grip type)
 //   artsheet --list
@@ -59,7 +59,7 @@ int usage() {
                  "       artsheet --thumbs TYPE OUT.png [--gender G]\n"
                  "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...]\n"
                  "                [--match TEXT,...]\n"
-                 "       artsheet --tavi RECORD OUT.png [--frames LIST]\n"
+                 "       artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]\n"
                  "       artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated]\n"
                  "                [--types T,T,...]\n"
                  "       artsheet --list\n"
@@ -214,7 +214,8 @@ int main(int argc, char** argv) {
     art::ArtSheet::FrameChoice choice;
     bool allFrames = false, list = false, grips = false, pose = false;
     GripSheet gripRequest;
-    std::string family, names, frames, thumbsType, wardrobeType, taviRecord, wear, match, gender = "male";
+    std::string family, names, frames, thumbsType, wardrobeType, wear, match, gender = "male";
+    std::vector<std::string> taviRecords;
     int labelFrames = 0;
     try {
         for (int i = 1; i < argc; ++i) {
@@ -250,7 +251,7 @@ int main(int argc, char** argv) {
             } else if (arg == "--match") {
                 match = value();
             } else if (arg == "--tavi") {
-                taviRecord = value();
+                taviRecords.push_back(value());
             } else if (arg == "--grips") {
                 grips = true;
             } else if (arg == "--customer") {
@@ -313,7 +314,7 @@ int main(int argc, char** argv) {
             out = positional[0];
             if (pose) gripRequest.pose = choice.frame;
             picture = gripSheet(gripRequest, options);
-        } else if (!wardrobeType.empty() || !taviRecord.empty()) {
+        } else if (!wardrobeType.empty() || !taviRecords.empty()) {
             if (positional.size() != 1) return usage();
             out = positional[0];
             customerGame::core::GameModule game;
@@ -327,13 +328,19 @@ int main(int argc, char** argv) {
                 std::string caption;
             };
             std::vector<Cell> cells;
-            if (!taviRecord.empty()) {
-                const auto object = customerGame::managers::TaviManager::dataStringToObject(taviRecord);
+            for (size_t r = 0; r < taviRecords.size(); ++r) {
+                const std::string& taviRecord = taviRecords[r];
+                // "default" draws a new Tavi as the editor first shows it.
+                const auto object = taviRecord == "default"
+                                        ? std::optional(customerGame::data::WorkerData().getDataToSave())
+                                        : customerGame::managers::TaviManager::dataStringToObject(taviRecord);
                 if (!object) throw std::invalid_argument("not a Tavi record: " + taviRecord);
+                const std::string prefix = taviRecords.size() > 1 ? "Tavi " + std::to_string(r + 1) + ", " : "";
                 for (int f : frames.empty() ? std::vector<int>{1} : frameList(frames)) {
-                    cells.push_back({customerGame::data::WorkerData(*object), f, "frame " + std::to_string(f)});
+                    cells.push_back({customerGame::data::WorkerData(*object), f, prefix + "frame " + std::to_string(f)});
                 }
-            } else {
+            }
+            if (taviRecords.empty()) {
                 const int frame = choice.frame;
                 // Puts an item into the slot of its type: a hair, bangs or
                 // beard by its bare key, anything else in four colours. Bangs

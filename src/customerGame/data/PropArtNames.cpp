@@ -18,7 +18,8 @@ std::vector<std::string> PropArtNames::companionSuffixes(const std::string& grip
     if (gripType == P::TYPE_DUAL_HAND_BODY) return {"_body"};
     if (gripType == P::TYPE_SKIS) return {"_foot"};
     if (gripType == P::TYPE_STILTS) return {"_top"};
-    if (gripType == P::TYPE_BICYCLE) return {"_front", "_back"};
+    // A bicycle's rider holds its handlebar: `_bars` goes into the hands.
+    if (gripType == P::TYPE_BICYCLE) return {"_front", "_back", "_bars"};
     if (gripType == P::TYPE_WHEELCHAIR) return {"_back"};
     return {};
 }

@@ -360,6 +360,9 @@ void Customer::offsetHandRotation(double degrees, bool back) {
 }
 
 void Customer::updateSitting(bool sitting) {
+    // A customer without feet (a mermaid's fin is on its tail) has nothing to
+    // seat: what goes on its feet stays by the fin.
+    if (sitting && frontShoeClip && frontShoeClip->localBounds().isEmpty()) sitting = false;
     Container* body = holderOf(*clip, "body");
     Container* frontFoot = holderOf(*clip, "front_foot");
     Container* backFoot = holderOf(*clip, "back_foot");

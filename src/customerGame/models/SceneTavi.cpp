@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "art/symbols/rig/SeatedBody.h"
 #include "art/symbols/rig/workerModel.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/GameData.h"
@@ -218,7 +219,16 @@ void SceneTavi::setPose(int frame) {
         customer->animateModel();
         customer->updateHeadForTurning();
     }
+    seatBody();
     Tracer::log("(SceneTavi pose: " + ValueText::of(frame) + ")");
+}
+
+void SceneTavi::seatBody() {
+    auto* r = rig();
+    if (!r) return;
+    // A pose that seats both feet is a seat as much as sitting down is.
+    const bool seatPose = r->frontShoeFrame == 3 && r->backShoeFrame == 3;
+    art::symbols::rig::SeatedBody::seat(*r, seated || seatPose || riding());
 }
 
 void SceneTavi::setFlipped(bool flipped) {
@@ -337,13 +347,10 @@ void SceneTavi::checkForDisabledProp() {
 }
 
 void SceneTavi::setSitting(bool sitting) {
-    if (worker) {
-        worker->updateSitting(sitting);
-    } else if (customer) {
-        customer->updateSitting(sitting);
-    } else {
-        return;
-    }
+    if (!hasModel()) return;
+    seatModel(sitting || riding());
+    seated = sitting;
+    seatBody();
     const auto type = propType();
     if (isOneOf(type, {&PropData::TYPE_FEET, &PropData::TYPE_BEHINDFEET, &PropData::TYPE_SKIS,
                        &PropData::TYPE_STILTS, &PropData::TYPE_FRONTFOOT})) {

@@ -54,6 +54,13 @@ public:
 
     // The front hand value that shows frame 1 with the hand art hidden.
     static constexpr double HIDE_HAND = 2147483647;
+    // How far down a hand from the wrist its fist closes round a bar or a
+    // shaft (the hand art's grip point).
+    static constexpr double FIST = 7.5;
+    static constexpr double BAR_REACH = FIST;
+    // How far the bow's clip sits from the hand that grips it (the bow art's
+    // grip is 6 units down its middle; the clip stands turned upright).
+    static constexpr double BOW_GRIP = 6;
 
     SceneTavi(core::GameModule* gameObj, std::shared_ptr<Container> container, double x, double y, double scale,
               bool isWorker, data::WorkerData* workerData = nullptr,
@@ -116,6 +123,16 @@ private:
         bool irregularBackHand = false;
         bool grip() const { return !palmOut && !flippedPalmOut; }
     };
+
+    // Bends the legs of a seated figure (sitting, riding, or in a pose that
+    // seats both feet), straightens them otherwise.
+    void seatBody();
+    void seatModel(bool sitting);
+    // A figure on a bicycle-type prop rides it, seated whatever its entry says.
+    bool riding() const;
+    // Puts the fists of a rider on the bars and the bars' stem to the frame.
+    void holdBars();
+    bool seated = false;
 
     bool hasModel() const;
     bool isRobotCustomer() const;

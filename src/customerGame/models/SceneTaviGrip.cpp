@@ -105,8 +105,9 @@ bool SceneTavi::fitInstrumentWeightGrip(const Fit& f) {
         }
         setHandFrame(true, 0);
         Clip* forearm = holder("back_forearm");
-        double a = positiveTurn(forearm ? forearm->rotation() : 0);
-        if (isRobotCustomer()) a = std::fmod(a + 180, 360);
+        // The robot rig's back forearm hangs as everyone's does (its arm is
+        // not drawn turned over), so its wrist takes the same range.
+        const double a = positiveTurn(forearm ? forearm->rotation() : 0);
         const double k = back->rotation();
         const double lo = a - 56, hi = a + 30;
         double target = 90;
@@ -196,9 +197,10 @@ void SceneTavi::fitBarbell(const Fit& f) {
     Clip* front = holder("front_hand");
     Clip* back = holder("back_hand");
     Clip* forearm = holder("front_forearm");
+    // The bar is held where the fists close, down each hand from the wrist.
     auto hold = [](const Clip& hand, double offset) {
         const double r = rads(hand.rotation());
-        return std::pair{hand.x() + 16 * std::cos(r + offset), hand.y() + 16 * std::sin(r + offset)};
+        return std::pair{hand.x() + BAR_REACH * std::cos(r + offset), hand.y() + BAR_REACH * std::sin(r + offset)};
     };
     const auto b = hold(*back, 1.5);
     const auto a = hold(*front, f.flippedPalmOut ? -1.5 : 1.5);
@@ -207,7 +209,7 @@ void SceneTavi::fitBarbell(const Fit& f) {
     const double dx = b.first - a.first, dy = b.second - a.second;
     const double dist = std::sqrt(dx * dx + dy * dy);
     double theta = degs(std::atan2(dy, dx));
-    propClip->setY(16);
+    propClip->setY(BAR_REACH);
     if (f.palmOut) {
         behind(*front, propClip);
         setHandFrame(true, 3);
@@ -229,7 +231,7 @@ void SceneTavi::fitBarbell(const Fit& f) {
     const double rr = rads(propClip->rotation());
     const double m = std::min(178.0, dist);
     propClip->setX(-(m / 2) * std::cos(rr));
-    propClip->setY(16 - (m / 2) * std::sin(rr));
+    propClip->setY(BAR_REACH - (m / 2) * std::sin(rr));
     if (fr < 0) fr += 360;
     const double p = positiveTurn(propClip->rotation());
     const double lo = fr - 50, hi = fr + 50;

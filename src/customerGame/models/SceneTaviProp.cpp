@@ -2,9 +2,11 @@
 // pose, the dispatch by grip type and the closing steps), the two-hand props
 // and the foot, body and vehicle props.
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
+#include "art/symbols/customers/CustomerArt.h"
 #include "art/symbols/rig/workerModel.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/GameData.h"
@@ -58,6 +60,9 @@ void place(Clip& c, double rotation, double x, double y) {
 SceneTavi::ClipPtr SceneTavi::newClip(const std::string& name) const {
     auto c = ClipUtility::getNewMovieClip(name, false, false);
     c->gotoAndStop(1);
+    // Named after its art, so that a seated body draws it whole rather than
+    // bending it with the legs (and a clothing rebuild still takes it off).
+    c->setName(name);
     return c;
 }
 
@@ -210,9 +215,19 @@ void SceneTavi::fitBow(const Fit& f) {
         place(*propClip2, 5, 0, 0);
         behind(*back, propClip2);
         setHandFrame(false, 2);
+    } else if (customer && customer->otherClips && customer->otherClips->size() > 4) {
+        // Without a back arm the two-headed customer holds the bow up in its
+        // second body's raised fist (its grip under the fingers), the arrow
+        // ready in the front hand.
+        propClip2 = newClip("prop_" + f.sku + "2");
+        const auto fist = art::symbols::customers::CustomerArt::SECOND_RAISED_FIST;
+        place(*propClip2, 90, fist.x + BOW_GRIP, fist.y);
+        (*customer->otherClips)[4]->addChildAt(propClip2, 0);
+        place(*propClip, 0, 50, FIST);
+        return;
     }
     if (!propClip2) {
-        place(*propClip, 0, 50, 20);
+        place(*propClip, 0, 50, FIST);
         return;
     }
     const double bx = back->x(), by = back->y();
@@ -223,12 +238,16 @@ void SceneTavi::fitBow(const Fit& f) {
     const double dist = std::sqrt(dx * dx + dy * dy);
     if (dist < 126 && dx < 0 && !arrowPalmOut) {
         const double r = -90 - thetaF + thetaB + 6;
-        place(*propClip, r, -17, 15);
-        setHandFrame(true, 11);
-        // The nock, 10 units along the arrow, carried from the front hand
-        // into the rig and then into the bow.
+        propClip->setRotation(r);
+        // The fist pinches the nock, 10 units along the arrow from its
+        // origin, and draws it back.
         const double rr = rads(propClip->rotation());
-        const double ex = -17 + 10 * std::cos(rr), ey = 15 + 10 * std::sin(rr);
+        const double ex = 0, ey = FIST;
+        propClip->setX(ex - 10 * std::cos(rr));
+        propClip->setY(ey - 10 * std::sin(rr));
+        setHandFrame(true, 11);
+        // The nock carried from the front hand into the rig and then into
+        // the bow.
         const double tf = rads(thetaF);
         const double px = fx + std::cos(tf) * ex - std::sin(tf) * ey;
         const double py = fy + std::sin(tf) * ex + std::cos(tf) * ey;
@@ -250,11 +269,54 @@ void SceneTavi::fitBow(const Fit& f) {
             halves[1]->setWidth(118.8);
         }
     } else if (!arrowPalmOut) {
-        place(*propClip, 0, 50, 20);
+        // Held ready in the fist, its head forward.
+        place(*propClip, 0, 50, FIST);
     }
 }
 
 // --- foot, body and vehicle props -----------------------------------------------
+
+void SceneTavi::holdBars() {
+    Clip* front = holder("front_hand");
+    Clip* back = holder("back_hand");
+    Clip* bar = propClip4 ? namedChild(*propClip4, "bar") : nullptr;
+    Clip* stem = propClip4 ? namedChild(*propClip4, "stem") : nullptr;
+    Clip* head = namedChild(*propClip, "head");
+    Clip* body = holder("body");
+    if (!front || !back || !bar || !stem || !head || !body) {
+        propClip4.reset();  // a vehicle without bars
+        return;
+    }
+    // The fists close over the bar, the back one to the bar's far end.
+    behind(*front, propClip4);
+    setHandFrame(true, 6);
+    if (!backHandDisabled()) setHandFrame(false, 9);
+    const runtime::geom::Point a{0, FIST};
+    runtime::geom::Point b = front->matrix().inverted().transformPoint(back->matrix().transformPoint({0, FIST}));
+    if (backHandDisabled()) b = {a.x - 24, a.y};  // one-handed: a short bar
+    auto stretch = [](Clip& piece, runtime::geom::Point from, runtime::geom::Point to) {
+        piece.setRotation(0);
+        piece.setX(from.x);
+        piece.setY(from.y);
+        piece.setWidth(std::max(1.0, std::hypot(to.x - from.x, to.y - from.y)));
+        piece.setRotation(degs(std::atan2(to.y - from.y, to.x - from.x)));
+    };
+    propClip4->setRotation(0);
+    propClip4->setX(0);
+    propClip4->setY(0);
+    stretch(*bar, a, b);
+    // The stem from the bar's middle to the frame's head, in the front hand.
+    const auto headInHand = front->matrix().inverted().transformPoint(
+        body->matrix().transformPoint(propClip->matrix().transformPoint({head->x(), head->y()})));
+    stretch(*stem, {(a.x + b.x) / 2, (a.y + b.y) / 2}, headInHand);
+}
+
+void SceneTavi::seatModel(bool sitting) {
+    if (worker) worker->updateSitting(sitting);
+    else if (customer) customer->updateSitting(sitting);
+}
+
+bool SceneTavi::riding() const { return propType() == PropData::TYPE_BICYCLE; }
 
 bool SceneTavi::fitFootBodyVehicle(const Fit& f) {
     const std::string& t = f.type;
@@ -355,6 +417,11 @@ bool SceneTavi::fitFootBodyVehicle(const Fit& f) {
         if (Clip* acca = holder("back_acca")) behind(*acca, propClip3);
         counterRotate(propClip2);
         counterRotate(propClip3);
+        // A rider sits on it, its feet on the pedals, its fists on the bars.
+        seatModel(true);
+        seatBody();
+        propClip4 = newClip("prop_" + f.sku + "_bars");
+        holdBars();
         return true;
     }
     if (t == PropData::TYPE_WHEELCHAIR) {

@@ -19,7 +19,7 @@ bool attempted = false;
 // One rule per application family: the asked-for name is replaced by the
 // installed face (and weight where the name carries one), so the family never
 // falls through to fontconfig's general fallback list.
-std::string familyRule(const char* name, const char* face, const char* weight) {
+std::string familyRule(const char* name, const char* face, const char* weight, double scale = 1) {
     std::string rule =
         "<match target=\"pattern\">"
         "<test name=\"family\" qual=\"first\"><string>" + std::string(name) + "</string></test>"
@@ -28,6 +28,12 @@ std::string familyRule(const char* name, const char* face, const char* weight) {
     if (weight) {
         rule += "<edit name=\"weight\" mode=\"assign\" binding=\"strong\"><const>" +
                 std::string(weight) + "</const></edit>";
+    }
+    if (scale != 1) {
+        // Pango takes the matched pixel size for both drawing and measuring,
+        // so the text field's extents grow with the face.
+        rule += "<edit name=\"pixelsize\" mode=\"assign\"><times><name>pixelsize</name><double>" +
+                std::to_string(scale) + "</double></times></edit>";
     }
     rule += "</match>";
     return rule;
@@ -51,7 +57,7 @@ bool Fonts::registerAliases() {
     std::string xml =
         "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>" +
         familyRule(DISPLAY_FAMILY, "Comfortaa", nullptr) +
-        familyRule(SCRIPT_FAMILY, "Dancing Script", nullptr) +
+        familyRule(SCRIPT_FAMILY, "Kaushan Script", nullptr, SCRIPT_SCALE) +
         familyRule(BOLD_SANS_FAMILY, "Open Sans", "bold") +
         familyRule(UI_FAMILY, "Quicksand", nullptr) + "</fontconfig>";
     FcConfig* config = FcConfigGetCurrent();

@@ -14,8 +14,13 @@ class Fonts {
 public:
     // Rounded display face: the application's main font.
     static constexpr const char* DISPLAY_FAMILY = "Bramblyn Regular";
-    // Handwritten script face.
+    // Handwritten script face. Saved bubbles set it at two thirds of the size
+    // of the other families (20 against 30), a size at which ordinary faces
+    // read much smaller; the family's face is therefore drawn SCRIPT_SCALE
+    // times the size asked for, which brings its x-height and weight level
+    // with the others'.
     static constexpr const char* SCRIPT_FAMILY = "Hey Gorgeous";
+    static constexpr double SCRIPT_SCALE = 1.5;
     // Bold sans face.
     static constexpr const char* BOLD_SANS_FAMILY = "Source Sans Pro Bold";
     // Face of the interface (labels, buttons, the text-entry field's fallback).

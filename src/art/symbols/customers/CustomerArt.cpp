@@ -10,6 +10,7 @@
 #include "art/SymbolBuilder.h"
 #include "art/symbols/face/MouthArt.h"
 #include "art/symbols/rig/BodyTemplate.h"
+#include "art/symbols/rig/SeatedBody.h"
 #include "runtime/display/Clip.h"
 
 namespace art::symbols::customers {
@@ -225,8 +226,16 @@ Outline skirt(const L& l, double top, double bottom, double flare) {
                    {(-19 - flare) * w, (top + bottom) / 2}});
 }
 
+// A mermaid's tail: from the hips it tapers down to a two-lobed fluke, all
+// in the body part so that the fin never parts from the tail whatever the
+// feet do (the foot parts of a tail are empty).
 void tail(Pen& p, const L::Outfit& o) {
-    const Outline t = smooth({{-18, -4}, {-1, -6}, {15, -4}, {14, 14}, {8, 30}, {-2, 40}, {-10, 40}, {-17, 26},
+    const Outline fluke = smooth({{-7, 34}, {-2, 36}, {4, 40}, {14, 44}, {18, 50}, {10, 50}, {2, 47}, {-5, 44},
+                                  {-12, 47}, {-21, 51}, {-29, 50}, {-24, 43}, {-13, 37}});
+    p.skin(fluke, o.shoe);
+    p.line({{-5, 40}, {9, 47}}, shade(o.shoe, 0.7), 1.1);
+    p.line({{-7, 41}, {-22, 47}}, shade(o.shoe, 0.7), 1.1);
+    const Outline t = smooth({{-18, -4}, {-1, -6}, {15, -4}, {14, 14}, {8, 28}, {0, 38}, {-8, 39}, {-15, 26},
                               {-19, 10}});
     p.skin(t, o.bottomColor);
     // Scales.
@@ -532,6 +541,7 @@ struct SecondArm {
     Point shoulder, elbow, wrist;
     double handDegrees;  // the turn of the fist, 0 hanging down
 };
+// Its fist closes at CustomerArt::SECOND_RAISED_FIST, where the figure puts what it holds.
 constexpr SecondArm RAISED_ARM{{-58, -34}, {-78, -50}, {-70, -68}, 172};
 constexpr SecondArm REACHING_ARM{{-56, -28}, {-66, -12}, {-83, -28}, 125};
 constexpr double SECOND_ARM_WIDTH = 0.66;  // of the rig's arm
@@ -637,6 +647,21 @@ void CustomerArt::body(SymbolBuilder& s, const CustomerLook& l) {
             }
             if (l.logo) p.dot({-5, -25}, 6.5, shade(outfitOf(l, f).top, 0.75));
         }).only(f);
+    }
+    // A tail or a floor-length garment is seated as it is, without knees:
+    // the styles that have one show the marker the seated body looks for.
+    std::vector<int> kneeless;
+    for (int f = 1; f <= frames; ++f) {
+        const L::Outfit& o = outfitOf(l, f);
+        if (o.bottom == L::Bottom::Tail || o.garment == L::Garment::Robe || o.garment == L::Garment::Gown ||
+            (o.garment == L::Garment::Sheet && l.kind == L::Kind::Ghost)) {
+            kneeless.push_back(f);
+        }
+    }
+    if (!kneeless.empty()) {
+        auto marker = s.clip(rig::SeatedBody::NO_KNEES, [](SymbolBuilder&) {});
+        marker.hidden();
+        for (int f : kneeless) marker.on(f).shown();
     }
     if (l.logo) {
         const int number = static_cast<int>(std::hash<std::string>{}(l.id) % 98 + 1);
@@ -845,14 +870,8 @@ void CustomerArt::foot(SymbolBuilder& s, const CustomerLook& l, int style) {
             Pen p(a, {0, 0});
             const Outline foot = BodyTemplate::foot(f);
             const auto& fp = BodyTemplate::footPoints(f);
-            if (o.bottom == L::Bottom::Tail) {
-                // A tail fin in place of the feet.
-                const Point m = (fp.toe + fp.heel) * 0.5;
-                const Point dir = fp.toe - fp.heel;
-                const Point n{-dir.y * 0.5, dir.x * 0.5};
-                p.skin(smooth({m + dir * -0.2, m + dir * 0.7 + n, m + dir * 0.5, m + dir * 0.7 - n}, 1.0), o.shoe);
-                return;
-            }
+            // A tail has its fin in the body part and no feet.
+            if (o.bottom == L::Bottom::Tail) return;
             if (l.kind == L::Kind::Ghost) {
                 p.skin(BodyTemplate::offset(foot, -1.2), l.skin);
                 return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/symbols/customers/CustomerLook.h"
+#include "runtime/geom/Point.h"
 
 namespace art {
 class SymbolBuilder;
@@ -32,6 +33,10 @@ public:
     // The face parts: `frames` 10 for eyes; 21 (or 22) for the mouth.
     static void eyes(SymbolBuilder& s, const CustomerLook& look, int style);
     static void mouth(SymbolBuilder& s, const CustomerLook& look, int style, int frames);
+
+    // Where the two-headed customer's raised second fist closes, in its body
+    // part's coordinates; what it holds goes there.
+    static constexpr runtime::geom::Point SECOND_RAISED_FIST{-70.9, -74.5};
 
     // The head part's bounds are centred on this x (its own coordinates):
     // the model shifts a turned head's face parts by 30 minus that centre,

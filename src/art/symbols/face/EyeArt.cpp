@@ -36,9 +36,11 @@ struct Shape {
     double lashLine;   // top line width
     double lowerLine;  // bottom line width
     double brow;       // eyebrow thickness
-    int highlight;     // 0 plain, 1 big pair, 2 three dots, 3 star
+    int highlight;     // 0 plain, 1 big pair, 2 three dots, 3 star, 4 none
     bool crease;
     bool bags;
+    double restRaise = 0;  // lower lid raised at rest (smiling cheeks), share of the eye's height
+    bool slit = false;     // a cat's upright slit pupil
 };
 
 // clang-format off
@@ -46,24 +48,24 @@ constexpr std::array<Shape, EyeArt::SHAPES> SHAPE_TABLE = {{
     //  w    ht   hb   nt   nb   tilt  iris  pupil rest  lash low  top  low  brow hl crease bags
     {7.6, 7.2, 6.8, 2.0, 2.0,  0.0, 1.00, 2.3, 0.00, 0, 0, 2.6, 1.6, 2.6, 0, false, false},  // 1 round
     {8.2, 6.8, 5.8, 1.7, 1.8, 1.2, 0.95, 2.1, 0.05, 1, 0, 2.8, 1.5, 2.4, 0, false, false},  // 2 almond
-    {7.9, 7.0, 6.4, 2.0, 2.0, -0.4, 0.95, 2.1, 0.38, 0, 0, 3.0, 1.5, 2.6, 0, true,  false},  // 3 sleepy
+    {7.9, 7.0, 6.4, 2.0, 2.0, -0.4, 0.95, 2.1, 0.52, 0, 0, 3.0, 1.5, 2.6, 0, false, false},  // 3 sleepy
     {8.2, 8.6, 8.0, 2.1, 2.0,  0.0, 0.80, 1.9, 0.00, 0, 0, 2.4, 1.6, 2.4, 0, false, false},  // 4 wide
     {7.9, 7.4, 6.6, 1.9, 2.0,  0.8, 1.00, 2.4, 0.04, 3, 0, 3.4, 1.5, 2.2, 0, false, false},  // 5 lashes
-    {7.6, 7.2, 6.8, 2.0, 2.0,  0.0, 0.95, 0.9, 0.00, 0, 0, 2.6, 1.6, 2.8, 0, false, false},  // 6 small pupils
-    {8.0, 6.8, 5.8, 1.55, 1.8, 2.4, 0.95, 1.8, 0.06, 1, 0, 3.2, 1.4, 2.2, 0, false, false},  // 7 cat eye
-    {7.9, 7.4, 6.4, 2.0, 1.8, -2.0, 1.00, 2.4, 0.12, 0, 0, 2.6, 1.5, 2.6, 0, false, false},  // 8 droopy
-    {7.6, 7.6, 7.2, 2.1, 2.1,  0.0, 1.00, 2.9, 0.00, 0, 0, 2.6, 1.6, 2.4, 1, false, false},  // 9 big iris
-    {8.4, 6.8, 5.8, 1.6, 1.7,  0.4, 0.92, 2.0, 0.26, 0, 0, 3.0, 1.4, 3.0, 0, false, false},  // 10 narrow
-    {8.0, 7.6, 7.6, 2.2, 2.2,  0.0, 1.00, 2.6, 0.00, 0, 0, 2.4, 1.6, 2.4, 2, false, false},  // 11 bright
+    {7.6, 8.0, 7.4, 2.0, 2.0,  0.0, 0.78, 0.9, 0.00, 0, 0, 2.6, 1.6, 2.8, 4, false, false},  // 6 dot pupils, no shine
+    {8.0, 6.8, 5.8, 1.55, 1.8, 2.4, 0.95, 1.8, 0.06, 1, 0, 3.2, 1.4, 2.2, 0, false, false, 0, true},  // 7 cat eye
+    {7.9, 7.4, 6.4, 2.0, 1.8, -3.8, 1.00, 2.3, 0.16, 0, 0, 2.6, 2.2, 2.6, 0, false, false},  // 8 droopy
+    {7.6, 7.6, 7.2, 2.1, 2.1,  0.0, 1.00, 3.9, 0.00, 0, 0, 2.6, 1.6, 2.4, 1, false, false},  // 9 big pupils
+    {9.0, 6.4, 5.4, 1.4, 1.5,  0.4, 0.92, 2.0, 0.22, 0, 0, 3.0, 1.4, 3.0, 0, false, false},  // 10 narrow
+    {8.0, 7.2, 7.0, 3.4, 3.2,  0.0, 1.00, 2.4, 0.00, 0, 0, 2.6, 1.8, 2.4, 2, false, false},  // 11 boxy
     {6.8, 9.6, 8.8, 2.0, 2.0,  0.0, 0.90, 2.2, 0.00, 0, 0, 2.6, 1.6, 2.6, 0, false, false},  // 12 tall oval
-    {7.9, 7.6, 7.0, 2.0, 2.0,  0.2, 1.00, 2.5, 0.00, 2, 3, 3.0, 1.5, 2.2, 1, false, false},  // 13 doll
-    {8.1, 7.0, 6.0, 1.7, 1.8,  0.8, 0.95, 2.2, 0.30, 1, 0, 3.6, 1.4, 2.6, 0, true,  false},  // 14 heavy lid
-    {7.9, 7.6, 5.8, 2.0, 3.6,  0.0, 0.95, 2.2, 0.00, 0, 0, 2.6, 1.8, 2.6, 0, false, false},  // 15 smiley
+    {7.9, 8.2, 7.8, 2.0, 2.0,  0.2, 1.00, 2.1, 0.00, 2, 3, 3.0, 1.5, 2.2, 2, false, false},  // 13 doll
+    {8.1, 7.0, 6.0, 1.7, 1.8,  0.8, 0.95, 2.2, 0.42, 1, 0, 3.6, 1.4, 2.6, 0, true,  false},  // 14 heavy lid
+    {7.9, 7.6, 6.6, 2.0, 2.0,  0.0, 0.95, 2.2, 0.00, 0, 0, 2.6, 1.8, 2.6, 0, false, true, 0.26},  // 15 smiley
     {7.8, 7.4, 7.0, 2.0, 2.0,  0.0, 0.62, 1.2, 0.00, 0, 0, 2.4, 1.6, 2.8, 0, false, false},  // 16 tiny iris
     {7.9, 7.4, 6.6, 2.0, 1.9, -1.4, 1.00, 2.3, 0.08, 2, 0, 3.0, 1.5, 2.2, 0, false, false},  // 17 droopy lashes
     {7.7, 7.2, 6.8, 2.0, 2.0, -0.6, 0.95, 2.2, 0.22, 0, 0, 2.6, 1.5, 2.6, 0, false, true},   // 18 tired
-    {8.0, 6.6, 5.6, 1.6, 1.7,  2.2, 0.92, 1.6, 0.08, 0, 0, 3.4, 1.6, 3.2, 0, false, false},  // 19 fierce
-    {7.6, 7.4, 7.0, 2.0, 2.0,  0.0, 1.00, 2.4, 0.00, 0, 0, 2.6, 1.6, 2.4, 3, false, false},  // 20 sparkle
+    {8.0, 6.6, 5.6, 1.6, 1.7,  2.8, 0.92, 1.2, 0.20, 0, 0, 3.4, 1.6, 3.6, 0, false, false},  // 19 fierce
+    {7.6, 8.4, 7.0, 2.2, 1.9,  1.2, 1.00, 1.6, 0.00, 0, 0, 3.2, 1.6, 2.4, 3, false, false},  // 20 sparkle
     {7.6, 7.2, 6.8, 2.2, 2.2,  0.3, 1.00, 2.7, 0.02, 1, 0, 3.2, 2.6, 3.0, 0, true,  false},  // 21 bold
 }};
 // clang-format on
@@ -268,6 +270,7 @@ void lashStroke(ShapeArt& a, const Point& from, double dirX, double dirY, double
 }
 
 void drawHighlights(ShapeArt& a, const Shape& s, const Expression& x, double hx, double hy, double hr) {
+    if (s.highlight == 4 && !x.sparkle) return;
     a.noOutline().fill(Palette::WHITE);
     if (x.sparkle || s.highlight == 3) {
         // A four-point star, with a second smaller one.
@@ -276,7 +279,7 @@ void drawHighlights(ShapeArt& a, const Shape& s, const Expression& x, double hx,
             a.polygon({{cx, cy - r}, {cx + k, cy - k}, {cx + r, cy}, {cx + k, cy + k},
                        {cx, cy + r}, {cx - k, cy + k}, {cx - r, cy}, {cx - k, cy - k}});
         };
-        star(hx - 0.28 * hr, hy - 0.3 * hr, 0.78 * hr);
+        star(hx - 0.24 * hr, hy - 0.26 * hr, 0.92 * hr);
         star(hx + 0.45 * hr, hy + 0.42 * hr, 0.36 * hr);
         return;
     }
@@ -335,7 +338,9 @@ void drawOpenEye(ShapeArt& a, const Eye& eye, const Expression& x, const EyeArt:
     a.evenOdd().noOutline().fill(look.sclera).path(sclera.str());
     a.evenOdd(false);
     a.noFill().outline(0.9, look.lidLine, 0.55).circle(hx, hy, hr);
-    a.noOutline().fill(PUPIL).circle(hx, hy, std::min(s.pupil * x.irisScale * x.pupilScale, hr - 0.9));
+    const double pupil = std::min(s.pupil * x.irisScale * x.pupilScale, hr - 0.9);
+    if (s.slit) a.noOutline().fill(PUPIL).ellipse(hx, hy, pupil * 0.45, std::min(pupil * 2.1, hr - 0.6));
+    else a.noOutline().fill(PUPIL).circle(hx, hy, pupil);
     drawHighlights(a, s, x, hx, hy, hr);
 
     // Upper lid.
@@ -355,11 +360,12 @@ void drawOpenEye(ShapeArt& a, const Eye& eye, const Expression& x, const EyeArt:
         a.noFill().outline(1.7, look.lidLine).path(FacePath().points(edge, false).str());
     }
     // Lower lid.
-    if (x.raise > 0) {
+    const double raise = std::min(0.9, x.raise + s.restRaise);
+    if (raise > 0) {
         std::vector<Point> edge;
         for (double xl : xs) {
             const double u = xl / eye.w;
-            double y = eye.bot(xl) - x.raise * (eye.ht + eye.hb) * std::sqrt(std::max(0.0, 1 - u * u));
+            double y = eye.bot(xl) - raise * (eye.ht + eye.hb) * std::sqrt(std::max(0.0, 1 - u * u));
             edge.push_back({eye.ex + xl, std::max(y, eye.top(xl))});
         }
         std::vector<Point> lid = edge;

@@ -11,9 +11,9 @@ class SymbolBuilder;
 namespace art::symbols::face {
 
 // The eyes of a Tavi, generated from two tables: 21 eye shapes (size, corner
-// sharpness, tilt, iris and pupil size, resting lid, lashes, highlights) and
-// 16 expressions (lid cover and slant, lower lid, iris position, closed-eye
-// strokes, eyebrow pose). Every eye symbol has one frame per expression.
+// sharpness, tilt, iris and pupil size and kind, resting upper and lower lids,
+// lashes, highlights) and 16 expressions (lid cover and slant, lower lid, iris
+// position, closed-eye strokes, eyebrow pose). Every eye symbol has one frame per expression.
 //
 // An eye is drawn in two clips that share the eye anchor as their origin:
 // the base, below, holds the iris drawn in the tint tones so the iris colour

@@ -217,101 +217,208 @@ void wheel(ShapeArt& a, double cx, double cy, double r, std::uint32_t tyre, std:
     ink(a, hub).circle(cx, cy, 2.4);
 }
 
-void bicycle(SymbolBuilder& s, const PropLook& k, const std::string& suffix) {
+// Vehicles, in the body holder's coordinates. The rider sits (the figure
+// seats itself on them): its hips on the saddle just under the hip line,
+// knees forward and the feet, where the seat puts them, on the pedals,
+// which turn about the crank between the two seated feet. The main clip,
+// behind the body, is the whole vehicle (it is the strip's picture too);
+// `_front`, over the body, repeats what passes in front of the legs; `_back`,
+// under the back foot, the far pedal. `_bars` goes into the front hand: a
+// `bar` that the figure stretches from fist to fist and a `stem` from its
+// middle to the frame's `head`, a marker in the main clip.
+const Pt FRONT_PEDAL{5.65, 45.4}, BACK_PEDAL{-21.85, 36.4};
+const Pt CRANK{(FRONT_PEDAL.x + BACK_PEDAL.x) / 2, (FRONT_PEDAL.y + BACK_PEDAL.y) / 2};
+const Pt SADDLE{0, 2};
+
+void pedal(ShapeArt& a, Pt foot, std::uint32_t arm) {
+    ink(a, arm).path(Pen::stick(CRANK.x, CRANK.y, foot.x, foot.y + 3, 1.3));
+    ink(a, P::INK_SOFT).roundRect(foot.x - 5, foot.y + 2, 10, 3.4, 1.2);
+}
+
+void saddle(ShapeArt& a, Pt at) {
+    ink(a, P::INK_SOFT).path("M" + n(at.x - 12) + " " + n(at.y) + " C" + n(at.x - 12) + " " + n(at.y - 5) + " " + n(at.x + 14) +
+                             " " + n(at.y - 5) + " " + n(at.x + 16) + " " + n(at.y - 1) + " C" + n(at.x + 16) + " " +
+                             n(at.y + 3) + " " + n(at.x - 12) + " " + n(at.y + 4) + " " + n(at.x - 12) + " " + n(at.y) + " Z");
+}
+
+struct Ride {
+    Pt head;       // where the handlebar stem meets the frame
+    bool bars = true;
+};
+
+Ride rideOf(const PropLook& k) {
+    if (k.has("unicycle")) return {{0, 0}, false};
+    if (k.has("buggy")) return {{-30, -2}, true};
+    if (k.has("tricycle")) return {{-22, -6}, true};
+    return {{-30, -6}, true};
+}
+
+void vehicle(ShapeArt& a, const PropLook& k, bool front) {
     const bool tri = k.has("tricycle"), uni = k.has("unicycle"), buggy = k.has("buggy");
     const auto frame = k.face;
-    s.shape("").art([&](ShapeArt& a) {
-        if (buggy) {
-            if (suffix == "") {
-                ink(a, C::METAL).path("M-42 8 L34 8 L30 20 L-38 20 Z");
-                ink(a, P::WHITE).path("M-30 8 L-30 -4 L-14 -4 L-10 8 Z");
-                line(a, L).path("M28 8 L30 -20");
-                ink(a, C::METAL).path("M22 -24 C26 -16 36 -18 38 -26 Z");
-                for (double x : {-30.0, 0.0, 26.0}) {
-                    ink(a, P::INK_SOFT).circle(x, 28, 10);
-                    ink(a, C::METAL_DEEP).circle(x, 28, 4);
-                }
-                flat(a, P::SKY).rect(-26, 11, 40, 4);
-            } else if (suffix == "_front") {
-                line(a, L).path("M-20 8 L-24 -10");
-                a.noFill().outline(5).circle(-24, -12, 5);
-                a.noFill().outline(2.5, P::INK_SOFT).circle(-24, -12, 5);
-                ink(a, P::SKY).rect(-40, 0, 12, 8);
-            } else {
-                for (double x : {-24.0, 6.0, 32.0}) ink(a, P::INK_SOFT).circle(x, 24, 9);
-            }
-            return;
+    const Ride ride = rideOf(k);
+    if (buggy) {
+        // A low moon buggy the rider sits in, the near side panel over its
+        // legs, a dish on a mast behind and a tiller up to its hands.
+        if (!front) {
+            ink(a, C::METAL_DEEP).path("M-40 8 L34 8 L32 18 L-38 18 Z");
+            for (double x : {-30.0, 4.0}) ink(a, P::INK_SOFT).circle(x, 56, 9);
+            ink(a, P::WHITE).path("M10 -30 L26 -30 L26 8 L10 8 Z");
+            line(a, L).path("M30 8 L32 -22");
+            ink(a, C::METAL).path("M26 -26 C30 -18 40 -20 42 -28 Z");
+            line(a, L).path(Pen::poly({{-32, 10}, {ride.head.x, ride.head.y}}, false));
         }
-        if (uni) {
-            if (suffix == "") {
-                wheel(a, 0, 32, 16, P::INK_SOFT, C::METAL);
-                ink(a, frame).path(Pen::stick(0, 4, 0, 32, 1.8));
-                ink(a, P::INK_SOFT).path("M-10 0 C-10 -4 10 -4 12 0 C12 4 -10 4 -10 0 Z");
-            } else {
-                const double dir = suffix == "_front" ? 1 : -1;
-                ink(a, C::METAL).path(Pen::stick(0, 32, 6 * dir, 32 + 8 * dir, 1.4));
-                ink(a, P::INK_SOFT).roundRect(6 * dir - 4, 32 + 8 * dir - 1.5, 8, 3, 1);
-            }
-            return;
+        ink(a, C::METAL).path("M-46 14 L36 14 C40 14 41 44 37 50 L-42 50 C-48 44 -48 18 -46 14 Z");
+        flat(a, P::SKY).rect(-36, 20, 56, 4);
+        flat(a, C::METAL_DEEP, 0.6).rect(-44, 44, 80, 5);
+        line(a, 1).path("M-30 30 L22 30 M-30 36 L22 36");
+        for (double x : {-34.0, -4.0, 26.0}) {
+            ink(a, P::INK_SOFT).circle(x, 54, 10);
+            ink(a, C::METAL_DEEP).circle(x, 54, 4);
         }
-        const Pt front = tri ? Pt{-30, 28} : Pt{-34, 28}, seat{4, 2};
-        const Pt crank = tri ? front : Pt{-2, 28};
-        const Pt head{-26, -8};
-        if (suffix == "") {
-            if (tri) {
-                wheel(a, front.x, front.y, 16, P::INK_SOFT, C::METAL);
-                wheel(a, 24, 36, 8, P::INK_SOFT, C::METAL);
-                ink(a, frame).path(Pen::stick(seat.x, seat.y + 2, head.x + 2, head.y + 4, 2)).path(Pen::stick(seat.x, seat.y + 2, 24, 36, 2));
-                ink(a, frame).path(Pen::stick(head.x, head.y, front.x, front.y, 1.8));
-            } else {
-                wheel(a, front.x, front.y, 17, P::INK_SOFT, C::METAL);
-                wheel(a, 28, 28, 17, P::INK_SOFT, C::METAL);
-                ink(a, frame).path(Pen::stick(seat.x, seat.y + 2, crank.x, crank.y, 1.8)).path(Pen::stick(seat.x, seat.y + 2, head.x, head.y, 1.8))
-                    .path(Pen::stick(head.x, head.y, crank.x, crank.y, 1.8)).path(Pen::stick(crank.x, crank.y, 28, 28, 1.6))
-                    .path(Pen::stick(seat.x, seat.y + 2, 28, 28, 1.6)).path(Pen::stick(head.x, head.y, front.x, front.y, 1.8));
-                ink(a, C::METAL).circle(crank.x, crank.y, 4);
-            }
-            ink(a, P::INK_SOFT).path("M-6 2 C-6 -3 12 -3 14 1 C14 5 -6 5 -6 2 Z");
-        } else if (suffix == "_front") {
-            ink(a, frame).path(Pen::stick(head.x, head.y, head.x - 2, head.y - 12, 1.8));
-            ink(a, C::METAL).path(Pen::stick(head.x - 2, head.y - 12, head.x - 10, head.y - 14, 1.5));
-            ink(a, P::INK_SOFT).roundRect(head.x - 15, head.y - 16.5, 7, 4.5, 2);
-            if (tri) ink(a, P::SUN).circle(head.x - 12, head.y - 20, 2.6);
-            ink(a, C::METAL).path(Pen::stick(crank.x, crank.y, crank.x - 4, crank.y + 8, 1.3));
-            ink(a, P::INK_SOFT).roundRect(crank.x - 8, crank.y + 7, 8, 3, 1);
+        ink(a, P::SUN).circle(-44, 22, 2.4);
+        return;
+    }
+    if (uni) {
+        // One wheel under the saddle, its hub the crank.
+        if (!front) {
+            ink(a, frame).path(Pen::stick(SADDLE.x, SADDLE.y + 2, CRANK.x, CRANK.y, 1.8));
+            saddle(a, SADDLE);
+        }
+        wheel(a, CRANK.x, CRANK.y, 17, P::INK_SOFT, C::METAL);
+        ink(a, C::METAL).circle(CRANK.x, CRANK.y, 3);
+        return;
+    }
+    const Pt frontHub = tri ? CRANK : Pt{-46, 44}, rearHub = tri ? Pt{30, 50} : Pt{28, 44};
+    if (!front) {
+        const double r = tri ? 19 : 17;
+        wheel(a, frontHub.x, frontHub.y, r, P::INK_SOFT, C::METAL);
+        wheel(a, rearHub.x, rearHub.y, tri ? 9 : 17, P::INK_SOFT, C::METAL);
+        if (tri) wheel(a, rearHub.x + 12, rearHub.y - 3, 9, P::INK_SOFT, C::METAL_DEEP);
+        ink(a, frame).path(Pen::stick(SADDLE.x + 2, SADDLE.y + 3, rearHub.x, rearHub.y, 1.6));
+        ink(a, frame).path(Pen::stick(ride.head.x, ride.head.y, frontHub.x, frontHub.y, 1.8));
+        if (tri) {
+            ink(a, frame).path(Pen::stick(SADDLE.x, SADDLE.y + 3, ride.head.x + 2, ride.head.y + 6, 2));
         } else {
-            ink(a, C::METAL_DEEP).path(Pen::stick(crank.x, crank.y, crank.x + 4, crank.y - 8, 1.3));
-            ink(a, P::INK_SOFT).roundRect(crank.x, crank.y - 10, 8, 3, 1);
-            if (tri) wheel(a, 32, 34, 8, P::INK_SOFT, C::METAL_DEEP);
+            ink(a, frame).path(Pen::stick(SADDLE.x, SADDLE.y + 3, CRANK.x, CRANK.y, 1.8))
+                .path(Pen::stick(SADDLE.x, SADDLE.y + 3, ride.head.x, ride.head.y + 2, 1.8))
+                .path(Pen::stick(ride.head.x, ride.head.y + 2, CRANK.x, CRANK.y, 1.8))
+                .path(Pen::stick(CRANK.x, CRANK.y, rearHub.x, rearHub.y, 1.6));
+        }
+        ink(a, frame).roundRect(ride.head.x - 3, ride.head.y - 3, 6, 8, 2);
+        saddle(a, SADDLE);
+        if (tri) ink(a, P::SUN).circle(frontHub.x, frontHub.y - 24, 2.6);
+    }
+    // The chainring, over the shins.
+    ink(a, C::METAL).circle(CRANK.x, CRANK.y, 4.5);
+    flat(a, C::METAL_DEEP).circle(CRANK.x, CRANK.y, 1.6);
+}
+
+void vehicleSymbol(SymbolBuilder& s, const PropLook& k, const std::string& suffix) {
+    const Ride ride = rideOf(k);
+    if (suffix == "_bars") {
+        if (!ride.bars) return;
+        const bool buggy = k.has("buggy");
+        // Both along their own x axis from the origin, 10 long; the figure
+        // sets their lengths.
+        s.clip("stem", [&](SymbolBuilder& c) { c.shape("").art([&](ShapeArt& a) { flat(a, P::INK).rect(0, -2, 10, 4); flat(a, buggy ? C::METAL : k.face).rect(0, -1, 10, 2); }); });
+        s.clip("bar", [&](SymbolBuilder& c) {
+            c.shape("").art([&](ShapeArt& a) { flat(a, P::INK).rect(0, -2.2, 10, 4.4); flat(a, C::METAL).rect(0, -1.1, 10, 2.2); });
+        });
+        return;
+    }
+    s.shape("").art([&](ShapeArt& a) {
+        if (suffix == "_back") {
+            pedal(a, BACK_PEDAL, C::METAL_DEEP);
+            return;
+        }
+        if (suffix == "_front") {
+            if (!k.has("buggy")) pedal(a, FRONT_PEDAL, C::METAL);
+            vehicle(a, k, true);
+            return;
+        }
+        vehicle(a, k, false);
+        if (!k.has("buggy")) {
+            pedal(a, BACK_PEDAL, C::METAL_DEEP);
+            pedal(a, FRONT_PEDAL, C::METAL);
         }
     });
+    if (suffix.empty() && ride.bars) s.clip("head", [](SymbolBuilder&) {}).at(ride.head.x, ride.head.y);
+}
+
+// Seats, in the rig's axes from the body holder's origin on the hip line. A
+// seated figure's thighs come forward at the viewer and its knees show a
+// little below the hips, the shins hanging to the feet; so the seat's top
+// is under the hips, its front edge passes just over the tops of the legs
+// and the back rises behind the torso, showing beside it. The back part
+// goes under the whole figure, the front part over its legs.
+void stoneWheel(ShapeArt& a, double cx, double cy, double r) {
+    ink(a, C::STONE).circle(cx, cy, r);
+    flat(a, C::STONE_DEEP, 0.5).path(Pen::blob(cx + r * 0.25, cy + r * 0.3, r * 0.55, r * 0.45, 5, 0.15));
+    ink(a, C::STONE_DEEP).circle(cx, cy, r * 0.28);
+    line(a).path("M" + n(cx - r * 0.6) + " " + n(cy - r * 0.2) + " L" + n(cx - r * 0.3) + " " + n(cy + r * 0.1) + " M" +
+                 n(cx + r * 0.35) + " " + n(cy - r * 0.6) + " L" + n(cx + r * 0.55) + " " + n(cy - r * 0.35));
+    Pen::shine(a, cx - r * 0.45, cy - r * 0.5, r * 0.22, r * 0.14);
+}
+
+void carpetBand(ShapeArt& a, double top, double depth, std::uint32_t face, std::uint32_t trim, bool tassels) {
+    // A rug lying flat, seen from a little above: a wavy band, its near edge
+    // lower, with tassels at the two ends.
+    const double l = -58, r = 50;
+    std::string d = "M" + n(l) + " " + n(top);
+    d += " C" + n(l + 24) + " " + n(top - 4) + " " + n(l + 48) + " " + n(top + 4) + " " + n((l + r) / 2) + " " + n(top);
+    d += " C" + n(r - 48) + " " + n(top - 4) + " " + n(r - 24) + " " + n(top + 4) + " " + n(r) + " " + n(top);
+    d += " L" + n(r) + " " + n(top + depth);
+    d += " C" + n(r - 24) + " " + n(top + depth + 4) + " " + n(r - 48) + " " + n(top + depth - 4) + " " + n((l + r) / 2) +
+         " " + n(top + depth);
+    d += " C" + n(l + 48) + " " + n(top + depth + 4) + " " + n(l + 24) + " " + n(top + depth - 4) + " " + n(l) + " " +
+         n(top + depth) + " Z";
+    ink(a, face).path(d);
+    const double mid = top + depth / 2;
+    a.noFill().outline(1.4, trim).path("M" + n(l + 4) + " " + n(mid) + " C" + n(l + 28) + " " + n(mid - 3.4) + " " +
+                                       n(l + 50) + " " + n(mid + 3.4) + " " + n((l + r) / 2) + " " + n(mid) + " C" +
+                                       n(r - 50) + " " + n(mid - 3.4) + " " + n(r - 28) + " " + n(mid + 3.4) + " " +
+                                       n(r - 4) + " " + n(mid));
+    if (!tassels) return;
+    for (int i = 0; i < 4; ++i) {
+        const double y = top + 1 + i * (depth - 2) / 3;
+        ink(a, P::SUN).path(Pen::stick(l, y, l - 5, y + 1.5, 0.7)).path(Pen::stick(r, y, r + 5, y + 1.5, 0.7));
+    }
 }
 
 void chairFront(ShapeArt& a, const PropLook& k) {
     if (k.has("carpet")) {
-        ink(a, P::CORAL).path("M-54 40 C-40 36 -20 44 0 40 C20 36 32 44 44 40 L44 48 C32 52 20 44 0 48 C-20 52 -40 44 -54 48 Z");
-        a.noFill().outline(1.6, P::SUN).path("M-50 44 C-40 41 -20 48 0 44 C20 41 32 48 42 44");
-        for (int i = 0; i < 4; ++i) ink(a, P::SUN).path(Pen::stick(-56, 40 + i * 2.6, -60, 39 + i * 3.4, 0.7)).path(Pen::stick(46, 40 + i * 2.6, 50, 39 + i * 3.4, 0.7));
+        // The near half of the carpet, over the tops of the legs.
+        carpetBand(a, 6, 7, P::CORAL, P::SUN, true);
+        flat(a, P::WHITE, 0.55).path(Pen::star(-44, 9.5, 2.4, 1, 4)).path(Pen::star(38, 9.5, 2.4, 1, 4));
         return;
     }
-    ink(a, C::STONE).path(Pen::blob(-2, 8, 22, 7, 5, 0.05));
-    flat(a, C::STONE_DEEP).circle(-10, 8, 1.5).circle(6, 10, 1.2);
-    ink(a, C::STONE).circle(14, 28, 15);
-    ink(a, C::STONE_DEEP).circle(14, 28, 4);
-    line(a).path("M4 20 L8 24 M20 36 L24 32");
-    ink(a, C::STONE).circle(-26, 36, 8);
-    ink(a, C::WOOD).path(Pen::stick(-26, 36, 14, 28, 1.6));
+    // The seat's front lip, the near wheel on its axle end and a footboard
+    // under the feet.
+    ink(a, C::WOOD).path(Pen::stick(-36, 49, 22, 56, 2.2));
+    ink(a, C::STONE).path("M-32 6 C-20 4 8 4 22 6 L22 12 C8 14 -20 14 -32 12 Z");
+    flat(a, C::STONE_DEEP).circle(-20, 9, 1.3).circle(12, 8.5, 1);
+    stoneWheel(a, 26, 30, 15);
+    ink(a, C::WOOD).circle(26, 30, 2.2);
 }
 
 void chairBack(ShapeArt& a, const PropLook& k) {
     if (k.has("carpet")) {
-        ink(a, P::GRAPE).path("M-48 34 C-30 30 -10 38 8 34 C24 30 36 36 50 34 L44 42 C30 44 20 38 0 42 C-20 46 -40 38 -54 42 Z");
-        flat(a, P::SUN).path(Pen::star(-4, 38, 3, 1.4, 4)).path(Pen::star(20, 36, 2.6, 1.2, 4)).path(Pen::star(-28, 37, 2.6, 1.2, 4));
+        // The far half, under the figure, a shade deeper.
+        carpetBand(a, -3, 10, P::GRAPE, P::SUN, false);
+        flat(a, P::SUN).path(Pen::star(-30, 4, 2.6, 1.2, 4)).path(Pen::star(24, 3.5, 2.6, 1.2, 4)).path(Pen::star(-4, 4.5, 2.2, 1, 4));
+        flat(a, P::SKY, 0.3).ellipse(-4, 24, 40, 5).ellipse(-4, 30, 26, 3.5);
         return;
     }
-    ink(a, C::STONE).path("M12 -38 L24 -36 L24 4 L12 4 Z");
-    flat(a, C::STONE_DEEP).circle(18, -20, 2);
-    ink(a, C::STONE_DEEP).circle(20, 24, 14);
+    // The back slab behind the torso, the seat slab under the hips, the far
+    // wheel and the axle between the wheels.
+    ink(a, C::STONE).path("M4 -50 C16 -54 30 -51 36 -44 L34 6 L4 6 Z");
+    flat(a, C::STONE_DEEP).circle(27, -34, 1.8).circle(30, -14, 1.3);
+    Pen::shine(a, 26, -44, 4, 1.6);
+    ink(a, C::WOOD).path(Pen::stick(-30, 30, 26, 30, 2.4));
+    stoneWheel(a, -30, 30, 13);
+    ink(a, C::STONE).path("M-34 0 C-20 -3 10 -3 26 0 L26 8 C10 10 -20 10 -34 8 Z");
+    flat(a, C::STONE_DEEP, 0.6).path("M-34 5 C-20 2 10 2 26 5 L26 8 C10 10 -20 10 -34 8 Z");
 }
 
 // ------------------------------------------------------------ instruments
@@ -557,10 +664,8 @@ Pt smallUpright(ShapeArt& a, const PropLook& k) {
 
 // ------------------------------------------------------------ others
 void barbell(ShapeArt& a) {
-    // The figure sets the bar 16 units down each hand from the wrist; the
-    // fists close 8 units down, so the bar is drawn that much nearer the
-    // wrists.
-    const double y = -8.5;
+    // The figure sets the bar where the fists close round it.
+    const double y = 0;
     ink(a, C::METAL).rect(-80, y - 2, 160, 4);
     for (int s = -1; s <= 1; s += 2) {
         ink(a, P::INK_SOFT).roundRect(s * 60 - 4, y - 22, 8, 44, 3);
@@ -670,7 +775,16 @@ void PropGrips::draw(const PropArtRow& row, const PropLook& k, SymbolBuilder& s)
         // Clubs, sticks and brooms are drawn head up like every long thing;
         // their thumb shows them the way people picture them, head down.
         const bool headDown = k.any({"hockey", "golf", "shovel", "rake", "hoe", "broom"});
-        if (hangs) place(s, "", d, Anchor::Grip, {{1, 2, {9, 5}, 90}, {3, 3, {9, 5}, 0}});
+        if (hangs) {
+            place(s, "", d, Anchor::Grip, {{1, 2, {9, 5}, 90}});
+            // Frame 3 hangs it from the grip in a child that the figure keeps
+            // level, for the thumb and for a hand that does not turn it.
+            auto level = s.clip("counterrotate", [&](SymbolBuilder& c) {
+                c.frames(2).stopOnEveryFrame();
+                place(c, "", d, Anchor::Grip, {{0, 0, {0, 0}, 0}});
+            });
+            level.only(3).at(9, 5);
+        }
         else if (headDown) place(s, "", d, Anchor::Grip, {{1, 2, {9, 5}, 0}, {3, 3, {9, 5}, 180}});
         else place(s, d, Anchor::Grip, {9, 5});
         return;
@@ -688,7 +802,7 @@ void PropGrips::draw(const PropArtRow& row, const PropLook& k, SymbolBuilder& s)
     if (g == "pencil") {
         s.frames(3);
         place(s, "", obj([&](ShapeArt& a) { return PropObjects::stick(a, k, 30); }), Anchor::Grip,
-              {{1, 2, {-1, 8}, -90}, {3, 3, {-1, 8}, -45}});
+              {{1, 2, {-1, 8}, -90}, {3, 3, {30, 42}, 0}});
         return;
     }
     if (g == "regular" || g == "regularloose") {
@@ -704,7 +818,7 @@ void PropGrips::draw(const PropArtRow& row, const PropLook& k, SymbolBuilder& s)
         return;
     }
     if (g == "basket" || g == "jumbobasket") {
-        place(s, obj([&](ShapeArt& a) { return PropObjects::bag(a, k); }), Anchor::Grip, {0, 0});
+        place(s, obj([&](ShapeArt& a) { return PropObjects::bag(a, k); }), Anchor::Grip, {0, -13});
         return;
     }
     if (g == "platter" || g == "platterandchip") {
@@ -874,7 +988,7 @@ void PropGrips::draw(const PropArtRow& row, const PropLook& k, SymbolBuilder& s)
         return;
     }
     if (g == "bicycle") {
-        bicycle(s, k, suffix);
+        vehicleSymbol(s, k, suffix);
         return;
     }
     if (g == "wheelchair") {

@@ -21,7 +21,8 @@ namespace art::symbols::props {
 //   the fingers.
 // - largeitem, bowlingball: the middle at (-2, 20); largeitemcassette: its
 //   handle at (0, 5).
-// - basket, jumbobasket: the top of the handle at (0, 0), hanging down.
+// - basket, jumbobasket: the top of the handle at (0, -13), hanging down, so
+//   that hung 20 down the hand the fist closes round it.
 // - platter, platterandchip: the dish's underside at (0, 0), level; the chip
 //   is held by its corner at (0, 0).
 // - cup: the middle of the cup at (28, 27) and mug: its handle at (33, 28),
@@ -32,17 +33,20 @@ namespace art::symbols::props {
 // - backgrip: the handle at (9, 5), the working end at -y (the figure turns
 //   the clip -90, so it points forward); things that hang (lanterns, the
 //   kettle) are drawn turned +90 so they hang below the fist. Frame 3, the
-//   thumb, shows it upright.
+//   thumb and a robot's hand, shows it upright in a `counterrotate` child
+//   hanging from the grip, so it hangs level whatever turns the clip.
 // - backgriptight: the handle at (-1, 9), lying along -x; a `cord` child at
 //   the tip of a fishing rod runs down its +y.
-// - pencil: the stick at (-1, 8) along -x; frame 3 shows it slanted.
+// - pencil: the stick at (-1, 8) along -x; frame 3, for a robot's hand
+//   (the clip turned -90 at (-43, 38)), holds it there too: grip at (30, 42).
 // - glove, glovehidehand: over the hand from the wrist along +y.
 // - shield: `inside` at (0, 8), holding the whole face of the shield.
 // - dualhand, dualhandglow: the middle at (0, 12) in each hand;
 //   dualhandbody: a mallet held at (0, 6.6) along -x, the drum in `_body`.
 // - guitar, mandolin: in the body holder; `aimtobackhand` is the neck's
 //   pivot, the neck drawn along its -y, `aimfromneck` the strap along +y.
-// - barbell: the bar along x through (0, -8.5), centred; bowandarrow: the
+// - barbell: the bar along x through the origin, centred (the figure puts it
+//   where the fists close); bowandarrow: the
 //   arrow along x with its nock 10 units along +x from the origin, the bow
 //   (`2`) held at its grip (0, 6) with `string1` and `string2` from its tips.
 // - crutch: from the shoulder (0, 0) along +y to the ground; `2` and `3`

@@ -20,7 +20,7 @@ const P REST{};
 // Hands clasped under the chin, for the worried delete loop.
 const P WORRIED{.by = 2, .br = -2, .head = -6, .fs = 25, .fe = 85, .fw = -60, .bs = 35, .be = 85, .bw = -40};
 // Hand on the hip, for either arm.
-constexpr double FRONT_HIP_S = -35, FRONT_HIP_E = 68, BACK_HIP_S = 35, BACK_HIP_E = -80;
+constexpr double FRONT_HIP_S = -35, FRONT_HIP_E = 68, BACK_HIP_S = 35, BACK_HIP_E = -55;
 
 // The turn of a foot showing frame 3 (the seated sole) off the seat.
 constexpr double LIFTED_TURN = 56;
@@ -108,19 +108,18 @@ std::vector<RigSegment> segments() {
                   {367, REST}}});
     // run: leaning forward, arms pumping, a foot kicked up behind at each
     // stride; the last frame leads back into the first.
-    const P strideA{.by = -2, .br = -8, .head = -3, .fs = 40, .fe = 55, .bs = -40, .be = 90,
-                    .bfx = 3, .bfy = -1};
+    const P strideA{.by = -2, .br = -8, .head = -3, .fs = 40, .fe = 55, .bs = -40, .be = 90};
     const P strideB{.by = -2, .br = -8, .head = -3, .fs = -40, .fe = 95, .bs = 50, .be = 80,
                     .ffx = 3, .ffy = -1};
     s.push_back({368, 407,
                  {{368, strideA},
-                  {376, {.by = 0, .br = -8, .head = -2, .fs = 10, .fe = 70, .bs = 0, .be = 85, .bfx = 3, .bfy = -3, .bfr = 15}},
+                  {376, {.by = 0, .br = -8, .head = -2, .fs = 10, .fe = 70, .bs = 0, .be = 85, .bfr = 15}},
                   {383, {.by = -1, .br = -8, .head = -3, .fs = -10, .fe = 70, .bs = 15, .be = 85}},
                   {387, strideB},
                   {391, {.by = 0, .br = -8, .head = -2, .fs = 0, .fe = 70, .bs = 5, .be = 85, .ffx = 2, .ffy = -2}},
                   {395, {.by = -1, .br = -8, .head = -3, .fs = 30, .fe = 60, .bs = -20, .be = 85}},
                   {399, strideA},
-                  {403, {.by = 0, .br = -8, .head = -2, .fs = 20, .fe = 70, .bs = -10, .be = 85, .bfx = 3, .bfy = -3}},
+                  {403, {.by = 0, .br = -8, .head = -2, .fs = 20, .fe = 70, .bs = -10, .be = 85}},
                   {407, strideA}}});
     // turnaround: a flat back hand held out while the figure turns to look
     // the other way and back.
@@ -133,9 +132,9 @@ std::vector<RigSegment> segments() {
     // walk: a bob at each step, arms swinging against the feet.
     s.push_back({433, 463,
                  {{433, REST},
-                  {438, {.by = -1, .fs = 15, .bs = -15, .bfy = -1, .bfr = 8}},
-                  {443, {.by = -2, .head = -2, .fs = 25, .fe = 10, .bs = -25, .bfx = 2, .bfy = -1}},
-                  {446, {.by = 0, .fs = 10, .bs = -10}},
+                  {438, {.by = -1, .fs = 15, .bs = -2, .be = 6, .bfy = -1, .bfr = 8}},
+                  {443, {.by = -2, .head = -2, .fs = 25, .fe = 10, .bs = -3, .be = 10, .bfx = 2, .bfy = -1}},
+                  {446, {.by = 0, .fs = 10, .bs = -1, .be = 4}},
                   {453, {.by = -1, .fs = -15, .bs = 15, .ffy = -1, .ffr = 8}},
                   {458, {.by = -2, .head = -2, .fs = -25, .bs = 25, .be = 10, .ffx = 2, .ffy = -1}},
                   {461, {.by = 0, .fs = -5, .bs = 5}},
@@ -188,8 +187,8 @@ const Arm F_DOWN{0, 0, 0}, F_OUT{-22, 12, 0}, F_HIP{FRONT_HIP_S, FRONT_HIP_E, 0}
 
 // Back arm placements (back limbs at -x; positive angles swing it forward).
 const Arm B_DOWN{0, 0, 0}, B_OUT{25, 10, 0}, B_HIP{BACK_HIP_S, BACK_HIP_E, 0}, B_WAVE{110, 45, 0},
-    B_UP{130, 5, 0}, B_FORWARD{80, 10, 0}, B_PLATTER{20, 70, -90}, B_HOLD{30, 60, -30}, B_GUITAR{60, 20, -20},
-    B_GRIP{20, 50, -20}, B_THUMB{50, 80, -90}, B_CHEER{125, 20, 0}, B_BEHIND{-20, -30, 0}, B_SPREAD{60, -20, 10};
+    B_UP{108, 12, 0}, B_FORWARD{80, 10, 0}, B_PLATTER{20, 70, -90}, B_HOLD{30, 60, -30}, B_GUITAR{60, 20, -20},
+    B_GRIP{20, 50, -20}, B_THUMB{50, 80, -90}, B_CHEER{100, 30, 0}, B_BEHIND{-8, 40, 0}, B_SPREAD{60, -20, 10};
 
 const std::vector<Arm>& frontChoices(int hand) {
     static const std::vector<Arm> open{F_DOWN, F_HIP, F_OUT, F_CROSS, F_CHIN, F_SCRATCH, F_SIDE, F_SHRUG, F_HELLO, F_THINK};
@@ -331,9 +330,11 @@ RigPose RigKeys::withShoes(const RigPose& pose, int frontShoe, int backShoe) {
     RigPose p = pose;
     if (p.sit) return p;
     // The lifted foot (frame 3) is drawn for the seat's turn: turned the
-    // same way off the seat it stands on its toes, the heel up.
+    // same way off the seat it stands on its toes, the heel up. The front
+    // foot rises a little over its leg; the back foot, drawn under the
+    // body, keeps its ankle at the end of its leg so the shoe stays in view.
     if (frontShoe == 3) p.ffy -= 4, p.ffr += LIFTED_TURN;
-    if (backShoe == 3) p.bfy -= 4, p.bfr += LIFTED_TURN;
+    if (backShoe == 3) p.bfr += LIFTED_TURN;
     return p;
 }
 

@@ -26,7 +26,7 @@ struct Joints {
     Point headOrigin{14, 4};            // the head holder's origin from the pivot
     double craniumX = -14;              // mirrored heads turn about the cranium's middle
     Point frontShoulder{13.5, -36}, backShoulder{-17, -36};  // in the body
-    double frontShoulderRest = 2, backShoulderRest = 0;
+    double frontShoulderRest = 2, backShoulderRest = 10;
     Point elbow{0, 17};                 // in the upper arm
     double frontElbowRest = 4, backElbowRest = 0;
     Point wrist{0, 15};                 // in the forearm
@@ -71,11 +71,13 @@ Frame matricesOf(const RigPose& p) {
         bFoot = place(1, J.backSeatTurn + p.bfr, J.backSeat + Point{p.bfx, p.bfy}, body);
     } else {
         // Standing feet stay on the ground but follow the legs sideways
-        // when the body shifts or leans.
+        // when the body shifts or leans, and down when the body crouches or
+        // a lean lowers a leg, so that a leg never sinks into its shoe (the
+        // back shoe, drawn under the body, would vanish behind the leg).
         const Point frontLeg = body.transformPoint(J.frontAnkle - J.body) - J.frontAnkle;
         const Point backLeg = body.transformPoint(J.backAnkle - J.body) - J.backAnkle;
-        fFoot = place(1, p.ffr, J.frontAnkle + Point{frontLeg.x + p.ffx, p.ffy}, root);
-        bFoot = place(1, p.bfr, J.backAnkle + Point{backLeg.x + p.bfx, p.bfy}, root);
+        fFoot = place(1, p.ffr, J.frontAnkle + Point{frontLeg.x + p.ffx, std::max(0.0, frontLeg.y) + p.ffy}, root);
+        bFoot = place(1, p.bfr, J.backAnkle + Point{backLeg.x + p.bfx, std::max(0.0, backLeg.y) + p.bfy}, root);
     }
     f[idx("body")] = body;
     f[idx("front_acca")] = body;

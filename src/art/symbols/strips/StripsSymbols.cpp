@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "art/ArtLibrary.h"
 #include "art/Palette.h"
 #include "art/SymbolBuilder.h"
 #include "art/symbols/strips/FilterIcons.h"
+#include "runtime/platform/Fonts.h"
 
 namespace art::symbols::strips {
 
@@ -82,12 +84,17 @@ void defineCategoryButtons(ArtLibrary& lib) {
 
 void fontThumb(ArtLibrary& lib, const char* name, const char* family, const char* title, bool bold) {
     lib.define(name, [family, title, bold](SymbolBuilder& s) {
+        // The script family's face is drawn larger than asked (as bubbles
+        // set it smaller), so its samples ask for less to come out alike.
+        const double k = std::string(family) == runtime::platform::Fonts::SCRIPT_FAMILY
+                             ? 1 / runtime::platform::Fonts::SCRIPT_SCALE
+                             : 1;
         s.shape("paper").fill(Palette::PAPER).noOutline().roundRect(2, 2, BOX - 4, BOX - 4, 8);
-        auto sample = s.text("sample_txt").box(2, 6, BOX - 4, 34).font(family).size(26).color(Palette::INK).center();
+        auto sample = s.text("sample_txt").box(2, 6, BOX - 4, 34).font(family).size(26 * k).color(Palette::INK).center();
         if (bold) sample.bold();
         sample.text("Aa");
         s.shape("band").fill(Palette::INK_SOFT).noOutline().path("M2 42 L55 42 L55 47 Q55 55 47 55 L10 55 Q2 55 2 47 Z");
-        s.text("label_txt").box(2, 43.5, BOX - 4, 11).font(family).size(8).color(Palette::WHITE).center().text(title);
+        s.text("label_txt").box(2, 43.5, BOX - 4, 11).font(family).size(8 * k).color(Palette::WHITE).center().text(title);
     });
 }
 
