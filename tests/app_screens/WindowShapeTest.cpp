@@ -210,19 +210,15 @@ protected:
         backend->runTicks(40);
         ASSERT_NE(game->characterSelectScreen, nullptr);
     }
-    // New from the carousel, the first-time help closed.
-    void openEditor() {
-        ASSERT_NO_FATAL_FAILURE(pressCarouselButton("new_btn"));
+    // New (the Tavi editor) or Scenes (with no scene saved, a new scene)
+    // from the carousel, the first-time help closed.
+    void openEditor() { openFromCarousel("new_btn", [this] { return game->characterEditorScreen != nullptr; }); }
+    void openSceneEditor() { openFromCarousel("scenes_btn", [this] { return game->sceneEditorScreen != nullptr; }); }
+    template <class Opened>
+    void openFromCarousel(const char* button, Opened opened) {
+        ASSERT_NO_FATAL_FAILURE(pressCarouselButton(button));
         backend->runTicks(40);
-        ASSERT_NE(game->characterEditorScreen, nullptr);
-        game->removePopupWindow();
-        backend->runTicks(2);
-    }
-    // Scenes from the carousel: with no scene saved, a new scene.
-    void openSceneEditor() {
-        ASSERT_NO_FATAL_FAILURE(pressCarouselButton("scenes_btn"));
-        backend->runTicks(40);
-        ASSERT_NE(game->sceneEditorScreen, nullptr);
+        ASSERT_TRUE(opened()) << button;
         game->removePopupWindow();
         backend->runTicks(2);
     }

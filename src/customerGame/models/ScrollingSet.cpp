@@ -266,12 +266,7 @@ void ScrollingSet::dealSlots(double direction, bool force) {
         panelIndexes[slot] -= jumps * numPanels;
         updatePanel(sorter.slot);
     };
-    const std::vector<Sorter> order = sorters;
-    if (direction > 0) {
-        for (auto it = order.rbegin(); it != order.rend(); ++it) visit(*it);
-    } else {
-        for (const auto& sorter : order) visit(sorter);
-    }
+    ScrollDrag::visitFromLeadingEnd(std::vector<Sorter>(sorters), direction, visit);
 }
 
 void ScrollingSet::buildScrollbar() {

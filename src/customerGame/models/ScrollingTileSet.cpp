@@ -357,12 +357,7 @@ void ScrollingTileSet::recycle(bool force) {
         panelIndexes[i] -= jumps * numPanels;
         updatePanel(sorter.poolIndex);
     };
-    const std::vector<Sorter> order = sorters;
-    if (direction > 0) {
-        for (auto it = order.rbegin(); it != order.rend(); ++it) visit(*it);
-    } else {
-        for (const auto& sorter : order) visit(sorter);
-    }
+    ScrollDrag::visitFromLeadingEnd(std::vector<Sorter>(sorters), direction, visit);
 }
 
 void ScrollingTileSet::destroy() {
