@@ -65,12 +65,6 @@ Outline drape(Point left, Point right, double lowY, double width) {
 // each for the first two, two for the rest).
 int detail(const GarmentStyle& st, std::size_t k) { return st.detail({3, 3, 2, 2, 2}, k); }
 
-PieceArt::Draw solid(const Outline& o) {
-    return [o](ShapeArt& a, const Tone& t) {
-        if (o.points.size() >= 3) a.noOutline().fill(t.base).path(o.svgPath());
-    };
-}
-
 std::uint32_t metalOf(const GarmentStyle& st) { return st.saysAny({"gold", "brass"}) ? 0xE8C04A : 0xC9D1D9; }
 
 // Where a necklace's low point hangs: on the chest, below the chin.
@@ -86,7 +80,7 @@ void addPendant(PieceArt& art, const ClothingBodyRow& row, const GarmentStyle& s
     else if (detail(st, 2) == 0) pendant = K::ellipse(x, y, 3.6, 3.6, 16);          // a round charm
     else pendant = K::poly({{x, y - 4.4}, {x + 3.8, y}, {x, y + 4.8}, {x - 3.8, y}});  // a gem
     art.fillLayer(s2, st.second, pendant, false);
-    if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::ellipse(x, y, 2.2, 2.2, 12))});  // its stone
+    if (row.tints(3)) art.solidLayer(3, st.accent, K::ellipse(x, y, 2.2, 2.2, 12));  // its stone
 }
 
 PieceArt necklaceFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
@@ -126,8 +120,8 @@ PieceArt tieFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
         art.fillLayer(1, st.main, K::smooth({{-1, y}, {-span, y - rise}, {-span - 1.5, y}, {-span, y + rise}}, 0.8));
         art.fillLayer(1, st.main, K::smooth({{-1, y}, {span - 1, y - rise}, {span + 0.5, y}, {span - 1, y + rise}}, 0.8));
         if (row.tints(3)) {
-            art.layers.push_back({3, st.accent, solid(K::smooth({{-2.5, y}, {-8.4, y - 3.2}, {-9.4, y}, {-8.4, y + 3.2}}, 0.8))});
-            art.layers.push_back({3, st.accent, solid(K::smooth({{0.5, y}, {7.4, y - 3.2}, {8.4, y}, {7.4, y + 3.2}}, 0.8))});
+            art.solidLayer(3, st.accent, K::smooth({{-2.5, y}, {-8.4, y - 3.2}, {-9.4, y}, {-8.4, y + 3.2}}, 0.8));
+            art.solidLayer(3, st.accent, K::smooth({{0.5, y}, {7.4, y - 3.2}, {8.4, y}, {7.4, y + 3.2}}, 0.8));
         }
         art.fillLayer(s2, st.second, K::ellipse(-0.5, y, 2.6, 3, 12));
         // The band from the collar, hidden under the chin.
@@ -168,7 +162,7 @@ PieceArt tieFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
                           }});
     // The knot, and a tie bar in the third colour.
     art.fillLayer(1, st.main, K::poly({{-3, -42}, {2, -42}, {1.2, -38}, {-2.2, -38}}));
-    if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::poly({{-6, -21}, {5, -21}, {5, -18.4}, {-6, -18.4}}))});
+    if (row.tints(3)) art.solidLayer(3, st.accent, K::poly({{-6, -21}, {5, -21}, {5, -18.4}, {-6, -18.4}}));
     return art;
 }
 
@@ -180,7 +174,7 @@ PieceArt scarfFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc)
         const Outline cloth = K::smooth({{-13, -40}, {11, -40}, {4, -26}, {-1, -16}, {-6, -26}}, 0.8);
         art.fillLayer(1, st.main, cloth);
         art.fillLayer(s2, st.second, K::slice(cloth, -24, -20.5));
-        if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::ellipse(-1, -28, 3, 2.6, 14))});
+        if (row.tints(3)) art.solidLayer(3, st.accent, K::ellipse(-1, -28, 3, 2.6, 14));
         return art;
     }
     // The wrap round the neck and the two ends hanging down the chest.
@@ -196,11 +190,11 @@ PieceArt scarfFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc)
     // Bands across the ends, and fringes in the third colour.
     for (const Outline& tail : {tailA, tailB}) {
         const double y1 = tail.maxY();
-        art.layers.push_back({s2, st.second, solid(K::slice(tail, y1 - 9, y1 - 6.5))});
-        art.layers.push_back({s2, st.second, solid(K::slice(tail, y1 - 5, y1 - 3))});
-        if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(tail, y1 - 2, y1 + 1))});
+        art.solidLayer(s2, st.second, K::slice(tail, y1 - 9, y1 - 6.5));
+        art.solidLayer(s2, st.second, K::slice(tail, y1 - 5, y1 - 3));
+        if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(tail, y1 - 2, y1 + 1));
     }
-    if (muffler) art.layers.push_back({s2, st.second, solid(K::slice(wrap, -39, -36.5))});
+    if (muffler) art.solidLayer(s2, st.second, K::slice(wrap, -39, -36.5));
     return art;
 }
 
@@ -213,8 +207,8 @@ PieceArt bagFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
         art.fillLayer(1, st.main, strap({9, -41}, {10.5, -16}, 1.8));
         art.fillLayer(s2, st.second, K::poly({{-11, -30}, {10, -30}, {10, -27.6}, {-11, -27.6}}));
         if (row.tints(3)) {
-            art.layers.push_back({3, st.accent, solid(K::poly({{-13.3, -24}, {-8.7, -24}, {-8.7, -20}, {-13.3, -20}}))});
-            art.layers.push_back({3, st.accent, solid(K::poly({{8, -24}, {12.6, -24}, {12.6, -20}, {8, -20}}))});
+            art.solidLayer(3, st.accent, K::poly({{-13.3, -24}, {-8.7, -24}, {-8.7, -20}, {-13.3, -20}}));
+            art.solidLayer(3, st.accent, K::poly({{8, -24}, {12.6, -24}, {12.6, -20}, {8, -20}}));
         }
         return art;
     }
@@ -232,7 +226,7 @@ PieceArt bagFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
                          : flapShape == 0 ? K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw, by}, {bx, by + 2.5}, {bx - bw, by}}, 0.8)
                          : flapShape == 1 ? K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw, by - 1}, {bx - bw, by - 1}}, 0.8)
                                           : K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw * 0.6, by + 1}, {bx - bw * 0.6, by + 1}}, 0.8);
-    art.layers.push_back({s2, st.second, solid(flap)});
+    art.solidLayer(s2, st.second, flap);
     const GarmentStyle style = st;
     art.details = [=](ShapeArt& a) {
         a.fill(0xE8C65A).outline(0.8).circle(bx, tote ? by + 5 : by + 1.6, 1.1);
@@ -254,7 +248,7 @@ PieceArt waistFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc)
             art.fillLayer(s2, st.second, K::smooth({{x, y}, {x + 8, y}, {x + 8.5, y + 9}, {x - 0.5, y + 9}}, 0.8));
         if (row.tints(3)) {
             for (const double x : {-15.0, 5.0})
-                art.layers.push_back({3, st.accent, solid(K::poly({{x, y}, {x + 8, y}, {x + 8, y + 3}, {x, y + 3}}))});
+                art.solidLayer(3, st.accent, K::poly({{x, y}, {x + 8, y}, {x + 8, y + 3}, {x, y + 3}}));
         }
         art.details = [y](ShapeArt& a) { a.fill(0x8A5634).outline(0.8).rect(7, y - 6, 2, 8); };
         return art;
@@ -262,7 +256,7 @@ PieceArt waistFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc)
     // A zipped pouch at the front of the belt.
     const Outline pouch = K::smooth({{-9, y - 3.5}, {7, y - 3.5}, {8.5, y + 5}, {-10.5, y + 5}}, 1);
     art.fillLayer(s2, st.second, pouch);
-    if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(pouch, y - 4, y - 1))});
+    if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(pouch, y - 4, y - 1));
     art.details = [y](ShapeArt& a) {
         a.noFill().outline(0.9).polyline({{-8.5, y - 1}, {6.5, y - 1}});
         a.fill(0xC9D1D9).outline(0.7).rect(5, y - 1, 1.6, 3);
@@ -307,7 +301,7 @@ PieceArt frontPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc,
             art.fillLayer(s2, st.second, pocket == 0 ? K::poly({{-5, top + 3}, {4, top + 3}, {4, top + 10}, {-0.5, top + 11.5}, {-5, top + 10}})
                                          : pocket == 1 ? K::smooth({{-5.5, top + 3}, {4.5, top + 3}, {4.5, top + 9}, {-5.5, top + 9}}, 0.8)
                                                        : K::ellipse(-0.5, top + 7, 5, 4, 18));
-            if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(legs, hem - 4, hem + 1.5))});
+            if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(legs, hem - 4, hem + 1.5));
             art.details = [top](ShapeArt& a) {
                 a.fill(0xE8C65A).outline(0.8).circle(-8, top + 1.5, 1.2).circle(7, top + 1.5, 1.2);
             };
@@ -320,7 +314,7 @@ PieceArt frontPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc,
             art.fillLayer(s2, st.second, K::poly({{-8, 1}, {6, 1}, {6, 9}, {-8, 9}}));
             art.fillLayer(s3, st.main, strap({-10, top}, {-6, -43}, 1.0), false);
             art.fillLayer(s3, st.main, strap({9, top}, {5, -43}, 1.0), false);
-            if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(apron, 19, 25))});
+            if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(apron, 19, 25));
             return art;
         }
         case Acc::Suspenders: {
@@ -331,8 +325,8 @@ PieceArt frontPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc,
             art.fillLayer(1, st.main, left, false);
             art.fillLayer(1, st.main, right, false);
             if (row.tints(3)) {
-                art.layers.push_back({3, st.accent, solid(strap({-9 - slant, -42}, {-8 + slant * 0.5, y}, 0.45))});
-                art.layers.push_back({3, st.accent, solid(strap({8 + slant, -42}, {7 - slant * 0.5, y}, 0.45))});
+                art.solidLayer(3, st.accent, strap({-9 - slant, -42}, {-8 + slant * 0.5, y}, 0.45));
+                art.solidLayer(3, st.accent, strap({8 + slant, -42}, {7 - slant * 0.5, y}, 0.45));
             }
             const double clip = detail(st, 2) == 0 ? 2.2 : 1.6;
             for (const double x : {-8 + slant * 0.5, 7 - slant * 0.5})
@@ -345,8 +339,8 @@ PieceArt frontPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc,
             const Outline right = K::smooth({{10, -43}, {19, -41}, {21, -10}, {13, -12}}, 1);
             art.fillLayer(1, st.main, left);
             art.fillLayer(1, st.main, right);
-            art.layers.push_back({s2, st.second, solid(K::sliceX(left, -15.5, -11))});
-            art.layers.push_back({s2, st.second, solid(K::sliceX(right, 10, 14.5))});
+            art.solidLayer(s2, st.second, K::sliceX(left, -15.5, -11));
+            art.solidLayer(s2, st.second, K::sliceX(right, 10, 14.5));
             art.fillLayer(row.tints(3) ? 3 : 2, metalOf(st), K::ellipse(-1, -37, 3, 3, 14), false);
             art.details = [](ShapeArt& a) { a.noFill().outline(0.9).polyline({{-12, -41}, {-4, -37}}).polyline({{10, -41}, {2, -37}}); };
             return art;
@@ -357,11 +351,11 @@ PieceArt frontPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc,
             const double w = 5 + 1.2 * detail(st, 0);
             const Outline sash = K::poly({{8, -43}, {8 + w, -41}, {-20 + w, hip + 3}, {-20, hip - 2}});
             art.fillLayer(1, st.main, sash);
-            art.layers.push_back({s2, st.second, solid(K::poly({{9.2, -42.3}, {11.6, -41.5}, {-17.8, hip + 1}, {-19, hip - 1}}))});
+            art.solidLayer(s2, st.second, K::poly({{9.2, -42.3}, {11.6, -41.5}, {-17.8, hip + 1}, {-19, hip - 1}}));
             if (row.tints(3) || detail(st, 1) > 0) {
                 // The knot at the hip and its end.
                 const double drop = 6 + 3 * detail(st, 1);
-                art.layers.push_back({row.tints(3) ? 3 : 1, st.accent, solid(K::smooth({{-20, hip - 2}, {-15, hip + 3}, {-16, hip + drop}, {-21, hip + drop - 2}}, 0.8))});
+                art.solidLayer(row.tints(3) ? 3 : 1, st.accent, K::smooth({{-20, hip - 2}, {-15, hip + 3}, {-16, hip + drop}, {-21, hip + drop - 2}}, 0.8));
             }
             return art;
         }
@@ -369,7 +363,7 @@ PieceArt frontPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc,
             art.fillLayer(1, st.main, strap({-11, -41}, {10, -12}, 1.3), false);
             art.fillLayer(1, st.main, strap({10, -41}, {-11, -12}, 1.3), false);
             art.fillLayer(s2, metalOf(st), K::ellipse(-0.5, -27, 3, 3, 14), false);
-            if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::bandAcross(K::legs(g, 2.6, -5, 3), K::BELT_LINE, 1.4, 0.2))});
+            if (row.tints(3)) art.solidLayer(3, st.accent, K::bandAcross(K::legs(g, 2.6, -5, 3), K::BELT_LINE, 1.4, 0.2));
             return art;
         }
         case Acc::Wings:
@@ -389,13 +383,14 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
             // Behind the figure from the shoulders, flaring out past it on both sides.
             const double hem = (st.says("cloak") ? 38 : 24) + (st.says("cloak") ? 0 : detail(st, 0) * 3);
             const double out = 4 * detail(st, 1);  // how far it flares
-            const Outline cape = K::smooth({{-21, -44}, {18, -44}, {26 + out * 0.3, -20}, {30 + out, hem - 3}, {2, hem + 1},
-                                            {-31 - out, hem - 1}, {-29 - out * 0.3, -20}}, 1.2);
+            // It rises behind the neck into a collar that frames the head.
+            const Outline cape = K::smooth({{-26, -46}, {-12, -52}, {10, -53}, {23, -47}, {27 + out * 0.3, -20},
+                                            {30 + out, hem - 3}, {2, hem + 1}, {-31 - out, hem - 1}, {-30 - out * 0.3, -20}}, 1.2);
             art.fillLayer(1, st.main, cape);
             // Its lining shows inside the front edges; a border runs round its hem.
-            art.layers.push_back({s2, st.second, solid(K::slice(cape, hem - 6, hem + 3))});
-            if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(cape, hem - 10, hem - 7.6))});
-            if (row.tints(4)) art.layers.push_back({4, st.accent, solid(K::slice(cape, hem - 14, hem - 11.6))});
+            art.solidLayer(s2, st.second, K::slice(cape, hem - 6, hem + 3));
+            if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(cape, hem - 10, hem - 7.6));
+            if (row.tints(4)) art.solidLayer(4, st.accent, K::slice(cape, hem - 14, hem - 11.6));
             break;
         }
         case Acc::Backpack: {
@@ -403,7 +398,7 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
             const Outline pack = K::smooth({{-30, -38}, {-14, -41}, {-12, -8}, {-31, -7}}, 1.2);
             art.fillLayer(1, st.main, pack);
             art.fillLayer(s2, st.second, K::smooth({{-31, -24}, {-22, -25}, {-22, -12}, {-32, -11}}, 1));
-            if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(pack, -42, -35))});
+            if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(pack, -42, -35));
             break;
         }
         case Acc::Bag:
@@ -420,8 +415,8 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
             for (const Outline& w : {back, front}) {
                 const bool left = w.minX() < 0;
                 const Outline tips = left ? K::sliceX(w, w.minX() - 1, w.minX() + 12) : K::sliceX(w, w.maxX() - 12, w.maxX() + 1);
-                art.layers.push_back({s2, st.second, solid(tips)});
-                if (row.tints(3)) art.layers.push_back({3, st.accent, solid(K::slice(w, -31, -27))});
+                art.solidLayer(s2, st.second, tips);
+                if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(w, -31, -27));
             }
             art.details = [](ShapeArt& a) {
                 a.noFill().outline(0.9);
@@ -467,13 +462,13 @@ PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc, 
         case Acc::Neckerchief: {
             const Outline wrap = K::smooth({{-10, -5}, {0, -8}, {10, -5}, {11, 5}, {0, 8}, {-11, 5}}, 1);
             art.fillLayer(1, st.main, wrap);
-            art.layers.push_back({s2, st.second, solid(K::slice(wrap, 0, 2.5))});
+            art.solidLayer(s2, st.second, K::slice(wrap, 0, 2.5));
             break;
         }
         case Acc::Cape:
             // A stand-up collar.
             art.fillLayer(1, st.main, K::smooth({{-11, -8}, {0, -7}, {11, -8}, {12, 5}, {-12, 5}}, 1));
-            art.layers.push_back({s2, st.second, solid(K::poly({{-10, -6.5}, {10, -6.5}, {10.5, -3.5}, {-10.5, -3.5}}))});
+            art.solidLayer(s2, st.second, K::poly({{-10, -6.5}, {10, -6.5}, {10.5, -3.5}, {-10.5, -3.5}}));
             break;
         case Acc::BowTie:
         case Acc::Tie:

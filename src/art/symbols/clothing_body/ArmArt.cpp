@@ -66,11 +66,15 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
             if (arm == Arm::Gauntlet) art.fillLayer(s2, st.second, forearmBand(6, 8.5, 1.7), false);
             break;
         case Arm::Watch: {
-            art.fillLayer(1, st.main, forearmBand(11.5, 14, 0.7), false);
-            const Outline face = K::ellipse(-0.5, 12.7, 2.6, 2.6, 16);
-            art.fillLayer(s2, st.saysAny({"gold"}) ? 0xE8C04A : 0xC9D1D9, face, false);
-            art.details = [](ShapeArt& a) {
-                a.fill(Palette::WHITE).outline(0.7).circle(-0.5, 12.7, 1.7);
+            // Watches differ in their strap's width and their face: round,
+            // square or a big sports dial.
+            const int face = st.detail({3, 3}, 0), strapWidth = st.detail({3, 3}, 1);
+            art.fillLayer(1, st.main, forearmBand(11.9 - 0.5 * strapWidth, 13.6 + 0.5 * strapWidth, 0.7), false);
+            const double r = face == 2 ? 3.3 : 2.6;
+            const Outline dial = face == 1 ? K::poly({{-3, 10.2}, {2, 10.2}, {2, 15.2}, {-3, 15.2}}) : K::ellipse(-0.5, 12.7, r, r, 16);
+            art.fillLayer(s2, st.saysAny({"gold"}) ? 0xE8C04A : 0xC9D1D9, dial, false);
+            art.details = [r](ShapeArt& a) {
+                a.fill(Palette::WHITE).outline(0.7).circle(-0.5, 12.7, r - 0.9);
                 a.noFill().outline(0.5).polyline({{-0.5, 12.7}, {-0.5, 11.6}}).polyline({{-0.5, 12.7}, {0.4, 12.9}});
             };
             return art;
@@ -91,24 +95,31 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
             art.fillLayer(s2, st.second, forearmBand(11, 12.5, 1.05), false);
             if (row.tints(3)) art.fillLayer(3, st.accent, forearmBand(9, 10.4, 1.05), false);  // its rolled top edge
             break;
-        case Arm::Armband:
-            art.fillLayer(1, st.main, forearmBand(1, 4.5, 0.9));
+        case Arm::Armband: {
+            // Armbands sit higher or lower on the forearm, one or two wide.
+            const double top = 0.5 + 1.5 * st.detail({3, 3}, 0), depth = 3 + 1.2 * st.detail({3, 3}, 1);
+            art.fillLayer(1, st.main, forearmBand(top, top + depth, 0.9));
             break;
+        }
         case Arm::Ring:
             // A ring's wrist piece: a fine chain.
             art.fillLayer(1, st.main, forearmBand(13, 13.9, 0.6), false);
             art.line = 1.0;
             break;
         case Arm::Wristband:
-        default:
-            // A terry band: a stripe round its middle, edges in the third colour.
-            art.fillLayer(1, st.main, forearmBand(10.2, 15, 1.0));
-            if (row.tints(2) || st.variant(2) == 0) art.fillLayer(s2, st.second, forearmBand(11.8, 13.4, 1.05), false);
+        default: {
+            // A terry band: a stripe round it, edges in the third colour. Bands
+            // of one kind differ in width and in where the stripe runs.
+            const double top = 10.4 - 1.2 * st.detail({3, 3}, 0);
+            const double mid = top + (15 - top) * (0.3 + 0.2 * st.detail({3, 3}, 1));
+            art.fillLayer(1, st.main, forearmBand(top, 15, 1.0));
+            art.fillLayer(2, st.second, forearmBand(mid, mid + 2.4, 1.05), false);
             if (row.tints(3)) {
-                art.fillLayer(3, st.accent, forearmBand(10.2, 11.2, 1.05), false);
+                art.fillLayer(3, st.accent, forearmBand(top, top + 1, 1.05), false);
                 art.fillLayer(3, st.accent, forearmBand(14, 15, 1.05), false);
             }
             break;
+        }
     }
     if (sx == "_alternate") {
         // Alternate cut, worn over a flared or jacket sleeve: a bit wider.
@@ -181,6 +192,10 @@ PieceArt cuffPiece(const ClothingBodyRow& row, const GarmentStyle& st) {
 }
 
 }  // namespace
+
+std::string ArmArt::kindOf(const ClothingBodyRow& row) {
+    return std::to_string(static_cast<int>(armOf(row, GarmentStyle::of(row))));
+}
 
 int ArmArt::handFrames(const ClothingBodyRow& row) { return row.has(ClothingBodyRow::RING) ? 12 : 11; }
 

@@ -13,6 +13,8 @@ public:
     static void draw(const ClothingBodyRow& row, SymbolBuilder& s);
     // Frames of a "_hand" or "_hand2" piece: the 11 hand shapes, and the palm side for a ring.
     static int handFrames(const ClothingBodyRow& row);
+    // The kind of piece the row draws (a wristband, a watch...), for numbering art names apart.
+    static std::string kindOf(const ClothingBodyRow& row);
 };
 
 }  // namespace art::symbols::clothing_body

@@ -24,6 +24,7 @@ std::string ClothingBodySymbols::kindOf(const ClothingBodyRow& row) {
     // alike, so each slot is numbered through; accessories of different
     // kinds never do.
     if (row.slot == "acca") return AccessoryArt::kindOf(row);
+    if (row.slot == "accc") return ArmArt::kindOf(row);
     if (row.slot == "shirt" || row.slot == "jacket" || row.slot == "pants" || row.slot == "accb") return "";
     return GarmentStyle::of(row).words;
 }

@@ -569,6 +569,12 @@ void PieceArt::fillLayer(int slot, std::uint32_t color, const Outline& outline, 
                       }});
 }
 
+void PieceArt::solidLayer(int slot, std::uint32_t color, const Outline& region) {
+    layers.push_back({slot, color, [region](ShapeArt& a, const Tone& t) {
+                          if (region.points.size() >= 3) a.noOutline().fill(t.base).path(region.svgPath());
+                      }});
+}
+
 // --- emission ----------------------------------------------------------------------
 
 void GarmentKit::emit(SymbolBuilder& s, const ClothingBodyRow& row, const GarmentStyle& style, int frames,

@@ -73,6 +73,9 @@ struct PieceArt {
 
     // Shorthand: a layer that fills the outline in its tone, with shading.
     void fillLayer(int slot, std::uint32_t color, const Outline& outline, bool shaded = true);
+    // Shorthand: a flat layer in its tone's base over a region of the piece
+    // (a band, a panel, a patch), which adds nothing to the outline.
+    void solidLayer(int slot, std::uint32_t color, const Outline& region);
 };
 
 // Geometry and emission shared by every garment drawing.

@@ -114,11 +114,6 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
                                       K::pattern(a, shape, pst, slot2 ? Tone{t.base, t.base, t.base} : t);
                                   }});
         }
-        auto solid = [](const Outline& o) {
-            return [o](ShapeArt& a, const Tone& t) {
-                if (o.points.size() >= 3) a.noOutline().fill(t.base).path(o.svgPath());
-            };
-        };
         // The garment's parts that take the second and third colours: a hem
         // band (cuffs or a skirt's border) and, on trousers, stripes down the
         // outer seams; a skirt's second trim is a ribbon above its border.
@@ -134,13 +129,13 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
         const bool stripesFirst = st.variant(2) == 0 || leg == Leg::Joggers || st.saysAny({"track", "athletic", "sport"});
         const int hemSlot = slot2 && !patterned && !(stripesFirst && !isSkirt(leg)) ? 2 : (slot3 ? 3 : 0);
         const int stripeSlot = slot2 && !patterned && hemSlot != 2 ? 2 : (slot3 && hemSlot != 3 ? 3 : 0);
-        if (hemSlot > 0) art.layers.push_back({hemSlot, st.second, solid(hemBand)});
+        if (hemSlot > 0) art.solidLayer(hemSlot, st.second, hemBand);
         else if (leg == Leg::Joggers)
             art.layers.push_back({1, st.main, [hemBand](ShapeArt& a, const Tone& t) {
                                       a.noOutline().fill(t.shade).path(hemBand.svgPath());
                                   }});
         if (stripeSlot > 0)
-            for (const Outline& o : stripes) art.layers.push_back({stripeSlot, st.accent, solid(o)});
+            for (const Outline& o : stripes) art.solidLayer(stripeSlot, st.accent, o);
         // Waistband, under the shirt as a rule, in the trim colour.
         const Outline band = K::slice(shape, top - 1, top + 2.5);
         const int trimSlot = slot3 ? 3 : (slot2 ? 2 : 1);
@@ -150,10 +145,10 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
         // Patches in the fourth colour: on the knees, or a skirt's pocket.
         if (row.tints(4) || d(3) == 1) {
             if (isSkirt(leg)) {
-                art.layers.push_back({4, st.accent, solid(K::smooth({{4, 4}, {10, 4}, {10, 9.5}, {7, 10.5}, {4, 9.5}}, 0.8))});
+                art.solidLayer(4, st.accent, K::smooth({{4, 4}, {10, 4}, {10, 9.5}, {7, 10.5}, {4, 9.5}}, 0.8));
             } else {
                 for (const double x : {7.0, -13.0})
-                    art.layers.push_back({4, st.accent, solid(K::ellipse(x, 20, 3.4, 3.8, 16))});
+                    art.solidLayer(4, st.accent, K::ellipse(x, 20, 3.4, 3.8, 16));
             }
         }
         const double bandY = top + 2.5;

@@ -132,13 +132,6 @@ void buttonRow(ShapeArt& a, double x, double y0, double y1, int n) {
     for (int i = 0; i < n; ++i) a.circle(x, y0 + (y1 - y0) * (n == 1 ? 0 : static_cast<double>(i) / (n - 1)), 0.9);
 }
 
-// Solid layer of one slot filling an outline in the slot's base tone.
-PieceArt::Draw solid(const Outline& o) {
-    return [o](ShapeArt& a, const Tone& t) {
-        if (o.points.size() >= 3) a.noOutline().fill(t.base).path(o.svgPath());
-    };
-}
-
 struct Torso {
     K::TorsoCut cut;
     double hem = 0;
@@ -270,7 +263,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         return out;
     };
     auto addRegion = [&](int slot, std::uint32_t color, const Outline& region) {
-        for (const Outline& o : clip(region)) art.layers.push_back({slot, color, solid(o)});
+        for (const Outline& o : clip(region)) art.solidLayer(slot, color, o);
     };
     const int s2 = slot2 ? 2 : 1;
 
@@ -313,7 +306,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                     for (const Outline& p : parts) {
                         const bool left = p.maxX() < 0;
                         const double x = left ? p.maxX() : p.minX();
-                        art.layers.push_back({2, st.second, solid(K::sliceX(p, left ? x - 3 : x, left ? x : x + 3))});
+                        art.solidLayer(2, st.second, K::sliceX(p, left ? x - 3 : x, left ? x : x + 3));
                     }
                 } else {
                     addRegion(2, st.second, K::sliceX(K::slice(body, top + tc.neckDepth - 1, hem + 2), -3.2, 1.6));
@@ -337,7 +330,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 for (const Outline& lapel :
                      {K::poly({{-10, top}, {-4, top + 1}, {-1.5, ny}, {-4.5, ny - 3}, {-11.5, top + 9}}),
                       K::poly({{8, top}, {9.5, top + 9}, {2.5, ny - 3}, {0, ny}, {2, top + 1}})})
-                    art.layers.push_back({2, st.second, solid(lapel)});
+                    art.solidLayer(2, st.second, lapel);
                 if (hem > -4) {
                     const double py = std::min(hem - 9, -3.0);
                     addRegion(2, st.second, K::poly({{-15, py}, {-7, py}, {-7, py + 2.6}, {-15, py + 2.6}}));
@@ -586,14 +579,14 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
         const int slot = ringer ? 2 : (row.tints(3) ? 3 : 0);
         const double depth = rolled ? 3.5 : (hockey ? 4.5 : (ringer ? 3.6 : 2.6));
         const Outline band = K::slice(sl, bottom - depth, bottom + 1);
-        if (slot > 0) art.layers.push_back({slot, st.accent, solid(band)});
+        if (slot > 0) art.solidLayer(slot, st.accent, band);
         else if (rolled || hockey || jacket)
             art.layers.push_back({wholeSleeve ? 2 : 1, st.main, [band](ShapeArt& a, const Tone& t) {
                                       a.noOutline().fill(t.shade).path(band.svgPath());
                                   }});
         if (hockey && row.tints(3)) {
             // Hockey stripes: a second band above the cuff.
-            art.layers.push_back({3, st.accent, solid(K::slice(sl, bottom - 9, bottom - 7))});
+            art.solidLayer(3, st.accent, K::slice(sl, bottom - 9, bottom - 7));
         }
     }
     const int cuffLines = upper ? 1 : 1 + detailsOf(st).sleeve % 2 + (rolled ? 1 : 0);
