@@ -2,18 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "art/ArtLibrary.h"
 #include "art/symbols/clothing_body/ClothingBodySymbols.h"
 #include "art/symbols/clothing_body/DecalArt.h"
 #include "art/symbols/clothing_body/DecalMotifs.h"
+#include "art/symbols/clothing_body/GarmentKit.h"
 #include "art/symbols/rig/BodyTemplate.h"
 #include "customerGame/data/ClothingArtNames.h"
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
+#include "PixelPictures.h"
 
 namespace {
 
@@ -127,24 +130,12 @@ std::vector<std::uint32_t> thumbnail(const Clip& decal) {
     constexpr int SIDE = 24;
     const auto b = decal.getBounds(&decal);
     const double k = SIDE / std::max(b.width, b.height);
-    runtime::display::PixelBuffer buffer(SIDE, SIDE, false, 0xFFFFFFFF);
-    buffer.draw(decal, runtime::geom::Matrix(k, 0, 0, k, (SIDE - k * b.width) / 2 - k * b.x,
-                                             (SIDE - k * b.height) / 2 - k * b.y));
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < SIDE; ++y)
-        for (int x = 0; x < SIDE; ++x) pixels.push_back(buffer.getPixel(x, y));
-    return pixels;
+    return mw::testing::pictureOf(decal, SIDE, SIDE,
+                                  runtime::geom::Matrix(k, 0, 0, k, (SIDE - k * b.width) / 2 - k * b.x,
+                                                        (SIDE - k * b.height) / 2 - k * b.y));
 }
 
-int differingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-    int n = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        int d = 0;
-        for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)));
-        if (d > 40) ++n;
-    }
-    return n;
-}
+using mw::testing::differingPixels;
 
 std::vector<std::uint32_t> mirrored(std::vector<std::uint32_t> pixels) {
     const int side = static_cast<int>(std::lround(std::sqrt(pixels.size())));
@@ -205,6 +196,98 @@ TEST_F(ClothingArtBody, EveryDecalDrawsItsOwnMotif) {
     for (size_t i = 0; i < seen.size(); ++i)
         for (size_t j = i + 1; j < seen.size(); ++j)
             EXPECT_GE(differingPixels(seen[i].second, seen[j].second), 20) << seen[i].first << " and " << seen[j].first;
+}
+
+// The shape a shoe covers on the standing foot, as a small mask.
+std::vector<bool> shoeMask(const Clip& shoe) {
+    constexpr int W = 40, H = 40;
+    runtime::display::PixelBuffer buffer(W, H, true, 0);
+    buffer.draw(shoe, runtime::geom::Matrix(1.5, 0, 0, 1.5, 26, 30));
+    std::vector<bool> mask;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) mask.push_back((buffer.getPixel32(x, y) >> 24) > 128);
+    return mask;
+}
+
+// Each shoe family has its own silhouette (a boot is not a sneaker with
+// another colour), and sandals are straps over a bare foot, not a closed shoe.
+TEST_F(ClothingArtBody, ShoeFamiliesHaveTheirOwnSilhouettes) {
+    const char* families[] = {"Sneakers", "High-Tops", "Boots", "Loafers", "Flats", "Heels", "Oxfords", "Slip-Ons", "Sandals"};
+    std::map<std::string, std::vector<std::pair<std::string, std::vector<bool>>>> byFamily;
+    for (const auto& item : catalogue().clothing) {
+        if (item->type != C::TYPE_SHOES) continue;
+        std::string family;
+        for (const char* f : families)
+            if (item->title.find(f) != std::string::npos) family = f;
+        ASSERT_FALSE(family.empty()) << item->title;
+        auto shoe = lib().make("worker_" + *item->tintSKU);
+        byFamily[family].emplace_back(item->tag, shoeMask(*shoe));
+    }
+    const auto covered = [](const std::vector<bool>& m) { return static_cast<int>(std::count(m.begin(), m.end(), true)); };
+    for (const auto& [fa, rowsA] : byFamily)
+        for (const auto& [fb, rowsB] : byFamily) {
+            if (fa >= fb) continue;
+            for (const auto& [ta, ma] : rowsA)
+                for (const auto& [tb, mb] : rowsB) {
+                    int differ = 0;
+                    for (size_t i = 0; i < ma.size(); ++i) differ += ma[i] != mb[i];
+                    EXPECT_GE(differ, 12) << ta << " and " << tb;
+                }
+        }
+    ASSERT_TRUE(byFamily.count("Sandals") && byFamily.count("Sneakers"));
+    for (const auto& [tag, mask] : byFamily["Sandals"])
+        EXPECT_LT(covered(mask), covered(byFamily["Sneakers"].front().second) * 3 / 4) << tag << " leaves the foot bare";
+}
+
+// Where a piece covers round the wrist, as a mask, and the bare hand's own.
+constexpr int HAND_SIDE = 60;
+runtime::geom::Point handPoint(int i) { return {(i % HAND_SIDE + 0.5 - 30) / 2, (i / HAND_SIDE + 0.5 - 14) / 2}; }
+std::vector<bool> handMask(const Clip& piece) {
+    runtime::display::PixelBuffer buffer(HAND_SIDE, HAND_SIDE, true, 0);
+    buffer.draw(piece, runtime::geom::Matrix(2, 0, 0, 2, 30, 14));
+    std::vector<bool> mask;
+    for (int y = 0; y < HAND_SIDE; ++y)
+        for (int x = 0; x < HAND_SIDE; ++x) mask.push_back((buffer.getPixel32(x, y) >> 24) > 128);
+    return mask;
+}
+std::vector<bool> handMask(const art::symbols::rig::Outline& hand) {
+    std::vector<bool> mask;
+    for (int i = 0; i < HAND_SIDE * HAND_SIDE; ++i) mask.push_back(art::symbols::clothing_body::GarmentKit::inside(hand, handPoint(i)));
+    return mask;
+}
+
+// A glove takes the shape of the hand on every hand frame, a finger pointing
+// or a fist gripping: it covers the hand and hardly more. Only a mitten is a
+// pouch round the fingers.
+TEST_F(ClothingArtBody, GlovesFollowTheHandOnEveryFrame) {
+    int gloves = 0;
+    for (const auto& item : catalogue().clothing) {
+        if (item->type != C::TYPE_ACC_ARMS || !item->hasOption(C::OPTIONS_HAS_HAND) || item->hasOption(C::OPTIONS_IS_RING))
+            continue;
+        const bool mitten = item->title.find("Mittens") != std::string::npos;
+        auto glove = lib().make("worker_" + *item->tintSKU + "_hand");
+        double worstExtra = 0, worstCover = 1;
+        for (int f = 1; f <= 11; ++f) {
+            glove->gotoAndStop(f);
+            // The hand, and the hand grown by a glove's thickness and its line.
+            const auto h = handMask(BodyTemplate::hand(f)), g = handMask(*glove);
+            const auto near = handMask(BodyTemplate::offset(BodyTemplate::hand(f), 3.4));
+            int inHand = 0, covered = 0, extra = 0;
+            for (size_t i = 0; i < h.size(); ++i) {
+                inHand += h[i];
+                covered += h[i] && g[i];
+                extra += g[i] && !near[i];
+            }
+            worstCover = std::min(worstCover, double(covered) / inHand);
+            worstExtra = std::max(worstExtra, double(extra) / inHand);
+        }
+        SCOPED_TRACE(item->tag);
+        EXPECT_GE(worstCover, 0.97) << "the glove covers the hand on every frame";
+        if (mitten) EXPECT_GT(worstExtra, 0.08) << "a mitten is a pouch";
+        else EXPECT_LT(worstExtra, 0.04) << "a glove fits the hand";
+        ++gloves;
+    }
+    EXPECT_GT(gloves, 5);
 }
 
 // Pieces are cut from the skin outline of their holder: each lies about its

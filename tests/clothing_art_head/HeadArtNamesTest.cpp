@@ -13,6 +13,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/geom/ColorTransform.h"
+#include "PixelPictures.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(HeadArt, HairAndBeardTakeTheHairColourExactly) {
         const char* child;  // the tinted child, or "" for the whole part
         double x, y;
     };
-    for (const Case& c : {Case{"worker_hair_short05_fg", "hair", -20, -47}, Case{"worker_hair_long_straight_bg", "hair", -24, 20},
+    for (const Case& c : {Case{"worker_hair_short05_fg", "hair", -24, -46}, Case{"worker_hair_long_straight_bg", "hair", -24, 20},
                           Case{"worker_hairparts_b_blunt_fg", "hair", -20, -40}, Case{"worker_full_beard_base", "", -14, 10}}) {
         SCOPED_TRACE(c.symbol);
         auto part = lib.make(c.symbol);
@@ -185,6 +186,51 @@ TEST_F(HeadArt, HairFitsStayUnderTheHat) {
                 EXPECT_GE(bounds.y, fit == 2 ? -61.0 : -60.0) << "fit " << fit;
             }
         }
+    }
+}
+
+// A hair's pieces (the back piece behind the front) over white, seen whole
+// in a small fixed picture of the head: no fitting, so where the hair sits
+// counts as well as its shape.
+std::vector<std::uint32_t> headPicture(const std::vector<std::shared_ptr<Clip>>& pieces) {
+    constexpr int W = 50, H = 80;
+    runtime::display::Container holder;
+    for (const auto& piece : pieces) holder.addChild(piece);
+    return mw::testing::pictureOf(holder, W, H, Matrix(0.5, 0, 0, 0.5, 32, 46));
+}
+
+// Hair styles are told apart at a glance: every two hair rows (and every two
+// bangs, every two beards) draw pieces that differ over a visible area of the
+// head, in one hair colour, so no style is another one's twin.
+TEST_F(HeadArt, EveryHairStyleLooksUnlikeItsSiblings) {
+    const ColorTransform brown(0x6B / 255.0, 0x42 / 255.0, 0x26 / 255.0);
+    for (const std::string& type : {C::TYPE_HAIR, C::TYPE_BANGS, C::TYPE_FACIALHAIR}) {
+        std::vector<std::pair<std::string, std::vector<std::uint32_t>>> seen;
+        for (const auto& item : catalogue.clothing) {
+            if (item->type != type) continue;
+            // Every piece the item shows, the back piece behind the front.
+            std::vector<std::string> symbols = ClothingArtNames::partSymbols(*item);
+            std::erase_if(symbols, [](const std::string& n) { return n.ends_with("_alt_fg"); });
+            std::stable_partition(symbols.begin(), symbols.end(), [](const std::string& n) { return n.ends_with("_bg"); });
+            std::vector<std::shared_ptr<Clip>> pieces;
+            for (const std::string& symbol : symbols) pieces.push_back(lib.make(symbol));
+            // A hair piece's `hair` child takes the colour; a beard, the whole part.
+            for (const auto& piece : pieces) {
+                if (auto hair = piece->getChildByName("hair")) hair->setColorTransform(brown);
+                else if (type == C::TYPE_FACIALHAIR) piece->setColorTransform(brown);
+            }
+            seen.emplace_back(item->tag, headPicture(pieces));
+        }
+        // A small moustache needs fewer pixels to differ than a long mane,
+        // but always a patch that shows, never a stray edge.
+        const auto area = [](const std::vector<std::uint32_t>& p) {
+            return static_cast<int>(std::count_if(p.begin(), p.end(), [](std::uint32_t c) { return c != 0xFFFFFF; }));
+        };
+        for (size_t i = 0; i < seen.size(); ++i)
+            for (size_t j = i + 1; j < seen.size(); ++j) {
+                const int needed = std::max(30, std::min(area(seen[i].second), area(seen[j].second)) / 20);
+                EXPECT_GE(mw::testing::differingPixels(seen[i].second, seen[j].second), needed) << seen[i].first << " and " << seen[j].first;
+            }
     }
 }
 

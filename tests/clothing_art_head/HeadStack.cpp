@@ -133,7 +133,7 @@ std::shared_ptr<Container> stackHead(const ClothingData& catalogue, const Outfit
     else if (hatHas(C::OPTIONS_HAT_HELMET)) fit = 3;
     else if (hatHas(C::OPTIONS_HAT_FULLMASK) || hatHas(C::OPTIONS_HAT_FULLMASK_ALLOWGLASSES) || hatHas(C::OPTIONS_HAT_COWL) ||
              hatHas(C::OPTIONS_HAT_PARTIALMASK)) fit = 3;
-    else if (hat && !hatHas(C::OPTIONS_HAT_INCLUDESHAIR) && !hatHas(C::OPTIONS_HAT_HAIRCLIP) && hatHas(C::OPTIONS_HAT_SOMBRERO)) fit = 2;
+    else if (hat && !hatHas(C::OPTIONS_HAT_INCLUDESHAIR) && !hatHas(C::OPTIONS_HAT_HAIRCLIP)) fit = 2;  // behind the head
     const bool hideHair = hatHas(C::OPTIONS_HAT_FULLMASK) || hatHas(C::OPTIONS_HAT_FULLMASK_ALLOWGLASSES) ||
                           hatHas(C::OPTIONS_HAT_COWL) || hatHas(C::OPTIONS_HAT_PARTIALMASK) || hatHas(C::OPTIONS_HAT_INCLUDESHAIR);
     const bool hideBangs = hatHas(C::OPTIONS_HAT_FULLMASK) || hatHas(C::OPTIONS_HAT_FULLMASK_ALLOWGLASSES) || hatHas(C::OPTIONS_HAT_COWL);

@@ -114,6 +114,19 @@ TEST_F(WorkerClothing, HeadStackingRules) {
              EXPECT_EQ(f.index(t, t.bangsClip), f.inside(t, "head")->numChildren() - 1);
              EXPECT_EQ(f.countLines("Add the hair clip BEHIND the bangs, NUM CHILDREN = "), 1);
          }},
+        {"a hat behind the head lies over flattened hair, so big hair never hides it",
+         [&](WorkerData& w) {
+             w.hair = hairWithBangs, w.bangs = bangs;
+             w.hat = item(I::TYPE_HAT, 0, caseFlags | I::OPTIONS_HAT_HAIRCLIP | I::OPTIONS_HAT_SOMBRERO);
+         },
+         [](WorkerClothing& f, WorkerTavi& t) {
+             ASSERT_TRUE(t.hatClip);
+             EXPECT_EQ(t.hatClip->parent(), f.inside(t, "back_hat"));
+             for (const auto& p : {t.hairClip, t.backHairClip, t.bangsClip, t.backBangsClip}) {
+                 ASSERT_TRUE(p);
+                 EXPECT_EQ(f.child(p.get(), "hair")->currentFrame(), 2);
+             }
+         }},
         {"glasses above a brimmed hat ride up and show the raised frame",
          [&](WorkerData& w) {
              // No catalogue row combines these yet, so no art has the

@@ -346,9 +346,10 @@ void WorkerTavi::addHat(Clip& inside) {
         }
         if (has(sku, ClothingItem::OPTIONS_HAT_INCLUDESHAIR)) setHairFit(-1, -1, true, false);
     } else {
+        // A hat behind the head shows only above it, so the hair lies flat
+        // under it as under a cap: big hair would hide a crown or a tiara.
         if (Clip* back = insideOf("back_hat")) back->addChild(hat);
-        const int fit = has(sku, ClothingItem::OPTIONS_HAT_SOMBRERO) ? 2 : 1;
-        setHairFit(fit, fit, false, false);
+        setHairFit(2, 2, false, false);
     }
 
     tintPart(*hat, sku);

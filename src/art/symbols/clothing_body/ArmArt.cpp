@@ -171,13 +171,38 @@ PieceArt handPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm arm, 
             art.fillLayer(row.tints(2) ? 2 : 1, st.second, K::ellipse(at.x - 0.6, at.y, 1.3, 1.3, 10), false);
         return art;
     }
-    const double off = arm == Arm::Mitten ? 1.4 : 0.8;
-    Outline glove = BodyTemplate::offset(BodyTemplate::hand(shape), off);
-    glove = BodyTemplate::below(glove, -1.5);
-    if (arm == Arm::Mitten) glove = BodyTemplate::smooth(glove.points, 2.0);
+    if (arm == Arm::Mitten) {
+        // A mitten: one rounded pouch for the fingers, the thumb apart.
+        const Outline hand = BodyTemplate::offset(BodyTemplate::hand(shape), 1.5);
+        Outline pouch;
+        for (size_t i = 0; i < hand.points.size(); i += std::max<size_t>(1, hand.points.size() / 9))
+            pouch.points.push_back(hand.points[i]);
+        const Outline mitten = BodyTemplate::below(BodyTemplate::smooth(pouch.points, 1.0), -1.5);
+        art.fillLayer(1, st.main, mitten);
+        // Knitted ribs round the wrist.
+        const Outline rib = K::slice(mitten, -1.5, 2.2);
+        art.fillLayer(row.tints(2) ? 2 : 1, st.second, rib, false);
+        art.details = [rib](ShapeArt& a) {
+            a.noFill().outline(0.6, Palette::INK, 0.6);
+            for (double x = rib.minX() + 1.2; x < rib.maxX() - 0.6; x += 1.6) a.polyline({{x, -1.2}, {x, 1.9}});
+        };
+        return art;
+    }
+    // A glove follows the hand closely, fingers and all: the same creases as
+    // the bare hand, drawn in the glove's shade.
+    const Outline glove = BodyTemplate::below(BodyTemplate::offset(BodyTemplate::hand(shape), 0.6), -1.5);
     art.fillLayer(1, st.main, glove);
-    if (st.says("rider") || st.says("athletic") || st.variant(3) == 0) {
-        // Knuckle patch.
+    const auto& creases = BodyTemplate::handCreases(shape);
+    art.layers.push_back({1, st.main, [creases](ShapeArt& a, const Tone& t) {
+                              a.noFill().outline(1.1, t.deep);
+                              for (const auto& c : creases) a.path(Outline{c}.svgPolyline());
+                          }});
+    // A stitched seam across the back of the hand, and a knuckle patch on
+    // riding and sports gloves.
+    art.details = [hp](ShapeArt& a) {
+        a.noFill().outline(0.6, Palette::INK, 0.7).polyline({hp.wrist + Point{-3, 3}, hp.wrist + Point{3, 3.2}});
+    };
+    if (st.saysAny({"rider", "athletic"})) {
         const Point c = hp.palm + Point{1.2, 0.5};
         art.fillLayer(row.tints(2) ? 2 : 1, st.second, K::ellipse(c.x, c.y, 3, 2.2, 14), false);
     }

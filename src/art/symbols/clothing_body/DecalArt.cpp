@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "art/Palette.h"
 #include "art/SymbolBuilder.h"
 #include "art/symbols/clothing_body/DecalMotifs.h"
 #include "art/symbols/clothing_body/LowerArt.h"
@@ -44,7 +43,7 @@ DecalArt::Placement DecalArt::placement(const ClothingBodyRow& row) {
     if (part == "upperarm_alternate") return {{0.4, 5}, 8};
     if (row.slot == "accb") {
         const std::string sx = part == "body_high" ? "_high" : (part == "body_mid" ? "_mid" : "");
-        return {{-1.5, LowerArt::beltY(row.gender, sx)}, 5.6};
+        return {{-1.5, LowerArt::beltY(row.gender, sx)}, 7};
     }
     const std::string words = wordsOf(row);
     if (row.slot == "acca") {
@@ -89,11 +88,6 @@ void DecalArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
     }
     const Placement at = placement(row);
     const double k = at.size * unit;
-    if (row.slot == "accb") {
-        // A buckle plate carries the belt's motif.
-        s.shape("").fill(Palette::INK).noOutline().roundRect(at.centre.x - 4.4, at.centre.y - 3.9, 8.8, 7.8, 2);
-        s.shape("").fill(0xD5DBE2).outline(0.8).roundRect(at.centre.x - 3.9, at.centre.y - 3.4, 7.8, 6.8, 1.6);
-    }
     if (!isMirrorable(row.decal)) {
         s.shape("").art(motif).at(at.centre.x, at.centre.y).scale(k);
         return;

@@ -225,7 +225,7 @@ void LowerArt::drawBelt(const ClothingBodyRow& row, SymbolBuilder& s) {
         }
         // A woven or two-tone belt: a stripe along the middle of the strap.
         if (slot3) {
-            const Outline stripe = K::bandAcross(sil, y, halfH * 0.3, 0);
+            const Outline stripe = K::bandAcross(sil, y, halfH * 0.42, 0);
             art.layers.push_back({3, st.accent, [stripe](ShapeArt& a, const Tone& t) {
                                       a.noOutline().fill(t.base).path(stripe.svgPath());
                                   }});

@@ -101,27 +101,25 @@ MotifPen& MotifPen::roundRect(double x, double y, double w, double h, double r) 
     return *this;
 }
 
+MotifPen::Points MotifPen::moved(const Points& points) const {
+    Points out;
+    out.reserve(points.size());
+    for (const Point& p : points) out.push_back(at(p.x, p.y));
+    return out;
+}
+
 MotifPen& MotifPen::poly(const Points& points) {
-    Points moved;
-    moved.reserve(points.size());
-    for (const Point& p : points) moved.push_back(at(p.x, p.y));
-    a.path(pathThrough(moved, true));
+    a.path(pathThrough(moved(points), true));
     return *this;
 }
 
 MotifPen& MotifPen::line(const Points& points) {
-    Points moved;
-    moved.reserve(points.size());
-    for (const Point& p : points) moved.push_back(at(p.x, p.y));
-    a.path(pathThrough(moved, false));
+    a.path(pathThrough(moved(points), false));
     return *this;
 }
 
 MotifPen& MotifPen::smooth(const Points& controls) {
-    Points moved;
-    moved.reserve(controls.size());
-    for (const Point& p : controls) moved.push_back(at(p.x, p.y));
-    a.path(rig::BodyTemplate::smooth(moved, 0.6 * k).svgPath());
+    a.path(rig::BodyTemplate::smooth(moved(controls), 0.6 * k).svgPath());
     return *this;
 }
 

@@ -58,6 +58,7 @@ public:
 
 private:
     runtime::geom::Point at(double x, double y) const { return {dx + k * x, dy + k * y}; }
+    Points moved(const Points& points) const;
 
     ShapeArt& a;
     bool tinting;

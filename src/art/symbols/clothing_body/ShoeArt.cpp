@@ -1,5 +1,7 @@
 #include "art/symbols/clothing_body/ShoeArt.h"
 
+#include <cmath>
+
 #include "art/Palette.h"
 #include "art/SymbolBuilder.h"
 
@@ -10,18 +12,89 @@ using K = GarmentKit;
 
 namespace {
 
+// Shoes are small: a finer line than the body's keeps their shapes readable.
+constexpr double LINE = 1.25;
+
+// The shoe families, each with its own silhouette.
 enum class Shoe { Sneaker, HighTop, Boot, Loafer, Flat, Heel, Oxford, SlipOn, Sandal };
 
-Shoe shoeOf(const ClothingBodyRow& row, const GarmentStyle& st) {
-    if (row.has(ClothingBodyRow::SANDALS) || st.says("sandals")) return Shoe::Sandal;
-    if (st.says("high-tops")) return Shoe::HighTop;
-    if (st.says("boots")) return Shoe::Boot;
-    if (st.says("loafers")) return Shoe::Loafer;
-    if (st.says("flats")) return Shoe::Flat;
-    if (st.says("heels")) return Shoe::Heel;
-    if (st.says("oxfords")) return Shoe::Oxford;
-    if (st.says("slip-ons")) return Shoe::SlipOn;
-    return Shoe::Sneaker;
+// What sets one shoe apart from its siblings: its family, how thick its
+// sole is, and the few features its name asks for.
+struct Look {
+    Shoe kind = Shoe::Sneaker;
+    double soleTop = 1.9;       // the sole's upper edge (the foot's sole is at y 3.75)
+    bool gumSole = false;       // a retro brown rubber sole
+    bool lugs = false;          // a hiking or work sole with teeth
+    bool padded = false;        // a puffy collar and a tall tongue
+    bool swoosh = false;        // a sweeping side stripe
+    bool twoStripes = false;    // retro side stripes
+    bool strap = false;         // a strap over the instep (Mary Jane, rider)
+    bool tassel = false;        // loafer tassels
+    bool bow = false;           // a bow on the toe
+    bool zip = false;           // a boot zip
+    bool laces = false;
+    bool studs = false;
+    bool beads = false;         // beaded sandal straps
+    bool tStrap = false;        // a sandal strap down the middle of the foot
+    double shaft = 0;           // how far a boot or high-top rises above the ankle
+};
+
+Look lookOf(const ClothingBodyRow& row, const GarmentStyle& st) {
+    Look l;
+    if (row.has(ClothingBodyRow::SANDALS) || st.says("sandals")) l.kind = Shoe::Sandal;
+    else if (st.says("high-tops")) l.kind = Shoe::HighTop;
+    else if (st.says("boots")) l.kind = Shoe::Boot;
+    else if (st.says("loafers")) l.kind = Shoe::Loafer;
+    else if (st.says("flats")) l.kind = Shoe::Flat;
+    else if (st.says("heels")) l.kind = Shoe::Heel;
+    else if (st.says("oxfords")) l.kind = Shoe::Oxford;
+    else if (st.says("slip-ons")) l.kind = Shoe::SlipOn;
+    switch (l.kind) {
+        case Shoe::Sneaker:
+            l.laces = true;
+            l.swoosh = st.saysAny({"athletic", "cupid"});
+            l.twoStripes = st.saysAny({"retro"});
+            l.gumSole = st.saysAny({"retro"});
+            l.padded = st.saysAny({"padded"});
+            l.lugs = st.saysAny({"summit"});
+            if (st.saysAny({"chunky"})) l.soleTop = 0;
+            if (st.saysAny({"summit"})) l.shaft = 3;
+            break;
+        case Shoe::HighTop:
+            l.laces = true;
+            l.shaft = 7;
+            l.strap = st.saysAny({"rider"});
+            break;
+        case Shoe::Boot:
+            l.shaft = 11 + st.variant(2) * 2;
+            l.soleTop = 1.6;
+            l.lugs = st.saysAny({"skater"});
+            l.laces = st.saysAny({"skater"});
+            l.zip = st.saysAny({"metallic"});
+            break;
+        case Shoe::Loafer:
+            l.soleTop = 2.6;
+            l.tassel = st.saysAny({"preppy", "tropical", "festival"});
+            l.strap = !l.tassel;
+            break;
+        case Shoe::Flat:
+            l.soleTop = st.saysAny({"chunky"}) ? 0.4 : 2.9;
+            l.strap = st.saysAny({"rovalind"});
+            l.bow = !l.strap;
+            break;
+        case Shoe::Heel: l.soleTop = 3; break;
+        case Shoe::Oxford: l.soleTop = 2.6, l.laces = true; break;
+        case Shoe::SlipOn:
+            l.soleTop = 0.9;
+            l.studs = st.saysAny({"studded"});
+            break;
+        case Shoe::Sandal:
+            l.beads = st.saysAny({"festival"});
+            l.soleTop = l.beads ? 0.8 : 2;  // festival sandals stand on a platform
+            l.tStrap = !l.beads;
+            break;
+    }
+    return l;
 }
 
 // The foot frames are the standing foot turned (and, stepping, moved) about
@@ -32,88 +105,216 @@ Outline onFrame(const Outline& o, int frame) {
     return o;
 }
 
+// The part of an outline left (or right) of a vertical line.
+Outline leftOf(const Outline& o, double x) { return BodyTemplate::above(o.rotated(90), x).rotated(-90); }
+Outline rightOf(const Outline& o, double x) { return BodyTemplate::below(o.rotated(90), x).rotated(-90); }
+
+// A band of width `w` along a line from a to b.
+Outline band(Point a, Point b, double w) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-6, std::hypot(dx, dy));
+    const double nx = -dy / len * w / 2, ny = dx / len * w / 2;
+    return K::poly({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+}
+
+// SVG data of an open line through the points, carried to the frame.
+std::string lineOnFrame(std::initializer_list<Point> pts, int frame) {
+    return onFrame(Outline{std::vector<Point>(pts)}, frame).svgPolyline();
+}
+
+// The sandal: a thin sole and straps over the bare foot, the toes showing.
+PieceArt sandal(const ClothingBodyRow& row, const GarmentStyle& st, const Look& l, int frame) {
+    PieceArt art;
+    art.line = LINE;
+    const Outline foot = BodyTemplate::foot(1);
+    const int soleSlot = row.tints(2) ? 2 : 1;
+    const int trimSlot = row.tints(3) ? 3 : 1;
+    const Outline sole = K::slice(BodyTemplate::offset(foot, 0.9), l.soleTop, 6);
+    art.fillLayer(soleSlot, 0x9A6B45, onFrame(sole, frame), false);
+    // Across the toes, over the instep, round the ankle and down the heel.
+    const std::vector<Outline> straps = {band({-12.4, -2.4}, {-10.6, 3.4}, 2.4), band({-5.8, -5}, {-3.4, 3.4}, 2.4)};
+    for (const Outline& strap : straps) art.fillLayer(1, st.main, onFrame(strap, frame), false);
+    // The ankle strap and the heel strap take the trim colour.
+    for (const Outline& strap : {band({-2.6, -4.8}, {6.6, -3.4}, 2.6), band({5.6, -3.6}, {5.2, 3.2}, 2.4)})
+        art.fillLayer(trimSlot, st.second, onFrame(strap, frame), false);
+    if (l.tStrap) art.fillLayer(trimSlot, st.second, onFrame(band({-9.5, -3.4}, {-2.4, -4.6}, 1.6), frame), false);
+    art.details = [frame, l](ShapeArt& a) {
+        // The toes: little creases at the tip of the foot.
+        a.noFill().outline(0.8);
+        for (const double x : {-14.8, -13.4, -12.2}) a.path(lineOnFrame({{x, 0.6}, {x + 0.5, 2.6}}, frame));
+        const Outline buckle = onFrame(K::ellipse(5.4, -3.5, 1.2, 1.2, 10), frame);
+        a.fill(0xE8C65A).outline(0.7).path(buckle.svgPath());
+        if (l.beads) {
+            a.fill(0xF4F1E8).outline(0.5);
+            for (const Point p : {Point{-11.8, -0.4}, Point{-11.2, 1.8}, Point{-5, -2.4}, Point{-4.2, 0.8}, Point{1, -4.2}})
+                a.path(onFrame(K::ellipse(p.x, p.y, 0.7, 0.7, 8), frame).svgPath());
+        }
+    };
+    return art;
+}
+
+// Every closed shoe: the upper round the foot (with a shaft for high-tops
+// and boots), the sole, then the family's own parts and lines.
+PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Look& l, int frame) {
+    PieceArt art;
+    art.line = LINE;
+    const Outline foot = BodyTemplate::foot(1);
+    // Round the foot and its outline, so no skin line shows past the shoe.
+    const Outline shell = BodyTemplate::offset(foot, 1.9);
+    Outline sock;
+    const int s2 = row.tints(2) ? 2 : 1, s3 = row.tints(3) ? 3 : s2;
+    const bool darkSole = l.kind == Shoe::Boot || l.kind == Shoe::Loafer || l.kind == Shoe::Oxford || l.kind == Shoe::Heel;
+    const std::uint32_t soleColor = l.gumSole ? 0xB07A45 : darkSole ? 0x3A2E2A : 0xF4F1E8;
+
+    // How high the upper comes round the foot.
+    double cut = -6.6;
+    if (l.kind == Shoe::Flat || l.kind == Shoe::Heel) cut = -3.4;
+    if (l.kind == Shoe::Loafer) cut = -4.7;
+    if (l.kind == Shoe::Oxford) cut = -5.4;
+    Outline upper = BodyTemplate::below(shell, cut);
+    if (l.kind == Shoe::Heel) {
+        // A pointed toe.
+        upper = BodyTemplate::below(BodyTemplate::offset(BodyTemplate::smooth({{-3.5, -4.6}, {3.8, -5.2}, {6.2, -2}, {5.8, 1.8},
+                                                                               {2.4, 3.2}, {-6.5, 3.6}, {-13, 3.4}, {-19, 2.4},
+                                                                               {-13.8, -1.6}, {-8.6, -3.6}}),
+                                                        0.6),
+                                    cut);
+    }
+    if (l.kind == Shoe::SlipOn) {
+        // A canvas slip-on: a long low box with a squared toe.
+        upper = K::smooth({{-3, -6.6}, {4.8, -6.8}, {7.8, -3}, {7.6, 2.6}, {3, 5.4}, {-6, 5.6}, {-14, 5.4}, {-17.6, 4},
+                           {-18, -0.6}, {-15.6, -3.6}, {-9, -5.4}});
+    }
+    if (l.shaft > 0) {
+        const double top = -5.5 - l.shaft;
+        art.fillLayer(1, st.main,
+                      onFrame(K::smooth({{-5, top}, {5.4, top - 0.4}, {7.2, -4}, {6.6, 1}, {-5.6, -1.2}}), frame));
+    }
+    art.fillLayer(1, st.main, onFrame(upper, frame));
+    if (cut > -6.6) {
+        // Over a low cut the foot is hidden, so the opening shows: a sock in
+        // a loafer, an oxford or a slip-on, the shoe's shaded lining in a
+        // flat or a heel.
+        const Outline opening = onFrame(BodyTemplate::above(BodyTemplate::offset(foot, 0.4), cut + 0.2), frame);
+        art.silhouettes.push_back(opening);
+        if (l.kind == Shoe::Flat || l.kind == Shoe::Heel)
+            art.layers.push_back({1, st.main, [opening](ShapeArt& a, const Tone& t) { a.noOutline().fill(t.deep).path(opening.svgPath()); }});
+        else
+            sock = opening;
+    }
+
+    // The sole; a heel's sole runs under the toe only, its heel a spike.
+    const bool ownLast = l.kind == Shoe::Heel || l.kind == Shoe::SlipOn;
+    Outline sole = K::slice(BodyTemplate::offset(ownLast ? upper : foot, ownLast ? 0.2 : 2.1), l.soleTop, 8);
+    if (l.kind == Shoe::Heel) sole = leftOf(sole, 0);
+    art.fillLayer(s2, soleColor, onFrame(sole, frame), false);
+    if (l.kind == Shoe::Heel) art.fillLayer(s2, soleColor, onFrame(K::poly({{2.2, 2.6}, {6.2, 1.4}, {5.2, 9}, {4.2, 9}}), frame), false);
+    if (l.kind == Shoe::Boot || l.kind == Shoe::Oxford || l.kind == Shoe::Loafer)
+        art.fillLayer(s2, soleColor, onFrame(K::poly({{1.4, 3}, {6.8, 2.2}, {6.8, 6.4}, {1.6, 6.4}}), frame), false);
+
+    // The family's parts in the trim colour.
+    const auto trim = [&](const Outline& o, std::uint32_t color) { art.fillLayer(s3, color, onFrame(o, frame), false); };
+    switch (l.kind) {
+        case Shoe::Sneaker:
+        case Shoe::HighTop:
+            trim(leftOf(K::slice(shell, -3, l.soleTop + 0.4), -11.2), st.second);  // toe cap
+            if (l.swoosh) trim(K::smooth({{-9, 0.2}, {-2, -1.2}, {4.6, -4.4}, {3.8, -2.2}, {-2, 0.6}}), st.second);
+            if (l.twoStripes) {
+                trim(band({-6.4, 0.6}, {-2.4, -4.6}, 1.1), st.second);
+                trim(band({-3.4, 0.6}, {0.6, -4.6}, 1.1), st.second);
+            }
+            if (l.padded) trim(K::smooth({{-4.6, -8.2}, {3.6, -8.2}, {5.6, -6}, {-4, -5.4}}), st.second);
+            if (l.strap) trim(band({-3.6, -10.8}, {5.8, -7.4}, 2), st.second);
+            break;
+        case Shoe::Boot: trim(K::slice(K::smooth({{-5, -5.5 - l.shaft}, {5.4, -5.9 - l.shaft}, {7.2, -4}, {6.6, 1}, {-5.6, -1.2}}),
+                                       -6 - l.shaft, -3.6 - l.shaft), st.second); break;
+        case Shoe::Loafer:
+            // The moccasin apron over the toes, and the penny strap.
+            trim(K::ellipse(-10.2, -2.2, 4.4, 2.2, 20), st.second);
+            if (l.strap) trim(band({-7.8, -3.8}, {-5, -2.2}, 1.8), st.second);
+            break;
+        case Shoe::Flat:
+            if (l.strap) trim(band({-4, -5.6}, {0.8, 2.4}, 1.8), st.second);
+            break;
+        case Shoe::SlipOn: trim(K::slice(upper, l.soleTop - 1.4, l.soleTop), st.second); break;
+        default: break;
+    }
+    if (st.pattern == GarmentStyle::Pattern::Checks || st.pattern == GarmentStyle::Pattern::Dots ||
+        st.pattern == GarmentStyle::Pattern::Pinstripes || st.pattern == GarmentStyle::Pattern::Stripes) {
+        const Outline region = onFrame(upper, frame);
+        const GarmentStyle pst = st;
+        const bool slot2 = row.tints(2);
+        art.layers.push_back({slot2 ? 2 : 1, st.second, [region, pst, slot2](ShapeArt& a, const Tone& t) {
+                                  K::pattern(a, region, pst, slot2 ? Tone{t.base, t.base, t.base} : t, 0.45);
+                              }});
+    }
+
+    art.details = [frame, l, sock](ShapeArt& a) {
+        if (!sock.points.empty()) a.fill(0x4F4A5C).noOutline().path(sock.svgPath());
+        a.noFill().outline(0.8);
+        const auto line = [&](std::initializer_list<Point> pts) { a.path(lineOnFrame(pts, frame)); };
+        if (l.laces) {
+            const double top = l.shaft > 0 ? -4.5 - l.shaft : -5;
+            for (double y = -1.6; y > top; y -= 2) line({{-5.4 + y * 0.35, y - 0.9}, {-2.6 + y * 0.15, y + 0.3}});
+        }
+        if (l.lugs) for (double x = -12; x < 6; x += 2.4) line({{x, 5.4}, {x, 4.2}});
+        switch (l.kind) {
+            case Shoe::HighTop: {
+                const Outline patch = onFrame(K::ellipse(3, -8.8, 1.9, 1.9, 12), frame);
+                a.fill(Palette::WHITE).outline(0.7).path(patch.svgPath());
+                a.noFill().outline(0.8);
+                break;
+            }
+            case Shoe::Boot:
+                line({{5.8, -5.8 - l.shaft}, {6.8, -8.4 - l.shaft}, {8.2, -7.8 - l.shaft}, {7.2, -5.6 - l.shaft}});  // pull tab
+                if (l.zip) line({{4.6, -4.4 - l.shaft}, {5.4, -1}});
+                break;
+            case Shoe::Loafer:
+                line({{-11.6, -1.6}, {-9.6, -3.8}, {-6, -4.6}, {-4.4, -2.6}});  // the moccasin seam
+                if (l.tassel) {
+                    a.fill(0x3A2E2A).outline(0.6);
+                    a.path(onFrame(K::ellipse(-7.2, -2.2, 0.9, 1.3, 10), frame).svgPath());
+                    a.path(onFrame(K::ellipse(-5.6, -2.6, 0.9, 1.3, 10), frame).svgPath());
+                    a.noFill().outline(0.8);
+                }
+                break;
+            case Shoe::Flat:
+                if (l.bow) {
+                    a.fill(Palette::WHITE).outline(0.6);
+                    a.path(onFrame(K::poly({{-10.6, -2.2}, {-8.4, -3.6}, {-8.4, -0.8}}), frame).svgPath());
+                    a.path(onFrame(K::poly({{-6.2, -2.4}, {-8.4, -3.6}, {-8.4, -0.8}}), frame).svgPath());
+                    a.noFill().outline(0.8);
+                }
+                line({{-6, -3.2}, {1.6, -3.8}});
+                break;
+            case Shoe::Heel: line({{-4.5, -3.2}, {2.6, -3.6}}); break;
+            case Shoe::Oxford:
+                line({{-11, -2.6}, {-10, 1}, {-9.6, 3}});  // the toe cap
+                a.fill(0x3A2E2A).noOutline();
+                for (const Point p : {Point{-8.6, -1.4}, Point{-8.2, 0.2}, Point{-7.8, 1.6}})
+                    a.path(onFrame(K::ellipse(p.x, p.y, 0.4, 0.4, 8), frame).svgPath());
+                a.noFill().outline(0.8);
+                break;
+            case Shoe::SlipOn:
+                line({{-0.4, -5.4}, {1, -2.4}, {2.4, -5.6}});  // the elastic side
+                if (l.studs) {
+                    a.fill(0xD9DEE4).outline(0.5);
+                    for (double x = -12; x < 4; x += 3)
+                        a.path(onFrame(K::ellipse(x, -1.4 - 0.12 * (x + 12), 0.7, 0.7, 8), frame).svgPath());
+                }
+                break;
+            default: break;
+        }
+    };
+    return art;
+}
+
 }  // namespace
 
 void ShoeArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
     const GarmentStyle st = GarmentStyle::of(row);
-    const Shoe kind = shoeOf(row, st);
-    const Outline foot = BodyTemplate::foot(1);
+    const Look look = lookOf(row, st);
     K::emit(s, row, st, BodyTemplate::FOOT_FRAMES, [&](int frame) {
-        PieceArt art;
-        const bool slot2 = row.tints(2);
-        if (kind == Shoe::Sandal) {
-            // Straps and a thin sole: the skin shows between them.
-            const Outline sole = K::slice(BodyTemplate::offset(foot, 0.8), 1.6, 4.5);
-            const Outline s1 = K::poly({{-9.5, -3.6}, {-7.5, -4.4}, {-6, 3}, {-8, 3}});
-            const Outline s2 = K::poly({{-3.2, -5.2}, {-1.2, -5.4}, {-0.5, 3}, {-2.5, 3}});
-            const Outline s3 = K::poly({{2.5, -5.2}, {4.2, -4.6}, {5.8, 1.5}, {4.2, 2}});
-            for (const Outline* p : {&sole, &s1, &s2, &s3}) art.fillLayer(p == &sole ? (slot2 ? 2 : 1) : 1,
-                                                                         p == &sole ? st.second : st.main,
-                                                                         onFrame(*p, frame), false);
-            const Outline buckle = onFrame(K::ellipse(4.6, -1.5, 1, 1, 10), frame);
-            art.details = [buckle](ShapeArt& a) { a.fill(0xE8C65A).outline(0.8).path(buckle.svgPath()); };
-            return art;
-        }
-        Outline upper = K::slice(BodyTemplate::offset(foot, 1.1), -10, 5);
-        double topCut = -6.2;
-        if (kind == Shoe::Flat || kind == Shoe::Heel) topCut = -3.2;
-        if (kind == Shoe::Loafer || kind == Shoe::SlipOn) topCut = -4.6;
-        upper = BodyTemplate::below(upper, topCut);
-        std::vector<Outline> extra;
-        if (kind == Shoe::HighTop) extra.push_back(K::smooth({{-4, -11}, {4.2, -11.5}, {6.4, -4}, {4, 0}, {-4, -2}}));
-        if (kind == Shoe::Boot)
-            extra.push_back(K::smooth({{-5, -15 - st.variant(2) * 3.0}, {5, -15 - st.variant(2) * 3.0}, {6.6, -3},
-                                       {4, 1}, {-5.2, -2}}));
-        const Outline sole = K::slice(BodyTemplate::offset(foot, 1.3), kind == Shoe::Sneaker || kind == Shoe::HighTop ? 0.6 : 1.8, 6);
-        Outline heel;
-        if (kind == Shoe::Heel) heel = K::poly({{2.5, 2}, {5.5, 1}, {5, 8}, {3.6, 8}});
-        if (kind == Shoe::Boot || kind == Shoe::Oxford) heel = K::poly({{1.5, 2.5}, {6.2, 1.5}, {6.2, 5}, {1.8, 5}});
-
-        for (const Outline& e : extra) art.fillLayer(1, st.main, onFrame(e, frame));
-        art.fillLayer(1, st.main, onFrame(upper, frame));
-        const bool whiteSole = kind == Shoe::Sneaker || kind == Shoe::HighTop;
-        const int soleSlot = row.tints(2) ? 2 : (row.tints(3) ? 3 : 1);
-        art.fillLayer(soleSlot, whiteSole ? 0xF4F1E8 : 0x3A2E2A, onFrame(sole, frame), false);
-        if (!heel.points.empty()) art.fillLayer(soleSlot, 0x3A2E2A, onFrame(heel, frame), false);
-        const GarmentStyle pst = st;
-        const Outline upperOnFrame = onFrame(upper, frame);
-        if (st.pattern == GarmentStyle::Pattern::Checks || st.pattern == GarmentStyle::Pattern::Dots)
-            art.layers.push_back({slot2 ? 2 : 1, st.second, [upperOnFrame, pst, slot2](ShapeArt& a, const Tone& t) {
-                                      K::pattern(a, upperOnFrame, pst, slot2 ? Tone{t.base, t.base, t.base} : t, 0.5);
-                                  }});
-        art.details = [kind, frame](ShapeArt& a) {
-            a.noFill().outline(0.9);
-            auto line = [&](std::initializer_list<Point> pts) {
-                Outline o{std::vector<Point>(pts)};
-                o = onFrame(o, frame);
-                std::string d;
-                for (size_t i = 0; i < o.points.size(); ++i)
-                    d += (i ? " L" : "M") + std::to_string(o.points[i].x) + " " + std::to_string(o.points[i].y);
-                a.path(d);
-            };
-            switch (kind) {
-                case Shoe::Sneaker:
-                case Shoe::HighTop:
-                case Shoe::Oxford:
-                    // Laces.
-                    line({{-6.5, -4.5}, {-4.5, -3.2}});
-                    line({{-4.5, -5.5}, {-2.5, -4}});
-                    line({{-2.5, -6.2}, {-0.5, -4.8}});
-                    if (kind == Shoe::Oxford) line({{-9.5, -3.2}, {-8.2, 1.5}});  // toe cap
-                    if (kind == Shoe::HighTop) {
-                        Outline star = onFrame(K::ellipse(2.2, -5, 1.5, 1.5, 10), frame);
-                        a.fill(Palette::WHITE).outline(0.8).path(star.svgPath());
-                    }
-                    break;
-                case Shoe::Loafer: line({{-8.5, -4}, {-4, -5.2}}); break;
-                case Shoe::SlipOn: line({{-2, -4.6}, {-1.2, -1.5}}); break;
-                case Shoe::Boot: line({{-5, -9}, {5.5, -9.5}}); break;
-                case Shoe::Heel:
-                case Shoe::Flat: line({{-7, -2.6}, {-4.5, -3.2}}); break;
-                default: break;
-            }
-        };
-        return art;
+        return look.kind == Shoe::Sandal ? sandal(row, st, look, frame) : closedShoe(row, st, look, frame);
     });
 }
 

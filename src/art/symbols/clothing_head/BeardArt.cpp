@@ -25,6 +25,9 @@ struct Beard {
     double alpha = 1;       // stubble and shadows are see-through
     int braids = 0;
     bool patchy = false;
+    bool jawStrap = false;  // a thin strap up the jaw from a chin beard
+    bool edged = false;     // a see-through beard with a drawn edge
+    bool jawOnly = false;   // growth on the jaw and chin only
 };
 
 Beard beardOf(const HeadwearRow& row) {
@@ -34,14 +37,18 @@ Beard beardOf(const HeadwearRow& row) {
     Beard b;
     b.drop = 4 + 8 * K::unit(h, 1);
     if (has({"goatee", "van dyke", "circle", "anchor", "balbo", "royale"})) {
+        // Chin beards: a goatee is a round patch, a Van Dyke a long point,
+        // an anchor a point with a strap up the jaw, a Balbo broad and square.
         b.shape = has({"royale"}) ? BeardShape::Chin : BeardShape::Goatee;
         b.pointed = has({"van dyke", "anchor"});
-        b.drop = has({"circle"}) ? 4 : 8;
-        b.width = has({"balbo", "anchor"}) ? 1.3 : 1;
+        b.drop = has({"circle"}) ? 4 : has({"van dyke"}) ? 14 : has({"goatee"}) ? 5 : 8;
+        b.width = has({"balbo"}) ? 1.5 : 1;
+        b.square = has({"balbo"});
+        b.jawStrap = has({"anchor"});
     } else if (has({"chinstrap", "jawline", "chin curtain", "shenandoah"})) {
         b.shape = BeardShape::Strap;
-        b.width = has({"chin curtain", "shenandoah"}) ? 1.8 : 1;
-        b.drop = has({"shenandoah"}) ? 8 : 2;
+        b.width = has({"chin curtain", "shenandoah"}) ? 1.8 : has({"jawline"}) ? 1.6 : 0.8;
+        b.drop = has({"shenandoah"}) ? 8 : has({"jawline"}) ? 5 : 2;
     } else if (has({"mutton"})) {
         b.shape = BeardShape::Chops;
     } else if (has({"sideburn"})) {
@@ -49,12 +56,19 @@ Beard beardOf(const HeadwearRow& row) {
     } else if (has({"neckbeard"})) {
         b.shape = BeardShape::Neck;
     } else if (has({"stubble", "shadow", "five o"})) {
+        // See-through growth, told apart by where it grows: a five o'clock
+        // shadow along the jaw only, stubble over the lower face, heavy
+        // stubble up the cheeks too, a beard shadow with a beard's edge.
         b.shape = BeardShape::Full;
         b.drop = 0;
-        b.alpha = has({"heavy"}) ? 0.55 : has({"five o"}) ? 0.3 : 0.4;
+        b.alpha = has({"heavy"}) ? 0.6 : has({"five o"}) ? 0.34 : has({"beard shadow"}) ? 0.42 : 0.38;
+        if (has({"five o"})) b.jawOnly = true;
+        if (has({"heavy"})) b.width = 1.4, b.drop = 2;
+        if (has({"beard shadow"})) b.drop = 4, b.edged = true;
     }
     if (has({"wizard"})) b.drop = 40, b.pointed = true;
-    if (has({"bandholz", "viking", "lumberjack", "hipster", "garibaldi"})) b.drop = has({"garibaldi"}) ? 16 : 22;
+    if (has({"bandholz", "viking", "lumberjack", "hipster", "garibaldi"})) b.drop = has({"garibaldi"}) ? 16 : has({"hipster"}) ? 12 : 22;
+    if (has({"hipster"})) b.square = true;
     if (has({"ducktail", "verdi"})) b.pointed = has({"ducktail"}), b.drop = 14;
     if (has({"forked"})) b.forked = true, b.drop = 20;
     if (has({"boxed", "trimmed"})) b.square = has({"boxed"}), b.drop = has({"trimmed"}) ? 3 : 8;
@@ -103,6 +117,14 @@ Points shapeOutline(const Beard& b, bool extended) {
     case BeardShape::Full:
         return fullOutline(b, extended);
     case BeardShape::Goatee:
+        if (b.jawStrap)
+            return K::smoothPoints({{9, -20}, {11.5, -12}, {8, 2}, {1, 6}, {-6, 11 + b.drop * 0.8}, {-13, 13 + b.drop},
+                                    {-22, 11 + b.drop * 0.6}, {-27, 3}, {-24, -2}, {-18, 5}, {-8, 5}, {3, 2}, {8, -12}, {7, -20}});
+        if (b.square)
+            return K::smoothPoints({{2, -1}, {3, 7}, {-2, 12 + b.drop}, {-26, 12 + b.drop}, {-31, 6}, {-29, -1}, {-20, 4}, {-6, 4}});
+        if (b.pointed)
+            return K::smoothPoints({{-3, 1}, {-2, 7}, {-9, 11 + b.drop * 0.7}, {-14, 13 + b.drop}, {-19, 11 + b.drop * 0.7},
+                                    {-24, 3}, {-20, 1}, {-15, 5}, {-8, 5}});
         return K::smoothPoints({{-1, -1}, {1, 6}, {-6, 11 + b.drop * 0.8}, {-13, 13 + b.drop}, {-22, 11 + b.drop * 0.6},
                                 {-27 - 3 * (b.width - 1), 3}, {-24, -2}, {-18, 5}, {-8, 5}});
     case BeardShape::Chin:
@@ -128,7 +150,8 @@ Points shapeOutline(const Beard& b, bool extended) {
 
 void drawBeardVariant(ShapeArt& a, const Beard& b, int variant) {
     const bool extended = variant == 3;
-    const Points outline = shapeOutline(b, extended || variant == 5);
+    const Points whole = shapeOutline(b, extended || variant == 5);
+    const Points outline = b.jawOnly ? K::below(whole, -7) : whole;
     const std::string path = K::polygon(outline);
     if (variant == 5) {
         // Faded: the sideburns thin out towards faded hair.
@@ -137,19 +160,19 @@ void drawBeardVariant(ShapeArt& a, const Beard& b, int variant) {
     } else if (b.patchy) {
         a.fill(Palette::TINT_BASE, 0.5).outline(LINE, Palette::INK, 0.5).path(path);
         a.fill(Palette::TINT_BASE).noOutline().circle(-18, 10, 6).circle(4, -8, 5).circle(-34, 0, 4.5);
+    } else if (b.alpha < 1 && !b.edged) {
+        // Growth without an edge: no line across the face.
+        a.fill(Palette::TINT_BASE, b.alpha).noOutline().path(path);
     } else {
         a.fill(Palette::TINT_BASE, b.alpha).outline(LINE, Palette::INK, std::max(0.45, b.alpha)).path(path);
     }
     if (b.alpha < 1) {
-        // Stubble dots.
+        // Stubble dots, only where the growth is.
         a.fill(Palette::TINT_DEEP_SHADE, 0.9).noOutline();
-        for (int i = 0; i < 26; ++i) {
-            const double u = K::unit(static_cast<std::uint32_t>(i * 7919), 1), v = K::unit(static_cast<std::uint32_t>(i * 104729), 2);
-            const Point q{-36 + 44 * u, -10 + 18 * v};
-            const Point c = K::centre();
-            const double dx = (q.x - c.x) / (K::radiusX() - 2), dy = (q.y - c.y) / (K::radiusY() - 2);
-            if (dx * dx + dy * dy < 1) a.circle(q.x, q.y, 0.6);
-        }
+        const double step = b.alpha > 0.5 ? 2.4 : 3.2;
+        for (double y = -40; y < 30; y += step)
+            for (double x = -46 + std::fmod(y * 0.6 + 60, step); x < 16; x += step)
+                if (K::inside(outline, {x, y})) a.circle(x, y, 0.55);
         return;
     }
     // Shading under the chin and a few hair lines.
@@ -185,14 +208,15 @@ Expression expressionOf(int frame) {
 }
 
 enum class Stache { Standard, Handlebar, Walrus, Pencil, Horseshoe, FuManchu, Toothbrush, English, Imperial, Lampshade,
-                    Brush, Pyramid, Dali, SoulPatch, Chevron, Bushy, Circle };
+                    Brush, Pyramid, Dali, SoulPatch, Chevron, Bushy, Circle, Thin };
 
 Stache stacheOf(const HeadwearRow& row) {
     const std::string t = K::lower(row.title + " " + row.tag);
     const auto has = [&](std::initializer_list<std::string_view> w) { return K::has(t, w); };
     if (has({"handlebar"})) return Stache::Handlebar;
     if (has({"walrus", "lumberjack", "wizard", "viking"})) return Stache::Walrus;
-    if (has({"pencil", "thin"})) return Stache::Pencil;
+    if (has({"pencil"})) return Stache::Pencil;
+    if (has({"thin"})) return Stache::Thin;
     if (has({"horseshoe"})) return Stache::Horseshoe;
     if (has({"fu manchu"})) return Stache::FuManchu;
     if (has({"toothbrush"})) return Stache::Toothbrush;
@@ -241,7 +265,15 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         a.noFill().outline(LINE).circle(cx - w - 2, lip - 3 - up, 2.6).circle(cx + w + 2, lip - 3 - up, 2.6);
         break;
     case Stache::Pencil:
-        poly({{cx - w, lip - up * 0.5}, {cx, lip - 2.2}, {cx + w, lip - up * 0.5}, {cx, lip - 0.8}});
+        // A line drawn along the lip's edge, corner to corner.
+        poly({{cx - w - 1, lip - up * 0.5}, {cx, lip - 1.7}, {cx + w + 1, lip - up * 0.5}, {cx, lip - 0.7}});
+        break;
+    case Stache::Thin:
+        // Two slim halves parted under the nose, their tips drooping past the corners.
+        poly({{cx - 1.2, lip - 2.8}, {cx - w * 0.8, lip - 1.8 - up * 0.4}, {cx - w - 2.5, lip + 4.5 - up}, {cx - w - 1, lip + 4.8 - up},
+              {cx - w * 0.75, lip - up * 0.4}, {cx - 1.2, lip - 0.9}});
+        poly({{cx + 1.2, lip - 2.8}, {cx + w * 0.8, lip - 1.8 - up * 0.4}, {cx + w + 2.5, lip + 4.5 - up}, {cx + w + 1, lip + 4.8 - up},
+              {cx + w * 0.75, lip - up * 0.4}, {cx + 1.2, lip - 0.9}});
         break;
     case Stache::Horseshoe:
         blob({{cx - w, lip - up}, {cx, lip - 3}, {cx + w, lip - up}, {cx, lip}});
@@ -266,22 +298,29 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         poly({{cx + w, lip - 1 - up}, {cx + w + 3, lip - 8 - up}, {cx + w - 2, lip - 2 - up}});
         break;
     case Stache::Lampshade:
-        poly({{cx - w * 0.55, lip - 5}, {cx + w * 0.55, lip - 5}, {cx + w * 0.8, lip + 0.5 - up * 0.5}, {cx - w * 0.8, lip + 0.5 - up * 0.5}});
+        // Tall and trimmed square at the lip, its sides slanting in to the nose.
+        poly({{cx - w * 0.4, lip - 7.5}, {cx + w * 0.4, lip - 7.5}, {cx + w * 0.7, lip}, {cx - w * 0.7, lip}});
         break;
     case Stache::Brush:
-        poly({{cx - w * 0.7, lip - 4.5}, {cx + w * 0.7, lip - 4.5}, {cx + w * 0.75, lip + 1}, {cx - w * 0.75, lip + 1}});
-        a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE);
-        for (int i = -3; i <= 3; ++i) a.path(K::polyline({{cx + i * 2.2, lip - 3.5}, {cx + i * 2.2, lip + 0.5}}));
+        // Wide and low, past the mouth's corners, its lower edge a fringe of bristles.
+        {
+            Points p = {{cx - w * 1.15, lip - 3.5}, {cx + w * 1.15, lip - 3.5}};
+            for (int i = 10; i >= 0; --i) p.push_back({cx - w * 1.15 + w * 2.3 * i / 10, lip + (i % 2 ? 2.2 : 0.6)});
+            poly(p);
+        }
         break;
     case Stache::Pyramid:
-        poly({{cx - 2.5, lip - 5}, {cx + 2.5, lip - 5}, {cx + w * 0.9, lip + 0.5 - up * 0.5}, {cx - w * 0.9, lip + 0.5 - up * 0.5}});
+        // A triangle: a point under the nose, a broad base over the lip.
+        poly({{cx, lip - 7}, {cx + w * 1.05, lip + 1 - up * 0.5}, {cx - w * 1.05, lip + 1 - up * 0.5}});
         break;
     case Stache::Dali:
         poly({{cx - 4, lip - 1}, {cx - w - 1, lip - 12 - up}, {cx - 3, lip - 2.5}, {cx, lip - 2}, {cx + 3, lip - 2.5}, {cx + w + 1, lip - 12 - up},
               {cx + 4, lip - 1}});
         break;
     case Stache::Chevron:
-        poly({{cx - w, lip + 2 - up}, {cx - w * 0.6, lip - 3}, {cx, lip - 4.5}, {cx + w * 0.6, lip - 3}, {cx + w, lip + 2 - up}, {cx, lip - 0.5}});
+        // A thick inverted V over the whole upper lip, its ends past the corners.
+        poly({{cx - w - 2, lip + 4 - up}, {cx, lip - 5}, {cx + w + 2, lip + 4 - up}, {cx + w - 1, lip + 4.5 - up}, {cx, lip - 0.2},
+              {cx - w + 1, lip + 4.5 - up}});
         break;
     case Stache::SoulPatch:
         break;

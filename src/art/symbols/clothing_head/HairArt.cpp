@@ -6,6 +6,7 @@
 
 #include "art/Palette.h"
 #include "art/symbols/clothing_head/HeadKit.h"
+#include "art/symbols/rig/BodyTemplate.h"
 
 namespace art::symbols::clothing_head {
 
@@ -40,9 +41,19 @@ struct Style {
     double backLen = 0;       // length of the back piece (y of its hem), 0 for none drawn long
     double wave = 0;
     bool fadeSides = false;
-    double shaved = 1;        // alpha of the whole cap (buzzed styles are see-through)
-    int buns = 0;             // 1 on top, 2 space buns, 5 bantu knots
+    double fadeCut = -31;     // the faded sides: the full hair keeps above a line through (centre x, fadeCut)
+    double fadeTilt = -25;    //   turned by this many degrees (negative: higher at the back)
+    double fadeAlpha = 0.45;  // how dark the faded stubble is
+    double shaved = 1;        // < 1: the whole cut is a see-through stubble this dark (buzzed and shaved heads)
+    double topShaved = 0;     // > 0: a buzzed top this dark over lighter stubble sides
+    int comb = 0;             // comb lines: 0 none, 1 combed back, 2 brushed forward, 3 swept over to the front
+    bool tips = false;        // frosted spike tips
+    int buns = 0;             // 1 on top, 2 space buns, 3 a stacked updo, 5 bantu knots
     double bunR = 9;
+    double bunAt = 282;       // where a single bun sits (degrees round the head)
+    bool rolls = false;       // victory rolls: the two buns are rolls over the front
+    bool fishtail = false;    // braids plaited in a fine herringbone
+    bool swirls = false;      // curls drawn as big swirls
     bool bunHigh = true;
     int tail = 0;             // 0 none, 1 low ponytail, 2 high ponytail, 3 side ponytail
     double tailLen = 30;
@@ -56,8 +67,116 @@ struct Style {
     bool horseshoe = false;   // balding: hair only round the sides
     double part = 0;          // x of a parting line (0: none)
     bool capped = false;      // worn under a hat: nothing may rise over the scalp line
+    double sideVol = 0;       // under a hat: the thickness the hair keeps below the hat's edge
+    double hatEdge = -40;     //   and the height of that edge
     std::uint32_t seed = 0;
 };
+
+// The cuts of the short styles, by the words of their names, so siblings
+// differ on purpose: the fringe, the top's height and lift, a parting, how
+// high the sides are faded, and which way the top is combed.
+enum class Fade { None, Low, Taper, Mid, Temple, High, Skin, Strip };
+struct Cut {
+    const char* word;
+    double vol, fringeY, slope, arch;
+    int teeth;
+    double depth, bump, bumpAt, part;
+    Fade fade;
+    int comb, spikes;
+    double spikeLen;
+};
+// clang-format off
+constexpr Cut SHORT_CUTS[] = {
+    // word               vol  fringe slope arch teeth depth bump  at   part  fade          comb spikes len
+    {"receding",          2.5, -46,    0,   -6,  0,    0,   0,    0,   0,    Fade::Mid,    1,   0,     0},
+    {"balding",           2.5, -46,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
+    {"shaved sides",      5,   -44,    0,    0,  0,    0,   3,    250, 0,    Fade::Strip,  1,   0,     0},
+    {"undercut",          5.5, -35,  -12,    0,  0,    0,   7,    228, 0,    Fade::Strip,  2,   0,     0},
+    {"high fade",         4.5, -40,    0,    0,  0,    0,   4,    250, 0,    Fade::High,   0,   0,     0},
+    {"low fade",          3.5, -38,    0,    2,  0,    0,   0,    0,   0,    Fade::Low,    1,   0,     0},
+    {"taper",             4,   -37,    0,    0,  3,  2.5,   0,    0,   0,    Fade::Taper,  0,   0,     0},
+    {"temple fade",       4,   -41,    0,    0,  0,    0,   2,    240, 0,    Fade::Temple, 0,   0,     0},
+    {"crew fade",         2.5, -40,    0,    0,  0,    0,   0,    0,   0,    Fade::High,   0,   0,     0},
+    {"part fade",         4,   -38,   -6,    0,  0,    0,   0,    0,  -20,   Fade::High,   3,   0,     0},
+    {"crew",              2.8, -41,    0,    0,  0,    0,   2.5,  215, 0,    Fade::Mid,    0,   0,     0},
+    {"flat top",          11,  -40,    0,    0,  0,    0,   0,    0,   0,    Fade::Mid,    0,   0,     0},
+    {"pompadour",         4,   -43,    0,    0,  0,    0,   13,   222, 0,    Fade::None,   1,   0,     0},
+    {"rockabilly",        4,   -41,    0,    0,  0,    0,   10,   226, 0,    Fade::None,   1,   0,     0},
+    {"greaser",           3,   -44,    0,    0,  0,    0,   6,    236, 0,    Fade::None,   1,   0,     0},
+    {"quiff",             3.5, -37,    0,    0,  0,    0,   9,    214, 0,    Fade::Mid,    0,   0,     0},
+    {"caesar",            2.5, -35,    0,    0,  7,  1.2,   0,    0,   0,    Fade::None,   2,   0,     0},
+    {"ivy crop",          3,   -39,    0,    0,  0,    0,   0,    0,  -24,   Fade::High,   3,   0,     0},
+    {"ivy",               3.5, -38,   -5,    0,  0,    0,   2,    230,-26,   Fade::Mid,    3,   0,     0},
+    {"slick",             3.5, -45,    0,    0,  0,    0,   2,    240, 0,    Fade::None,   1,   0,     0},
+    {"comb over",         3,   -39,   -8,    0,  0,    0,   0,    0,   2,    Fade::Low,    3,   0,     0},
+    {"side sweep",        4.5, -34,  -14,    0,  0,    0,   0,    0,   0,    Fade::None,   2,   0,     0},
+    {"bowl",              5.5, -30,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
+    {"bedhead",           6,   -33,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   10,    6},
+    {"messy",             4,   -35,    0,    0,  4,    4,   0,    0,   0,    Fade::Low,    0,   7,     4},
+    {"tousled",           5.5, -35,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   9,     5.5},
+    {"skater",            5,   -31,   -8,    0,  4,    4,   0,    0,   0,    Fade::None,   2,   0,     0},
+    {"wavy crop",         4.5, -36,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
+    {"layered crop",      5,   -35,    0,    0,  3,    6,   0,    0,   0,    Fade::Low,    0,   0,     0},
+    {"textured fringe",   4.5, -32,    0,    0,  7,  4.5,   0,    0,   0,    Fade::Taper,  0,   0,     0},
+    {"curtains",          4,   -31,    0,    9,  0,    0,   0,    0,  -20,   Fade::None,   0,   0,     0},
+    {"emo",               4.5, -30,  -12,    0,  4,    4,   0,    0,   0,    Fade::None,   2,   0,     0},
+    {"short crop",        3,   -38,    0,    0,  3,  1.8,   0,    0,   0,    Fade::Mid,    0,   0,     0},
+    {"textured",          5,   -36,    0,    0,  5,    4,   0,    0,   0,    Fade::Mid,    0,   0,     0},
+    {"side part",         4,   -37,   -7,    0,  0,    0,   0,    0,  -24,   Fade::Low,    3,   0,     0},
+    {"brushed",           4.5, -34,   -8,    0,  3,    3,   0,    0,   0,    Fade::None,   2,   0,     0},
+    {"classic",           4,   -39,    0,    3,  0,    0,   3,    230, 0,    Fade::None,   1,   0,     0},
+};
+// clang-format on
+
+// The short style's cut: a named cut when the name says one, else a cut
+// picked by the name's hash. Buzzed and shaved heads are see-through stubble.
+template <class Has>
+void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u2, double u3) {
+    if (has({"stubble", "shaved", "buzz"}) && !has({"shaved sides"})) {
+        st.vol = 0;
+        st.shaved = has({"stubble"}) ? 0.5 : has({"shaved"}) ? 0.3 : 0.72;
+        if (has({"stubble"})) st.comb = 4;
+        if (has({"buzz fade"})) st.shaved = 0.14, st.topShaved = 0.8, st.fadeCut = -44, st.fadeTilt = -8;
+        return;
+    }
+    const Cut* cut = nullptr;
+    for (const Cut& c : SHORT_CUTS)
+        if (has({c.word})) {
+            cut = &c;
+            break;
+        }
+    Fade fade = fadedRow ? Fade::Mid : Fade::None;
+    if (cut) {
+        st.vol = cut->vol, st.fringeY = cut->fringeY, st.fringeSlope = cut->slope, st.fringeArch = cut->arch;
+        st.fringeTeeth = cut->teeth, st.toothDepth = cut->depth, st.part = cut->part, st.comb = cut->comb;
+        if (cut->bump > 0) st.bump = cut->bump, st.bumpAt = cut->bumpAt;
+        st.spikes = cut->spikes, st.spikeLen = cut->spikeLen;
+        fade = cut->fade == Fade::None && fadedRow ? Fade::Low : cut->fade;
+        if (has({"flat top"})) st.flatTop = true;
+        if (has({"wav"})) st.wave = 1.6;
+        if (has({"pompadour", "quiff"})) st.bumpWidth = has({"quiff"}) ? 22 : 34;
+    } else {
+        st.vol = 2.5 + 4.5 * u1;
+        switch (static_cast<int>(u3 * 4)) {
+        case 0: st.fringeSlope = -9, st.bump = 3, st.bumpAt = 215; break;
+        case 1: st.part = -26 + 8 * u2, st.fringeArch = 4; break;
+        case 2: st.fringeTeeth = 4, st.toothDepth = 3.5; break;
+        default: st.fringeY = -34, st.bump = 4 * u2, st.bumpAt = 250; break;
+        }
+    }
+    if (has({"cornrow"})) st.rows = true;
+    // How high the sides are faded: the line the full hair keeps above, and
+    // how dark the stubble below it is.
+    struct FadeLine {
+        double cut, tilt, alpha;
+    };
+    static constexpr FadeLine LINES[] = {{0, 0, 0},          {-21, -16, 0.5}, {-23, -34, 0.45}, {-31, -25, 0.45},
+                                         {-35, -6, 0.42},     {-40, -24, 0.4}, {-44, -22, 0.26}, {-47, 0, 0.22}};
+    if (fade != Fade::None) {
+        const FadeLine& f = LINES[static_cast<int>(fade)];
+        st.fadeSides = true, st.fadeCut = f.cut, st.fadeTilt = f.tilt, st.fadeAlpha = f.alpha;
+    }
+}
 
 Style styleOf(const HeadwearRow& row) {
     Style st;
@@ -98,14 +217,20 @@ Style styleOf(const HeadwearRow& row) {
         st.buns = 5, st.bunR = 5;
     } else if (has({"bun", "knot", "chignon", "updo", "beehive", "victory"})) {
         st.family = Family::Bun;
-        st.buns = has({"victory"}) ? 2 : 1;
+        st.buns = has({"victory"}) ? 2 : has({"updo"}) ? 3 : 1;
+        st.rolls = has({"victory"});
         st.bunHigh = !has({"chignon"});
-        st.bunR = has({"messy"}) ? 11 : has({"victory"}) ? 8 : 9;
+        st.bunR = has({"messy"}) ? 11 : has({"victory"}) ? 8 : has({"top knot"}) ? 6.5 : 9;
+        // A man bun sits at the back of the crown, a top knot right on top.
+        if (has({"man bun"})) st.bunAt = 318;
+        if (has({"top knot"})) st.bunAt = 268, st.fadeSides = true, st.fadeCut = -38, st.fadeTilt = -20;
         if (has({"beehive"})) st.buns = 0, st.bump = 22, st.bumpAt = 268, st.bumpWidth = 42;
     } else if (has({"braid", "cornrow", "twist", "loc", "dread"})) {
         st.family = Family::Braids;
     } else if (has({"spike", "spiky", "punk", "brush up", "tips"})) {
         st.family = Family::Spiky;
+    } else if (has({"curly bob"})) {
+        st.family = Family::Bob;
     } else if (has({"curl", "ringlet", "curly"})) {
         st.family = Family::Curly;
     } else if (has({"fade", "buzz", "shaved", "stubble", "undercut"})) {
@@ -120,38 +245,23 @@ Style styleOf(const HeadwearRow& row) {
 
     switch (st.family) {
     case Family::Short:
-        st.vol = 2.5 + 4.5 * u1;
-        // Short cuts differ in how the front is worn.
-        switch (K::pick(st.seed, 6, 4)) {
-        case 0: st.fringeSlope = -9, st.bump = 3, st.bumpAt = 215; break;
-        case 1: st.part = -26 + 8 * u2, st.fringeArch = 4; break;
-        case 2: st.fringeTeeth = 4, st.toothDepth = 3.5; break;
-        default: st.fringeY = -34, st.bump = 4 * u3, st.bumpAt = 250; break;
-        }
-        if (has({"brushed", "textured"})) st.fringeTeeth = 5, st.toothDepth = 4;
-        // Faded cuts thin out over the ears and the nape.
-        if (row.hairFade) st.fadeSides = true;
-        if (has({"curtains"})) st.fringeArch = 9, st.fringeY = -31, st.fringeSlope = 0, st.part = -20;
-        if (has({"quiff", "pompadour", "rockabilly", "greaser"})) st.bump = has({"pompadour"}) ? 12 : 8, st.bumpAt = 222;
-        if (has({"flat top"})) st.flatTop = true, st.vol = 10;
-        if (has({"side part", "comb over", "ivy", "part"})) st.part = -24 + 6 * u2;
-        if (has({"side sweep", "emo", "fringe", "skater", "bowl", "curtains", "textured"})) {
-            st.fringeY = has({"bowl"}) ? -29 : -32;
-            st.fringeSlope = has({"emo", "sweep"}) ? -10 : 0;
-            st.fringeTeeth = has({"textured", "emo", "skater"}) ? 4 : 0;
-            st.toothDepth = 4;
-        }
-        if (has({"messy", "tousled", "bedhead", "shag"})) st.spikes = 7, st.spikeLen = 4;
-        if (has({"slick"})) st.vol = 3, st.fringeY = -40;
-        if (has({"caesar", "crew", "ivy league"})) st.vol = 2.5, st.fringeY = -35;
-        if (has({"wav"})) st.wave = 1.5;
-        if (has({"cornrow"})) st.rows = true;
+    case Family::Fade:
+        applyShortCut(st, has, row.hairFade, u1, u2, u3);
         break;
     case Family::Spiky:
+        // Spikes by their number and length; tips are frosted, a brush-up
+        // stands up at the front only, punk spikes rise over faded sides.
         st.vol = 3;
         st.spikes = 7 + static_cast<int>(4 * u1);
-        st.spikeLen = has({"short", "tips"}) ? 6 : has({"long", "punk"}) ? 14 : 9;
-        if (has({"tips"})) st.spikes = 10;
+        st.spikeLen = has({"short"}) ? 5 : has({"long"}) ? 14 : 9;
+        if (has({"tips"})) st.spikes = 11, st.spikeLen = 6, st.tips = true;
+        if (has({"brush up"})) st.spikes = 0, st.vol = 4, st.bump = 11, st.bumpAt = 218, st.bumpWidth = 20, st.comb = 2;
+        if (has({"punk"})) {
+            st.spikes = 6, st.spikeLen = 17;
+            st.fadeSides = true, st.fadeCut = -42, st.fadeTilt = -20, st.fadeAlpha = 0.35;
+        } else if (row.hairFade) {
+            st.fadeSides = true, st.fadeCut = -24, st.fadeTilt = -18;
+        }
         break;
     case Family::Curly:
         st.vol = 4 + 2 * size;
@@ -159,6 +269,12 @@ Style styleOf(const HeadwearRow& row) {
         st.curlR = 4 + size;
         if (size >= 1 || has({"ringlet", "long", "pin"})) st.coversEar = true, st.sideLen = 4 + 10 * size, st.lockLen = -2 + 8 * size;
         st.backLen = row.backHair ? 14 + 10 * size : 0;
+        if (has({"swirl"})) st.swirls = true, st.curls -= 4, st.curlR += 1.8;
+        if (has({"curly top"})) {
+            // Curls piled on top, the sides kept short.
+            st.vol = 6, st.curls = 9, st.curlR = 5, st.coversEar = false, st.sideLen = -14, st.lockLen = 0;
+            st.fadeSides = true, st.fadeCut = -30, st.fadeTilt = -14;
+        }
         break;
     case Family::Afro:
         st.vol = 9 + 6 * size;
@@ -179,6 +295,7 @@ Style styleOf(const HeadwearRow& row) {
     case Family::Pigtails:
         st.vol = 2.5;
         st.part = -18;
+        st.tailLen = 16 + 12 * size;
         break;
     case Family::Braids:
         if (has({"cornrow"})) {
@@ -197,24 +314,24 @@ Style styleOf(const HeadwearRow& row) {
             st.vol = 2.5;
             st.braids = has({"french", "fishtail"}) ? 1 : 2;
             st.part = -16;
+            // A French braid is plaited over the crown; a fishtail is a
+            // fine herringbone.
+            if (has({"french"})) st.crownBraid = true, st.part = 0;
+            if (has({"fishtail"})) st.fishtail = true;
         }
         break;
     case Family::Mohawk:
         st.mohawk = true;
-        st.vol = 1.2;
-        st.shaved = 0.4;
-        st.crest = has({"faux"}) ? 9 : has({"fro"}) ? 12 : 15;
-        if (has({"fro"})) st.curls = 8, st.curlR = 4;
-        break;
-    case Family::Fade:
-        st.vol = has({"buzz", "shaved", "stubble"}) ? 1.3 : 3.5 + 2 * u1;
-        st.fadeSides = !has({"shaved", "stubble"});
-        if (has({"shaved", "stubble"})) st.shaved = has({"stubble"}) ? 0.55 : 0.35;
-        if (has({"buzz"})) st.shaved = 0.75;
-        if (has({"high"})) st.fringeY = -36;
-        if (has({"part"})) st.part = -22;
-        if (has({"twist"})) st.strands = true, st.vol = 5;
-        if (has({"undercut"})) st.bump = 6, st.bumpAt = 230;
+        if (has({"faux"})) {
+            // A faux hawk keeps a short top, faded at the sides, swept up
+            // into a low ridge.
+            st.vol = 3, st.crest = 7, st.fringeY = -39;
+            st.fadeSides = true, st.fadeCut = -40, st.fadeTilt = -18, st.fadeAlpha = 0.4;
+        } else {
+            // A mohawk's sides are shaved to stubble under the crest.
+            st.vol = 0, st.shaved = 0.35, st.crest = has({"fro"}) ? 12 : 15;
+            if (has({"fro"})) st.curls = 8, st.curlR = 4;
+        }
         break;
     case Family::Bob:
         st.vol = 4 + 1.5 * u1;
@@ -236,7 +353,9 @@ Style styleOf(const HeadwearRow& row) {
         st.lockLen = 4 + 12 * size + 6 * u2;
         st.backLen = row.backHair ? 26 + 10 * size + 8 * u3 : 0;
         if (has({"wav", "beach", "rocker", "tamsel"})) st.wave = 2.2;
-        if (has({"bouffant", "blowout"})) st.vol = 9, st.bump = 4, st.bumpAt = 255;
+        if (has({"bouffant"})) st.vol = 7, st.bump = 14, st.bumpAt = 262, st.bumpWidth = 40;
+        if (has({"blowout"})) st.vol = 9, st.wave = 2.6, st.fringeArch = 6;
+        if (has({"beach"})) st.wave = 3.2, st.fringeTeeth = 3, st.toothDepth = 4, st.vol += 1;
         if (has({"center part"})) st.part = -20;
         if (has({"side", "swoop", "windswept"})) st.fringeSlope = -8, st.part = -30;
         if (has({"feather", "shag", "layers"})) st.fringeTeeth = 3, st.toothDepth = 3;
@@ -252,11 +371,13 @@ Style styleOf(const HeadwearRow& row) {
         default: st.fringeTeeth = std::max(st.fringeTeeth, 3), st.toothDepth = 4; break;
         }
         if (has({"center part"})) st.fringeArch = 10, st.fringeSlope = 0;
+        // Sleek hair lies flat to the head from a middle parting.
+        if (has({"sleek"})) st.vol = 1.6, st.fringeArch = 13, st.fringeSlope = 0, st.fringeTeeth = 0, st.part = -20;
         break;
     case Family::Bald:
-        st.vol = 1;
+        st.vol = 0;
         st.horseshoe = true;
-        st.shaved = 0.4;
+        st.shaved = 0.3;
         break;
     }
     if (row.irregularHair && st.family != Family::Bald && st.spikes == 0 && !st.mohawk && st.curls == 0) {
@@ -270,6 +391,10 @@ Style styleOf(const HeadwearRow& row) {
 Style fitted(Style st, int fit) {
     if (fit == 1) return st;
     st.capped = true;
+    // Flat under the crown, the hair keeps its fullness below the hat's edge
+    // (an afro still puffs out at the sides under a cap).
+    st.sideVol = st.vol;
+    st.hatEdge = fit == 3 ? -32 : -40;
     st.vol = std::min(st.vol, fit == 3 ? 0.8 : 1.6);
     st.bump = 0;
     st.flatTop = false;
@@ -287,6 +412,12 @@ Style fitted(Style st, int fit) {
 
 double bumpAt(const Style& st, double deg) {
     double r = st.vol;
+    if (st.capped && st.sideVol > st.vol) {
+        // In front of the face the hair stays closer to the head.
+        const double t = std::clamp((K::around(deg, 0).y - st.hatEdge) / 16, 0.0, 1.0);
+        const double front = deg < 270 ? 0.45 : 1.0;
+        r += (st.sideVol - st.vol) * front * t * t * (3 - 2 * t);
+    }
     if (st.bump > 0) {
         const double d = (deg - st.bumpAt) / st.bumpWidth;
         r += st.bump * std::exp(-d * d);
@@ -362,6 +493,94 @@ Points frontOutline(const Style& st) {
     return pts;
 }
 
+// The see-through stubble of a faded or shaved cut lies on the scalp only:
+// inside the head's outline, above the brows across the face, above the ear
+// and down the nape behind it, so it never shades the eyes or the cheek.
+double lineAt(const Points& line, double x) {
+    if (x <= line.front().x) return line.front().y;
+    for (size_t i = 1; i < line.size(); ++i) {
+        if (x > line[i].x) continue;
+        const double t = (x - line[i - 1].x) / (line[i].x - line[i - 1].x);
+        return line[i - 1].y + t * (line[i].y - line[i - 1].y);
+    }
+    return line.back().y;
+}
+
+// The part of a closed outline above a line (left to right), closed along the line.
+Points aboveLine(const Points& outline, const Points& line) {
+    const size_t n = outline.size();
+    const auto inside = [&](const Point& p) { return p.y < lineAt(line, p.x); };
+    size_t start = n;
+    for (size_t i = 0; i < n; ++i)
+        if (inside(outline[i]) && !inside(outline[(i + n - 1) % n])) start = i;
+    if (start == n) return {};
+    const auto crossing = [&](Point out, Point in) {
+        for (int k = 0; k < 24; ++k) {
+            const Point mid = (out + in) * 0.5;
+            (inside(mid) ? in : out) = mid;
+        }
+        return in;
+    };
+    Points cap = {crossing(outline[(start + n - 1) % n], outline[start])};
+    size_t i = start;
+    for (; inside(outline[i % n]); ++i) cap.push_back(outline[i % n]);
+    const Point exit = crossing(outline[i % n], outline[(i + n - 1) % n]);
+    cap.push_back(exit);
+    // Back along the line to where the outline came in.
+    const double x0 = cap.front().x, x1 = exit.x;
+    if (x1 > x0) {
+        for (auto p = line.rbegin(); p != line.rend(); ++p)
+            if (p->x < x1 && p->x > x0) cap.push_back(*p);
+    } else {
+        for (const Point& p : line)
+            if (p.x > x1 && p.x < x0) cap.push_back(p);
+    }
+    return cap;
+}
+
+Points stubbleCap(double fringeY) {
+    // Over the face the line keeps to the brow (or to a higher hairline).
+    const double brow = std::min(fringeY + 1, -38.0);
+    const Points line = {{-60, -31}, {-44, std::min(brow + 5, -33.0)}, {-36, brow}, {-20, brow - 1}, {-4, brow},
+                         {3, -34}, {8, -30}, {16, -29.5}, {24, -29}, {28, -22}, {31, -12}, {40, -6}};
+    return aboveLine(rig::BodyTemplate::offset(rig::BodyTemplate::cranium(), -1.1).points, line);
+}
+
+// The part of an outline below a line through (head centre x, cutY) turned by `tilt` degrees.
+Points belowTilted(const Points& outline, double cutY, double tilt) {
+    const Point c = K::centre();
+    rig::Outline o;
+    o.points = outline;
+    const rig::Outline turned = o.translated(-c.x, -c.y).rotated(-tilt);
+    return rig::BodyTemplate::below(turned, cutY - c.y).rotated(tilt).translated(c.x, c.y).points;
+}
+
+// Comb lines show which way the top is worn: combed back off the forehead,
+// brushed forward onto it, or swept over from a parting.
+void drawComb(ShapeArt& a, const Style& st) {
+    a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
+    const double top = -56 - st.vol * 0.5;
+    for (int i = 0; i < 4; ++i) {
+        const double x = -38 + 8.5 * i;
+        if (st.comb == 1) {
+            a.path(K::polyline({{x, st.fringeY - 2}, {x + 3, (st.fringeY + top) / 2 - 1}, {x + 9, top + 3}}));
+        } else if (st.comb == 2) {
+            a.path(K::polyline({{x + 12, top + 3}, {x + 4, (st.fringeY + top) / 2}, {x - 1, st.fringeY - 2}, {x - 3, st.fringeY}}));
+        } else if (st.comb == 3) {
+            const double from = st.part != 0 ? st.part : -6;
+            a.path(K::polyline({{from + 2, -46 - 2.5 * i}, {(from - 40) / 2 + 2 * i, -50 - 2 * i}, {-40 + 2.5 * i, st.fringeY - 2 - 2 * i}}));
+        }
+    }
+}
+
+// Stubble reads as a stipple of short hairs over the see-through cap.
+void drawStipple(ShapeArt& a, const Points& cap) {
+    a.fill(Palette::TINT_DEEP_SHADE, 0.8).noOutline();
+    for (double y = -56; y < -6; y += 3.2)
+        for (double x = -46 + std::fmod(y * 0.7 + 60, 3.2); x < 22; x += 3.2)
+            if (K::inside(cap, {x, y})) a.circle(x, y, 0.45);
+}
+
 void drawStrands(ShapeArt& a, const Style& st, int count, double fromY, double toY) {
     a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
     for (int i = 0; i < count; ++i) {
@@ -379,7 +598,19 @@ void hairBlob(ShapeArt& a, const std::string& path, double alpha = 1) {
     a.fill(Palette::TINT_BASE, alpha).outline(LINE, Palette::INK, std::max(alpha, 0.5)).path(path);
 }
 
-void braidChain(ShapeArt& a, Point from, Point to, double width, int links) {
+void braidChain(ShapeArt& a, Point from, Point to, double width, int links, bool fishtail = false) {
+    if (fishtail) {
+        // One slim plait with a herringbone of fine chevrons down it.
+        const Point d = to - from, n = Point{-d.y, d.x} * (1 / d.length());
+        hairBlob(a, K::smooth({from + n * width, to + n * width * 0.6, to + d * (0.06), to - n * width * 0.6, from - n * width}));
+        a.noFill().outline(0.9, Palette::TINT_DEEP_SHADE);
+        for (int i = 1; i < links * 2; ++i) {
+            const Point c = from + d * (double(i) / (links * 2));
+            const double w = width * (1 - 0.3 * i / (links * 2.0));
+            a.path(K::polyline({c + n * w * 0.8 - d * 0.03, c, c - n * w * 0.8 - d * 0.03}));
+        }
+        return;
+    }
     for (int i = 0; i < links; ++i) {
         const double t = (i + 0.5) / links;
         const Point c = from + (to - from) * t;
@@ -414,8 +645,27 @@ void drawTail(ShapeArt& a, const Style& st) {
 
 void drawBuns(ShapeArt& a, const Style& st) {
     const double r = st.bunR;
+    if (st.rolls) {
+        // Victory rolls: two curled rolls over the front of the crown.
+        for (const double deg : {222.0, 266.0}) {
+            const Point c = K::around(deg, st.vol + r * 0.55);
+            a.fill(Palette::TINT_BASE).outline(LINE).ellipse(c.x, c.y, r * 1.35, r * 0.85);
+            a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE)
+                .path(K::polyline({c + Point{-r * 0.9, 0}, c + Point{-r * 0.2, -r * 0.45}, c + Point{r * 0.5, -r * 0.1}, c + Point{0, r * 0.3}}));
+        }
+        return;
+    }
+    if (st.buns == 3) {
+        // An updo: a twist pinned up the back of the crown, one bun over another.
+        for (const auto& [deg, k] : {std::pair{296.0, 0.85}, std::pair{330.0, 0.7}}) {
+            const Point c = K::around(deg, st.vol + r * k * 0.6);
+            a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, r * k);
+            a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE).path(K::polyline({c + Point{-r * k * 0.6, 0}, c + Point{r * k * 0.4, -r * k * 0.5}}));
+        }
+        return;
+    }
     if (st.buns == 1) {
-        const Point c = st.bunHigh ? K::around(282, st.vol + r * 0.75) : K::around(350, st.vol + r * 0.6);
+        const Point c = st.bunHigh ? K::around(st.bunAt, st.vol + r * 0.75) : K::around(350, st.vol + r * 0.6);
         a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, r);
         a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE).path(K::polyline({c + Point{-r * 0.6, -r * 0.2}, c + Point{r * 0.2, -r * 0.55}}));
         a.path(K::polyline({c + Point{-r * 0.5, r * 0.3}, c + Point{r * 0.5, -r * 0.1}}));
@@ -440,12 +690,12 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     if (st.buns > 0) drawBuns(a, st);
     if (!withBackPieces) {
         if (st.tail > 0) drawTail(a, st);
-        if (st.braids > 0) braidChain(a, {20, -30}, {24, 8}, 4, 5);
+        if (st.braids > 0) braidChain(a, {20, -30}, {24, 8}, 4, 5, st.fishtail);
         if (st.braids > 1) braidChain(a, {-46, -30}, {-49, 6}, 4, 5);
     }
     if (st.pigtails) {
-        drawPigtail(a, {-47, -32}, -1, 30);
-        drawPigtail(a, {18, -36}, 1, 30);
+        drawPigtail(a, {-47, -32}, -1, st.tailLen);
+        drawPigtail(a, {18, -36}, 1, st.tailLen);
     }
     if (st.curls > 0) {
         for (int i = 0; i < st.curls; ++i) {
@@ -453,6 +703,10 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             const Point c = K::around(deg, bumpAt(st, deg) - st.curlR * 0.35);
             if (st.capped && c.y < -38) continue;
             a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, st.curlR);
+            if (st.swirls)
+                a.noFill().outline(1, Palette::TINT_DEEP_SHADE)
+                    .path(K::polyline({c + Point{-st.curlR * 0.5, 0}, c + Point{0, -st.curlR * 0.5}, c + Point{st.curlR * 0.4, 0},
+                                       c + Point{0, st.curlR * 0.25}}));
         }
     }
     if (st.mohawk && st.crest > 0) {
@@ -474,29 +728,39 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
 
     const Points outline = frontOutline(st);
     const std::string path = st.spikes > 0 ? K::polygon(outline) : K::smooth(outline, 1.0);
+    const Points cap = stubbleCap(st.fringeY);
     if (st.horseshoe) {
+        if (st.shaved < 1) {
+            // A bald head: a faint shadow of stubble round the back and sides.
+            a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(belowTilted(cap, -40, -20)));
+            return;
+        }
         // Only the hair round the back and over the ear stays.
         hairBlob(a, K::smooth({K::around(305, st.vol), K::around(335, st.vol + 1), K::around(5, st.vol + 1), K::around(22, st.vol),
-                               {17, -10}, {12, -16}, {11, -27}, {4, -33}, {-4, -44}}),
-                 st.shaved);
+                               {17, -10}, {12, -16}, {11, -27}, {4, -33}, {-4, -44}}));
+        return;
+    }
+    if (st.shaved < 1) {
+        // Buzzed, shaved and stubble heads, and a mohawk's sides: no outline,
+        // so no line runs over the face.
+        a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(cap));
+        if (st.topShaved > 0)
+            a.fill(Palette::TINT_BASE, st.topShaved).noOutline().path(K::polygon(K::aboveTilted(cap, st.fadeCut, st.fadeTilt)));
+        if (st.comb == 4) drawStipple(a, cap);
         return;
     }
     if (st.fadeSides) {
-        // The faded part is a see-through stubble with no outline of its
-        // own: an outline there would be a line drawn across the cheek.
-        a.fill(Palette::TINT_BASE, 0.45).noOutline().path(path);
-        // The fade line runs up from the temple to behind the ear: the fringe
-        // over the forehead stays full, the side over the ear and the nape
-        // thin out.
-        hairBlob(a, K::polygon(K::aboveTilted(K::smoothPoints(outline, 1.0), -31, -25)));
+        // The faded sides are stubble; the full hair keeps above the fade line.
+        a.fill(Palette::TINT_BASE, st.fadeAlpha).noOutline().path(K::polygon(cap));
+        hairBlob(a, K::polygon(K::aboveTilted(K::smoothPoints(outline, 1.0), st.fadeCut, st.fadeTilt)));
     } else {
-        hairBlob(a, path, st.shaved);
+        hairBlob(a, path);
     }
-    if (st.shaved < 1 || st.fadeSides) return;
 
     // Texture: a shade on the back side and a few strand lines.
-    a.noOutline().fill(Palette::TINT_SHADE).path(K::smooth({K::around(320, st.vol - 1), K::around(355, st.vol - 1),
-                                                            K::around(365, 0), K::around(335, -3)}));
+    if (!st.fadeSides)
+        a.noOutline().fill(Palette::TINT_SHADE).path(K::smooth({K::around(320, st.vol - 1), K::around(355, st.vol - 1),
+                                                                K::around(365, 0), K::around(335, -3)}));
     a.fill(Palette::WHITE, 0.6).noOutline().ellipse(K::around(236, st.vol * 0.6 - 3).x, K::around(236, 0).y - st.vol * 0.5 + 4, 7, 2.6);
     if (st.part != 0) {
         a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE)
@@ -509,15 +773,16 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             a.path(K::polyline({K::around(deg - 8, -2), K::around(deg, st.vol - 0.5), K::around(deg + 14, st.vol - 0.5)}));
         }
     }
-    if (st.strands) drawStrands(a, st, 9, -80, 0);
-    else if (st.curls == 0 && st.spikes == 0) drawStrands(a, st, 3, -80, -30);
+    if (st.comb > 0) drawComb(a, st);
+    else if (st.strands) drawStrands(a, st, 9, -80, 0);
+    else if (st.curls == 0 && st.spikes == 0) drawStrands(a, st, 3, -80, st.fadeSides ? -42 : -30);
 }
 
 void drawBackFit(ShapeArt& a, const Style& base, int fit) {
     const Style st = fitted(base, fit);
     if (st.tail > 0) drawTail(a, st);
     if (st.braids > 0) {
-        braidChain(a, {20, -30}, {26, 24}, 4.2, 7);
+        braidChain(a, {20, -30}, {26, 24}, 4.2, 7, st.fishtail);
         if (st.braids > 1) braidChain(a, {-46, -30}, {-50, 20}, 4.0, 6);
     }
     const double len = st.backLen;
@@ -596,6 +861,25 @@ void drawBunPins(SymbolBuilder& s, const Style& base, int fits, std::uint32_t co
     });
 }
 
+// Frosted tips keep their own pale colour whatever the hair's.
+void drawTips(SymbolBuilder& s, const Style& base, int fits) {
+    if (!base.tips) return;
+    s.clip("notint", [&](SymbolBuilder& c) {
+        c.frames(fits).stopOnEveryFrame();
+        for (int f = 1; f <= fits; ++f) {
+            const Style st = fitted(base, f);
+            auto shape = c.shape().only(f);
+            if (st.spikes == 0) continue;
+            const Points arc = outerArc(st, 190, 372);
+            shape.fill(0xF7E3A1).outline(1.2);
+            for (size_t i = 1; i + 1 < arc.size(); i += 2) {
+                const Point tip = arc[i];
+                shape.polygon({tip, tip + (arc[i - 1] - tip) * 0.42, tip + (arc[i + 1] - tip) * 0.42});
+            }
+        }
+    });
+}
+
 }  // namespace
 
 void HairArt::drawHair(const HeadwearRow& row, SymbolBuilder& s) {
@@ -621,6 +905,7 @@ void HairArt::drawHair(const HeadwearRow& row, SymbolBuilder& s) {
         }
     });
     if (!back) drawBunPins(s, st, FITS, clipColor);
+    if (!back) drawTips(s, st, FITS);
     drawTies(s, st, back || !row.backHair, !back, FITS);
 }
 
@@ -661,7 +946,7 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
         {"tousled", -29, 0, 5, 5, 0, 5, 0},     {"curly", -29, 0, 0, 0, 6, 5, 0},        {"wavy", -28, 0, 0, 0, 4, 4, 0},
         {"straight", -29, 0, 0, 0, 0, 2, 0},    {"asymmetric", -30, -12, 0, 0, 0, 3, 0}, {"frizzy", -29, 0, 9, 3, 0, 7, 0},
         {"tapered", -27, 0, 0, 0, 0, 3, -8},    {"brow", -25, 0, 0, 0, 0, 3, 0},         {"parted", -27, 0, 0, 0, 0, 3, 10},
-        {"swoop", -32, 18, 0, 0, 1, 4.5, 0},    {"fringe", -29, 0, 3, 2, 0, 3, 0},       {"pixie", -35, 6, 6, 4, 0, 2.5, 0},
+        {"swoop", -32, 18, 0, 0, 1, 4.5, 0},    {"fringe", -31, 0, 6, 3, 0, 3, 0},       {"pixie", -35, 6, 6, 4, 0, 2.5, 0},
         {"piecey", -28, 0, 5, 9, 0, 3, 0},      {"textured", -30, 0, 10, 3, 0, 3.5, 0},  {"soft", -30, 0, 0, 0, 3, 3, 0},
         {"heavy", -25, 0, 0, 0, 0, 5.5, 0},     {"thin", -31, 0, 8, 6, 0, 1.5, 0},       {"sleek", -29, 4, 0, 0, 0, 1.5, 0},
         {"flipped", -31, 0, 0, 0, 0, 3, 0},     {"bowl", -26, 0, 0, 0, 0, 4, -7},        {"retro", -37, 0, 0, 0, 0, 2, 0},

@@ -62,6 +62,16 @@ std::string HeadKit::smooth(const Points& points, double step) { return BodyTemp
 
 Points HeadKit::smoothPoints(const Points& controls, double step) { return BodyTemplate::smooth(controls, step).points; }
 
+bool HeadKit::inside(const Points& poly, const Point& p) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
+            p.x < (poly[j].x - poly[i].x) * (p.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+            in = !in;
+    }
+    return in;
+}
+
 std::string HeadKit::polygon(const Points& points) {
     std::string d;
     for (size_t i = 0; i < points.size(); ++i)

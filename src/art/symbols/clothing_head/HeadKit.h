@@ -60,6 +60,8 @@ public:
     static Points aboveTilted(const Points& outline, double cutY, double tilt);
     static Points below(const Points& outline, double cutY);
     static Points smoothPoints(const Points& controls, double step = 1.2);
+    // True when the point lies inside the closed outline (even-odd).
+    static bool inside(const Points& outline, const Point& p);
 
     // --- words and hashes ---
     // True when one of the words occurs in the text (lower case, as a part).

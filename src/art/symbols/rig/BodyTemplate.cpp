@@ -288,6 +288,12 @@ std::string Outline::svgPath() const {
     return d;
 }
 
+std::string Outline::svgPolyline() const {
+    std::string d = svgPath();
+    if (!d.empty()) d.pop_back();  // no closing "Z"
+    return d;
+}
+
 Outline Outline::translated(double dx, double dy) const {
     Outline r = *this;
     for (auto& p : r.points) p = p + Point{dx, dy};
@@ -349,6 +355,26 @@ const BodyTemplate::HandPoints& BodyTemplate::handPoints(int shape) {
     if (shape < 1 || shape > HAND_SHAPES) throw std::out_of_range("hand shapes are 1 to 12, not " + std::to_string(shape));
     return lib().handPoints[static_cast<size_t>(shape - 1)];
 }
+const std::vector<std::vector<Point>>& BodyTemplate::handCreases(int shape) {
+    using Lines = std::vector<std::vector<Point>>;
+    static const std::array<Lines, HAND_SHAPES> CREASES = {
+        Lines{{{-3.6, 7.6}, {-2.2, 9.6}}, {{0.5, 9.5}, {1, 12.4}}},          // 1 open
+        Lines{{{-3.5, 6}, {2.5, 5.2}}, {{-3, 8.6}, {3, 8}}},                // 2 back-hand hold
+        Lines{{{-2, 6}, {1, 7.5}, {3.5, 6}}},                               // 3 palm out
+        Lines{{{-2.5, 8}, {-1, 12.5}}, {{1.2, 8.4}, {1.8, 13}}},            // 4 palm out
+        Lines{{{2.4, 10.2}, {4.4, 9}}},                                     // 5 guitar neck
+        Lines{{{-2, 4.6}, {-1.5, 9.6}}, {{1, 4.4}, {1.5, 10}}},             // 6 front grip
+        Lines{{{-4, 6.8}, {0.6, 7.6}}},                                     // 7 pointing
+        Lines{{{-3, 6.4}, {3, 6}}, {{-2.4, 9}, {3.2, 8.6}}},                // 8 thumb up
+        Lines{{{-3.5, 6}, {2.5, 5.2}}, {{-3, 8.6}, {3, 8}}},                // 9 back grip
+        Lines{{{3, 10.6}, {5, 8.8}}},                                       // 10 cup grip
+        Lines{{{-1.4, 11}, {-1, 17}}, {{1.6, 11}, {1.8, 16.6}}},            // 11 platter
+        Lines{},                                                            // 12 palm side
+    };
+    if (shape < 1 || shape > HAND_SHAPES) throw std::out_of_range("hand shapes are 1 to 12, not " + std::to_string(shape));
+    return CREASES[static_cast<size_t>(shape - 1)];
+}
+
 const Outline& BodyTemplate::foot(int frame) {
     if (frame < 1 || frame > FOOT_FRAMES) throw std::out_of_range("foot frames are 1 to 3, not " + std::to_string(frame));
     return lib().feet[static_cast<size_t>(frame - 1)];

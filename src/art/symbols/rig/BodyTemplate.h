@@ -16,6 +16,8 @@ struct Outline {
     // SVG path data of the closed outline ("M x y L ... Z"), for
     // ShapeArt::path and SymbolBuilder::ShapeChild::path.
     std::string svgPath() const;
+    // The same points as an open line ("M x y L ..."), for strokes.
+    std::string svgPolyline() const;
     // Every point moved by (dx, dy).
     Outline translated(double dx, double dy) const;
     // Every point scaled about (0, 0), the holder's origin.
@@ -141,6 +143,9 @@ public:
     // std::out_of_range for another number.
     static const Outline& hand(int shape);
     static const HandPoints& handPoints(int shape);
+    // The crease lines drawn on a hand shape (between the fingers, across
+    // the knuckles), in hand coordinates, so a glove shows the same fingers.
+    static const std::vector<std::vector<runtime::geom::Point>>& handCreases(int shape);
 
     // Foot frame 1 to 3 (standing, stepping on the toes, seated sole seen
     // from the front). Throws std::out_of_range for another number.

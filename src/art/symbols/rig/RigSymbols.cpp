@@ -69,21 +69,8 @@ void drawTorso(ShapeArt& a, BodyTemplate::Gender g, const SkinStyle& st) {
 
 void drawHand(ShapeArt& a, int shape, const SkinStyle& st) {
     skin(a, BodyTemplate::hand(shape), st);
-    const std::uint32_t d = st.deep;
-    switch (shape) {
-    case 1: line(a, {{-3.6, 7.6}, {-2.2, 9.6}}, d); line(a, {{0.5, 9.5}, {1, 12.4}}, d); break;
-    case 2:
-    case 9: line(a, {{-3.5, 6}, {2.5, 5.2}}, d); line(a, {{-3, 8.6}, {3, 8}}, d); break;
-    case 3: line(a, {{-2, 6}, {1, 7.5}, {3.5, 6}}, d); break;
-    case 4: line(a, {{-2.5, 8}, {-1, 12.5}}, d); line(a, {{1.2, 8.4}, {1.8, 13}}, d); break;
-    case 5: line(a, {{2.4, 10.2}, {4.4, 9}}, d); break;
-    case 6: line(a, {{-2, 4.6}, {-1.5, 9.6}}, d); line(a, {{1, 4.4}, {1.5, 10}}, d); break;
-    case 7: line(a, {{-4, 6.8}, {0.6, 7.6}}, d); break;
-    case 8: line(a, {{-3, 6.4}, {3, 6}}, d); line(a, {{-2.4, 9}, {3.2, 8.6}}, d); break;
-    case 10: line(a, {{3, 10.6}, {5, 8.8}}, d); break;
-    case 11: line(a, {{-1.4, 11}, {-1, 17}}, d); line(a, {{1.6, 11}, {1.8, 16.6}}, d); break;
-    default: break;
-    }
+    for (const auto& crease : BodyTemplate::handCreases(shape))
+        a.noFill().outline(DETAIL, st.deep).path(Outline{crease}.svgPolyline());
     if (st.metal) bolt(a, 1.5, 2.5, st);
 }
 
