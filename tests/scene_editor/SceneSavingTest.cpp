@@ -49,10 +49,12 @@ protected:
         return value;
     }
 
-    // The menu's finish section and its panel.
-    static std::shared_ptr<customerGame::models::FinishPanel> finishPanel(SceneEditorScreen& editor) {
+    // A part of the finish panel ("textbox", "save_btn"), its section open.
+    static std::shared_ptr<runtime::display::DisplayObject> finishButton(SceneEditorScreen& editor,
+                                                                         const char* name) {
         editor.hud->setSection("finish");
-        return editor.hud->finishPanel;
+        const auto& panel = editor.hud->finishPanel;
+        return panel ? panel->clip->getChildByName(name) : nullptr;
     }
 
     std::shared_ptr<runtime::io::StorageDirectory> storage;
@@ -131,11 +133,10 @@ TEST_F(SceneSavingTest, EditedSceneIsRewrittenAndLeadsToItsPreview) {
 // offered "My Scene"; the entry keeps scene taps away while it is open.
 TEST_F(SceneSavingTest, BlankEntryInTheFinishPanelSavesMyScene) {
     auto editor = open();
-    auto panel = finishPanel(*editor);
-    ASSERT_NE(panel, nullptr);
-    auto box = panel->clip->getChildByName("textbox");
+    auto box = finishButton(*editor, "textbox");
     ASSERT_NE(box, nullptr);
     box->dispatchEvent(press);
+    auto panel = editor->hud->finishPanel;
     ASSERT_NE(panel->inputScreen, nullptr);
     EXPECT_FALSE(editor->canClickScreen);
     auto close = panel->inputScreen->closeFunction;
@@ -151,9 +152,7 @@ TEST_F(SceneSavingTest, BlankEntryInTheFinishPanelSavesMyScene) {
 // next Save, once the disk takes the pictures again, goes through.
 TEST_F(SceneSavingTest, ASaveThatCannotBeWrittenKeepsTheEditorOpen) {
     auto editor = open();
-    auto panel = finishPanel(*editor);
-    ASSERT_NE(panel, nullptr);
-    auto save = panel->clip->getChildByName("save_btn");
+    auto save = finishButton(*editor, "save_btn");
     ASSERT_NE(save, nullptr);
     storage->setWriteObserver([](auto, const auto&) { return false; });
     save->dispatchEvent(press);

@@ -537,6 +537,7 @@ void GameModule::showMessageBar(const std::string& message) {
 }
 
 void GameModule::showNotice(const std::string& text) {
+    Tracer::warn("Notice: " + text);
     if (noticeTimer) stopTimer(noticeTimer);
     showMessageBar(text);
     const auto* shown = messageClip.get();
@@ -557,11 +558,6 @@ void GameModule::screenFailed(const std::string& message) {
 }
 
 void GameModule::onMessageBarPress(Event& event) { removeMessageBar(&event); }
-
-void GameModule::showNotice(const std::string& text) {
-    Tracer::warn("Notice: " + text);
-    showMessageBar(text);
-}
 
 void GameModule::removeMessageBar(const Event*) {
     if (!messageClip) return;

@@ -200,16 +200,14 @@ public:
     // A one-line notice at the top; a text too long for one line wraps and
     // the bar grows to hold it.
     void showMessageBar(const std::string& text);
-    // A short notice for the user: the message bar, which goes by itself
-    // after NOTICE_MILLISECONDS (or at a press, as any bar).
+    // A short notice for the person on screen (a save that failed, save data
+    // that could not be opened, a screen that could not be built): logged,
+    // and shown on the message bar in place of whatever it showed; it goes by
+    // itself after NOTICE_MILLISECONDS (or at a press, as any bar).
     void showNotice(const std::string& text);
     static constexpr double NOTICE_MILLISECONDS = 4000;
     static inline const std::string COULD_NOT_OPEN_NOTICE = "Sorry, that could not be opened.";
     void removeMessageBar(const runtime::events::Event* event = nullptr);
-    // A short notice for the person on screen (a save that failed, save data
-    // that could not be opened): logged, and shown on the message bar in
-    // place of whatever it showed.
-    void showNotice(const std::string& text);
     void showBannerPlaceholder(bool forceLogo = false);
     void updateBannerPlaceholder(double height);
     bool removeBannerPlaceholder();

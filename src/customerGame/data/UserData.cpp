@@ -72,9 +72,9 @@ std::string shownPath(const std::filesystem::path& path) {
 std::string unwritableNotice(IoResult::Cause cause, const std::string& otherwise) {
     switch (cause) {
         case IoResult::Cause::NoSpace:
-            return "The disk is full: nothing can be saved until there is room";
+            return "The disk is full: changes can't be saved until there is room";
         case IoResult::Cause::NotWritable:
-            return "Your save folder can't be written: nothing will be kept";
+            return "Your save folder can't be written: changes won't be saved";
         default:
             return otherwise;
     }
@@ -116,7 +116,7 @@ std::string UserData::openNotice(const SaveDatabase::OpenResult& opened) {
             return "Your save data was damaged and has been put aside as " + shownPath(opened.movedAsidePath) +
                    ". Starting afresh.";
         case State::ReadOnly:
-            return unwritableNotice(opened.cause, "Your save data can only be read just now: nothing will be kept");
+            return unwritableNotice(opened.cause, "Your save data can only be read for now: changes won't be saved");
         case State::Failed:
             break;
     }
@@ -125,15 +125,15 @@ std::string UserData::openNotice(const SaveDatabase::OpenResult& opened) {
                ", but no new one could be started";
     }
     if (!opened.fileExisted) {
-        return unwritableNotice(opened.cause, "Your save data couldn't be started: nothing will be kept");
+        return unwritableNotice(opened.cause, "Your save data couldn't be started: changes won't be saved");
     }
     switch (opened.cause) {
         case IoResult::Cause::InUse:
-            return "Another program is using your save data: it was left as it is and nothing will be saved";
+            return "Another program is using your save data: it was left untouched and changes won't be saved";
         case IoResult::Cause::DiskError:
-            return "The disk reported an error reading your save data: it was left as it is";
+            return "The disk reported an error reading your save data: it was left untouched";
         default:
-            return "Your save data couldn't be read: it was left as it is and nothing will be saved";
+            return "Your save data couldn't be read: it was left untouched and changes won't be saved";
     }
 }
 
