@@ -8,17 +8,25 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "customerGame/core/GameModule.h"
+#include "customerGame/data/SceneData.h"
+#include "customerGame/data/TrovecardData.h"
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/models/SceneHUD.h"
+#include "customerGame/models/ScrollingSet.h"
+#include "customerGame/models/ScrollingThumb.h"
+#include "customerGame/models/TextPanel.h"
+#include "customerGame/models/TrovecardHUD.h"
 #include "customerGame/screens/CharacterEditorScreen.h"
 #include "customerGame/screens/CharacterSelectScreen.h"
 #include "customerGame/screens/SceneEditorScreen.h"
+#include "customerGame/screens/TrovecardTextEditorScreen.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
@@ -294,5 +302,86 @@ TEST_F(WindowShapeTest, EveryShapeBuiltOrResizedToShowsEveryControlInside) {
         const auto diff =
             differences(built[size.width][2], expectInside(*game->sceneEditorScreen->hud->clip, "scene_menu_resized"));
         EXPECT_TRUE(diff.empty()) << "scene menu resized to " << where() << ":\n" << listed(diff);
+    }
+}
+
+// The buttons at the left end of the scene menu's rows stand in the room
+// their strips leave at the visible left edge: at every shape, with the
+// strip at rest, the button is inside the window and the first thumb clear
+// of it.
+TEST_F(WindowShapeTest, RowEndButtonsKeepClearOfTheirStrips) {
+    using customerGame::models::SceneHUD;
+    struct Row {
+        const char* section;
+        const char* subSection;
+        std::shared_ptr<runtime::display::Clip> SceneHUD::*button;
+    };
+    const Row rows[] = {{"moveperson", "selecttavi", &SceneHUD::trash_button},
+                        {"moveperson", "pose", &SceneHUD::flip_button},
+                        {"talk", "selecttext", &SceneHUD::bubble_select_panel}};
+    for (const Size size : SHAPES) {
+        SCOPED_TRACE(where(size));
+        start(size);
+        ASSERT_NO_FATAL_FAILURE(openCarousel());
+        ASSERT_NO_FATAL_FAILURE(openSceneEditor());
+        auto& editor = *game->sceneEditorScreen;
+        editor.addTavi(0);
+        backend->runTicks(10);
+        auto& hud = *editor.hud;
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.subSection);
+            if (hud.currentSection != row.section) hud.setSection(row.section);
+            hud.setSubSection(row.subSection);
+            backend->runTicks(3);
+            const auto& button = hud.*row.button;
+            ASSERT_NE(button, nullptr);
+            if (button == hud.bubble_select_panel && editor.sceneData->bubbles.empty()) {
+                // A bubble, so that the bubble strip has a thumb beside the panel.
+                press(*button->getChildByName("add_btn"));
+                backend->runTicks(10);
+                hud.setSubSection(row.subSection);
+                backend->runTicks(3);
+                ASSERT_EQ(editor.sceneData->bubbles.size(), 1u);
+            }
+            ASSERT_NE(hud.scroller, nullptr);
+            const auto b = button->getBounds(button->stage());
+            EXPECT_TRUE(b.x >= -0.5 && b.x + b.width <= window.width + 0.5) << describe("button", b);
+            std::optional<runtime::geom::Rectangle> first;
+            for (const auto& thumb : hud.scroller->thumbs) {
+                if (!thumb->clip->visible() || !thumb->clip->stage()) continue;
+                const auto t = thumb->clip->getBounds(thumb->clip->stage());
+                if (!first || t.x < first->x) first = t;
+            }
+            ASSERT_TRUE(first.has_value());
+            EXPECT_GE(first->x + 0.5, b.x + b.width) << describe("button", b) << " covers " << describe("thumb", *first);
+            shot(std::string("row_") + row.subSection);
+        }
+        stop();
+    }
+}
+
+// The card-back editor's text panels sit on the design frame, centred in
+// the window at every shape, and follow it when the window is resized.
+TEST_F(WindowShapeTest, CardBackPanelsSitOnTheFrame) {
+    const auto centreOf = [this] {
+        const auto& panel = game->trovecardTextEditorScreen->hud->infoPanel;
+        const auto b = panel->clip->getBounds(panel->clip->stage());
+        return b.x + b.width / 2;
+    };
+    for (const Size size : SHAPES) {
+        SCOPED_TRACE(where(size));
+        start(size);
+        customerGame::data::TrovecardData card;
+        card.workerID = game->taviManager->getWorkerIDForIndex(0);
+        card.addTavi(card.workerID, 145, 260, 1.25, 0, 539, 1, 1, std::string("snapshot"));
+        const auto cardObj = card.getDataToSave();
+        ASSERT_TRUE(game->showTrovecardTextEditorScreen(&cardObj));
+        backend->runTicks(20);
+        ASSERT_NE(game->trovecardTextEditorScreen->hud->infoPanel, nullptr);
+        EXPECT_NEAR(centreOf(), window.width / 2.0, 1.5);
+        shot("card_back");
+        resize(size.width == 640 ? Size{1280, 1024} : Size{640, 960});
+        EXPECT_NEAR(centreOf(), window.width / 2.0, 1.5);
+        stop();
     }
 }
