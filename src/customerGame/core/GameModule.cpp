@@ -381,6 +381,10 @@ double GameModule::layoutWidthInPixels() const {
     return std::min(screenWidth, (OFFSCREEN_RIGHT - OFFSCREEN_LEFT) * upscaleAmount);
 }
 
+double GameModule::layoutTopInPixels() const {
+    return std::max(0.0, appTopOffset + OFFSCREEN_TOP * upscaleAmount);
+}
+
 bool GameModule::isNavOffsetOn() const { return userData && userData->shouldOffsetForNav; }
 
 std::pair<double, double> GameModule::stagePixelSize() const {

@@ -117,6 +117,10 @@ public:
     // frame and the side margins they use, never more than the screen): the
     // house banner spans at most this.
     double layoutWidthInPixels() const;
+    // The device-pixel row of the top edge the screens lay out against: 0,
+    // unless the screen is taller than they use, where the border fills the
+    // band above it.
+    double layoutTopInPixels() const;
 
     // --- screens and dialogs (show/remove pairs) ------------------------
     bool showSplashScreen();
