@@ -122,9 +122,8 @@ void ScrollingTileSet::setupScreen() {
     Tracer::log(" -- height of content is " + ValueText::of(rows * panelSpacing) + ".  View Area: " +
                 ValueText::of(screenHeight) + ".  Length: " + std::to_string(n));
 
-    const int fitting = (static_cast<int>(std::ceil(screenHeight / panelSpacing)) + 1) * panelsPerRow;
-    Tracer::log(" -- Panels that would fit on screen (plus one row): " + std::to_string(fitting) + ".");
-    numPanels = n < fitting ? static_cast<int>(rows) * panelsPerRow : fitting;
+    Tracer::log(" -- Panels that would fit on screen (plus one row): " + std::to_string(panelsFittingView()) + ".");
+    numPanels = poolSizeForView();
     Tracer::log("(Need " + std::to_string(numPanels) + " panels)");
 
     thumbs.clear();
@@ -177,11 +176,49 @@ void ScrollingTileSet::placeScrollbar(bool log) {
     }
 }
 
+int ScrollingTileSet::panelsFittingView() const {
+    return (static_cast<int>(std::ceil(screenHeight / panelSpacing)) + 1) * panelsPerRow;
+}
+
+int ScrollingTileSet::poolSizeForView() const {
+    const int n = itemCount();
+    const int rows = static_cast<int>(std::ceil(static_cast<double>(n) / panelsPerRow));
+    const int fitting = panelsFittingView();
+    return n < fitting ? rows * panelsPerRow : fitting;
+}
+
+void ScrollingTileSet::growPoolToView() {
+    const int wanted = poolSizeForView();
+    if (wanted <= numPanels) return;
+    for (int i = numPanels; i < wanted; ++i) {
+        thumbs.push_back(std::make_shared<ScrollingTile>(holder, 0, 0, useGrayPanels, useOrangePanels));
+        sorters.push_back({i, 0, 0});
+    }
+    numPanels = wanted;
+    panelIndexes.assign(static_cast<std::size_t>(numPanels), -1);
+    // From the first row that shows in the view, downwards.
+    const double rowsAbove = std::floor((-holder->y() - labelOffset - panelStartY - thumbSize) / panelSpacing) + 1;
+    const int firstRow = static_cast<int>(std::max(0.0, rowsAbove));
+    for (int i = 0; i < numPanels && !destroyed; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const int row = firstRow + i / panelsPerRow;
+        thumbs[at]->setX(panelStartX + (i % panelsPerRow) * panelSpacing);
+        thumbs[at]->setY(labelOffset + panelStartY + row * panelSpacing);
+        sorters[at] = {i, thumbs[at]->x, thumbs[at]->y};
+        panelIndexes[at] = row * panelsPerRow + i % panelsPerRow;
+        updatePanel(i);
+    }
+}
+
 void ScrollingTileSet::adjustViewHeight(double h) {
     if (destroyed || h == viewHeight) return;
     viewHeight = h;
     screenHeight = h;
     boundsTop = computeBoundsTop();
+    growPoolToView();
+    if (destroyed) return;
+    scrollbarRange = std::max(0.0, screenHeight - 2 * panelStartY - scrollbarWidth - labelOffset);
+    placeScrollbar();
     if (holder->y() < boundsTop) {
         Tracer::log("Scroller is too far after adjusting the visible view height, nudge it back");
         updateScrolling(true);

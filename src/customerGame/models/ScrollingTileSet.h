@@ -137,6 +137,13 @@ protected:
 private:
     void dragScroller(runtime::events::Event& event);
     void recycle(bool force);
+    // How many tiles fill the view's height, plus one row; and how many the
+    // pool needs (no more than the list has, in whole rows).
+    int panelsFittingView() const;
+    int poolSizeForView() const;
+    // Gives a pool that no longer covers the view (it has grown taller) the
+    // tiles it lacks, laying the whole pool out again from its top row.
+    void growPoolToView();
     // The release and the moves of a drag are heard on the game module.
     void listenForRelease(bool on);
 
