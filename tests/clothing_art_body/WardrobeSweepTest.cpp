@@ -7,8 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -105,10 +104,11 @@ private:
     int width = 0, height = 0;
 };
 
-// Pixels that differ clearly between two pictures of one size.
-int changedPixels(const PixelBuffer& a, const PixelBuffer& b) {
+// Pixels that differ clearly between two pictures of one size, counted up
+// to `enough`.
+int changedPixels(const PixelBuffer& a, const PixelBuffer& b, int enough = std::numeric_limits<int>::max()) {
     int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
+    for (int y = 0; y < a.height() && n < enough; ++y) {
         const std::uint8_t* p = a.data() + static_cast<std::ptrdiff_t>(y) * a.stride();
         const std::uint8_t* q = b.data() + static_cast<std::ptrdiff_t>(y) * b.stride();
         if (std::equal(p, p + 4 * a.width(), q)) continue;
@@ -187,36 +187,30 @@ TEST_P(ColourChannels, EveryOfferedChannelChangesAVisibleArea) {
     EXPECT_TRUE(faults.str().empty()) << "colours that change too little of a " << gender << " Tavi:" << faults.str();
 }
 
-// The picture's pixels as a key, to find pictures that are the same.
-std::string pixelsOf(const PixelBuffer& p) {
-    std::string out;
-    for (int y = 0; y < p.height(); ++y) {
-        const auto* row = reinterpret_cast<const char*>(p.data() + static_cast<std::ptrdiff_t>(y) * p.stride());
-        out.append(row, static_cast<std::size_t>(4 * p.width()));
-    }
-    return out;
-}
-
 class DifferentArt : public ::testing::TestWithParam<TypeAndGender> {};
 
 // Two items of one type that draw different art look different on the
-// default figure, in the same colours.
+// default figure, in the same colours: not the same picture, nor one that
+// differs from another only in a detail too small to see.
 TEST_P(DifferentArt, NoTwoArtNamesDrawTheSameFigure) {
     const auto& [type, gender] = GetParam();
     Dresser dresser(gender);
     const auto& clothing = *dresser.game.clothingData;
-    std::map<std::string, std::string> artByPicture;  // pixels -> first art name drawing them
-    std::set<std::string> seenArt;
+    std::vector<std::pair<std::string, std::shared_ptr<PixelBuffer>>> drawn;  // art name, its picture
     std::ostringstream faults;
     for (const auto& item : clothing.clothing) {
         if (item->type != type) continue;
         const std::string art = clothing.formatTag(item->tag, gender);
-        if (!seenArt.insert(art).second) continue;
+        if (std::any_of(drawn.begin(), drawn.end(), [&](const auto& d) { return d.first == art; })) continue;
         const std::string sku = item->isTinting() ? item->tag + ":R-B-Y-G" : item->tag;
-        const auto [at, fresh] = artByPicture.emplace(pixelsOf(*dresser.wearing(type, sku)), art);
-        if (!fresh) faults << "\n  " << art << " looks like " << at->second;
+        auto picture = dresser.wearing(type, sku);
+        for (const auto& [other, seen] : drawn) {
+            const int changed = changedPixels(*picture, *seen, VISIBLE_AREA);
+            if (changed < VISIBLE_AREA) faults << "\n  " << art << " looks like " << other << " (" << changed << " px)";
+        }
+        drawn.emplace_back(art, std::move(picture));
     }
-    EXPECT_GT(seenArt.size(), 1u);
+    EXPECT_GT(drawn.size(), 1u);
     EXPECT_TRUE(faults.str().empty()) << "items that draw a " << gender << " Tavi alike:" << faults.str();
 }
 
@@ -267,8 +261,9 @@ INSTANTIATE_TEST_SUITE_P(Wardrobe, ColourChannels,
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(Wardrobe, DifferentArt,
-                         ::testing::Combine(::testing::Values(C::TYPE_SHIRT, C::TYPE_JACKET, C::TYPE_PANTS,
-                                                              C::TYPE_ACC_BODY, C::TYPE_ACC_BELT),
+                         ::testing::Combine(::testing::Values(C::TYPE_SHIRT, C::TYPE_JACKET, C::TYPE_PANTS, C::TYPE_HAT,
+                                                              C::TYPE_ACC_BODY, C::TYPE_ACC_ARMS, C::TYPE_ACC_BELT,
+                                                              C::TYPE_SHOES),
                                             ::testing::Values("male", "female")),
                          nameOf);
 

@@ -9,7 +9,7 @@
 //   artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...] [--match TEXT,...]
 //                                         (a default Tavi wearing each item of a type, and the worn items,
 //                                          on one pose or on each listed pose; only the items whose tag
-//                                          holds one of the texts)
+//                                          holds one of the texts; --head: the head and neck only)
 //   artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]  (Tavis from record strings, on chosen rig frames)
 //   artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated] [--types T,T,...]
 //                                         (a figure holding one catalogue prop of every grip type)
@@ -17,6 +17,7 @@
 // Options: --scale S, --background RRGGBB, --cell WxH, --columns N.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -58,7 +59,7 @@ int usage() {
                  "       artsheet --names NAME,NAME,... OUT.png\n"
                  "       artsheet --thumbs TYPE OUT.png [--gender G]\n"
                  "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...]\n"
-                 "                [--match TEXT,...]\n"
+                 "                [--match TEXT,...] [--head]\n"
                  "       artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]\n"
                  "       artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated]\n"
                  "                [--types T,T,...]\n"
@@ -143,6 +144,31 @@ void showRigValues(runtime::display::Clip& clip) {
     }
 }
 
+// The head of a figure, with what it wears behind it and its neck, cut out
+// of a picture of the whole figure drawn `scale` pixels a unit: hats, hair
+// and face items are judged close up.
+std::shared_ptr<runtime::display::DisplayObject> headOf(runtime::display::Clip& figure, double scale) {
+    runtime::geom::Rectangle area;
+    bool found = false;
+    for (const char* holder : {"head", "back_hair", "back_hat", "neck"}) {
+        auto part = figure.getChildByName(holder);
+        if (!part || !part->visible()) continue;
+        const auto b = part->getBounds(&figure);
+        area = found ? area.unionWith(b) : b;
+        found = true;
+    }
+    if (!found) throw std::runtime_error("the figure has no head");
+    const double left = std::floor(area.x - 4), top = std::floor(area.y - 4);
+    auto picture = std::make_shared<runtime::display::PixelBuffer>(static_cast<int>(std::ceil((area.width + 8) * scale)),
+                                                                   static_cast<int>(std::ceil((area.height + 8) * scale)),
+                                                                   true, 0);
+    picture->draw(figure, runtime::geom::Matrix(scale, 0, 0, scale, -left * scale, -top * scale));
+    auto bitmap = std::make_shared<runtime::display::Bitmap>(picture, true);
+    bitmap->setScaleX(1 / scale);
+    bitmap->setScaleY(1 / scale);
+    return bitmap;
+}
+
 // What a grip sheet shows: a Tavi, or the customer `customer`, in `pose`.
 struct GripSheet {
     std::string customer;
@@ -212,7 +238,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     art::ArtSheet::Options options;
     art::ArtSheet::FrameChoice choice;
-    bool allFrames = false, list = false, grips = false, pose = false;
+    bool allFrames = false, list = false, grips = false, pose = false, headOnly = false;
     GripSheet gripRequest;
     std::string family, names, frames, thumbsType, wardrobeType, wear, match, gender = "male";
     std::vector<std::string> taviRecords;
@@ -250,6 +276,8 @@ int main(int argc, char** argv) {
                 wear = value();
             } else if (arg == "--match") {
                 match = value();
+            } else if (arg == "--head") {
+                headOnly = true;
             } else if (arg == "--tavi") {
                 taviRecords.push_back(value());
             } else if (arg == "--grips") {
@@ -412,7 +440,7 @@ int main(int argc, char** argv) {
                     figure.clip->gotoAndStop(cell.frame);
                     figure.updateHeadForTurning();
                     figure.animateModel();
-                    return figure.clip;
+                    return headOnly ? headOf(*figure.clip, options.scale) : figure.clip;
                 },
                 options);
         } else if (!thumbsType.empty()) {
