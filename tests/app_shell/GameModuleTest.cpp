@@ -78,6 +78,29 @@ TEST_F(ShellTest, MessageBarShownTwiceLeavesOneWithTheSecondText) {
     game->removeMessageBar();  // nothing to remove
 }
 
+// A notice too long for one line wraps, and the bar grows to hold every
+// line, its bottom edge moving down with the text.
+TEST_F(ShellTest, LongNoticeWrapsAndTheBarGrowsToHoldIt) {
+    game->showMessageBar("short");
+    const double oneLine = game->messageClip->getChildByName("bg")->height();
+    game->showNotice("Your save data was damaged and has been put aside as "
+                     "~/.local/share/mirthwick/save.db.unreadable-20250101-101010. Starting afresh.");
+    auto field = std::dynamic_pointer_cast<runtime::display::TextField>(game->messageClip->getChildByName("msg_txt"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_GE(field->numLines(), 2);
+    EXPECT_LE(field->textHeight(), field->fieldHeight());
+    EXPECT_LE(field->textWidth(), field->fieldWidth());
+    auto bg = game->messageClip->getChildByName("bg");
+    auto edge = game->messageClip->getChildByName("edge");
+    EXPECT_GT(bg->height(), oneLine);
+    const auto edgeBounds = edge->getBounds(game->messageClip.get());
+    EXPECT_GE(edgeBounds.y, field->y() + field->textHeight());
+    EXPECT_NEAR(edgeBounds.y + edgeBounds.height, bg->getBounds(game->messageClip.get()).height, 1e-6);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Notice: Your save data was damaged") != std::string::npos;
+    }));
+}
+
 TEST_F(ShellTest, BannerLogoFitsBelow34UnitsAndKeepsItsVisibility) {
     game->adAreaHeight = 33;
     game->showBannerPlaceholder(true);

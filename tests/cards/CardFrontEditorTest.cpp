@@ -12,7 +12,9 @@
 #include "customerGame/models/SceneHUD.h"
 #include "customerGame/screens/PopupScreen.h"
 #include "customerGame/screens/TextInputScreen.h"
+#include "customerGame/screens/CharacterSelectScreen.h"
 #include "customerGame/screens/TrovecardEditorScreen.h"
+#include "customerGame/screens/TrovecardTextEditorScreen.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/PointerEvent.h"
@@ -122,6 +124,34 @@ TEST_F(CardFrontEditor, EditOnTheFrontOpensTheEditorAndANewCardIsAppendedOnlyOnS
     open(*storedCard());
     save();
     EXPECT_EQ(game->trovecardManager->getTotalTrovecards(), before + 1);
+}
+
+// A card editor whose Tavi was deleted meanwhile has no preview to go back
+// to: leaving it leads to the carousel.
+TEST_F(CardFrontEditor, LeavingEitherCardEditorForATaviNoLongerStoredReturnsToTheCarousel) {
+    const auto card = staleCard().getDataToSave();
+    for (const bool front : {true, false}) {
+        SCOPED_TRACE(front ? "front" : "back");
+        if (front) {
+            open(staleCard());
+        } else {
+            game->showTrovecardTextEditorScreen(&card);
+        }
+        auto record = tavi();
+        game->taviManager->deleteTavi(workerID);
+        game->apiHelper->broadcastEvent("clickedBack");
+        ASSERT_NE(game->popupScreen, nullptr);
+        auto yes = game->popupScreen->confirmFunction;
+        game->removePopupScreen();
+        yes();
+        runUntil([&] { return game->characterSelectScreen != nullptr; });
+        EXPECT_NE(game->characterSelectScreen, nullptr);
+        EXPECT_EQ(game->trovecardEditorScreen, nullptr);
+        EXPECT_EQ(game->trovecardTextEditorScreen, nullptr);
+        EXPECT_EQ(game->trovecardPreviewScreen, nullptr);
+        game->removeCharacterSelectScreen();
+        game->taviManager->saveTavi(record);  // back, under its identifier, for the next editor
+    }
 }
 
 TEST_F(CardFrontEditor, TheLiveTaviIsShownAndSavedWhileTheBackTextsStayAsTheyWere) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "CardFixture.h"
+#include "customerGame/models/ExternalClip.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PixelBuffer.h"
 
@@ -89,9 +91,14 @@ TEST_F(CardPictures, ExportedFrontCarriesTheStripOfTheLiveRecordAndLeavesTheBadg
 TEST_F(CardPictures, ABackgroundThatFailsStillGivesACardWithABlackFront) {
     customerGame::data::TrovecardData card;
     card.workerID = workerID;
-    card.background = "no_such_background";
+    card.background = "kitchen_02";
     card.addTavi(workerID, 145, 260, 1.25, 0, 539);
     storeCard(card);
+    // The catalogue has the background, but its picture cannot be read.
+    customerGame::models::ExternalClip::setRoots(std::filesystem::temp_directory_path() / "mirthwick-no-assets", nullptr);
+    struct Restore {
+        ~Restore() { customerGame::models::ExternalClip::setRoots(MW_SOURCE_ASSETS_DIR, nullptr); }
+    } restore;
     auto preview = readyPreview();
     ASSERT_NE(preview->previewBMP, nullptr);
     EXPECT_EQ(preview->previewEditor, nullptr);

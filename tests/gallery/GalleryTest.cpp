@@ -151,7 +151,11 @@ TEST_F(GalleryTest, ACopyWhosePicturesCannotBeWrittenLeavesNoHalfCopy) {
     press(find(preview->clip, {"hud", "copy_btn"}));
     game->popupScreen->confirmFunction();
     game->storageDirectory->setWriteObserver({});
-    EXPECT_EQ(noticeText(*preview), "Oops! Try editing this Scene first!");
+    // Told once, on the message bar, not again by the preview.
+    ASSERT_NE(game->messageClip, nullptr);
+    auto bar = std::dynamic_pointer_cast<TextField>(game->messageClip->getChildByName("msg_txt"));
+    EXPECT_EQ(bar->text(), "Couldn't save your scene");
+    EXPECT_NE(noticeText(*preview), "Oops! Try editing this Scene first!");
     EXPECT_EQ(game->sceneManager->getTotalScenes(), 1);
     EXPECT_EQ(game->sceneManager->getSceneIDForIndex(0), id);
     EXPECT_EQ(preview->clickedWhichMode, "none");

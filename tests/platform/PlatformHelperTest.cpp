@@ -69,15 +69,13 @@ TEST_F(PlatformHelperTest, AShareWritesThePictureAloneAndOpensIt) {
     game->apiHelper->initExtensions();
     auto picture = std::make_shared<runtime::display::PixelBuffer>(12, 9, false, 0xFFAA3322);
     game->apiHelper->shareImage(picture, "Look at my scene", 10, 20);
-    loop.runPending();
     const auto shared = game->shareSheet->lastFile();
     ASSERT_FALSE(shared.empty());
     EXPECT_EQ(shared.parent_path(), dir / "Shared");
     EXPECT_TRUE(std::filesystem::exists(shared));
-    EXPECT_TRUE(logged("Share completed."));
-    for (int i = 0; i < 500 && !std::filesystem::exists(dir / "opened.txt"); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // Completed once the opener has done its work and exited.
+    ASSERT_TRUE(loop.runUntil([&] { return logged("Share completed."); }));
+    EXPECT_TRUE(std::filesystem::exists(dir / "opened.txt"));
     std::string argument;
     std::getline(std::ifstream(dir / "opened.txt"), argument);
     EXPECT_EQ(argument, shared.string());
@@ -88,6 +86,18 @@ TEST_F(PlatformHelperTest, AShareWritesThePictureAloneAndOpensIt) {
     game->apiHelper->shareImage(picture, "");
     game->apiHelper->showAppSettings();
     EXPECT_FALSE(game->apiHelper->androidHelper->openDeviceApplicationSettings());
+}
+
+TEST_F(PlatformHelperTest, AShareWhoseOpenerFailsIsReportedAsAFailureWithTheReason) {
+    TempDir dir;
+    LoopQueue loop;
+    game->shareSheet = std::make_shared<runtime::platform::ShareSheet>(dir / "Shared", loop.poster(),
+                                                                       runtime::platform::DesktopOpener("/bin/false"));
+    game->apiHelper->initExtensions();
+    game->apiHelper->shareImage(std::make_shared<runtime::display::PixelBuffer>(12, 9, false, 0xFFAA3322), "");
+    ASSERT_TRUE(loop.runUntil([&] { return logged("Share failed."); }));
+    EXPECT_TRUE(logged("3:Error sharing: /bin/false exited with status 1"));
+    EXPECT_FALSE(logged("Share completed."));
 }
 
 TEST_F(PlatformHelperTest, TheLiveHelperAnswersAndRoutesEveryAdToTheHouseAds) {

@@ -211,29 +211,42 @@ TEST(ScenePictures, WrittenAtTheirSizesReplacedAndDeleted) {
     EXPECT_TRUE(world.storage->list("scenes").empty());
 }
 
-TEST(ScenePictures, FailedWriteKeepsTheOldPictureAndTellsTheCaller) {
+// A save is all or nothing: a picture that cannot be written keeps the old
+// pictures, the old record in the store and in the save data, and the
+// caller's object form; the person is told once. A new scene whose pictures
+// fail is not listed at all and leaves no file.
+TEST(ScenePictures, FailedPictureWriteUndoesTheWholeSave) {
     RecordsTempDir dir;
     StoreWorld world(dir.path());
     SceneManager& scenes = *world.game.sceneManager;
     RecordObject form = SceneData().getDataToSave();
     runtime::io::RasterImage full = picture(64, 0xFFFFFFFF);
-    ASSERT_TRUE(scenes.saveScene(form, full));
+    ASSERT_TRUE(scenes.saveScene(form, full, full));
     std::string file = "scenes/" + form.text("sceneID") + ".png";
     auto before = world.storage->read(file);
+    const auto savedBefore = world.database->readList("scenes");
 
     LogCapture log;
     world.storage->setWriteObserver(
         [](runtime::io::StorageDirectory::WriteStep step, const std::filesystem::path&) {
-            return step != runtime::io::StorageDirectory::WriteStep::Rename;
+            return step != runtime::io::StorageDirectory::WriteStep::SyncFile;
         });
-    form.set("sceneTitle", "changed");
+    RecordObject changed = form;
+    changed.set("sceneTitle", "changed");
     runtime::io::RasterImage other = picture(32, 0xFF00FF00);
-    EXPECT_FALSE(scenes.saveScene(form, other));
+    EXPECT_FALSE(scenes.saveScene(changed, other, other));
     EXPECT_EQ(world.storage->read(file), before);
     EXPECT_TRUE(log.contains("3:Error saving image: "));
-    // The record itself is saved and persisted.
-    EXPECT_EQ(scenes.getDataForIndex(0)->text("sceneTitle"), "changed");
-    EXPECT_NE(world.database->readList("scenes")[0].find("changed"), std::string::npos);
+    EXPECT_EQ(log.count("Notice: Couldn't save your scene"), 1);
+    EXPECT_EQ(scenes.getDataToSave(), savedBefore);
+    EXPECT_EQ(world.database->readList("scenes"), savedBefore);
+    EXPECT_EQ(changed.text("sceneTitle"), "changed");
+
+    RecordObject fresh = SceneData().getDataToSave();
+    EXPECT_FALSE(scenes.saveScene(fresh, other, other));
+    EXPECT_EQ(fresh.number("sceneID"), -1);
+    EXPECT_EQ(scenes.getTotalScenes(), 1);
+    EXPECT_EQ(world.storage->list("scenes").size(), 2u);
 }
 
 TEST(ScenePictures, OnlyWholeIdentifiersNameFiles) {

@@ -36,8 +36,10 @@ private:
 // A bare game module with the save-data store and the four record stores on
 // a data dir, loaded as at start-up.
 struct StoreWorld {
-    explicit StoreWorld(const std::filesystem::path& dataDir)
-        : database(std::make_shared<runtime::io::SaveDatabase>(dataDir / "save.db")),
+    // vfs: the SQLite file layer of the save database (a test's faulty one).
+    explicit StoreWorld(const std::filesystem::path& dataDir, const std::string& vfs = {})
+        : database(std::make_shared<runtime::io::SaveDatabase>(dataDir / "save.db",
+                                                               std::chrono::milliseconds(5000), vfs)),
           storage(std::make_shared<runtime::io::StorageDirectory>(dataDir / "storage")) {
         using namespace customerGame;
         game.userData = std::make_shared<data::UserData>(&game, database);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "FaultyVfs.h"
 #include "LogCapture.h"
 #include "StoreFixture.h"
 #include "customerGame/data/SceneData.h"
@@ -122,6 +123,67 @@ TEST(UserData, UnreadableSaveDataIsMovedAsideAndKept) {
     RecordObject tavi = data::WorkerData().getDataToSave();
     world.game.taviManager->saveTavi(tavi);
     EXPECT_EQ(world.database->readList("tavis").size(), 1u);
+}
+
+// Every kind of save that cannot be written leaves the store and the save
+// data as they were and tells the person once, naming what and why; the
+// next save after the disk has room again goes through.
+TEST(UserData, FailedSavesAreUndoneAndToldOnce) {
+    using mw::testing::FaultyVfs;
+    FaultyVfs::install();
+    RecordsTempDir dir;
+    StoreWorld world(dir.path(), FaultyVfs::NAME);
+    world.game.soundManager = std::make_shared<managers::SoundManager>(&world.game);
+    RecordObject kept = data::WorkerData().getDataToSave();
+    ASSERT_TRUE(world.game.taviManager->saveTavi(kept));
+    data::TrovecardData keptCard;
+    keptCard.workerID = kept.number("workerID");
+    keptCard.addTavi(keptCard.workerID, 1, 2, 1, 0, 539);
+    ASSERT_TRUE(world.game.trovecardManager->saveTrovecard(keptCard.getDataToSave()));
+    const auto savedTavis = world.database->readList("tavis");
+    const auto savedCards = world.database->readList("trovecards");
+
+    LogCapture log;
+    FaultyVfs::failWritesWith(SQLITE_FULL);
+    RecordObject tavi = data::WorkerData().getDataToSave();
+    EXPECT_FALSE(world.game.taviManager->saveTavi(tavi));
+    EXPECT_EQ(tavi.number("workerID"), -1);
+    RecordObject outfit{{"shirt", "s"}};
+    EXPECT_FALSE(world.game.bookmarkManager->saveBookmark(outfit));
+    EXPECT_FALSE(outfit.has("bookmarkID"));
+    RecordObject scene = data::SceneData().getDataToSave();
+    EXPECT_FALSE(world.game.sceneManager->saveScene(scene, std::nullopt));
+    data::TrovecardData card = keptCard;
+    card.subtitle = "changed";
+    EXPECT_FALSE(world.game.trovecardManager->saveTrovecard(card.getDataToSave()));
+    world.game.soundManager->isMute = true;
+    EXPECT_FALSE(world.game.userData->saveMuteData().ok());
+    EXPECT_FALSE(world.game.taviManager->deleteTavi(keptCard.workerID));
+    world.game.userData->deleteAllData();
+    FaultyVfs::failWritesWith(SQLITE_READONLY);
+    EXPECT_FALSE(world.game.taviManager->saveTavi(tavi));
+    FaultyVfs::failWritesWith(SQLITE_OK);
+
+    for (const char* notice : {"Notice: Not enough disk space to save your Tavi",
+                               "Notice: Not enough disk space to save your outfit",
+                               "Notice: Not enough disk space to save your scene",
+                               "Notice: Not enough disk space to save your card",
+                               "Notice: Not enough disk space to save your settings",
+                               "Notice: Not enough disk space to delete your Tavi",
+                               "Notice: Not enough disk space to delete all your Tavis and scenes",
+                               "Notice: Can't save your Tavi: your save folder can't be written"}) {
+        EXPECT_EQ(log.count(notice), 1) << notice;
+    }
+    EXPECT_EQ(world.game.taviManager->getDataToSave(), savedTavis);
+    EXPECT_EQ(world.game.trovecardManager->getDataToSave(), savedCards);
+    EXPECT_EQ(world.game.bookmarkManager->getTotalBookmarks(), 0);
+    EXPECT_EQ(world.game.sceneManager->getTotalScenes(), 0);
+    EXPECT_EQ(world.database->readList("tavis"), savedTavis);
+    EXPECT_EQ(world.database->readList("trovecards"), savedCards);
+    EXPECT_FALSE(world.database->readBool("isMute", false));
+
+    EXPECT_TRUE(world.game.taviManager->saveTavi(tavi));
+    EXPECT_EQ(world.database->readList("tavis").size(), 2u);
 }
 
 TEST(UserData, DeleteAllDataEmptiesTavisCardsAndScenesButKeepsOutfits) {

@@ -72,6 +72,38 @@ TEST(PngCodecTest, BadDataThrows) {
     EXPECT_THROW(PngCodec::encode(RasterImage()), CodecError);
 }
 
+// Scaled while read: each pixel is the average of its box (partial boxes at
+// the edges), colours weighted by alpha so clear pixels lend no colour.
+TEST(PngCodecTest, LargePicturesAreScaledDownWhileDecoding) {
+    RasterImage source(7, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) source.at(x, y) = 0xff204060;
+    }
+    source.at(0, 0) = 0x00ffffff;  // clear: no colour, a ninth less alpha
+    source.at(6, 4) = 0xff000000;  // shares the last box, one column by two rows, with one other
+    const auto bytes = PngCodec::encode(source);
+    const RasterImage small = PngCodec::decode(bytes, false, 3);
+    ASSERT_EQ(small.width, 3);
+    ASSERT_EQ(small.height, 2);
+    EXPECT_EQ(small.at(0, 0), 0xe3204060u);  // 8/9 of 255, rounded
+    EXPECT_EQ(small.at(1, 0), 0xff204060u);
+    EXPECT_EQ(small.at(2, 0), 0xff204060u);  // a box one column wide
+    EXPECT_EQ(small.at(2, 1), 0xff102030u);
+    // Premultiplied output from the same averages; within the limit nothing changes.
+    EXPECT_EQ(PngCodec::decode(bytes, true, 3).at(0, 0), 0xe31c3955u);
+    EXPECT_EQ(PngCodec::decode(bytes, false, 7).pixels, source.pixels);
+}
+
+TEST(JpegCodecTest, LargePicturesAreScaledDownWhileDecoding) {
+    const auto bytes = JpegCodec::encode(testPicture(80, 48, false), 0.9);
+    const RasterImage small = JpegCodec::decode(bytes, 20);
+    EXPECT_EQ(small.width, 20);
+    EXPECT_EQ(small.height, 12);
+    EXPECT_EQ(JpegCodec::decode(bytes, 80).width, 80);
+    // Not even an eighth fits: refused.
+    EXPECT_THROW(JpegCodec::decode(bytes, 9), CodecError);
+}
+
 TEST(JpegCodecTest, QualityNinetyStaysCloseToTheSource) {
     const RasterImage source = testPicture(128, 96, false);
     const auto bytes = JpegCodec::encode(source, 0.9);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "LoopQueue.h"
 #include "TempDir.h"
@@ -118,23 +119,34 @@ TEST(PhotoLibraryTest, UnwritableFolderIsDeniedAndSavesFail) {
     EXPECT_EQ(writable.permissionState(), PhotoLibrary::PermissionState::Authorized);
 }
 
-TEST(ShareSheetTest, WritesThePictureAndReportsTheRealOutcome) {
-    TempDir dir;
-    LoopQueue loop;
-    std::vector<platform::ShareSheet::Outcome> outcomes;
-    auto record = [&](platform::ShareSheet::Outcome outcome, const std::string&) { outcomes.push_back(outcome); };
-
-    platform::ShareSheet sheet(dir / "Shared", loop.poster(), platform::DesktopOpener("/bin/true"));
-    sheet.setResultHandler(record);
-    ASSERT_TRUE(sheet.share("ignored", smallPicture()));
-    EXPECT_EQ(io::PngCodec::decode(readBytes(sheet.lastFile())).pixels, smallPicture().pixels);
-
-    platform::ShareSheet broken(dir / "Shared", loop.poster(), platform::DesktopOpener("/no/such/opener"));
-    broken.setResultHandler(record);
-    EXPECT_FALSE(broken.share("", smallPicture()));
-    loop.runPending();
-    EXPECT_EQ(outcomes, (std::vector<platform::ShareSheet::Outcome>{platform::ShareSheet::Outcome::Completed,
-                                                                    platform::ShareSheet::Outcome::Failed}));
+// Completed only once the opener has run and exited with success (without
+// an opener, once the picture is written); an opener that fails or never
+// starts is a failure, with the reason.
+TEST(ShareSheetTest, WritesThePictureAndReportsTheOpenersOutcome) {
+    using Outcome = platform::ShareSheet::Outcome;
+    struct Case {
+        const char* opener;
+        bool started;
+        Outcome outcome;
+        const char* reason;
+    };
+    for (const Case& c : {Case{nullptr, true, Outcome::Completed, ""}, Case{"/bin/true", true, Outcome::Completed, ""},
+                          Case{"/bin/false", true, Outcome::Failed, "/bin/false exited with status 1"},
+                          Case{"/no/such/opener", false, Outcome::Failed, "cannot start /no/such/opener"}}) {
+        SCOPED_TRACE(c.opener ? c.opener : "no opener");
+        TempDir dir;
+        LoopQueue loop;
+        std::vector<std::pair<Outcome, std::string>> heard;
+        std::optional<platform::DesktopOpener> opener;
+        if (c.opener) opener.emplace(c.opener);
+        platform::ShareSheet sheet(dir / "Shared", loop.poster(), opener);
+        sheet.setResultHandler([&](Outcome outcome, const std::string& reason) { heard.emplace_back(outcome, reason); });
+        EXPECT_EQ(bool(sheet.share("ignored", smallPicture())), c.started);
+        EXPECT_EQ(io::PngCodec::decode(readBytes(sheet.lastFile())).pixels, smallPicture().pixels);
+        ASSERT_TRUE(loop.runUntil([&] { return !heard.empty(); }));
+        EXPECT_EQ(heard.front().first, c.outcome);
+        EXPECT_EQ(heard.front().second.rfind(c.reason, 0), 0u) << heard.front().second;
+    }
 }
 
 TEST(WebPictureFetcherTest, PicturesFailuresTimeOutsAndCancels) {

@@ -6,9 +6,12 @@
 
 #include <fstream>
 
+#include "FaultyVfs.h"
 #include "SaveDbFixture.h"
 #include "TempDir.h"
 
+using mw::testing::FaultyVfs;
+using runtime::io::IoResult;
 using runtime::io::SaveDatabase;
 
 namespace {
@@ -116,6 +119,77 @@ TEST(SaveDatabaseTest, DamagedDatabasePagesAreMovedAside) {
     const auto result = db.open();
     EXPECT_EQ(result.state, SaveDatabase::OpenState::MovedAside) << result.message;
     EXPECT_TRUE(db.readList("tavis").empty());
+}
+
+namespace {
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int movedAsideFiles(const std::filesystem::path& dir) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().filename().string().find(".unreadable-") != std::string::npos) ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+// What SQLite says about a file decides its fate: only a file that is no
+// sound database is moved aside; every other error leaves it exactly as it
+// is and writes are refused, so nothing unread is ever written over.
+TEST(SaveDatabaseTest, OnlyDamageMovesTheFileAside) {
+    FaultyVfs::install();
+    struct Case {
+        const char* name;
+        int code;
+        bool movedAside;
+    };
+    const Case cases[] = {
+        {"IOERR_READ", SQLITE_IOERR_READ, false}, {"FULL", SQLITE_FULL, false},
+        {"CANTOPEN", SQLITE_CANTOPEN, false},     {"READONLY", SQLITE_READONLY, false},
+        {"PERM", SQLITE_PERM, false},             {"AUTH", SQLITE_AUTH, false},
+        {"BUSY", SQLITE_BUSY, false},             {"LOCKED", SQLITE_LOCKED, false},
+        {"CORRUPT", SQLITE_CORRUPT, true},        {"NOTADB", SQLITE_NOTADB, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        {
+            SaveDatabase db(dir / "save.db");
+            db.open();
+            ASSERT_TRUE(db.save(sampleSnapshot()));
+        }
+        const std::string before = fileBytes(dir / "save.db");
+        ASSERT_FALSE(before.empty());
+
+        FaultyVfs::failReadsWith(c.code);
+        SaveDatabase db(dir / "save.db", std::chrono::milliseconds(20), FaultyVfs::NAME);
+        const SaveDatabase::OpenResult result = db.open();
+        const IoResult save = db.save(sampleSnapshot());
+        FaultyVfs::failReadsWith(SQLITE_OK);
+
+        EXPECT_FALSE(result.message.empty());
+        if (c.movedAside) {
+            EXPECT_EQ(result.state, SaveDatabase::OpenState::MovedAside);
+            EXPECT_EQ(fileBytes(result.movedAsidePath), before);
+            EXPECT_EQ(movedAsideFiles(dir.path()), 1);
+        } else {
+            EXPECT_EQ(result.state, SaveDatabase::OpenState::Failed);
+            EXPECT_TRUE(result.movedAsidePath.empty());
+            EXPECT_EQ(movedAsideFiles(dir.path()), 0);
+            EXPECT_FALSE(save.ok());
+            EXPECT_EQ(save.cause(), IoResult::Cause::Unavailable);
+            db.close();
+            EXPECT_EQ(fileBytes(dir / "save.db"), before);
+            SaveDatabase again(dir / "save.db");
+            EXPECT_EQ(again.open().state, SaveDatabase::OpenState::Opened);
+            EXPECT_EQ(again.readList("tavis"), trickyRecords());
+        }
+    }
 }
 
 TEST(SaveDatabaseTest, UnopenableLocationFailsAndWritesReportFailure) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
 
 #include "TempDir.h"
@@ -148,4 +152,43 @@ TEST(StorageDirectoryTest, WriteIntoMissingFolderReportsTheFailure) {
     const auto result = StorageDirectory::writeAtomically(dir / "missing/x.txt", {});
     EXPECT_FALSE(result.ok());
     EXPECT_NE(result.message().find("missing"), std::string::npos);
+}
+
+// Only what a write that never finished left behind goes: a temporary file
+// changed before the start whose writer is gone. A writer still running, a
+// file changed since the start and every other name stay.
+TEST(StorageDirectoryTest, UnfinishedWritesOfWritersThatAreGoneAreRemoved) {
+    TempDir dir;
+    StorageDirectory storage(dir / "storage");
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getpid());
+    const auto start = std::filesystem::file_time_type::clock::now();
+    const auto before = start - std::chrono::minutes(1);
+    struct Entry {
+        std::string name;
+        bool old;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {"scenes/.1.png.tmp-" + dead + "-0", true, true},
+        {".settings.tmp-" + dead + "-12", true, true},
+        {"scenes/.2.png.tmp-" + alive + "-1", true, false},  // still being written
+        {"scenes/.3.png.tmp-" + dead + "-2", false, false},  // written since the start
+        {"scenes/1.png", true, false},
+        {"scenes/.4.png.tmp-x-2", true, false},
+        {"scenes/.hidden", true, false},
+    };
+    for (const Entry& entry : entries) {
+        ASSERT_TRUE(storage.write(entry.name, "bytes")) << entry.name;
+        std::filesystem::last_write_time(dir / "storage" / entry.name,
+                                         entry.old ? before : start + std::chrono::minutes(1));
+    }
+    EXPECT_EQ(storage.removeUnfinishedWrites(start), 2);
+    for (const Entry& entry : entries) {
+        EXPECT_EQ(std::filesystem::exists(dir / "storage" / entry.name), !entry.removed) << entry.name;
+    }
+    EXPECT_EQ(storage.list("scenes"), (std::vector<std::string>{".4.png.tmp-x-2", ".hidden", "1.png"}));
 }

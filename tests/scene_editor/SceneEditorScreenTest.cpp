@@ -144,5 +144,48 @@ TEST_F(SceneEditorScreenTest, RemovingTheSelectedItemsKeepsViewsAndEntriesParall
     EXPECT_EQ(editor->bubbleHolder->numChildren(), 0);
 }
 
+// Bubbles are told apart by their identifiers: two made within one
+// millisecond, or after a scene saved by a clock that ran ahead, still get
+// identifiers of their own; trashing goes by the selection, so even an old
+// scene whose bubbles share one loses only the selected bubble.
+TEST_F(SceneEditorScreenTest, NewBubblesGetIdentifiersOfTheirOwnAndTrashingTakesOnlyTheSelectedOne) {
+    const double ahead = 4102444800000;  // the first millisecond of 2100
+    SceneData scene;
+    scene.sceneID = 4;
+    scene.addBubble(60, 60, 0.5, 0, 1, std::string("old"), std::nullopt, ahead);
+    auto editor = open(&scene);
+    game->apiHelper->broadcastEvent("clickedAddBubble");
+    game->apiHelper->broadcastEvent("clickedAddBubble");
+    auto& entries = editor->sceneData->bubbles;
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_GT(entries[1].bubbleID, ahead);
+    EXPECT_GT(entries[2].bubbleID, entries[1].bubbleID);
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(editor->bubbles[i]->bubbleID, entries[i].bubbleID);
+
+    auto trashSelected = [&](int index) {
+        editor->selectBubble(index);
+        game->apiHelper->broadcastEvent("clickedRemoveBubble");
+        auto yes = game->popupScreen->confirmFunction;
+        yes();
+    };
+    const double first = entries[1].bubbleID;
+    trashSelected(2);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].bubbleID, first);
+    EXPECT_EQ(editor->bubbles.size(), 2u);
+    EXPECT_EQ(editor->bubbleHolder->numChildren(), 2);
+
+    SceneData shared;
+    shared.sceneID = 5;
+    shared.addBubble(60, 60, 0.5, 0, 1, std::string("one"), std::nullopt, 7);
+    shared.addBubble(90, 60, 0.5, 0, 1, std::string("two"), std::nullopt, 7);
+    editor = open(&shared);
+    trashSelected(1);
+    ASSERT_EQ(editor->sceneData->bubbles.size(), 1u);
+    EXPECT_EQ(editor->sceneData->bubbles[0].text, "one");
+    ASSERT_EQ(editor->bubbles.size(), 1u);
+    EXPECT_EQ(editor->bubbles[0]->text, "one");
+}
+
 }  // namespace
 }  // namespace scene_editor_test

@@ -20,8 +20,8 @@ class SceneSavingTest : public SceneEditorFixture {
 protected:
     void SetUp() override {
         SceneEditorFixture::SetUp();
-        game->sceneManager = std::make_shared<customerGame::managers::SceneManager>(
-            game.get(), std::make_shared<runtime::io::StorageDirectory>(root / "storage"));
+        storage = std::make_shared<runtime::io::StorageDirectory>(root / "storage");
+        game->sceneManager = std::make_shared<customerGame::managers::SceneManager>(game.get(), storage);
     }
     void rename(const std::string& name) {
         ChangeNameEvent event(ChangeNameEvent::CHANGE_NAME, name);
@@ -48,6 +48,17 @@ protected:
         cairo_surface_destroy(surface);
         return value;
     }
+
+    // A part of the finish panel ("textbox", "save_btn"), its section open.
+    static std::shared_ptr<runtime::display::DisplayObject> finishButton(SceneEditorScreen& editor,
+                                                                         const char* name) {
+        editor.hud->setSection("finish");
+        const auto& panel = editor.hud->finishPanel;
+        return panel ? panel->clip->getChildByName(name) : nullptr;
+    }
+
+    std::shared_ptr<runtime::io::StorageDirectory> storage;
+    runtime::events::PointerEvent press{PointerEvent::POINTER_DOWN, 0, 0, 0, true, true};
 };
 
 // A new scene: the typed title, the raised figure highest, bubbles 0..m-1,
@@ -122,13 +133,10 @@ TEST_F(SceneSavingTest, EditedSceneIsRewrittenAndLeadsToItsPreview) {
 // offered "My Scene"; the entry keeps scene taps away while it is open.
 TEST_F(SceneSavingTest, BlankEntryInTheFinishPanelSavesMyScene) {
     auto editor = open();
-    editor->hud->setSection("finish");
-    auto panel = editor->hud->finishPanel;
-    ASSERT_NE(panel, nullptr);
-    auto box = panel->clip->getChildByName("textbox");
+    auto box = finishButton(*editor, "textbox");
     ASSERT_NE(box, nullptr);
-    runtime::events::PointerEvent press(PointerEvent::POINTER_DOWN, 0, 0, 0, true, true);
     box->dispatchEvent(press);
+    auto panel = editor->hud->finishPanel;
     ASSERT_NE(panel->inputScreen, nullptr);
     EXPECT_FALSE(editor->canClickScreen);
     auto close = panel->inputScreen->closeFunction;
@@ -137,6 +145,32 @@ TEST_F(SceneSavingTest, BlankEntryInTheFinishPanelSavesMyScene) {
     finish();
     ASSERT_EQ(game->sceneManager->getTotalScenes(), 1);
     EXPECT_EQ(SceneData(*game->sceneManager->getDataForIndex(0)).sceneTitle, "My Scene");
+}
+
+// A save whose pictures cannot be written keeps the editor open, with the
+// finish panel's save button back, lists nothing and says why once; the
+// next Save, once the disk takes the pictures again, goes through.
+TEST_F(SceneSavingTest, ASaveThatCannotBeWrittenKeepsTheEditorOpen) {
+    auto editor = open();
+    auto save = finishButton(*editor, "save_btn");
+    ASSERT_NE(save, nullptr);
+    storage->setWriteObserver([](auto, const auto&) { return false; });
+    save->dispatchEvent(press);
+    EXPECT_FALSE(save->visible());
+    wait(100);  // the panel's 70 ms, then the save
+    EXPECT_EQ(game->sceneManager->getTotalScenes(), 0);
+    EXPECT_EQ(game->sceneEditorScreen, editor);
+    EXPECT_EQ(game->gameTransition, nullptr);
+    EXPECT_TRUE(editor->clip->mouseChildren());
+    EXPECT_TRUE(save->visible());
+    ASSERT_NE(game->messageClip, nullptr);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Notice: Couldn't save your scene") != std::string::npos; }),
+              1);
+
+    storage->setWriteObserver({});
+    finish();
+    EXPECT_EQ(game->sceneManager->getTotalScenes(), 1);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mw::testing {
 
@@ -15,8 +17,12 @@ struct ProgramRun {
     std::string output;
 };
 
-inline ProgramRun runProgram(const std::string& arguments) {
-    const std::string command = std::string(MW_BINARY_DIR) + "/mirthwick " + arguments + " 2>&1";
+// `environment` sets variables for the run alone (values without "'").
+inline ProgramRun runProgram(const std::string& arguments,
+                             const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+    std::string command;
+    for (const auto& [name, value] : environment) command += name + "='" + value + "' ";
+    command += std::string(MW_BINARY_DIR) + "/mirthwick " + arguments + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

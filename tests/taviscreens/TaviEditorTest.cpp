@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FaultyVfs.h"
 #include "TaviScreenFixture.h"
 #include "customerGame/data/ClothingItem.h"
 #include "customerGame/data/UserData.h"
@@ -14,6 +15,7 @@
 #include "customerGame/screens/CharacterEditorParts.h"
 #include "customerGame/screens/CharacterEditorScreen.h"
 #include "customerGame/screens/PopupScreen.h"
+#include "runtime/io/SaveDatabase.h"
 
 using customerGame::data::RecordObject;
 using customerGame::data::WorkerData;
@@ -194,6 +196,37 @@ TEST_F(TaviEditorTest, ANewTaviStartsFromTheDefaultsWithHelpAndSavesFirstInTheLi
     EXPECT_EQ(screen->workerData.workerID, -1);  // only the stored form learns the identifier
     EXPECT_FALSE(screen->clip->mouseChildren());
     EXPECT_NE(game->gameTransition, nullptr);
+}
+
+// A Tavi that cannot be saved keeps the editor open and taking presses; a
+// deletion that cannot be kept leaves the Tavi, and the carousel centres it.
+TEST_F(TaviEditorTest, ASaveOrDeletionThatCannotBeWrittenIsUndone) {
+    using mw::testing::FaultyVfs;
+    FaultyVfs::install();
+    std::string pattern = (std::filesystem::temp_directory_path() / "mw-tavi-editor-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(pattern.data());
+    game->userData = std::make_shared<customerGame::data::UserData>(
+        game.get(), std::make_shared<runtime::io::SaveDatabase>(dir / "save.db", std::chrono::milliseconds(5000),
+                                                                FaultyVfs::NAME));
+    game->userData->loadData();
+    saveTavis(1);
+    open();
+    FaultyVfs::failWritesWith(SQLITE_FULL);
+    notice("clickedFinish");
+    EXPECT_EQ(game->taviManager->getTotalTavis(), 1);
+    EXPECT_TRUE(screen->clip->mouseChildren());
+    EXPECT_EQ(game->gameTransition, nullptr);
+    screen->destroy();
+
+    const auto record = game->taviManager->getDataForIndex(0);
+    open(&*record);
+    screen->clickConfirmTrash();
+    FaultyVfs::failWritesWith(SQLITE_OK);
+    EXPECT_EQ(game->taviManager->getTotalTavis(), 1);
+    EXPECT_EQ(screen->workerData.workerID, 1000);
+    EXPECT_NE(game->gameTransition, nullptr);
+    game->userData.reset();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(TaviEditorTest, ASavedTaviKeepsItsPlaceOrIsDeletedWithItsCard) {

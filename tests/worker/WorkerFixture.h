@@ -15,6 +15,7 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/ClothingItem.h"
+#include "customerGame/data/MissingContent.h"
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/models/WorkerTavi.h"
 #include "customerGame/utils/APIHelper.h"
@@ -35,6 +36,7 @@ class WorkerFixture : public ::testing::Test {
 public:
     void SetUp() override {
         wendmoor::api::utils::Tracer::reset();
+        customerGame::data::MissingContent::forget();
         previous = runtime::loop::DebugConsole::setSink([this](const std::string& l) { lines.push_back(l); });
         game.clothingData = std::make_shared<customerGame::data::ClothingData>(&game);
         game.apiHelper = std::make_shared<customerGame::utils::APIHelper>(&game);

@@ -35,7 +35,9 @@ TEST_F(WorkerBodyLayers, FallbackPantsAndShirtAreWrittenIntoTheRecordButNotOnThe
     EXPECT_EQ(record.pants, "pants_no_such_cut");
     EXPECT_EQ(record.shirt, "");
     EXPECT_EQ(shown(holder(*mannequin, "body")), std::vector<std::string>{});
-    EXPECT_EQ(countLines("3:Error adding clothing worker_ to body: Error: "), 1);
+    // The unknown cut is named once, however many pieces would have used it.
+    EXPECT_EQ(countLines("3:Left out of a saved record: no clothing item \"pants_no_such_cut\""), 1);
+    EXPECT_EQ(countLines("Error adding clothing"), 0);
 }
 
 TEST_F(WorkerBodyLayers, OutfitTable) {

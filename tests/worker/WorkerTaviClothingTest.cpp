@@ -208,18 +208,31 @@ TEST_F(WorkerClothing, HatDecalTakesItsMirroredFramesWhenExactlyOneMirrorHolds) 
     }
 }
 
-TEST_F(WorkerClothing, AMissingHeadSymbolEndsTheRebuildWithTheLookupError) {
+// A saved record may name head items this build lacks: each costs its own
+// part, the rest of the head and the tail are built, and the record keeps
+// what it names.
+TEST_F(WorkerClothing, UnknownHeadItemsCostTheirPartOnly) {
+    const std::string hat = findItem(ClothingItem::TYPE_HAT, 0, ClothingItem::OPTIONS_HAT_INCLUDESBACK);
+    record.hat = hat;
+    provideHeadArt(record);
     auto tavi = make();
     record.weightScale = 1.3;
     record.hair = "hair_no_such_style";
-    EXPECT_THROW(tavi->redoClothing("hair"), std::exception);
+    record.accd = "glasses_no_such_frame";
+    lines.clear();
+    tavi->redoClothing("hair");
+    tavi->redoClothing("hat");
     EXPECT_FALSE(tavi->hairClip);
-    // The face was made before the hair; the tail did not run.
+    EXPECT_FALSE(tavi->faceAccClip);
+    EXPECT_TRUE(tavi->hatClip);
     EXPECT_TRUE(tavi->mouthClip);
-    EXPECT_DOUBLE_EQ(child(holder(*tavi, "body"), "male_skin")->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(child(holder(*tavi, "body"), "male_skin")->scaleX(), 1.3);
+    EXPECT_EQ(record.hair, "hair_no_such_style");
+    EXPECT_EQ(countLines("3:Left out of a saved record: no clothing item \"hair_no_such_style\""), 1);
+    EXPECT_EQ(countLines("3:Left out of a saved record: no clothing item \"glasses_no_such_frame\""), 1);
 }
 
-TEST_F(WorkerClothing, UnknownShoesCostTheirPartsAndTheTailStillRuns) {
+TEST_F(WorkerClothing, UnknownShoesLeaveTheFeetBareAndTheTailStillRuns) {
     record.shirt = "tint_tshirt_solid:R";
     // A hair whose art has an outfit-coloured drawing (any, on stand-in art).
     for (const auto& item : game.clothingData->clothing) {
@@ -240,10 +253,12 @@ TEST_F(WorkerClothing, UnknownShoesCostTheirPartsAndTheTailStillRuns) {
     record.shirt = "tint_tshirt_solid:B";
     lines.clear();
     tavi->redoClothing("shoes");
-    EXPECT_EQ(countLines("3:Error adding clothing worker_ to front_foot: Error: "), 1);
-    EXPECT_EQ(countLines("3:Error adding clothing worker_ to back_foot: Error: "), 1);
+    tavi->redoClothing("shoes");
+    // Named once; the feet are drawn bare.
+    EXPECT_EQ(countLines("3:Left out of a saved record: no clothing item \"shoes_no_such_pair\""), 1);
+    EXPECT_EQ(countLines("Error adding clothing"), 0);
     EXPECT_EQ(front->numChildren(), 1);
-    EXPECT_FALSE(child(front, "skin")->visible());
+    EXPECT_TRUE(child(front, "skin")->visible());
     // The tail: the hair's outfit-coloured drawing follows the shirt, and the
     // body is shaped.
     const auto blue = ClothingData::createColorTransform(game.clothingData->getColorFromSKU(record.shirt, 1), true);

@@ -36,6 +36,7 @@
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerRouter.h"
 #include "runtime/geom/FrameFit.h"
+#include "runtime/io/StorageDirectory.h"
 #include "runtime/loop/DebugConsole.h"
 #include "runtime/loop/EventLoop.h"
 #include "wendmoor/api/utils/ClipUtility.h"
@@ -65,6 +66,7 @@ std::string text(double value) { return ValueText::of(value); }
 GameModule::GameModule() { utils::TableArt::install(); }
 
 GameModule::~GameModule() {
+    if (noticeTimer) stopTimer(noticeTimer);
     // Screens first: their destroy() still reaches the bus and the stores,
     // which go with the members below.
     removeTransitionScreen();
@@ -160,7 +162,12 @@ void GameModule::initGame(void*) {
         navcover->setY(OFFSCREEN_BOTTOM);
     }
 
-    // 12. Saved data.
+    // 12. Saved data. Temporary files of picture writes that never finished
+    // (a run that was stopped while saving) go first.
+    if (storageDirectory) {
+        const int removed = storageDirectory->removeUnfinishedWrites(std::filesystem::file_time_type::clock::now());
+        if (removed > 0) Tracer::info("Removed " + std::to_string(removed) + " unfinished picture writes");
+    }
     userData->loadData();
 
     // 13. Saved consent answers.
@@ -388,53 +395,53 @@ void GameModule::useDefaultQuality() {
 // ---------------------------------------------------------------------------
 // screens and dialogs
 
-void GameModule::showSplashScreen() {
-    showKept(splashScreen);
+bool GameModule::showSplashScreen() {
+    return showKept(splashScreen);
 }
 void GameModule::removeSplashScreen() { removeHeld(splashScreen); }
 
-void GameModule::showCharacterSelectScreen(double selectWhichWorkerID) {
-    showKept(characterSelectScreen, selectWhichWorkerID);
+bool GameModule::showCharacterSelectScreen(double selectWhichWorkerID) {
+    return showKept(characterSelectScreen, selectWhichWorkerID);
 }
 void GameModule::removeCharacterSelectScreen() { removeHeld(characterSelectScreen); }
 
-void GameModule::showCharacterEditorScreen(const data::RecordObject* taviData) {
-    showReplaced(characterEditorScreen, taviData);
+bool GameModule::showCharacterEditorScreen(const data::RecordObject* taviData) {
+    return showReplaced(characterEditorScreen, taviData);
 }
 void GameModule::removeCharacterEditorScreen() { removeHeld(characterEditorScreen); }
 
-void GameModule::showSceneSelectScreen(double selectWhichSceneID) {
-    showKept(sceneSelectScreen, selectWhichSceneID);
+bool GameModule::showSceneSelectScreen(double selectWhichSceneID) {
+    return showKept(sceneSelectScreen, selectWhichSceneID);
 }
 void GameModule::removeSceneSelectScreen() { removeHeld(sceneSelectScreen); }
 
-void GameModule::showScenePreviewScreen(double sceneID, bool showCopyMessage) {
-    showReplaced(scenePreviewScreen, sceneID, showCopyMessage);
+bool GameModule::showScenePreviewScreen(double sceneID, bool showCopyMessage) {
+    return showReplaced(scenePreviewScreen, sceneID, showCopyMessage);
 }
 void GameModule::removeScenePreviewScreen() { removeHeld(scenePreviewScreen); }
 
-void GameModule::showSceneEditorScreen(const data::RecordObject* sceneData) {
-    showReplaced(sceneEditorScreen, sceneData);
+bool GameModule::showSceneEditorScreen(const data::RecordObject* sceneData) {
+    return showReplaced(sceneEditorScreen, sceneData);
 }
 void GameModule::removeSceneEditorScreen() { removeHeld(sceneEditorScreen); }
 
-void GameModule::showTrovecardPreviewScreen(const data::RecordObject* taviData) {
-    showReplaced(trovecardPreviewScreen, taviData);
+bool GameModule::showTrovecardPreviewScreen(const data::RecordObject* taviData) {
+    return showReplaced(trovecardPreviewScreen, taviData);
 }
 void GameModule::removeTrovecardPreviewScreen() { removeHeld(trovecardPreviewScreen); }
 
-void GameModule::showTrovecardEditorScreen(const data::RecordObject& cardData) {
-    showReplaced(trovecardEditorScreen, cardData);
+bool GameModule::showTrovecardEditorScreen(const data::RecordObject& cardData) {
+    return showReplaced(trovecardEditorScreen, cardData);
 }
 void GameModule::removeTrovecardEditorScreen() { removeHeld(trovecardEditorScreen); }
 
-void GameModule::showTrovecardTextEditorScreen(const data::RecordObject* cardData) {
-    showReplaced(trovecardTextEditorScreen, cardData);
+bool GameModule::showTrovecardTextEditorScreen(const data::RecordObject* cardData) {
+    return showReplaced(trovecardTextEditorScreen, cardData);
 }
 void GameModule::removeTrovecardTextEditorScreen() { removeHeld(trovecardTextEditorScreen); }
 
-void GameModule::showSettingsScreen() {
-    showReplaced(settingsScreen);
+bool GameModule::showSettingsScreen() {
+    return showReplaced(settingsScreen);
 }
 void GameModule::removeSettingsScreen() { removeHeld(settingsScreen); }
 
@@ -451,7 +458,10 @@ void GameModule::showPopupWindow(const std::string& title, const std::string& pa
                                  const std::vector<std::string>& otherTitles,
                                  const std::vector<bool>& otherIsVideo,
                                  bool isOnSplash) {
-    showReplaced(popupWindow, gameOverlay, title, path, isVideo, otherPaths, otherTitles, otherIsVideo, isOnSplash);
+    if (!showReplaced(popupWindow, gameOverlay, title, path, isVideo, otherPaths, otherTitles, otherIsVideo,
+                      isOnSplash)) {
+        return;
+    }
     if (gameStage) gameStage->setVisible(false);
 }
 void GameModule::removePopupWindow() {
@@ -466,7 +476,13 @@ void GameModule::removeSaveWarningPopup() { removeHeld(saveWarningPopup); }
 
 void GameModule::showTransitionScreen(std::shared_ptr<Container> container, bool startAtCenter,
                                       Callback readyFunction, bool shouldCheckForAds) {
-    showReplaced(gameTransition, std::move(container), startAtCenter, std::move(readyFunction), shouldCheckForAds);
+    const Callback ready = readyFunction;
+    if (!showReplaced(gameTransition, std::move(container), startAtCenter, std::move(readyFunction),
+                      shouldCheckForAds)) {
+        // Without a cover the screens still change, in plain view.
+        if (ready && !startAtCenter) ready();
+        return;
+    }
     auto transition = gameTransition;  // start() may already replace or remove it
     transition->start();
 }
@@ -483,12 +499,45 @@ void GameModule::showMessageBar(const std::string& message) {
     auto bar = ClipUtility::getNewMovieClip("editorMessageMC");
     if (auto field = std::dynamic_pointer_cast<runtime::display::TextField>(bar->getChildByName("msg_txt"))) {
         field->setText(message);
+        if (field->textWidth() + 2 * runtime::display::TextField::GUTTER > field->fieldWidth()) {
+            // Wrapped onto as many lines as it needs; the bar's background
+            // and its edge move down with the text.
+            field->setMultiline(true);
+            field->setWordWrap(true);
+            const double grow = field->textHeight() + 2 * runtime::display::TextField::GUTTER - field->fieldHeight();
+            if (grow > 0) {
+                field->setHeight(field->fieldHeight() + grow);
+                if (auto bg = bar->getChildByName("bg")) bg->setHeight(bg->height() + grow);
+                if (auto edge = bar->getChildByName("edge")) edge->setY(edge->y() + grow);
+            }
+        }
     }
     bar->setX(0);
     bar->setY(OFFSCREEN_TOP + adAreaHeight + screenPaddingTop);
     bar->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &GameModule::onMessageBarPress);
     messageClip = bar;
     if (resizerClip) resizerClip->addChild(bar);
+}
+
+void GameModule::showNotice(const std::string& text) {
+    Tracer::warn("Notice: " + text);
+    if (noticeTimer) stopTimer(noticeTimer);
+    showMessageBar(text);
+    const auto* shown = messageClip.get();
+    noticeTimer = startTimer(NOTICE_MILLISECONDS, [this, shown] {
+        noticeTimer = 0;
+        // A later bar (another notice, a debug line) stays for its own time.
+        if (messageClip.get() == shown) removeMessageBar();
+    });
+}
+
+void GameModule::screenFailed(const std::string& message) {
+    Tracer::error("Could not open the screen: " + message);
+    try {
+        showNotice(COULD_NOT_OPEN_NOTICE);
+    } catch (const std::exception& e) {
+        Tracer::error("Error showing a notice: " + std::string(e.what()));
+    }
 }
 
 void GameModule::onMessageBarPress(Event& event) { removeMessageBar(&event); }

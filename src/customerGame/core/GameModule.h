@@ -119,26 +119,26 @@ public:
     double layoutWidthInPixels() const;
 
     // --- screens and dialogs (show/remove pairs) ------------------------
-    void showSplashScreen();
+    bool showSplashScreen();
     void removeSplashScreen();
-    void showCharacterSelectScreen(double selectWhichWorkerID = -1);
+    bool showCharacterSelectScreen(double selectWhichWorkerID = -1);
     void removeCharacterSelectScreen();
     // Object forms are passed by pointer; nullptr means none (a new record).
-    void showCharacterEditorScreen(const data::RecordObject* taviData = nullptr);
+    bool showCharacterEditorScreen(const data::RecordObject* taviData = nullptr);
     void removeCharacterEditorScreen();
-    void showSceneSelectScreen(double selectWhichSceneID = -1);
+    bool showSceneSelectScreen(double selectWhichSceneID = -1);
     void removeSceneSelectScreen();
-    void showScenePreviewScreen(double sceneID, bool showCopyMessage = false);
+    bool showScenePreviewScreen(double sceneID, bool showCopyMessage = false);
     void removeScenePreviewScreen();
-    void showSceneEditorScreen(const data::RecordObject* sceneData = nullptr);
+    bool showSceneEditorScreen(const data::RecordObject* sceneData = nullptr);
     void removeSceneEditorScreen();
-    void showTrovecardPreviewScreen(const data::RecordObject* taviData = nullptr);
+    bool showTrovecardPreviewScreen(const data::RecordObject* taviData = nullptr);
     void removeTrovecardPreviewScreen();
-    void showTrovecardEditorScreen(const data::RecordObject& cardData);
+    bool showTrovecardEditorScreen(const data::RecordObject& cardData);
     void removeTrovecardEditorScreen();
-    void showTrovecardTextEditorScreen(const data::RecordObject* cardData = nullptr);
+    bool showTrovecardTextEditorScreen(const data::RecordObject* cardData = nullptr);
     void removeTrovecardTextEditorScreen();
-    void showSettingsScreen();
+    bool showSettingsScreen();
     void removeSettingsScreen();
     void showPopupScreen(const std::string& message, Callback confirmFunction = nullptr,
                          Callback cancelFunction = nullptr, bool useTall = false,
@@ -160,14 +160,30 @@ public:
     // only when none exists (the existing one stays, with its old
     // arguments). Replaced: an existing instance is destroyed first. Every
     // screen kind takes the game module as its first constructor argument.
+    // Both give whether the kind's instance is there afterwards.
     template <typename Screen, typename... Args>
-    void showKept(std::shared_ptr<Screen>& field, Args&&... args) {
-        if (!field) field = std::make_shared<Screen>(this, std::forward<Args>(args)...);
+    bool showKept(std::shared_ptr<Screen>& field, Args&&... args) {
+        return field || build(field, std::forward<Args>(args)...);
     }
     template <typename Screen, typename... Args>
-    void showReplaced(std::shared_ptr<Screen>& field, Args&&... args) {
+    bool showReplaced(std::shared_ptr<Screen>& field, Args&&... args) {
         removeHeld(field);
-        field = std::make_shared<Screen>(this, std::forward<Args>(args)...);
+        return build(field, std::forward<Args>(args)...);
+    }
+    // Makes an instance in its field. One whose set-up fails has released
+    // whatever it had built (each screen's set-up sees to that); the field
+    // stays empty, the error is logged, the user is told in a short notice,
+    // and false tells the screen that asked to stay on view.
+    template <typename Screen, typename... Args>
+    bool build(std::shared_ptr<Screen>& field, Args&&... args) {
+        try {
+            field = std::make_shared<Screen>(this, std::forward<Args>(args)...);
+            return true;
+        } catch (const std::exception& e) {
+            field.reset();
+            screenFailed(e.what());
+            return false;
+        }
     }
     // A remove… operation: takes the instance out of its field, then destroys
     // it; nothing when there is none. A handler of the instance that is
@@ -181,7 +197,16 @@ public:
     }
 
     void showHelp(bool isOnSplash = false);
+    // A one-line notice at the top; a text too long for one line wraps and
+    // the bar grows to hold it.
     void showMessageBar(const std::string& text);
+    // A short notice for the person on screen (a save that failed, save data
+    // that could not be opened, a screen that could not be built): logged,
+    // and shown on the message bar in place of whatever it showed; it goes by
+    // itself after NOTICE_MILLISECONDS (or at a press, as any bar).
+    void showNotice(const std::string& text);
+    static constexpr double NOTICE_MILLISECONDS = 4000;
+    static inline const std::string COULD_NOT_OPEN_NOTICE = "Sorry, that could not be opened.";
     void removeMessageBar(const runtime::events::Event* event = nullptr);
     void showBannerPlaceholder(bool forceLogo = false);
     void updateBannerPlaceholder(double height);
@@ -288,6 +313,8 @@ public:
     bool platformSupportsTouch = false;
 
 private:
+    // A screen or dialog that could not be built: logged, and a notice.
+    void screenFailed(const std::string& message);
     void onStageResize(runtime::events::Event& event);
     void onActivate(runtime::events::Event& event);
     void onDeactivate(runtime::events::Event& event);
@@ -300,6 +327,7 @@ private:
     void useDefaultQuality();
 
     runtime::render::Quality ownQuality = runtime::render::Quality::Medium;
+    TimerId noticeTimer = 0;
     // The stage whose notices the module follows (weak: the stage owns the module).
     std::weak_ptr<runtime::display::DisplayObject> subscribedStage;
 };

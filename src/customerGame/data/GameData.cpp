@@ -1,5 +1,6 @@
 #include "customerGame/data/GameData.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -65,11 +66,36 @@ std::optional<std::string> GameData::getBackgroundCategory(const std::string& sk
     return std::nullopt;
 }
 
+bool GameData::hasBackground(const std::string& sku) const {
+    return std::any_of(backgrounds.begin(), backgrounds.end(), [&](const auto& row) { return row.sku == sku; });
+}
+
 const std::string& GameData::backgroundOrDefault(const std::string& sku) const {
     for (const auto& row : backgrounds) {
         if (row.sku == sku) return row.sku;
     }
     return DEFAULT_BACKGROUND;
+}
+
+bool GameData::hasCustomer(const std::string& rosterId) const {
+    return std::any_of(customers.begin(), customers.end(), [&](const auto& row) { return row.clipName == rosterId; });
+}
+
+bool GameData::hasProp(const std::string& sku) const {
+    return std::any_of(props.begin(), props.end(), [&](const auto& row) { return row.sku == sku; });
+}
+
+bool GameData::hasPose(double frame, bool robot) const {
+    const auto& list = robot ? gearmundPoses : poses;
+    return std::find(list.begin(), list.end(), frame) != list.end();
+}
+
+bool GameData::hasBubbleType(double bubbleType) const {
+    return std::find(bubbleTypes.begin(), bubbleTypes.end(), bubbleType) != bubbleTypes.end();
+}
+
+bool GameData::hasFont(const std::string& font) const {
+    return std::find(fonts.begin(), fonts.end(), font) != fonts.end();
 }
 
 std::vector<std::string> GameData::getCharacterCategories() const {

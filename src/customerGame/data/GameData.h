@@ -83,9 +83,18 @@ public:
     // The prop keys passing the filter, grouped by pack or not as asked.
     std::vector<std::string> propSKUs(const std::optional<std::string>& filter, bool sortByPacks) const;
 
+    // Whether a table has the key a saved record names (records may come
+    // from a build with other tables). A pose is one of the still poses, or
+    // for a robot customer one of its own.
+    bool hasBackground(const std::string& sku) const;
     // The background whose art is drawn for a key: the key itself when the
     // table lists it, else the default background "basics_01".
     const std::string& backgroundOrDefault(const std::string& sku) const;
+    bool hasCustomer(const std::string& rosterId) const;
+    bool hasProp(const std::string& sku) const;
+    bool hasPose(double frame, bool robot = false) const;
+    bool hasBubbleType(double bubbleType) const;
+    bool hasFont(const std::string& font) const;
 
     // --- fields ---
 

@@ -118,6 +118,14 @@ void SceneData::removeBubble(double bubbleID) {
     }
 }
 
+double SceneData::newBubbleID(double now) const {
+    double id = now;
+    for (const auto& bubble : bubbles) {
+        if (bubble.bubbleID >= id) id = bubble.bubbleID + 1;
+    }
+    return id;
+}
+
 void SceneData::setBubbleDepth(int index, double depth) {
     if (index >= 0 && index < static_cast<int>(bubbles.size())) {
         bubbles[static_cast<std::size_t>(index)].depth = depth;

@@ -43,6 +43,11 @@ public:
                    const std::optional<std::string>& text = std::nullopt,
                    const std::optional<std::string>& font = std::nullopt, double bubbleID = -1);
     void removeBubble(double bubbleID);
+    // An identifier for a new bubble: `now` (the current millisecond),
+    // raised past the highest identifier the scene already holds, so that
+    // bubbles made within one millisecond, or a scene saved by a clock that
+    // ran ahead, never share one.
+    double newBubbleID(double now) const;
     void setBubbleDepth(int index, double depth);
 };
 

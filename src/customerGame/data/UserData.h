@@ -4,12 +4,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+
+#include "runtime/io/IoResult.h"
+#include "runtime/io/SaveDatabase.h"
 
 namespace customerGame::core {
 class GameModule;
-}
-namespace runtime::io {
-class SaveDatabase;
 }
 
 namespace customerGame::data {
@@ -41,17 +42,37 @@ public:
     // (nothing is kept between runs without one). Touches no store.
     explicit UserData(core::GameModule* gameObj, std::shared_ptr<runtime::io::SaveDatabase> database = nullptr);
 
-    // Opens the save data (unreadable data is moved aside and kept, and the
-    // run starts empty) and fills the stores, the sound manager's mute flags
-    // and the flags below. A first run leaves the stores empty.
+    // Opens the save data and fills the stores, the sound manager's mute
+    // flags and the flags below. A first run leaves the stores empty. Damaged
+    // data is moved aside and kept (the run starts empty); data that can
+    // only be read is read and the run goes on read-only; the message bar
+    // says which, and where moved data went.
     void loadData();
     // Every store's list and the help-shown keys, in one transaction. Does
-    // nothing before loadData, so a save can never replace unread data.
-    bool saveData();
-    // The mute flags and the five flags, in one transaction.
-    bool saveMuteData();
+    // nothing before loadData, so a save can never replace unread data. A
+    // failure is told on the message bar, once, naming `what` was not saved
+    // ("your Tavi") and why. Without a database nothing is kept, by choice,
+    // and that is no failure.
+    runtime::io::IoResult saveData(std::string_view what = "your changes", bool deleting = false);
+    // saveData of the game module's save-data store; a success when there is
+    // none (a bare module in a test keeps nothing, by choice).
+    static runtime::io::IoResult saveDataOf(core::GameModule* gameObj, std::string_view what,
+                                            bool deleting = false);
+    // The mute flags and the five flags, in one transaction; a failure is
+    // told as for saveData.
+    runtime::io::IoResult saveMuteData();
+    // Tells the person on screen that something could not be saved (or
+    // deleted) and why, in plain words.
+    void announceFailedSave(std::string_view what, const runtime::io::IoResult& failure, bool deleting = false);
+    // The notice for a failed save: "Not enough disk space to save your Tavi".
+    static std::string failedSaveNotice(std::string_view what, runtime::io::IoResult::Cause cause,
+                                        bool deleting = false);
+    // The notice at start for save data that could not be opened as usual
+    // (none when it opened normally).
+    static std::string openNotice(const runtime::io::SaveDatabase::OpenResult& opened);
     // Empties the Tavi, card and scene stores (scene pictures too) and
-    // persists; saved outfits and settings are kept.
+    // persists; saved outfits and settings are kept. When the save data
+    // cannot be written, every store and picture stays as it was.
     void deleteAllData();
 
     bool hasTrained(const std::string& key) const { return trainedKeys.contains(key); }

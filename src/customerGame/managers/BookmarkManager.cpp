@@ -53,6 +53,8 @@ std::vector<std::string> BookmarkManager::getBookmarkIDsForScroller() const {
 }
 
 bool BookmarkManager::saveBookmark(RecordObject& obj) {
+    std::vector<std::string> before = bookmarks;
+    const RecordObject given = obj;
     const RecordValue* current = obj.find("bookmarkID");
     if (!current || current->isNull() || current->toNumber() == -1) {
         double id = IdentifierClock::newIdentifier();
@@ -71,15 +73,19 @@ bool BookmarkManager::saveBookmark(RecordObject& obj) {
             bookmarks.insert(bookmarks.begin(), dataObjectToString(obj));
         }
     }
-    persist();
-    return true;
+    if (persist()) return true;
+    bookmarks = std::move(before);
+    obj = given;
+    return false;
 }
 
 bool BookmarkManager::deleteBookmark(double id) {
+    std::vector<std::string> before = bookmarks;
     int index = getIndexForID(id);
     if (index >= 0) bookmarks.erase(bookmarks.begin() + index);
-    persist();
-    return index >= 0;
+    if (persist(true)) return index >= 0;
+    bookmarks = std::move(before);
+    return false;
 }
 
 std::string BookmarkManager::dataObjectToString(const RecordObject& obj) {
@@ -101,8 +107,8 @@ std::optional<BookmarkManager::RecordObject> BookmarkManager::dataStringToObject
     return outfit;
 }
 
-void BookmarkManager::persist() const {
-    if (gameObj && gameObj->userData) gameObj->userData->saveData();
+bool BookmarkManager::persist(bool deleting) const {
+    return data::UserData::saveDataOf(gameObj, "your outfit", deleting).ok();
 }
 
 }  // namespace customerGame::managers

@@ -33,8 +33,12 @@ public:
     std::vector<std::string> getBookmarkIDsForScroller() const;
 
     // A missing, -1 or null bookmarkID makes a new outfit (identifier written
-    // into obj). Always true.
+    // into obj); then persists. When the save data cannot be written the
+    // store is as it was (obj keeps its old bookmarkID), the message bar
+    // says why, and the answer is false.
     bool saveBookmark(RecordObject& obj);
+    // Gives whether the outfit was there and is now gone; a deletion that
+    // cannot be persisted is undone.
     bool deleteBookmark(double id);
 
     // The outfit string format. A string that fails the checks is logged and
@@ -43,7 +47,7 @@ public:
     static std::optional<RecordObject> dataStringToObject(std::string_view text);
 
 private:
-    void persist() const;
+    bool persist(bool deleting = false) const;
 
     core::GameModule* gameObj;
     std::vector<std::string> bookmarks;

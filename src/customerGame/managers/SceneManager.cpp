@@ -119,8 +119,11 @@ bool SceneManager::saveScene(RecordObject& obj, const Picture& image, const Pict
 
 bool SceneManager::saveSceneWith(RecordObject& obj, const Picture& image, bool imageAlpha, const Picture& thumb,
                                  bool thumbAlpha) {
+    const std::vector<std::string> before = scenes;
+    const RecordObject given = obj;
     double sceneID = obj.number("sceneID");
-    if (sceneID == -1) {
+    const bool isNew = sceneID == -1;
+    if (isNew) {
         sceneID = IdentifierClock::newIdentifier();
         obj.set("sceneID", sceneID);
         scenes.insert(scenes.begin(), sceneDataObjectToString(obj));
@@ -135,43 +138,68 @@ bool SceneManager::saveSceneWith(RecordObject& obj, const Picture& image, bool i
         }
     }
 
-    // Both pictures are encoded first and then written together, so they
-    // share the waits for the disk; a picture that cannot be encoded is
-    // skipped and its old file kept.
-    bool picturesWritten = true;
+    // Both pictures are encoded first and written together, so they share
+    // the waits for the disk. Without a storage directory pictures are not
+    // kept at all, by choice.
+    runtime::io::IoResult result = runtime::io::IoResult::success();
     double start = now();
     std::vector<EncodedPicture> encoded;
-    if (image) {
-        if (auto picture = encodePicture(*image, imageAlpha, sceneID, false)) encoded.push_back(std::move(*picture));
-        else picturesWritten = false;
-    }
+    auto encode = [&](const Picture& picture, bool alpha, bool isThumb) {
+        if (!picture || !storage || !result) return;
+        if (auto done = encodePicture(*picture, alpha, sceneID, isThumb)) {
+            encoded.push_back(std::move(*done));
+        } else {
+            result = runtime::io::IoResult::failure("the scene picture could not be made");
+        }
+    };
+    encode(image, imageAlpha, false);
     long long imageTime = elapsed(start);
     start = now();
-    if (thumb) {
-        if (auto picture = encodePicture(*thumb, thumbAlpha, sceneID, true)) encoded.push_back(std::move(*picture));
-        else picturesWritten = false;
-    }
+    encode(thumb, thumbAlpha, true);
     long long thumbTime = elapsed(start);
     start = now();
-    picturesWritten = writePictures(encoded) && picturesWritten;
+
+    // The record is committed once the new pictures are on disk and before
+    // they replace the old ones: a scene is never listed without its
+    // pictures, nor its old record shown with new pictures.
+    bool recordTried = false;
+    bool recordCommitted = false;
+    auto commitRecord = [&] {
+        recordTried = true;
+        runtime::io::IoResult saved = data::UserData::saveDataOf(gameObj, "your scene");
+        recordCommitted = saved.ok();
+        return saved;
+    };
+    if (result) result = encoded.empty() ? commitRecord() : writePictures(encoded, commitRecord);
     long long writeTime = elapsed(start);
     std::string timing =
         "Save Image: " + std::to_string(imageTime) + " ms. Thumb: " + std::to_string(thumbTime) +
         " ms. Write: " + std::to_string(writeTime) + " ms.";
     Tracer::log(timing);
     if (gameObj && gameObj->isDebugging) gameObj->showMessageBar(timing);
+    if (result) return true;
 
-    if (gameObj && gameObj->userData) gameObj->userData->saveData();
-    return picturesWritten;
+    // Undone: the store, the caller's object form and the save data show
+    // what was there before; a new scene leaves no picture behind.
+    scenes = before;
+    obj = given;
+    if (recordCommitted) data::UserData::saveDataOf(gameObj, "your scene");
+    if (isNew) removeImage(sceneID);
+    const bool toldByTheSaveData = recordTried && !recordCommitted;
+    if (!toldByTheSaveData && gameObj && gameObj->userData) gameObj->userData->announceFailedSave("your scene", result);
+    return false;
 }
 
 bool SceneManager::deleteScene(double sceneID) {
+    const std::vector<std::string> before = scenes;
     int index = getIndexForID(sceneID);
-    if (index >= 0) {
-        scenes.erase(scenes.begin() + index);
-        removeImage(sceneID);
+    if (index >= 0) scenes.erase(scenes.begin() + index);
+    if (!data::UserData::saveDataOf(gameObj, "your scene", true)) {
+        scenes = before;
+        return false;
     }
-    if (gameObj && gameObj->userData) gameObj->userData->saveData();
+    // The pictures go only once the record is gone for good.
+    if (index >= 0) removeImage(sceneID);
     return index >= 0;
 }
 
@@ -216,16 +244,14 @@ std::optional<SceneManager::EncodedPicture> SceneManager::encodePicture(const ru
     return picture;
 }
 
-bool SceneManager::writePictures(const std::vector<EncodedPicture>& pictures) {
-    if (pictures.empty()) return true;
+runtime::io::IoResult SceneManager::writePictures(const std::vector<EncodedPicture>& pictures,
+                                                  const runtime::io::StorageDirectory::BeforeReplacing& beforeReplacing) {
+    if (pictures.empty()) return beforeReplacing ? beforeReplacing() : runtime::io::IoResult::success();
     std::vector<runtime::io::StorageDirectory::FileBytes> files;
     for (const EncodedPicture& picture : pictures) files.push_back({picture.path, picture.bytes});
-    runtime::io::IoResult written = storage->writeAll(files);
-    if (!written) {
-        Tracer::error("Error saving image: " + written.message());
-        return false;
-    }
-    return true;
+    runtime::io::IoResult written = storage->writeAll(files, beforeReplacing);
+    if (!written) Tracer::error("Error saving image: " + written.message());
+    return written;
 }
 
 bool SceneManager::writePicture(const runtime::io::RasterView& img, bool withAlpha, double sceneID, bool isThumb) {
@@ -233,7 +259,7 @@ bool SceneManager::writePicture(const runtime::io::RasterView& img, bool withAlp
     if (!picture) return false;
     std::vector<EncodedPicture> one;
     one.push_back(std::move(*picture));
-    return writePictures(one);
+    return writePictures(one).ok();
 }
 
 void SceneManager::removeImage(double sceneID) {

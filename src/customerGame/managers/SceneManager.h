@@ -9,12 +9,10 @@
 
 #include "customerGame/data/RecordObject.h"
 #include "runtime/io/RasterImage.h"
+#include "runtime/io/StorageDirectory.h"
 
 namespace customerGame::core {
 class GameModule;
-}
-namespace runtime::io {
-class StorageDirectory;
 }
 namespace runtime::display {
 class PixelBuffer;
@@ -44,12 +42,15 @@ public:
     double getSceneIDForIndex(int index) const;
 
     // Stores the scene (a new one, sceneID -1, gets its identifier written
-    // into obj) and writes the given pictures, then persists. The record is
-    // saved in any case; false tells the caller that a picture could not be
-    // written (the old picture file is kept).
+    // into obj), writes the given pictures and persists, all or nothing:
+    // when a picture or the save data cannot be written, the store, obj and
+    // the files are as they were, the message bar says why, and the answer
+    // is false.
     bool saveScene(RecordObject& obj, const Picture& image, const Picture& thumb = std::nullopt);
     // The same with the editors' pixel buffers (either may be null).
     bool saveScene(RecordObject& obj, const Bitmap& image, const Bitmap& thumb = nullptr);
+    // Gives whether the scene was there and is now gone; a deletion that
+    // cannot be persisted is undone (its pictures stay).
     bool deleteScene(double sceneID);
 
     // Encodes first, then replaces the file atomically; on any failure the
@@ -82,7 +83,10 @@ private:
     };
     std::optional<EncodedPicture> encodePicture(const runtime::io::RasterView& img, bool withAlpha, double sceneID,
                                                 bool isThumb);
-    bool writePictures(const std::vector<EncodedPicture>& pictures);
+    // Writes the files atomically; beforeReplacing runs once they are on
+    // disk and before they replace the old ones (alone when there are none).
+    runtime::io::IoResult writePictures(const std::vector<EncodedPicture>& pictures,
+                                        const runtime::io::StorageDirectory::BeforeReplacing& beforeReplacing = {});
     bool writePicture(const runtime::io::RasterView& img, bool withAlpha, double sceneID, bool isThumb);
     static runtime::io::RasterView viewOf(const runtime::display::PixelBuffer& buffer);
 

@@ -114,6 +114,8 @@ double TaviManager::getWorkerIDForIndex(int index) const {
 }
 
 bool TaviManager::saveTavi(RecordObject& obj) {
+    std::vector<std::string> before = tavis;
+    const RecordObject given = obj;
     double id = obj.number("workerID");
     if (id == -1) {
         obj.set("workerID", IdentifierClock::newIdentifier());
@@ -128,16 +130,26 @@ bool TaviManager::saveTavi(RecordObject& obj) {
             tavis.insert(tavis.begin(), dataObjectToString(obj));
         }
     }
-    persist();
-    return true;
+    if (persist()) return true;
+    tavis = std::move(before);
+    obj = given;
+    return false;
 }
 
 bool TaviManager::deleteTavi(double id) {
+    std::vector<std::string> before = tavis;
+    std::vector<std::string> cardsBefore;
+    if (gameObj && gameObj->trovecardManager) cardsBefore = gameObj->trovecardManager->getDataToSave();
     int index = getIndexForID(id);
     if (index >= 0) tavis.erase(tavis.begin() + index);
     deleteCard(id);
-    persist();
-    return index >= 0;
+    if (persist(true)) return index >= 0;
+    tavis = std::move(before);
+    if (gameObj && gameObj->trovecardManager) {
+        gameObj->trovecardManager->clearAllData();
+        gameObj->trovecardManager->loadAllTrovecards(cardsBefore);
+    }
+    return false;
 }
 
 std::string TaviManager::createSceneString(const RecordObject& obj) { return dataObjectToString(obj); }
@@ -213,8 +225,8 @@ std::optional<TaviManager::RecordObject> TaviManager::dataStringToObject(std::st
     return record;
 }
 
-void TaviManager::persist() const {
-    if (gameObj && gameObj->userData) gameObj->userData->saveData();
+bool TaviManager::persist(bool deleting) const {
+    return data::UserData::saveDataOf(gameObj, "your Tavi", deleting).ok();
 }
 
 void TaviManager::deleteCard(double id) const {

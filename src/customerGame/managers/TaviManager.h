@@ -37,10 +37,14 @@ public:
     std::optional<RecordObject> getDataForIndex(int index) const;
     double getWorkerIDForIndex(int index) const;
 
-    // Stores the object form; a new Tavi (workerID -1) gets the current time
-    // as its identifier, written into obj. Always true.
+    // Stores the object form and persists; a new Tavi (workerID -1) gets the
+    // current time as its identifier, written into obj. When the save data
+    // cannot be written the store is as it was (obj keeps -1), the message
+    // bar says why, and the answer is false.
     bool saveTavi(RecordObject& obj);
-    // Removes the Tavi and its card, then persists once.
+    // Removes the Tavi and its card, then persists once. Gives whether the
+    // Tavi was there and is now gone: a deletion that cannot be persisted
+    // is undone (and told on the message bar).
     bool deleteTavi(double id);
 
     static std::string createSceneString(const RecordObject& obj);
@@ -58,7 +62,7 @@ public:
     static std::optional<RecordObject> dataStringToObject(std::string_view text);
 
 private:
-    void persist() const;
+    bool persist(bool deleting = false) const;
     void deleteCard(double id) const;
 
     core::GameModule* gameObj;

@@ -58,14 +58,16 @@ bool TrovecardManager::saveTrovecard(const RecordObject& obj) {
         Tracer::error("Error saving card for workerID " + obj.text("workerID") + ": the card has no figure");
         return false;
     }
+    std::vector<std::string> before = trovecards;
     int index = getIndexForID(obj.number("workerID"));
     if (index >= 0) {
         trovecards[static_cast<std::size_t>(index)] = *text;
     } else {
         trovecards.push_back(*text);
     }
-    if (gameObj && gameObj->userData) gameObj->userData->saveData();
-    return true;
+    if (data::UserData::saveDataOf(gameObj, "your card").ok()) return true;
+    trovecards = std::move(before);
+    return false;
 }
 
 bool TrovecardManager::deleteTrovecard(double workerID) {
@@ -90,6 +92,9 @@ std::optional<std::string> TrovecardManager::trovecardDataObjectToString(const R
 TrovecardManager::RecordObject TrovecardManager::trovecardStringToObject(std::string_view text) {
     std::vector<std::string> tokens = RecordText::split(text, '{');
     bool damaged = tokens.size() < kCardTokens;
+    // A string cut short before its figure has none, rather than a figure of
+    // empty tokens (at scale 0, nowhere).
+    const bool hasFigure = tokens.size() > 6 && !tokens[6].empty();
     tokens.resize(std::max(tokens.size(), kCardTokens));
     RecordObject card;
     card.set("workerID", RecordText::toNumber(tokens[0]));
@@ -98,7 +103,11 @@ TrovecardManager::RecordObject TrovecardManager::trovecardStringToObject(std::st
     card.set("bgX", RecordText::toNumber(tokens[3]));
     card.set("bgY", RecordText::toNumber(tokens[4]));
     card.set("bgScale", RecordText::toNumber(tokens[5]));
-    card.set("tavi", SceneManager::taviStringToEntry(tokens[6], damaged));
+    if (hasFigure) {
+        card.set("tavi", SceneManager::taviStringToEntry(tokens[6], damaged));
+    } else {
+        card.set("tavi", nullptr);
+    }
     for (std::size_t i = 0; i < kBackTexts.size(); ++i) card.set(kBackTexts[i], tokens[7 + i]);
     if (damaged) {
         Tracer::error("Error reading card string: missing tokens, read as empty (" +

@@ -34,7 +34,8 @@ public:
 
     // Replaces the card of that Tavi in place or appends it, then persists.
     // A card without a figure cannot be written: it is refused with an error
-    // line and false.
+    // line and false. When the save data cannot be written the store is as
+    // it was, the message bar says why, and the answer is false.
     bool saveTrovecard(const RecordObject& obj);
     // Does not persist: the Tavi deletion that calls it does.
     bool deleteTrovecard(double workerID);

@@ -34,6 +34,7 @@ FinishPanel::FinishPanel(core::GameModule* gameObj, const std::shared_ptr<Contai
     if (container) container->addChild(clip);
     if (auto save = child("save_btn")) save->addEventListener(PointerEvent::POINTER_DOWN, this, &FinishPanel::onSavePress);
     if (auto box = child("textbox")) box->addEventListener(PointerEvent::POINTER_DOWN, this, &FinishPanel::onTextboxPress);
+    if (gameObj && gameObj->apiHelper) gameObj->apiHelper->addEventListener(SAVE_FAILED, this, &FinishPanel::onSaveFailed);
 }
 
 FinishPanel::~FinishPanel() { destroy(); }
@@ -106,7 +107,13 @@ void FinishPanel::onSavePress(Event&) {
     });
 }
 
+void FinishPanel::onSaveFailed(Event&) {
+    if (auto save = child("save_btn")) save->setVisible(true);
+    if (auto box = child("textbox")) box->setVisible(true);
+}
+
 void FinishPanel::destroy() {
+    if (gameObj && gameObj->apiHelper) gameObj->apiHelper->removeEventListener(SAVE_FAILED, this, &FinishPanel::onSaveFailed);
     if (gameObj && delayTimer) gameObj->stopTimer(delayTimer);
     delayTimer = 0;
     if (inputScreen) {

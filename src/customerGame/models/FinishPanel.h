@@ -23,7 +23,8 @@ namespace customerGame::models {
 // above a save button. A tap on the name opens a single-line text entry and
 // the name typed comes back on the bus as "changeName"; a tap on save hides
 // the name and the button and sends "clickedFinish" 70 ms later, on which
-// the editor saves and leaves.
+// the editor saves and leaves. An editor whose save failed stays and sends
+// "saveFailed", on which the name and the button come back.
 //
 // A blank entry keeps the name the panel shows (an owner's placeholder
 // included), so closing the entry always sends a name.
@@ -39,6 +40,7 @@ public:
     static inline const std::string OPENED_TEXT_INPUT = "openedTextInput";
     static inline const std::string SHOW_FINISH_PANEL = "showFinishPanel";
     static inline const std::string CLICKED_FINISH = "clickedFinish";
+    static inline const std::string SAVE_FAILED = "saveFailed";
 
     FinishPanel(core::GameModule* gameObj, const std::shared_ptr<runtime::display::Container>& container, double x,
                 double y, bool isTrovecard = false);
@@ -61,6 +63,7 @@ public:
 private:
     void onTextboxPress(runtime::events::Event& event);
     void onSavePress(runtime::events::Event& event);
+    void onSaveFailed(runtime::events::Event& event);
     void openTextInput();
     void onTextInputClosed(const std::string& text);
     void showName();

@@ -9,6 +9,7 @@
 #include "art/symbols/rig/workerModel.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/GameData.h"
+#include "customerGame/data/MissingContent.h"
 #include "customerGame/data/PropData.h"
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/models/SceneTaviModel.h"
@@ -73,15 +74,30 @@ void SceneTavi::setupClip(double x, double y, double scale) {
     }
 }
 
+// A figure whose model cannot be built stays in the scene as an empty clip:
+// it keeps its place among the scene's figures (and its entry in the record)
+// but draws nothing and cannot be picked.
 void SceneTavi::setupWorker(data::WorkerData* record) {
     workerData = record;
-    worker = std::make_unique<WorkerTavi>(gameObj, clip, workerData, workerClipX, workerClipY, 1, false, false, false,
-                                          false, true);
+    try {
+        worker = std::make_unique<WorkerTavi>(gameObj, clip, workerData, workerClipX, workerClipY, 1, false, false,
+                                              false, false, true);
+    } catch (const std::exception& e) {
+        Tracer::error(std::string("Could not draw the Tavi in the scene: ") + e.what());
+    }
 }
 
 void SceneTavi::setupCustomer(const std::string& type, double style) {
     customerType = type;
-    customer = std::make_shared<Customer>(gameObj, clip, type, workerClipX, workerClipY, 1, style);
+    if (gameObj && gameObj->gameData && !gameObj->gameData->hasCustomer(type)) {
+        data::MissingContent::report("customer", type);
+        return;
+    }
+    try {
+        customer = std::make_shared<Customer>(gameObj, clip, type, workerClipX, workerClipY, 1, style);
+    } catch (const std::exception& e) {
+        Tracer::error("Could not draw customer " + type + ": " + e.what());
+    }
 }
 
 // --- lookups -------------------------------------------------------------

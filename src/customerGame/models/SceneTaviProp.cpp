@@ -10,6 +10,7 @@
 #include "art/symbols/rig/workerModel.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/GameData.h"
+#include "customerGame/data/MissingContent.h"
 #include "customerGame/data/PropData.h"
 #include "customerGame/models/SceneTavi.h"
 #include "customerGame/models/SceneTaviModel.h"
@@ -73,10 +74,26 @@ void SceneTavi::setProp(const std::optional<std::string>& sku) {
     if (!r) return;
 
     removePropClips();
-    propSKU = sku;
-    if (!sku) {
+    // An empty key (a damaged record) is no prop.
+    propSKU = sku && !sku->empty() ? sku : std::nullopt;
+    if (!propSKU) {
         setHandFrame(true, 0);
         setHandFrame(false, 0);
+        return;
+    }
+
+    // A figure never claims a prop it does not show: a scene saved now
+    // would otherwise keep a SKU that was never drawn.
+    auto showNone = [this] {
+        removePropClips();
+        propSKU.reset();
+        propHandFlipped = false;
+        setHandFrame(true, 0);
+        setHandFrame(false, 0);
+    };
+    if (gameObj && gameObj->gameData && !gameObj->gameData->hasProp(*sku)) {
+        data::MissingContent::report("prop", *sku);
+        showNone();
         return;
     }
 
@@ -95,14 +112,8 @@ void SceneTavi::setProp(const std::optional<std::string>& sku) {
         f.type = propType().value_or("");
         if (!fitTwoHand(f) && !fitFootBodyVehicle(f) && !fitInstrumentWeightGrip(f)) fitCarried(f);
     } catch (const std::exception& e) {
-        // A figure never claims a prop it does not show: a scene saved now
-        // would otherwise keep a SKU that was never drawn.
         Tracer::error("Error setting prop " + *sku + ": " + e.what());
-        removePropClips();
-        propSKU.reset();
-        propHandFlipped = false;
-        setHandFrame(true, 0);
-        setHandFrame(false, 0);
+        showNone();
         return;
     }
 

@@ -222,6 +222,13 @@ private:
     FaceClips faceClips() const;
 
     bool has(const std::string& sku, std::uint32_t flags) const;
+    // Whether the slot holds an item the catalogue has. A key it lacks (a
+    // saved record from another build) is reported once and leaves that
+    // slot's parts out; the record keeps the key.
+    bool wears(const std::string& sku) const;
+    // A head part on its frame, or null (logged) when the library cannot
+    // make it: that part is left out and the rest of the head is built.
+    std::shared_ptr<Clip> makeHeadPart(const std::string& symbol, int frame = 1) const;
     ColorTransform createColorTransform(double color, bool special = false) const;
     // Tints the colour children of a part the way the catalogue does.
     void tintPart(Clip& part, const std::string& sku) const;

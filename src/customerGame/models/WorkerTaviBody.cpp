@@ -7,6 +7,7 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/ClothingItem.h"
+#include "customerGame/data/MissingContent.h"
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/models/WorkerTavi.h"
 #include "runtime/display/Clip.h"
@@ -62,6 +63,13 @@ runtime::geom::ColorTransform WorkerTavi::createColorTransform(double color, boo
 
 bool WorkerTavi::has(const std::string& sku, std::uint32_t flags) const {
     return !sku.empty() && gameObj && gameObj->clothingData && gameObj->clothingData->clothingHasOption(sku, flags);
+}
+
+bool WorkerTavi::wears(const std::string& sku) const {
+    if (sku.empty() || !gameObj || !gameObj->clothingData) return false;
+    if (gameObj->clothingData->clothingExists(sku)) return true;
+    data::MissingContent::report("clothing item", data::ClothingData::getBaseSKU(sku));
+    return false;
 }
 
 void WorkerTavi::updateWeight() {

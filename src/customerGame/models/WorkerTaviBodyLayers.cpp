@@ -72,7 +72,7 @@ void WorkerTavi::redoBody() {
         return S(I::OPTIONS_IS_SHORTTOP) && !A(I::OPTIONS_ACCBEHINDBELT) && !A(I::OPTIONS_IS_OVERALLS);
     };
     auto waistCover = [&] {
-        return (!w.jacket.empty() && !J(I::OPTIONS_IS_CROPPED_JACKET)) || A(I::OPTIONS_IS_OVERALLS) ||
+        return (wears(w.jacket) && !J(I::OPTIONS_IS_CROPPED_JACKET)) || A(I::OPTIONS_IS_OVERALLS) ||
                A(I::OPTIONS_ACC_AROUND_WAIST);
     };
     auto beltChoice = [&]() -> Belt {
@@ -105,7 +105,7 @@ void WorkerTavi::redoBody() {
     // ever covers the front arm.
     const auto sleeveHidden = [&](bool front, bool hides) { return hides && (front || !C(I::OPTIONS_ONLYONEARM)); };
     const bool gloveflare = hasClothingCondition("gloveflare");
-    const bool armPiece = !w.accc.empty() && !C(I::OPTIONS_IS_ELBOWPAD) && !C(I::OPTIONS_GLOVESOVERJACKET);
+    const bool armPiece = wears(w.accc) && !C(I::OPTIONS_IS_ELBOWPAD) && !C(I::OPTIONS_GLOVESOVERJACKET);
 
     // 1. The back of the body accessory.
     if (A(I::OPTIONS_HAS_BACKBODY)) {
@@ -113,9 +113,9 @@ void WorkerTavi::redoBody() {
         add(staysBack ? body : backAcca, w.acca, "_back", -1, staysBack);
     }
     // 2. A Tavi always wears pants.
-    if (!isMannequin && !clothing.clothingExists(w.pants)) w.pants = FALLBACK_PANTS;
+    if (!isMannequin && !wears(w.pants)) w.pants = FALLBACK_PANTS;
     // 3. Pants (or a skirt that has to go under the shirt).
-    if (!w.pants.empty() && !hidePants() && (!skirtCut() || S(I::OPTIONS_IS_DRESS) || shortTop())) {
+    if (wears(w.pants) && !hidePants() && (!skirtCut() || S(I::OPTIONS_IS_DRESS) || shortTop())) {
         if (skirtCut() && S(I::OPTIONS_IS_DRESS)) {
             // A skirt under a dress would show through its hem: plain pants
             // in the skirt's colour stand in for it.
@@ -131,7 +131,7 @@ void WorkerTavi::redoBody() {
         }
     }
     // 4. A belt under the shirt.
-    if (!w.accb.empty() && !A(I::OPTIONS_ACCBEHINDBELT) && !hidePants() && !B(I::OPTIONS_BELT_ABOVESHIRT)) {
+    if (wears(w.accb) && !A(I::OPTIONS_ACCBEHINDBELT) && !hidePants() && !B(I::OPTIONS_BELT_ABOVESHIRT)) {
         addBelt(beltChoice());
     }
     // 5. The body accessory's neck behind the collar.
@@ -147,13 +147,13 @@ void WorkerTavi::redoBody() {
         }
     }
     // 7. A Tavi always wears a shirt.
-    if (!isMannequin && !clothing.clothingExists(w.shirt)) w.shirt = FALLBACK_SHIRT;
+    if (!isMannequin && !wears(w.shirt)) w.shirt = FALLBACK_SHIRT;
     // 8. The shirt.
     bool shirtForearms = false;
-    if (!w.shirt.empty()) {
+    if (wears(w.shirt)) {
         if (!J(I::OPTIONS_HIDE_SHIRTBODY)) {
             const bool alt = S(I::OPTIONS_HAS_ALTERNATEBODY) &&
-                             ((waistCover() || (!w.jacket.empty() && S(I::OPTIONS_IS_SHORTTOP)) ||
+                             ((waistCover() || (wears(w.jacket) && S(I::OPTIONS_IS_SHORTTOP)) ||
                                (skirtCut() && !S(I::OPTIONS_IS_SHORTTOP))) ||
                               (S(I::OPTIONS_IS_SHORTTOP) && !A(I::OPTIONS_ACCBEHINDBELT) && !hidePants() &&
                                B(I::OPTIONS_BELT_ABOVESHIRT) &&
@@ -211,7 +211,7 @@ void WorkerTavi::redoBody() {
     // 11. Overalls behind a skirt.
     if (A(I::OPTIONS_ACC_BEHINDJACKET) && A(I::OPTIONS_IS_OVERALLS) && A(I::OPTIONS_HAS_FRONTBODY) && skirtCut() &&
         !S(I::OPTIONS_IS_DRESS)) {
-        if (A(I::OPTIONS_HAS_ALTERNATEBODY) && !w.jacket.empty()) {
+        if (A(I::OPTIONS_HAS_ALTERNATEBODY) && wears(w.jacket)) {
             Tracer::log("(overalls behind high skirt - alternate)");
             add(body, w.acca, "_front_alternate");
         } else {
@@ -220,10 +220,10 @@ void WorkerTavi::redoBody() {
         }
     }
     // 12. A skirt over the shirt.
-    if (!w.pants.empty() && !hidePants() && skirtCut() && !S(I::OPTIONS_IS_DRESS) && !shortTop()) {
+    if (wears(w.pants) && !hidePants() && skirtCut() && !S(I::OPTIONS_IS_DRESS) && !shortTop()) {
         add(body, w.pants, P(I::OPTIONS_HAS_ALTERNATEBODY) && waistCover() ? "_alternate" : "", -1, false, "highskirt");
     }
-    const bool beltFree = !w.accb.empty() && !A(I::OPTIONS_ACCBEHINDBELT);
+    const bool beltFree = wears(w.accb) && !A(I::OPTIONS_ACCBEHINDBELT);
     // 13. A belt over the shirt.
     if (beltFree && !hidePants() && B(I::OPTIONS_BELT_ABOVESHIRT) &&
         (!S(I::OPTIONS_IS_DRESS) || !B(I::OPTIONS_BELT_HIDEWITHDRESS))) {
@@ -243,7 +243,7 @@ void WorkerTavi::redoBody() {
     if (A(I::OPTIONS_ACC_BEHINDJACKET) && A(I::OPTIONS_HAS_FRONTBODY) &&
         (!A(I::OPTIONS_IS_OVERALLS) ||
          !(S(I::OPTIONS_IS_DRESS) || P(I::OPTIONS_IS_HIGHSKIRT) || P(I::OPTIONS_IS_MIDWAIST)))) {
-        if (A(I::OPTIONS_HAS_ALTERNATEBODY) && !w.jacket.empty()) {
+        if (A(I::OPTIONS_HAS_ALTERNATEBODY) && wears(w.jacket)) {
             Tracer::log("(Overalls in front - Alternate)");
             add(body, w.acca, "_front_alternate");
         } else {
@@ -255,7 +255,7 @@ void WorkerTavi::redoBody() {
         add(neck, w.acca, "_neck");
     }
     // 18. A belt in front of the body accessory.
-    if (!w.accb.empty() && A(I::OPTIONS_ACCBEHINDBELT) && !hidePants()) {
+    if (wears(w.accb) && A(I::OPTIONS_ACCBEHINDBELT) && !hidePants()) {
         if (P(I::OPTIONS_IS_HIGHSKIRT)) {
             add(body, w.accb, "_high", -1, false, "highbelt");
         } else if (P(I::OPTIONS_IS_MIDWAIST)) {
@@ -265,7 +265,7 @@ void WorkerTavi::redoBody() {
         }
     }
     // 19. The jacket.
-    if (!w.jacket.empty()) {
+    if (wears(w.jacket)) {
         add(body, w.jacket, "_body", -1, false, "jacket");
         if (J(I::OPTIONS_HAS_NECK) && !S(I::OPTIONS_HIDE_JACKETNECK) && !A(I::OPTIONS_HIDE_JACKETNECK)) {
             add(neck, w.jacket, "_neck");

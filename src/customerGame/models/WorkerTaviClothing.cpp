@@ -61,7 +61,8 @@ std::string WorkerTavi::typeDataOf(const DisplayObject& part) const {
 
 void WorkerTavi::addClothing(Container& holderClip, const std::string& artName, double frame, const std::string& sku,
                              bool addToBack, const std::string& typeLabel) {
-    if (!clip) return;
+    // A key the catalogue lacks has no art to try; wears() reports it.
+    if (!clip || (!sku.empty() && !wears(sku))) return;
     const std::string symbol = "worker_" + artName;
     try {
         const auto& clothing = *gameObj->clothingData;
@@ -208,7 +209,7 @@ void WorkerTavi::redoShoes() {
     if (back) removeExistingClothing(*back);
     const WorkerData& w = *workerData;
     bool showSkin = true;
-    if (!w.shoes.empty()) {
+    if (wears(w.shoes)) {
         const std::string art = gameObj->clothingData->formatTag(w.shoes, w.gender);
         if (front) addClothing(*front, art, 1, w.shoes);
         if (back) addClothing(*back, art, 1, w.shoes);

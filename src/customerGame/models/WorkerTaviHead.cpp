@@ -30,13 +30,6 @@ constexpr const char* TAMSEL_BANGS = "hairparts_b_tamsel";
 constexpr const char* VERRA_HAIR = "hair_verrapigtails";
 constexpr const char* VERRA_HAT_BASE = "tintclothes_pizzahat";
 
-// Head pieces are not guarded: a missing symbol ends the rebuild here.
-std::shared_ptr<Clip> makePart(const std::string& symbol, int frame = 1) {
-    auto part = ClipUtility::getNewMovieClip(symbol, false, false);
-    part->gotoAndStop(frame);
-    return part;
-}
-
 void childrenToFrame(const std::shared_ptr<Clip>& part, std::initializer_list<const char*> names, int frame) {
     if (!part) return;
     for (const char* name : names) {
@@ -47,6 +40,17 @@ void childrenToFrame(const std::shared_ptr<Clip>& part, std::initializer_list<co
 enum Layer { PLAIN = 0, ABOVE_HAIR = 1, ABOVE_HAIR_AND_BANGS = 2, ABOVE_HAT = 3 };
 
 }  // namespace
+
+std::shared_ptr<Clip> WorkerTavi::makeHeadPart(const std::string& symbol, int frame) const {
+    try {
+        auto part = ClipUtility::getNewMovieClip(symbol, false, false);
+        part->gotoAndStop(frame);
+        return part;
+    } catch (const std::exception& e) {
+        Tracer::error("Error adding head part " + symbol + ": " + e.what());
+        return nullptr;
+    }
+}
 
 void WorkerTavi::redoHead() {
     Tracer::log("(Redo Head)");
@@ -69,17 +73,19 @@ void WorkerTavi::redoHead() {
                    has(w.facialhair, ClothingItem::OPTIONS_FACIALHAIR_HAS_FADE)) {
             frame = 5;
         }
-        facialHairBaseClip = makePart("worker_" + w.facialhair + "_base", frame);
-        inside->addChild(facialHairBaseClip);
+        facialHairBaseClip = makeHeadPart("worker_" + w.facialhair + "_base", frame);
+        if (facialHairBaseClip) inside->addChild(facialHairBaseClip);
     }
 
     updateFacialParts();
 
     if (has(w.hat, ClothingItem::OPTIONS_HAT_INCLUDESBACK)) {
         const auto& clothing = *gameObj->clothingData;
-        hatClip2 = makePart("worker_" + clothing.formatTag(w.hat, w.gender) + "_back");
-        tintPart(*hatClip2, w.hat);
-        if (has(w.hat, ClothingItem::OPTIONS_HAT_COWL)) {
+        hatClip2 = makeHeadPart("worker_" + clothing.formatTag(w.hat, w.gender) + "_back");
+        if (hatClip2) tintPart(*hatClip2, w.hat);
+        if (!hatClip2) {
+            // The hat is drawn without its back part.
+        } else if (has(w.hat, ClothingItem::OPTIONS_HAT_COWL)) {
             const int at = facialHairBaseClip ? inside->getChildIndex(facialHairBaseClip.get()) + 1 : 1;
             inside->addChildAt(hatClip2, std::min(at, inside->numChildren()));
         } else if (Clip* back = insideOf("back_hat")) {
@@ -88,43 +94,44 @@ void WorkerTavi::redoHead() {
     }
 
     if (has(w.facialhair, ClothingItem::OPTIONS_HAS_MOUTH_FACIALHAIR) && !noBeard) {
-        facialHairMouthClip = makePart("worker_" + w.facialhair + "_mouth", static_cast<int>(w.mouthDefaultExpression));
-        inside->addChild(facialHairMouthClip);
-        facialHairMouthClip->setX(mouthOffsetX + w.mouthNudge);
-        facialHairMouthClip->setY(mouthOffsetY + w.mouthHeight);
+        facialHairMouthClip = makeHeadPart("worker_" + w.facialhair + "_mouth", static_cast<int>(w.mouthDefaultExpression));
+        if (facialHairMouthClip) {
+            inside->addChild(facialHairMouthClip);
+            facialHairMouthClip->setX(mouthOffsetX + w.mouthNudge);
+            facialHairMouthClip->setY(mouthOffsetY + w.mouthHeight);
+        }
     }
 
     addFaceAccessoryLayer(*inside, PLAIN);
 
     const bool tamsel = w.hair == TAMSEL_HAIR && w.bangs == TAMSEL_BANGS;
-    if (!w.hair.empty()) {
+    // Hair and bangs have a front part and may have a back part; either may
+    // be left out without the other.
+    auto addHair = [&](std::shared_ptr<Clip>& front, std::shared_ptr<Clip>& back, const std::string& key,
+                       std::initializer_list<const char*> layers) {
+        front = makeHeadPart("worker_" + key + (tamsel ? "_alt_fg" : "_fg"));
+        if (front) inside->addChild(front);
+        childrenToFrame(front, layers, 1);
+        if (!has(key, ClothingItem::OPTIONS_HAS_BACK_HAIR)) return;
+        back = makeHeadPart("worker_" + key + "_bg");
+        Clip* behind = insideOf("back_hair");
+        if (back && behind) behind->addChild(back);
+        childrenToFrame(back, layers, 1);
+    };
+    if (wears(w.hair)) {
         if (tamsel) Tracer::log("((((Use Tamsel Alt Hair))))");
-        hairClip = makePart("worker_" + w.hair + (tamsel ? "_alt_fg" : "_fg"));
-        inside->addChild(hairClip);
-        childrenToFrame(hairClip, {"hair", "notint", "tintable"}, 1);
-        if (has(w.hair, ClothingItem::OPTIONS_HAS_BACK_HAIR)) {
-            backHairClip = makePart("worker_" + w.hair + "_bg");
-            if (Clip* back = insideOf("back_hair")) back->addChild(backHairClip);
-            childrenToFrame(backHairClip, {"hair", "notint", "tintable"}, 1);
-        }
+        addHair(hairClip, backHairClip, w.hair, {"hair", "notint", "tintable"});
     }
 
     addFaceAccessoryLayer(*inside, ABOVE_HAIR);
 
-    if (!w.bangs.empty() && has(w.hair, ClothingItem::OPTIONS_SUPPORTS_BANGS)) {
+    if (has(w.hair, ClothingItem::OPTIONS_SUPPORTS_BANGS) && wears(w.bangs)) {
         if (tamsel) Tracer::log("((((Use Tamsel Alt Bangs))))");
-        bangsClip = makePart("worker_" + w.bangs + (tamsel ? "_alt_fg" : "_fg"));
-        inside->addChild(bangsClip);
-        childrenToFrame(bangsClip, {"hair", "notint"}, 1);
-        if (has(w.bangs, ClothingItem::OPTIONS_HAS_BACK_HAIR)) {
-            backBangsClip = makePart("worker_" + w.bangs + "_bg");
-            if (Clip* back = insideOf("back_hair")) back->addChild(backBangsClip);
-            childrenToFrame(backBangsClip, {"hair", "notint"}, 1);
-        }
+        addHair(bangsClip, backBangsClip, w.bangs, {"hair", "notint"});
     }
 
     addFaceAccessoryLayer(*inside, ABOVE_HAIR_AND_BANGS);
-    if (!w.hat.empty()) addHat(*inside);
+    if (wears(w.hat)) addHat(*inside);
     addFaceAccessoryLayer(*inside, ABOVE_HAT);
     updateHairColor();
 }
@@ -132,7 +139,8 @@ void WorkerTavi::redoHead() {
 void WorkerTavi::addFacePaint(Clip& inside) {
     const WorkerData& w = *workerData;
     const auto& clothing = *gameObj->clothingData;
-    faceAccClip = makePart("worker_" + clothing.formatTag(w.accd, w.gender));
+    faceAccClip = makeHeadPart("worker_" + clothing.formatTag(w.accd, w.gender));
+    if (!faceAccClip) return;
     inside.addChild(faceAccClip);
     // Face paint has nothing behind the head; the empty layer keeps the
     // stack the same shape as for other accessories.
@@ -183,7 +191,7 @@ void WorkerTavi::addFacePaint(Clip& inside) {
 
 void WorkerTavi::addFaceAccessoryLayer(Clip& inside, int layer) {
     const WorkerData& w = *workerData;
-    if (w.accd.empty() || has(w.accd, ClothingItem::OPTIONS_GLASSES_IS_MAKEUP) ||
+    if (!wears(w.accd) || has(w.accd, ClothingItem::OPTIONS_GLASSES_IS_MAKEUP) ||
         has(w.hat, ClothingItem::OPTIONS_HAT_FULLMASK)) {
         return;
     }
@@ -198,9 +206,15 @@ void WorkerTavi::addFaceAccessoryLayer(Clip& inside, int layer) {
 
     const auto& clothing = *gameObj->clothingData;
     const std::string art = clothing.formatTag(w.accd, w.gender);
-    faceAccClip = makePart("worker_" + art);
+    faceAccClip = makeHeadPart("worker_" + art);
+    faceAccBackClip = makeHeadPart("worker_" + art + "_back");
+    if (!faceAccClip || !faceAccBackClip) {
+        // Half an accessory would look broken: it is left out whole.
+        faceAccClip.reset();
+        faceAccBackClip.reset();
+        return;
+    }
     inside.addChild(faceAccClip);
-    faceAccBackClip = makePart("worker_" + art + "_back");
     inside.addChildAt(faceAccBackClip, 0);
     Clip& front = *faceAccClip;
     Clip& back = *faceAccBackClip;
@@ -294,7 +308,8 @@ void WorkerTavi::addHat(Clip& inside) {
         const auto colon = w.hat.find(':');
         sku = "tint_pizzahat_verra:" + (colon == std::string::npos ? std::string() : w.hat.substr(colon + 1));
     }
-    hatClip = makePart("worker_" + art);
+    hatClip = makeHeadPart("worker_" + art);
+    if (!hatClip) return;
     auto hat = hatClip;
 
     auto onTop = [&] { inside.addChild(hat); };

@@ -18,11 +18,13 @@
 #include "customerGame/managers/BookmarkManager.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
+#include "customerGame/models/FinishPanel.h"
 #include "customerGame/models/ScrollingTileSet.h"
 #include "customerGame/models/WorkerTavi.h"
 #include "customerGame/screens/CharacterEditorColorPanel.h"
 #include "customerGame/screens/CharacterEditorMenu.h"
 #include "customerGame/screens/CharacterEditorParts.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -85,7 +87,7 @@ std::uint32_t colorOf(const std::optional<std::string>& sku) {
 
 CharacterEditorScreen::CharacterEditorScreen(core::GameModule* gameObj, const data::RecordObject* data)
     : gameObj(gameObj), random(uniformRandom) {
-    setupScreen(data);
+    setUpOrRelease(*this, [&] { setupScreen(data); });
 }
 
 // The game module destroys its screens through destroy(); one dropped
@@ -682,6 +684,12 @@ void CharacterEditorScreen::stopInput() {
     clip->setMouseChildren(false);
 }
 
+void CharacterEditorScreen::resumeInput() {
+    if (!clip) return;
+    clip->setMouseEnabled(true);
+    clip->setMouseChildren(true);
+}
+
 void CharacterEditorScreen::leave() {
     auto self = weak_from_this();
     gameObj->showTransitionScreen(
@@ -699,7 +707,13 @@ void CharacterEditorScreen::onClickedFinish(Event&) {
     if (gameObj->userData) gameObj->userData->setTrained(TRAINED_KEY);
     if (gameObj->taviManager) {
         data::RecordObject record = workerData.getDataToSave();
-        gameObj->taviManager->saveTavi(record);
+        if (!gameObj->taviManager->saveTavi(record)) {
+            // Nothing was kept (the message bar says why): stay, so the Tavi
+            // is not lost and Save can be tried again.
+            resumeInput();
+            if (gameObj->apiHelper) gameObj->apiHelper->broadcastEvent(models::FinishPanel::SAVE_FAILED);
+            return;
+        }
     }
     leave();
 }
@@ -713,8 +727,9 @@ void CharacterEditorScreen::clickConfirmBack() {
 void CharacterEditorScreen::clickConfirmTrash() {
     if (!clip) return;
     stopInput();
-    if (gameObj->taviManager) gameObj->taviManager->deleteTavi(workerData.workerID);
-    workerData.workerID = -1;
+    // A deletion that could not be kept leaves the Tavi where it was, and
+    // the carousel centres it.
+    if (gameObj->taviManager && gameObj->taviManager->deleteTavi(workerData.workerID)) workerData.workerID = -1;
     leave();
 }
 
@@ -729,7 +744,11 @@ void CharacterEditorScreen::closeEditorScreen() {
     if (!gameObj) return;
     auto keepAlive = weak_from_this().lock();
     auto* game = gameObj;
-    game->showCharacterSelectScreen(workerData.workerID);
+    if (!game->showCharacterSelectScreen(workerData.workerID)) {
+        // The editor stays, open to input again (the game module told the user).
+        takePressesAgain(clip.get());
+        return;
+    }
     game->removeCharacterEditorScreen();
 }
 

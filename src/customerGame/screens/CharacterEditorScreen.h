@@ -161,6 +161,7 @@ private:
     void react(const char* label);
     void redoClothing(const std::string& type);
     void stopInput();
+    void resumeInput();
     std::shared_ptr<CharacterEditorMenu> currentMenu() const;
     void rerunSection(const std::shared_ptr<CharacterEditorMenu>& menu, bool fromEvent = false);
     template <typename List>

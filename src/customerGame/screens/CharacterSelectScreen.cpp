@@ -15,6 +15,7 @@
 #include "customerGame/models/SceneBubble.h"
 #include "customerGame/models/ScrollBarArt.h"
 #include "customerGame/models/WorkerTavi.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -53,7 +54,7 @@ double ease(double current, double target) { return current == target ? current 
 
 CharacterSelectScreen::CharacterSelectScreen(core::GameModule* gameObj, double selectWhichWorkerID)
     : gameObj(gameObj), selectWhichWorkerID(selectWhichWorkerID), random(uniformRandom) {
-    setupScreen();
+    setUpOrRelease(*this, [this] { setupScreen(); });
 }
 
 // The game module destroys its screens through destroy(); one dropped
@@ -583,40 +584,31 @@ void CharacterSelectScreen::closeScreen() {
         if (!worker) return std::nullopt;
         return worker->getDataToSave();
     };
-    // The scene screens and the card preview come with later parts of the
-    // app: until a target exists the carousel stays, open to input again.
+    // A target that cannot open (the game module has told the user) leaves
+    // the carousel on view, open to input again.
     bool arrived = true;
     const std::string mode = clickedWhichMode;
     if (mode == "new") {
-        game->showCharacterEditorScreen();
-        arrived = game->characterEditorScreen != nullptr;
+        arrived = game->showCharacterEditorScreen();
     } else if (mode == "edit" || mode == "editclick") {
         const auto record = recordOf(mode == "edit" ? centeredIndex : clickedTaviIndex);
-        if (record) game->showCharacterEditorScreen(&*record);
-        arrived = record && game->characterEditorScreen != nullptr;
+        arrived = record && game->showCharacterEditorScreen(&*record);
     } else if (mode == "scenes") {
         if (game->sceneManager && game->sceneManager->getTotalScenes() == 0) {
-            game->showSceneEditorScreen();
-            arrived = game->sceneEditorScreen != nullptr;
+            arrived = game->showSceneEditorScreen();
         } else {
-            game->showSceneSelectScreen();
-            arrived = game->sceneSelectScreen != nullptr;
+            arrived = game->showSceneSelectScreen();
         }
     } else if (mode == "trovecard") {
         const auto record = recordOf(centeredIndex);
-        if (record) game->showTrovecardPreviewScreen(&*record);
-        arrived = record && game->trovecardPreviewScreen != nullptr;
+        arrived = record && game->showTrovecardPreviewScreen(&*record);
     } else if (mode == "back") {
-        game->showSplashScreen();
-        arrived = game->splashScreen != nullptr;
+        arrived = game->showSplashScreen();
     }
     if (!arrived) {
-        Tracer::info("The " + mode + " screen is not there yet; staying on the Tavi carousel");
+        Tracer::info("The " + mode + " screen did not open; staying on the Tavi carousel");
         clickedWhichMode = "none";
-        if (clip) {
-            clip->setMouseEnabled(true);
-            clip->setMouseChildren(true);
-        }
+        takePressesAgain(clip.get());
         return;
     }
     game->removeCharacterSelectScreen();

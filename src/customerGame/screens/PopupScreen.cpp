@@ -4,6 +4,7 @@
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/managers/SoundManager.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/TextField.h"
@@ -26,7 +27,7 @@ PopupScreen::PopupScreen(core::GameModule* gameObj, std::string message, Callbac
       showAdsPolicy(showAdsPolicy),
       confirmFunction(std::move(confirmFunction)),
       cancelFunction(std::move(cancelFunction)) {
-    setupScreen();
+    setUpOrRelease(*this, [this] { setupScreen(); });
 }
 
 // The game module destroys its screens through destroy(); a screen dropped

@@ -8,6 +8,7 @@
 #include "customerGame/events/AdDimensionEvent.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/models/ExternalClip.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -54,7 +55,7 @@ PopupWindow::PopupWindow(core::GameModule* gameObj, std::shared_ptr<runtime::dis
       otherContentTitles(std::move(otherContentTitles)),
       otherContentIsVideo(std::move(otherContentIsVideo)),
       isOnSplash(isOnSplash) {
-    setup();
+    setUpOrRelease(*this, [this] { setup(); });
 }
 
 // The game module destroys its screens through destroy(); a window dropped

@@ -6,6 +6,7 @@
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/events/AdDimensionEvent.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -21,7 +22,9 @@ using wendmoor::api::utils::Tracer;
 
 namespace customerGame::screens {
 
-SaveWarningPopup::SaveWarningPopup(core::GameModule* gameObj) : gameObj(gameObj) { setupScreen(); }
+SaveWarningPopup::SaveWarningPopup(core::GameModule* gameObj) : gameObj(gameObj) {
+    setUpOrRelease(*this, [this] { setupScreen(); });
+}
 
 // The game module destroys its screens through destroy(); a screen dropped
 // without it (the module itself going away) only takes its art down, since

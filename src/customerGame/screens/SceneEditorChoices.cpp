@@ -347,22 +347,22 @@ void SceneEditorScreen::removeTavi(double workerID, const std::optional<std::str
 void SceneEditorScreen::trashBubble() {
     allowClickingScreen();
     if (!hasSelectedBubble()) return;
-    removeBubble(bubbles[selectedBubbleIndex]->bubbleID);
+    removeBubbleAt(selectedBubbleIndex);
     selectBubble(-1);
 }
 
-void SceneEditorScreen::removeBubble(double bubbleID) {
-    if (!(bubbleID > -1)) return;
-    for (std::size_t i = 0; i < bubbles.size(); ++i) {
-        if (bubbles[i]->bubbleID != bubbleID) continue;
-        sceneData->removeBubble(bubbleID);
-        auto bubble = bubbles[i];
-        bubbles.erase(bubbles.begin() + static_cast<long>(i));
-        bubble->destroy();
-        if (selectedBubbleIndex == static_cast<int>(i)) selectedBubbleIndex = -1;
-        else if (selectedBubbleIndex > static_cast<int>(i)) --selectedBubbleIndex;
-        return;
-    }
+// By place, not by identifier: a scene saved before identifiers were kept
+// apart may hold two bubbles with one identifier, and only the selected one
+// may go. The views and the record's entries are in the same order.
+void SceneEditorScreen::removeBubbleAt(int index) {
+    if (index < 0 || index >= static_cast<int>(bubbles.size())) return;
+    const auto at = static_cast<std::size_t>(index);
+    if (at < sceneData->bubbles.size()) sceneData->bubbles.erase(sceneData->bubbles.begin() + index);
+    auto bubble = bubbles[at];
+    bubbles.erase(bubbles.begin() + index);
+    bubble->destroy();
+    if (selectedBubbleIndex == index) selectedBubbleIndex = -1;
+    else if (selectedBubbleIndex > index) --selectedBubbleIndex;
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/GameData.h"
+#include "customerGame/data/MissingContent.h"
 #include "customerGame/data/RecordObject.h"
 #include "customerGame/data/SceneData.h"
 #include "customerGame/data/WorkerData.h"
@@ -17,12 +18,15 @@
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/models/ClothesHUD.h"
 #include "customerGame/models/ColorOverlay.h"
+#include "customerGame/models/Customer.h"
 #include "customerGame/models/ExternalClip.h"
+#include "customerGame/models/FinishPanel.h"
 #include "customerGame/models/SceneBubble.h"
 #include "customerGame/models/SceneFigure.h"
 #include "customerGame/models/SceneHUD.h"
 #include "customerGame/models/ScrollingTileSet.h"
 #include "customerGame/models/TextPanel.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -60,7 +64,7 @@ double normalised(double degrees) {
 
 SceneEditorScreen::SceneEditorScreen(core::GameModule* gameObj, const data::RecordObject* sceneObject)
     : gameObj(gameObj) {
-    setupScreen(sceneObject);
+    setUpOrRelease(*this, [&] { setupScreen(sceneObject); });
 }
 
 SceneEditorScreen::SceneEditorScreen(core::GameModule* gameObj, bool) : gameObj(gameObj) {}
@@ -224,7 +228,14 @@ void SceneEditorScreen::setBackground(const std::string& tag, bool shouldSetNewV
         scale = setScale;
     }
     try {
-        const std::string path = (gameObj->gameData ? gameObj->gameData->pathToBG : std::string("backgrounds/")) + tag;
+        // A key the table lacks draws the default background; the record keeps
+        // its key. Only table keys ever reach the file path.
+        std::string drawn = tag;
+        if (gameObj->gameData && !gameObj->gameData->hasBackground(tag)) {
+            data::MissingContent::report("background", tag);
+            drawn = gameObj->gameData->backgroundOrDefault(tag);
+        }
+        const std::string path = (gameObj->gameData ? gameObj->gameData->pathToBG : std::string("backgrounds/")) + drawn;
         backgroundClip = models::ExternalClip::create(
             path, nullptr, x, y, false, defaultSceneSizeHeight, defaultSceneSizeHeight, false, "svg", false, true,
             scale, false, shouldScaleToFit);
@@ -253,6 +264,30 @@ void SceneEditorScreen::setBackgroundLoaded() {
 // ---------------------------------------------------------------------------
 // rebuilding a saved scene
 
+double SceneEditorScreen::storedBubbleType(const data::SceneBubbleData& entry) const {
+    if (!gameObj->gameData || gameObj->gameData->hasBubbleType(entry.type)) return entry.type;
+    data::MissingContent::report("bubble kind", ValueText::of(entry.type));
+    return 1;
+}
+
+std::string SceneEditorScreen::storedFont(const data::SceneBubbleData& entry) const {
+    const std::string font = entry.font.value_or("");
+    if (font.empty()) return defaultFont;
+    if (!gameObj->gameData || gameObj->gameData->hasFont(font)) return font;
+    data::MissingContent::report("font", font);
+    return defaultFont;
+}
+
+int SceneEditorScreen::storedPose(const data::SceneTaviData& entry) const {
+    if (std::isnan(entry.pose)) return static_cast<int>(defaultPose);
+    const bool robot = entry.workerID == -1 && models::Customer::isRobot(entry.customerType.value_or(""));
+    if (gameObj->gameData && !gameObj->gameData->hasPose(entry.pose, robot)) {
+        data::MissingContent::report("pose", ValueText::of(entry.pose));
+        return static_cast<int>(defaultPose);
+    }
+    return static_cast<int>(entry.pose);
+}
+
 void SceneEditorScreen::buildExistingModels() {
     std::vector<std::pair<int, double>> depths;
     for (std::size_t i = 0; i < sceneData->tavis.size(); ++i) {
@@ -274,7 +309,7 @@ void SceneEditorScreen::buildExistingModels() {
         }
         figure->clip->setRotation(std::isnan(entry.rotation) ? 0 : normalised(entry.rotation));
         figure->setFlipped(entry.flipped);
-        figure->setPose(static_cast<int>(std::isnan(entry.pose) ? defaultPose : entry.pose));
+        figure->setPose(storedPose(entry));
         figure->updateEmote(std::isnan(entry.eyeEmote) ? 1 : entry.eyeEmote,
                             std::isnan(entry.mouthEmote) ? 1 : entry.mouthEmote);
         figure->setProp(entry.prop);
@@ -295,7 +330,7 @@ void SceneEditorScreen::buildExistingModels() {
         const auto& entry = sceneData->bubbles[i];
         auto bubble = std::make_shared<models::SceneBubble>(
             gameObj, bubbleHolder, entry.x, entry.y, entry.scale, normalised(entry.rotation), entry.position,
-            entry.type, entry.text.value_or(""), entry.font.value_or(defaultFont), entry.bubbleID);
+            storedBubbleType(entry), entry.text.value_or(""), storedFont(entry), entry.bubbleID);
         bubbles.push_back(bubble);
         depths.emplace_back(static_cast<int>(i), entry.depth);
     }
@@ -357,7 +392,7 @@ void SceneEditorScreen::onClickedRemoveBubble(Event&) {
 
 void SceneEditorScreen::onClickedAddBubble(Event&) {
     if (gameObj->soundManager) gameObj->soundManager->playButtonClick();
-    const double id = managers::IdentifierClock::nowMilliseconds();
+    const double id = sceneData->newBubbleID(managers::IdentifierClock::nowMilliseconds());
     auto bubble = std::make_shared<models::SceneBubble>(gameObj, bubbleHolder, 160, 140, 0.5, 0, 1, 1, "Hey!",
                                                         defaultFont, id);
     bubbles.push_back(bubble);
@@ -378,10 +413,20 @@ void SceneEditorScreen::closeEditorScreen() {
     auto keep = shared_from_this();
     auto* game = gameObj;
     const bool noScenes = !game->sceneManager || game->sceneManager->getTotalScenes() == 0;
-    if (noScenes) game->showCharacterSelectScreen();
-    else if (sceneData->sceneID == -1) game->showSceneSelectScreen();
-    else game->showScenePreviewScreen(sceneData->sceneID);
+    bool arrived = false;
+    if (noScenes) arrived = game->showCharacterSelectScreen();
+    else if (sceneData->sceneID == -1) arrived = game->showSceneSelectScreen();
+    else arrived = game->showScenePreviewScreen(sceneData->sceneID);
+    if (!arrived) {
+        stayAfterFailedLeave();
+        return;
+    }
     game->removeSceneEditorScreen();
+}
+
+void SceneEditorScreen::stayAfterFailedLeave() {
+    takePressesAgain(clip.get());
+    allowClickingScreen();
 }
 
 void SceneEditorScreen::showInitialTraining() {
@@ -426,12 +471,20 @@ void SceneEditorScreen::onClickedFinish(Event&) {
     clip->setMouseEnabled(false);
     clip->setMouseChildren(false);
 
-    writeScene();
+    if (!writeScene()) {
+        // Nothing was kept (the message bar says why): stay, so the scene
+        // is not lost and Save can be tried again.
+        clip->setMouseEnabled(true);
+        clip->setMouseChildren(true);
+        allowClickingScreen();
+        if (gameObj->apiHelper) gameObj->apiHelper->broadcastEvent(models::FinishPanel::SAVE_FAILED);
+        return;
+    }
 
     gameObj->showTransitionScreen(gameObj->gameOverlay, false, guarded([this] { transitionReady(); }), true);
 }
 
-void SceneEditorScreen::writeScene() {
+bool SceneEditorScreen::writeScene() {
     setSpriteDepths();
     const int imageSize = static_cast<int>(gameObj->gameData ? gameObj->gameData->sceneImageSize : 1024);
     auto image = getSceneImage(imageSize);
@@ -441,14 +494,16 @@ void SceneEditorScreen::writeScene() {
     } catch (const std::exception& error) {
         Tracer::error("Error creating scene thumbnail: ", error.what());
     }
+    bool saved = true;
     if (gameObj->sceneManager) {
         // The store writes a new scene's identifier into this copy only: the
         // editor's record keeps -1, which decides where closing leads.
         auto object = sceneData->getDataToSave();
-        gameObj->sceneManager->saveScene(object, image, thumb);
+        saved = gameObj->sceneManager->saveScene(object, image, thumb);
     }
     image->dispose();
     if (thumb) thumb->dispose();
+    return saved;
 }
 
 void SceneEditorScreen::setSpriteDepths() {

@@ -21,7 +21,9 @@ class GameModule;
 namespace customerGame::data {
 class BookmarkedOutfit;
 class RecordObject;
+class SceneBubbleData;
 class SceneData;
+class SceneTaviData;
 }  // namespace customerGame::data
 namespace customerGame::events {
 class AdDimensionEvent;
@@ -78,6 +80,13 @@ public:
     // The background's failure callback: the box stays without a background.
     virtual void setBackgroundFailed();
     void buildExistingModels();
+    // The pose a saved figure is shown in: its own when the catalogue has it
+    // (for a robot, among the robot's poses), else the default pose.
+    int storedPose(const data::SceneTaviData& entry) const;
+    // A saved bubble's kind and font, or the first kind and the default font
+    // for those the catalogue lacks.
+    double storedBubbleType(const data::SceneBubbleData& entry) const;
+    std::string storedFont(const data::SceneBubbleData& entry) const;
     void onAdDimensions(runtime::events::Event& event);
 
     // --- prompts, new bubble, leaving -----------------------------------
@@ -87,6 +96,9 @@ public:
     void onClickedRemoveBubble(runtime::events::Event& event);
     void clickConfirmBack();
     void transitionReady();
+    // The screen it was leaving for did not open (the game module told the
+    // user): the editor stays, open to input again.
+    void stayAfterFailedLeave();
     void trashTavi();
     void trashBubble();
     void showInitialTraining();
@@ -111,7 +123,7 @@ public:
     void onSelectTavi(runtime::events::Event& event);
     void onSelectBubble(runtime::events::Event& event);
     void removeTavi(double workerID = -1, const std::optional<std::string>& customerType = std::nullopt);
-    void removeBubble(double bubbleID = -1);
+    void removeBubbleAt(int index);
     void removeScrollingTiles();
 
     // --- click gate -------------------------------------------------------
@@ -124,8 +136,9 @@ public:
     virtual void onChangeName(runtime::events::Event& event);
     virtual void onClickedFinish(runtime::events::Event& event);
     // Fixes the depths, draws the picture and its thumbnail and hands the
-    // record and both pictures to the scene store (the save of finishing).
-    void writeScene();
+    // record and both pictures to the scene store (the save of finishing);
+    // false when nothing could be kept.
+    bool writeScene();
     // Writes the figures' (1..n) and bubbles' (0..m-1) on-screen order, back
     // to front, into the record.
     void setSpriteDepths();

@@ -14,6 +14,7 @@
 #include "customerGame/managers/SceneManager.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/models/ExternalClip.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
@@ -55,6 +56,10 @@ std::shared_ptr<Container> containerOf(const std::shared_ptr<DisplayObject>& nod
 
 ScenePreviewScreen::ScenePreviewScreen(core::GameModule* gameObj, double sceneID, bool showCopyMessage)
     : gameObj(gameObj), sceneID(sceneID), showCopyMessage(showCopyMessage) {
+    setUpOrRelease(*this, [this] { setupScreen(); });
+}
+
+void ScenePreviewScreen::setupScreen() {
     auto& g = *gameObj;
     clip = ClipUtility::getNewMovieClip("scenePreviewMC");
     if (g.gameStage) g.gameStage->addChild(clip);
@@ -331,10 +336,9 @@ void ScenePreviewScreen::confirmCopyScene() {
         const bool written = store->saveScene(*record, picture, thumb);
         thumb->dispose();
         if (!written) {
-            // A copy without its picture would look like a broken scene:
-            // take the record back out and say the copy failed.
-            store->deleteScene(record->number("sceneID"));
-            throw std::runtime_error("the copy's pictures could not be written");
+            // Nothing of the copy was kept, and the store has told why.
+            Tracer::error("Error copying scene: the copy could not be saved");
+            return;
         }
         copiedSceneID = record->number("sceneID");
     } catch (const std::exception& e) {
@@ -356,17 +360,28 @@ void ScenePreviewScreen::closeScreen() {
     if (!gameObj) return;
     auto keepAlive = shared_from_this();
     auto* game = gameObj;
+    bool arrived = false;
     if (clickedWhichMode == "edit") {
         const auto record = game->sceneManager ? game->sceneManager->getDataForID(sceneID) : std::nullopt;
-        game->showSceneEditorScreen(record ? &*record : nullptr);
-        if (!game->sceneEditorScreen) Tracer::info("The scene editor is not part of this build yet.");
+        arrived = game->showSceneEditorScreen(record ? &*record : nullptr);
     } else if (clickedWhichMode == "delete") {
-        game->showSceneSelectScreen();
+        arrived = game->showSceneSelectScreen();
     } else if (clickedWhichMode == "back") {
-        game->showSceneSelectScreen(sceneID);
+        arrived = game->showSceneSelectScreen(sceneID);
     } else if (clickedWhichMode == "copy") {
-        // The new preview replaces this one; nothing of this screen is left to remove.
-        game->showScenePreviewScreen(copiedSceneID, true);
+        // The new preview replaces this one, which is gone by now: a copy
+        // that cannot be shown leads back to this scene's preview, then to
+        // the list.
+        const double original = sceneID;
+        if (!game->showScenePreviewScreen(copiedSceneID, true) && !game->showScenePreviewScreen(original)) {
+            game->showSceneSelectScreen(original);
+        }
+        return;
+    }
+    if (!arrived) {
+        // The preview stays, open to input again (the game module told the user).
+        clickedWhichMode = "none";
+        takePressesAgain(clip.get());
         return;
     }
     game->removeScenePreviewScreen();

@@ -93,6 +93,7 @@ public:
     int numTimesDenied = 0;
 
 private:
+    void setupScreen();
     using Handler = void (ScenePreviewScreen::*)(runtime::events::Event&);
     std::shared_ptr<runtime::display::Container> hud() const;
     std::shared_ptr<runtime::display::DisplayObject> hudChild(const char* name) const;

@@ -11,6 +11,7 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/models/ExternalClip.h"
 #include "customerGame/models/ScrollingSceneTileSet.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/Event.h"
@@ -35,6 +36,10 @@ constexpr double DOTS_PERIOD = 8;
 
 SceneSelectScreen::SceneSelectScreen(core::GameModule* gameObj, double selectSceneID)
     : gameObj(gameObj), selectWhichSceneID(selectSceneID) {
+    setUpOrRelease(*this, [this] { setupScreen(); });
+}
+
+void SceneSelectScreen::setupScreen() {
     auto& g = *gameObj;
     clip = ClipUtility::getNewMovieClip("sceneSelectMC");
     if (g.gameStage) g.gameStage->addChild(clip);
@@ -130,15 +135,21 @@ void SceneSelectScreen::closeScreen() {
     if (!gameObj) return;
     auto keepAlive = shared_from_this();
     auto* game = gameObj;
+    bool arrived = false;
     if (clickedWhichMode == "new") {
-        game->showSceneEditorScreen();
-        if (!game->sceneEditorScreen) Tracer::info("The scene editor is not part of this build yet.");
+        arrived = game->showSceneEditorScreen();
     } else if (clickedWhichMode == "back") {
-        game->showCharacterSelectScreen();
+        arrived = game->showCharacterSelectScreen();
     } else {
         const double sceneID =
             game->sceneManager ? game->sceneManager->getSceneIDForIndex(static_cast<int>(selectWhichSceneID)) : -999;
-        game->showScenePreviewScreen(sceneID);
+        arrived = game->showScenePreviewScreen(sceneID);
+    }
+    if (!arrived) {
+        // The list stays, open to input again (the game module told the user).
+        clickedWhichMode = "none";
+        takePressesAgain(clip.get());
+        return;
     }
     game->removeSceneSelectScreen();
 }

@@ -59,6 +59,7 @@ public:
     std::shared_ptr<models::ScrollingTileSet::Items> items;
 
 private:
+    void setupScreen();
     std::shared_ptr<runtime::display::DisplayObject> hudChild(const char* name) const;
     void leave(const std::string& mode, bool checkForAds);
 };

@@ -16,6 +16,7 @@
 #include "customerGame/managers/SceneManager.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "customerGame/utils/ExtensionDebugHelper.h"
 #include "runtime/display/Clip.h"
@@ -62,7 +63,9 @@ std::function<std::optional<std::string>()> SettingsScreen::readPackageVersion =
     return std::optional<std::string>("2.0.2");
 };
 
-SettingsScreen::SettingsScreen(core::GameModule* gameObj) : gameObj(gameObj) { setupScreen(); }
+SettingsScreen::SettingsScreen(core::GameModule* gameObj) : gameObj(gameObj) {
+    setUpOrRelease(*this, [this] { setupScreen(); });
+}
 
 // The game module destroys its screens through destroy(); a screen dropped
 // without it (the module itself going away) only takes its art down, since

@@ -7,6 +7,7 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/events/AdDimensionEvent.h"
 #include "customerGame/managers/SoundManager.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "customerGame/utils/AppPromoLoader.h"
 #include "runtime/display/Clip.h"
@@ -40,7 +41,9 @@ constexpr double PROMO_X[3] = {-107, -28.5, 50};
 constexpr double PROMO_Y = -114.5;
 }  // namespace
 
-SplashScreen::SplashScreen(core::GameModule* gameObj) : gameObj(gameObj) { setupScreen(); }
+SplashScreen::SplashScreen(core::GameModule* gameObj) : gameObj(gameObj) {
+    setUpOrRelease(*this, [this] { setupScreen(); });
+}
 
 // The game module destroys its screens through destroy(); a screen dropped
 // without it (the module itself going away) only takes its art down, since
@@ -168,7 +171,12 @@ void SplashScreen::closeSplashScreen() {
     auto keepAlive = weak_from_this().lock();
     auto* game = gameObj;
     Tracer::debug("Close Splash Screen");
-    game->showCharacterSelectScreen();
+    if (!game->showCharacterSelectScreen()) {
+        // The carousel could not open (the game module told the user): the
+        // title stays, open to input again.
+        takePressesAgain(clip.get());
+        return;
+    }
     game->removeSplashScreen();
 }
 

@@ -11,6 +11,8 @@
 #include "customerGame/events/ChangeNameEvent.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
+#include "customerGame/models/FinishPanel.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -51,12 +53,12 @@ double numberOr(const data::RecordObject& obj, const char* key, double fallback)
 
 TrovecardEditorScreen::TrovecardEditorScreen(core::GameModule* gameObj, const data::RecordObject& card)
     : SceneEditorScreen(gameObj, true) {
-    setup(card);
+    setUpOrRelease(*this, [&] { setup(card); });
 }
 
 TrovecardEditorScreen::TrovecardEditorScreen(core::GameModule* gameObj, const data::TrovecardData& card)
     : SceneEditorScreen(gameObj, true) {
-    setup(card.getDataToSave());
+    setUpOrRelease(*this, [&] { setup(card.getDataToSave()); });
 }
 
 TrovecardEditorScreen::~TrovecardEditorScreen() {
@@ -216,7 +218,15 @@ void TrovecardEditorScreen::onClickedFinish(Event&) {
 
     setSpriteDepths();
     trovecardData->populateTrovecardData(convertSceneDataToTrovecardData());
-    if (gameObj->trovecardManager) gameObj->trovecardManager->saveTrovecard(trovecardData->getDataToSave());
+    if (gameObj->trovecardManager && !gameObj->trovecardManager->saveTrovecard(trovecardData->getDataToSave())) {
+        // Nothing was kept (the message bar says why): stay, so the card is
+        // not lost and Save can be tried again.
+        clip->setMouseEnabled(true);
+        clip->setMouseChildren(true);
+        allowClickingScreen();
+        if (gameObj->apiHelper) gameObj->apiHelper->broadcastEvent(models::FinishPanel::SAVE_FAILED);
+        return;
+    }
 
     auto self = weak_from_this();
     gameObj->showTransitionScreen(gameObj->gameOverlay, false, [self] {
@@ -230,7 +240,12 @@ void TrovecardEditorScreen::closeEditorScreen() {
     auto* game = gameObj;
     std::optional<data::RecordObject> tavi;
     if (game->taviManager && trovecardData) tavi = game->taviManager->getDataForID(trovecardData->workerID);
-    game->showTrovecardPreviewScreen(tavi ? &*tavi : nullptr);
+    // A card whose Tavi is no longer stored has no preview to go back to.
+    const bool arrived = tavi ? game->showTrovecardPreviewScreen(&*tavi) : game->showCharacterSelectScreen();
+    if (!arrived) {
+        stayAfterFailedLeave();
+        return;
+    }
     game->removeTrovecardEditorScreen();
 }
 

@@ -13,6 +13,7 @@
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
 #include "customerGame/screens/CardBoxFit.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/screens/TrovecardEditorScreen.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Bitmap.h"
@@ -76,7 +77,7 @@ TrovecardPreviewScreen::TrovecardPreviewScreen(core::GameModule* gameObj, const 
     if (taviData) {
         if (taviData->has("workerID") && taviData->number("workerID") != -1) workerID = taviData->number("workerID");
     }
-    setupScreen();
+    setUpOrRelease(*this, [this] { setupScreen(); });
 }
 
 // Dropped without destroy() (the module going away): only the art comes down.
@@ -99,11 +100,15 @@ void TrovecardPreviewScreen::setupTrovecardData() {
     if (gameObj->trovecardManager) stored = gameObj->trovecardManager->getDataForID(workerID);
     if (stored) {
         trovecardData.emplace(*stored);
-        return;
+        // A card string cut short before its figure keeps its texts and
+        // takes the figure a new card gets.
+        const auto* figure = stored->find("tavi");
+        if (figure && figure->object()) return;
+    } else {
+        // A Tavi without a card gets this one; it is stored only when an editor saves it.
+        trovecardData.emplace();
+        trovecardData->workerID = workerID;
     }
-    // A Tavi without a card gets this one; it is stored only when an editor saves it.
-    trovecardData.emplace();
-    trovecardData->workerID = workerID;
     data::WorkerData worker;
     if (gameObj->taviManager) worker = data::WorkerData(gameObj->taviManager->getDataForID(workerID));
     trovecardData->addTavi(workerID, 145, 260, 1.25, 0, 539, worker.eyeDefaultExpression,
@@ -318,15 +323,22 @@ void TrovecardPreviewScreen::closeScreen() {
     if (!gameObj) return;
     auto keepAlive = weak_from_this().lock();
     auto* game = gameObj;
+    bool arrived = false;
     if (clickedWhichMode == "edit") {
         const auto card = trovecardData ? trovecardData->getDataToSave() : data::TrovecardData().getDataToSave();
         if (isShowingFront) {
-            game->showTrovecardEditorScreen(card);
+            arrived = game->showTrovecardEditorScreen(card);
         } else {
-            game->showTrovecardTextEditorScreen(&card);
+            arrived = game->showTrovecardTextEditorScreen(&card);
         }
     } else if (clickedWhichMode == "back") {
-        game->showCharacterSelectScreen(workerID);
+        arrived = game->showCharacterSelectScreen(workerID);
+    }
+    if (!arrived) {
+        // The preview stays, open to input again (the game module told the user).
+        clickedWhichMode = "none";
+        if (clip) clip->setMouseChildren(true);
+        return;
     }
     if (game->trovecardPreviewScreen.get() == this) game->removeTrovecardPreviewScreen();
     else destroy();

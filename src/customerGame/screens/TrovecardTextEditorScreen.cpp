@@ -13,8 +13,10 @@
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/managers/TrovecardManager.h"
+#include "customerGame/models/FinishPanel.h"
 #include "customerGame/models/TrovecardHUD.h"
 #include "customerGame/screens/CardBoxFit.h"
+#include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -48,7 +50,7 @@ constexpr const char* BUTTONS[] = {"firstappearance_btn", "info_btn", "hometown_
 TrovecardTextEditorScreen::TrovecardTextEditorScreen(core::GameModule* gameObj, const data::RecordObject* cardData)
     : gameObj(gameObj) {
     if (cardData) trovecardData = data::TrovecardData(*cardData);
-    setupScreen();
+    setUpOrRelease(*this, [this] { setupScreen(); });
 }
 
 // Dropped without destroy() (the module going away): only the art comes down.
@@ -206,7 +208,14 @@ void TrovecardTextEditorScreen::onClickedFinish(Event&) {
     if (leaving || !gameObj) return;
     leaving = true;
     clip->setMouseChildren(false);
-    if (gameObj->trovecardManager) gameObj->trovecardManager->saveTrovecard(trovecardData.getDataToSave());
+    if (gameObj->trovecardManager && !gameObj->trovecardManager->saveTrovecard(trovecardData.getDataToSave())) {
+        // Nothing was kept (the message bar says why): stay, so the texts
+        // are not lost and Save can be tried again.
+        leaving = false;
+        clip->setMouseChildren(true);
+        if (gameObj->apiHelper) gameObj->apiHelper->broadcastEvent(models::FinishPanel::SAVE_FAILED);
+        return;
+    }
     auto self = weak_from_this();
     gameObj->showTransitionScreen(gameObj->gameOverlay, false, [self] {
         if (auto screen = self.lock()) screen->transitionReady();
@@ -233,9 +242,14 @@ void TrovecardTextEditorScreen::closeEditorScreen() {
     auto* game = gameObj;
     std::optional<data::RecordObject> tavi;
     if (game->taviManager) tavi = game->taviManager->getDataForID(trovecardData.workerID);
-    data::RecordObject fallback;
-    fallback.set("workerID", trovecardData.workerID);
-    game->showTrovecardPreviewScreen(tavi ? &*tavi : &fallback);
+    // A card whose Tavi is no longer stored has no preview to go back to.
+    const bool arrived = tavi ? game->showTrovecardPreviewScreen(&*tavi) : game->showCharacterSelectScreen();
+    if (!arrived) {
+        // The editor stays, open to input again (the game module told the user).
+        leaving = false;
+        if (clip) clip->setMouseChildren(true);
+        return;
+    }
     if (game->trovecardTextEditorScreen.get() == this) game->removeTrovecardTextEditorScreen();
     else destroy();
 }

@@ -56,11 +56,14 @@ void ExtensionAndroidHelper::initSharing() {
             Tracer::log("Sharing is not supported.");
             return;
         }
-        sheet->setResultHandler([](ShareSheet::Outcome outcome, const std::string&) {
+        sheet->setResultHandler([](ShareSheet::Outcome outcome, const std::string& reason) {
             switch (outcome) {
                 case ShareSheet::Outcome::Completed: Tracer::log("Share completed."); break;
                 case ShareSheet::Outcome::Cancelled: Tracer::log("Share cancelled."); break;
-                case ShareSheet::Outcome::Failed: Tracer::log("Share failed."); break;
+                case ShareSheet::Outcome::Failed:
+                    Tracer::log("Share failed.");
+                    Tracer::error("Error sharing: " + reason);
+                    break;
                 case ShareSheet::Outcome::Closed: Tracer::log("Share closed."); break;
             }
         });
@@ -119,8 +122,8 @@ void ExtensionAndroidHelper::shareImage(const std::shared_ptr<runtime::display::
     if (!sheet || !sheet->isSupported()) return;
     try {
         if (!picture || picture->disposed()) throw std::runtime_error("no picture to share");
-        const runtime::io::IoResult shared = sheet->share(std::string(), runtime::io::PixelBufferCodec::view(*picture));
-        if (!shared) Tracer::error("Error sharing: " + shared.message());
+        // Whatever happens next, the sheet's result handler reports it.
+        sheet->share(std::string(), runtime::io::PixelBufferCodec::view(*picture));
     } catch (const std::exception& e) {
         Tracer::error("Error sharing: " + std::string(e.what()));
     }

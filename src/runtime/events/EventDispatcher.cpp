@@ -65,6 +65,12 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
     return found != listeners_.end() && !found->second.empty();
 }
 
+std::size_t EventDispatcher::listenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [type, entries] : listeners_) count += entries.size();
+    return count;
+}
+
 bool EventDispatcher::dispatchEvent(Event& event) {
     auto self = weak_from_this().lock();  // stays alive while its listeners run
     event.beginDelivery(this);

@@ -81,6 +81,8 @@ public:
     void removeListenersOf(const void* object);
 
     bool hasEventListener(const std::string& type) const;
+    // How many subscriptions there are, of every type (leak checks).
+    std::size_t listenerCount() const;
 
     // Sends `event` with this object as target. Returns false when a listener
     // called preventDefault() on a cancelable event.

@@ -33,6 +33,11 @@ std::string lowerExtension(const std::filesystem::path& file) {
 }
 
 std::vector<std::uint8_t> readWhole(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > FileLoader::MAX_FILE_BYTES) {
+        throw std::runtime_error("cannot load " + file.string() + ": the file is too large");
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + file.string() + ": " + std::strerror(errno));
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -47,7 +52,8 @@ std::shared_ptr<display::DisplayObject> decode(const std::filesystem::path& file
     }
     const std::vector<std::uint8_t> bytes = readWhole(file);
     if (extension == ".svg") return SvgArt::fromData(bytes, file.stem().string());
-    const RasterImage image = PngCodec::isPng(bytes) ? PngCodec::decode(bytes, true) : JpegCodec::decode(bytes);
+    const RasterImage image = PngCodec::isPng(bytes) ? PngCodec::decode(bytes, true, FileLoader::MAX_PICTURE_SIDE)
+                                                     : JpegCodec::decode(bytes, FileLoader::MAX_PICTURE_SIDE);
     auto bitmap = std::make_shared<display::Bitmap>(PixelBufferCodec::toPixelBuffer(image), true);
     bitmap->setName(file.stem().string());
     return bitmap;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,8 +21,17 @@ namespace runtime::io {
 // IoErrorEvent::IO_ERROR with the reason, on the loader. Both notices arrive
 // on the loop thread, exactly once per load; a load replaced by another
 // load(), stopped by close() or outlived by its loader never sends anything.
+//
+// Pictures are held at most MAX_PICTURE_SIDE pixels wide and high: a larger
+// one is scaled down while it is decoded (or refused where its format
+// cannot be), and a file above MAX_FILE_BYTES is refused unread, so no
+// picture costs more than a few times what the application's own pictures
+// (1024 by 1024 at most) do.
 class FileLoader : public display::Container {
 public:
+    static constexpr int MAX_PICTURE_SIDE = 2048;
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
+
     // Delivers through the event loop that is running (EventLoop::current()).
     FileLoader();
     explicit FileLoader(TaskPoster post);

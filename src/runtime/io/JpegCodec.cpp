@@ -86,7 +86,8 @@ bool compress(const RasterView& image, int quality, unsigned char** out, unsigne
     return true;
 }
 
-bool decompress(std::span<const std::uint8_t> bytes, RasterImage& image, std::uint8_t** row, char* errorText) {
+bool decompress(std::span<const std::uint8_t> bytes, int maxSide, RasterImage& image, std::uint8_t** row,
+                char* errorText) {
     jpeg_decompress_struct info{};
     JpegErrorManager error{};
     info.err = jpeg_std_error(&error.base);
@@ -101,6 +102,22 @@ bool decompress(std::span<const std::uint8_t> bytes, RasterImage& image, std::ui
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
+    if (maxSide > 0) {
+        // The library scales by n/8 while it decodes: take the largest n
+        // that brings both sides within the limit.
+        const auto limit = static_cast<JDIMENSION>(maxSide);
+        for (unsigned n = 8; n >= 1; --n) {
+            info.scale_num = n;
+            info.scale_denom = 8;
+            jpeg_calc_output_dimensions(&info);
+            if (info.output_width <= limit && info.output_height <= limit) break;
+        }
+        if (info.output_width > limit || info.output_height > limit) {
+            std::snprintf(errorText, JMSG_LENGTH_MAX, "picture too large");
+            jpeg_destroy_decompress(&info);
+            return false;
+        }
+    }
     jpeg_start_decompress(&info);
     if (info.output_width > 16384 || info.output_height > 16384) {
         std::snprintf(errorText, JMSG_LENGTH_MAX, "picture too large");
@@ -160,12 +177,12 @@ std::vector<std::uint8_t> JpegCodec::encode(const RasterView& image, double qual
     return bytes;
 }
 
-RasterImage JpegCodec::decode(std::span<const std::uint8_t> bytes) {
+RasterImage JpegCodec::decode(std::span<const std::uint8_t> bytes, int maxSide) {
     if (!isJpeg(bytes)) throw CodecError("JPEG decode: not a JPEG file");
     RasterImage image;
     std::uint8_t* row = nullptr;
     char errorText[JMSG_LENGTH_MAX] = {};
-    const bool ok = decompress(bytes, image, &row, errorText);
+    const bool ok = decompress(bytes, maxSide, image, &row, errorText);
     std::free(row);
     if (!ok) throw CodecError(std::string("JPEG decode: ") + errorText);
     return image;

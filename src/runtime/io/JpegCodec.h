@@ -19,8 +19,11 @@ public:
     // Library quality 1..100 for a quality given as above.
     static int libraryQuality(double quality);
 
-    // Decodes to opaque ARGB (alpha 255).
-    static RasterImage decode(std::span<const std::uint8_t> bytes);
+    // Decodes to opaque ARGB (alpha 255). With maxSide > 0 a picture wider
+    // or taller than that is scaled down while it is decoded (by n/8, the
+    // largest n that fits); one that even an eighth does not bring within
+    // the limit is refused.
+    static RasterImage decode(std::span<const std::uint8_t> bytes, int maxSide = 0);
 
     static bool isJpeg(std::span<const std::uint8_t> bytes);
 };

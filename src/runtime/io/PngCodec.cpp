@@ -128,8 +128,51 @@ bool encodeRows(const RasterView& image, bool withAlpha, int level, std::vector<
     return true;
 }
 
-bool decodeRows(std::span<const std::uint8_t> bytes, RasterImage& out, std::vector<std::uint8_t>& rows,
-                PngErrorState& error) {
+// Where a decode puts its pixels: the full picture as RGBA rows, or (when
+// scaled down) the finished picture, averaged box by box while the rows go
+// by, so the full-size picture never exists in memory.
+struct DecodeTarget {
+    int maxSide = 0;
+    bool premultiply = false;
+    std::vector<std::uint8_t>* rows = nullptr;   // full size: every row, RGBA
+    std::vector<std::uint8_t>* row = nullptr;    // scaled: one row, RGBA
+    std::vector<std::uint64_t>* sums = nullptr;  // scaled: per output pixel, a*r, a*g, a*b, a
+    RasterImage* image = nullptr;
+    int factor = 1;
+};
+
+std::uint32_t packPixel(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a, bool premultiply) {
+    if (premultiply && a != 255) {
+        r = premultiplyChannel(r, a);
+        g = premultiplyChannel(g, a);
+        b = premultiplyChannel(b, a);
+    }
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// One output row from the summed boxes of `rowsInBox` input rows.
+void emitScaledRow(DecodeTarget& target, int outY, int inWidth, int rowsInBox) {
+    RasterImage& image = *target.image;
+    std::vector<std::uint64_t>& sums = *target.sums;
+    for (int x = 0; x < image.width; ++x) {
+        std::uint64_t* s = sums.data() + static_cast<std::size_t>(x) * 4;
+        const int boxWidth = std::min(target.factor, inWidth - x * target.factor);
+        const std::uint64_t count = static_cast<std::uint64_t>(boxWidth) * static_cast<std::uint64_t>(rowsInBox);
+        const std::uint64_t alphaSum = s[3];
+        std::uint32_t r = 0, g = 0, b = 0;
+        if (alphaSum > 0) {
+            // Colours weighted by their alpha, so clear pixels lend no colour.
+            r = static_cast<std::uint32_t>((s[0] + alphaSum / 2) / alphaSum);
+            g = static_cast<std::uint32_t>((s[1] + alphaSum / 2) / alphaSum);
+            b = static_cast<std::uint32_t>((s[2] + alphaSum / 2) / alphaSum);
+        }
+        const auto a = static_cast<std::uint32_t>((alphaSum + count / 2) / count);
+        image.pixels[static_cast<std::size_t>(outY) * image.stride + x] = packPixel(r, g, b, a, target.premultiply);
+        s[0] = s[1] = s[2] = s[3] = 0;
+    }
+}
+
+bool decodeRows(std::span<const std::uint8_t> bytes, DecodeTarget& target, PngErrorState& error) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, pngError, pngWarning);
     if (!png) {
         error.message = "cannot create PNG reader";
@@ -161,24 +204,60 @@ bool decodeRows(std::span<const std::uint8_t> bytes, RasterImage& out, std::vect
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
     png_set_filler(png, 0xff, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) png_error(png, "unexpected row size");
 
-    rows.resize(static_cast<std::size_t>(width) * height * 4);
-    buffer.rowPointers = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
-    if (!buffer.rowPointers) png_error(png, "out of memory");
-    for (png_uint_32 y = 0; y < height; ++y) {
-        buffer.rowPointers[y] = rows.data() + static_cast<std::size_t>(y) * width * 4;
+    const png_uint_32 longest = std::max(width, height);
+    const auto maxSide = static_cast<png_uint_32>(target.maxSide);
+    target.factor = maxSide > 0 && longest > maxSide ? static_cast<int>((longest + maxSide - 1) / maxSide) : 1;
+    RasterImage& image = *target.image;
+    if (target.factor > 1) {
+        // An interlaced picture's rows come in several passes: it cannot be
+        // scaled on the way, and at this size it is not read whole either.
+        if (passes > 1) png_error(png, "interlaced picture too large");
+        const int f = target.factor;
+        image.width = static_cast<int>((width + f - 1) / f);
+        image.height = static_cast<int>((height + f - 1) / f);
+        image.stride = image.width;
+        image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+        target.row->resize(static_cast<std::size_t>(width) * 4);
+        target.sums->assign(static_cast<std::size_t>(image.width) * 4, 0);
+        int rowsInBox = 0;
+        for (png_uint_32 y = 0; y < height; ++y) {
+            png_read_row(png, target.row->data(), nullptr);
+            const std::uint8_t* p = target.row->data();
+            std::uint64_t* sums = target.sums->data();
+            for (png_uint_32 x = 0; x < width; ++x, p += 4) {
+                std::uint64_t* s = sums + static_cast<std::size_t>(x / f) * 4;
+                const std::uint64_t a = p[3];
+                s[0] += a * p[0];
+                s[1] += a * p[1];
+                s[2] += a * p[2];
+                s[3] += a;
+            }
+            if (++rowsInBox == f || y + 1 == height) {
+                emitScaledRow(target, static_cast<int>(y / f), static_cast<int>(width), rowsInBox);
+                rowsInBox = 0;
+            }
+        }
+    } else {
+        std::vector<std::uint8_t>& rows = *target.rows;
+        rows.resize(static_cast<std::size_t>(width) * height * 4);
+        buffer.rowPointers = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
+        if (!buffer.rowPointers) png_error(png, "out of memory");
+        for (png_uint_32 y = 0; y < height; ++y) {
+            buffer.rowPointers[y] = rows.data() + static_cast<std::size_t>(y) * width * 4;
+        }
+        png_read_image(png, buffer.rowPointers);
+        std::free(buffer.rowPointers);
+        buffer.rowPointers = nullptr;
+        image.width = static_cast<int>(width);
+        image.height = static_cast<int>(height);
+        image.stride = image.width;
     }
-    png_read_image(png, buffer.rowPointers);
-    std::free(buffer.rowPointers);
-    buffer.rowPointers = nullptr;
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
-    out.width = static_cast<int>(width);
-    out.height = static_cast<int>(height);
-    out.stride = out.width;
     return true;
 }
 
@@ -197,24 +276,21 @@ std::vector<std::uint8_t> PngCodec::encode(const RasterView& image, bool withAlp
     return out;
 }
 
-RasterImage PngCodec::decode(std::span<const std::uint8_t> bytes, bool premultiply) {
+RasterImage PngCodec::decode(std::span<const std::uint8_t> bytes, bool premultiply, int maxSide) {
     if (!isPng(bytes)) throw CodecError("PNG decode: not a PNG file");
     RasterImage image;
-    std::vector<std::uint8_t> rows;
-    PngErrorState error;
-    if (!decodeRows(bytes, image, rows, error)) throw CodecError("PNG decode: " + error.message);
     image.premultiplied = premultiply;
+    std::vector<std::uint8_t> rows;
+    std::vector<std::uint8_t> row;
+    std::vector<std::uint64_t> sums;
+    DecodeTarget target{maxSide, premultiply, &rows, &row, &sums, &image};
+    PngErrorState error;
+    if (!decodeRows(bytes, target, error)) throw CodecError("PNG decode: " + error.message);
+    if (target.factor > 1) return image;
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
     const std::uint8_t* p = rows.data();
     for (std::uint32_t& pixel : image.pixels) {
-        std::uint32_t r = p[0], g = p[1], b = p[2];
-        const std::uint32_t a = p[3];
-        if (premultiply && a != 255) {
-            r = premultiplyChannel(r, a);
-            g = premultiplyChannel(g, a);
-            b = premultiplyChannel(b, a);
-        }
-        pixel = (a << 24) | (r << 16) | (g << 8) | b;
+        pixel = packPixel(p[0], p[1], p[2], p[3], premultiply);
         p += 4;
     }
     return image;

@@ -22,7 +22,12 @@ public:
                                             Compression compression = Compression::Fast);
 
     // Decodes any PNG (palette, grey, 16-bit are converted) to 8-bit ARGB.
-    static RasterImage decode(std::span<const std::uint8_t> bytes, bool premultiply = false);
+    // With maxSide > 0 a picture wider or taller than that is scaled down
+    // while it is read, by the smallest whole factor that brings both sides
+    // within it (each pixel the average of its box), so the full-size
+    // picture is never held in memory; an interlaced one that large is
+    // refused. Sides above 16384 are always refused.
+    static RasterImage decode(std::span<const std::uint8_t> bytes, bool premultiply = false, int maxSide = 0);
 
     // True when the bytes start with the PNG signature.
     static bool isPng(std::span<const std::uint8_t> bytes);

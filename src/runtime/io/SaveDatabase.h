@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,10 +20,18 @@ namespace runtime::io {
 // transaction, so a crash leaves the last committed state. Strings are always
 // bound as parameters and come back byte for byte.
 //
-// A file that cannot be opened or read is never overwritten: it is moved
-// aside under a dated name ("save.db.unreadable-YYYYMMDD-HHMMSS[-n]") and a
-// fresh database is started; open() tells the caller so. A file that is only
-// locked by another process is left alone (the open fails instead).
+// Opening never loses what the file holds:
+//  - Only a file that SQLite finds damaged (not a database, corrupt pages,
+//    a failed integrity check) is moved aside, under a dated name
+//    ("save.db.unreadable-YYYYMMDD-HHMMSS[-n]"), and a fresh database is
+//    started; open() tells the caller where the old file went.
+//  - Any other failure (a full disk, an input/output error, a read-only file
+//    or folder, no permission, a file held by another process) leaves the
+//    file exactly as it is. What can be read is opened read-only; writes
+//    then try to open it for writing again first (the disk may have been
+//    freed in the meantime) and fail, with the cause, while they cannot.
+//  - A file that could not be read at all is never written: writes fail
+//    until the next start.
 class SaveDatabase {
 public:
     using SettingValue = std::variant<bool, double, std::string>;
@@ -35,28 +44,36 @@ public:
     enum class OpenState {
         Opened,       // an existing database was opened and read
         Created,      // no file was there; a new, empty one was made
-        MovedAside,   // the old file was unreadable, moved to movedAsidePath; a new one was made
+        ReadOnly,     // the file was read but cannot be written now (message and cause say why)
+        MovedAside,   // the old file was damaged, moved to movedAsidePath; a new one was made
         Failed        // no database could be opened; reads give nothing, writes fail
     };
 
     struct OpenResult {
         OpenState state = OpenState::Failed;
-        std::filesystem::path movedAsidePath;  // set for MovedAside
-        std::string message;                   // why the file was moved aside or could not be opened
+        std::filesystem::path movedAsidePath;  // set whenever the old file was moved aside
+        std::string message;                   // why the file was moved aside, read-only or not opened
+        IoResult::Cause cause = IoResult::Cause::None;  // the kind of trouble, for ReadOnly and Failed
+        bool fileExisted = false;              // a save file was there before open()
     };
 
     // busyTimeout: how long to wait for another process that holds the file.
+    // vfs: the SQLite file layer to use by name (tests inject failures with
+    // one of their own); empty for the default.
     explicit SaveDatabase(std::filesystem::path file,
-                          std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(5000));
+                          std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(5000),
+                          std::string vfs = {});
     ~SaveDatabase();
     SaveDatabase(const SaveDatabase&) = delete;
     SaveDatabase& operator=(const SaveDatabase&) = delete;
 
-    // Opens (or creates) the file, checks it can be read, moves it aside if not.
-    // The containing folder is created when missing.
+    // Opens (or creates) the file as described above. The containing folder
+    // is created when missing.
     OpenResult open();
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // Whether the open connection can write (false when read-only or closed).
+    bool isWritable() const { return db_ != nullptr && writable_; }
     const std::filesystem::path& file() const { return file_; }
 
     // The strings of a list in their saved order; empty for an unknown name.
@@ -81,13 +98,30 @@ public:
     IoResult clear();
 
 private:
-    IoResult openAndCheck();
+    enum class Access { ReadWrite, ReadOnly, Immutable };
+    // One try at a connection; on failure db_ is closed again.
+    struct Attempt {
+        IoResult result = IoResult::success();
+        bool damaged = false;  // SQLite says the file is no (sound) database
+    };
+    Attempt connect(Access access);
+    Attempt connectForReading();
+    Attempt failedAttempt(const std::string& what);
+    IoResult readEverything();
     IoResult execute(const char* sql);
     IoResult moveAside(std::filesystem::path& target);
+    // Before a write: a read-only or missing connection is opened for
+    // writing if that is safe and possible now.
+    IoResult makeWritable();
+    IoResult inTransaction(const std::function<IoResult()>& work);
 
     std::filesystem::path file_;
     std::chrono::milliseconds busyTimeout_;
+    std::string vfs_;
     sqlite3* db_ = nullptr;
+    bool writable_ = false;
+    bool opened_ = false;       // open() has run
+    bool fileExisted_ = false;  // a file with unread content was there when open() ran
 };
 
 }  // namespace runtime::io

@@ -28,6 +28,9 @@ public:
     // Sees every step before it runs; returning false makes the step fail
     // (lets tests stop a write half-way). Empty by default.
     using WriteObserver = std::function<bool(WriteStep step, const std::filesystem::path& file)>;
+    // Runs once every new file is on disk and before any old one is
+    // replaced; a failure removes the new files and keeps every old one.
+    using BeforeReplacing = std::function<IoResult()>;
 
     explicit StorageDirectory(std::filesystem::path root);
 
@@ -50,15 +53,24 @@ public:
     // waits for the disk: every temporary file is written and flushed before
     // the first is renamed (a failure up to there leaves every old file as
     // it was), and each folder is flushed once after the renames. A failed
-    // rename leaves the files renamed before it in place.
-    IoResult writeAll(std::span<const FileBytes> files) const;
+    // rename leaves the files renamed before it in place. beforeReplacing
+    // lets the caller commit something of its own between the two halves.
+    IoResult writeAll(std::span<const FileBytes> files, const BeforeReplacing& beforeReplacing = {}) const;
     // Reads the whole file; nothing when it cannot be read.
     std::optional<std::vector<std::uint8_t>> read(std::string_view relative, std::string* error = nullptr) const;
     // Deletes a file; deleting a file that is not there succeeds.
     IoResult remove(std::string_view relative) const;
     bool exists(std::string_view relative) const;
     // Names of the entries in a folder, sorted; empty when it does not exist.
+    // The temporary files of writes in progress are left out.
     std::vector<std::string> list(std::string_view relative = {}) const;
+
+    // Deletes, in every folder below the root, the temporary files of
+    // writes that never finished: last changed before startedAt by a
+    // writer that is no longer running. Gives how many went.
+    int removeUnfinishedWrites(std::filesystem::file_time_type startedAt) const;
+    // Whether a file name is that of a write's temporary file.
+    static bool isTemporaryName(std::string_view name);
 
     void setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
 
@@ -72,7 +84,8 @@ public:
         std::span<const std::uint8_t> bytes;
     };
     // writeAll at absolute paths.
-    static IoResult writeAllAtomically(std::span<const Target> targets, const WriteObserver& observer = {});
+    static IoResult writeAllAtomically(std::span<const Target> targets, const WriteObserver& observer = {},
+                                       const BeforeReplacing& beforeReplacing = {});
 
 private:
     std::filesystem::path root_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ public:
     // Succeeds when the program was started; its own later failure (no
     // browser, say) is its to report.
     io::IoResult open(const std::string& argument) const;
+
+    // Starts the program and waits, on a thread of its own, for it to end:
+    // `ended` then hears success when it exited with status 0 and otherwise
+    // why not. It is called on that thread, exactly once, and only when the
+    // program started; the result says whether it did.
+    using Ended = std::function<void(const io::IoResult& exit)>;
+    io::IoResult run(const std::string& argument, Ended ended) const;
 
     const std::string& program() const { return program_; }
 

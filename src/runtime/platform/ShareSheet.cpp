@@ -10,7 +10,14 @@
 namespace runtime::platform {
 
 ShareSheet::ShareSheet(std::filesystem::path folder, io::TaskPoster post, std::optional<DesktopOpener> opener)
-    : folder_(std::move(folder)), post_(std::move(post)), opener_(std::move(opener)) {}
+    : folder_(std::move(folder)), post_(std::move(post)), link_(std::make_shared<Link>()), opener_(std::move(opener)) {
+    link_->post = post_;
+}
+
+ShareSheet::~ShareSheet() {
+    std::lock_guard lock(link_->mutex);
+    link_->post = nullptr;
+}
 
 std::filesystem::path ShareSheet::defaultFolder() { return PhotoLibrary::defaultFolder() / "Shared"; }
 
@@ -29,14 +36,27 @@ io::IoResult ShareSheet::share(const std::string&, const io::RasterView& image) 
             if (result) {
                 lastFile_ = target;
                 loop::DebugConsole::write("share: wrote " + target.string());
-                if (opener_) result = opener_->open(target.string());
+                if (!opener_) {
+                    post_([handler = onResult_] {
+                        if (handler) handler(Outcome::Completed, std::string());
+                    });
+                    return result;
+                }
+                result = opener_->run(target.string(), [link = link_, handler = onResult_](const io::IoResult& exit) {
+                    std::lock_guard lock(link->mutex);
+                    if (!link->post) return;
+                    link->post([handler, exit] {
+                        if (handler) handler(exit ? Outcome::Completed : Outcome::Failed, exit.message());
+                    });
+                });
+                if (result) return result;
             }
         } catch (const io::CodecError& error) {
             result = io::IoResult::failure(error.what());
         }
     }
     post_([handler = onResult_, result] {
-        if (handler) handler(result ? Outcome::Completed : Outcome::Failed, result.message());
+        if (handler) handler(Outcome::Failed, result.message());
     });
     return result;
 }

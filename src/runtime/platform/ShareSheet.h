@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -16,7 +18,10 @@ namespace runtime::platform {
 // folder (by default inside the photo folder) and opened with the desktop's
 // opener, from where the user takes it on. Without an opener (a headless
 // run) the picture is only written. Either way the console gets its path,
-// and the outcome reaches the result handler through the loop.
+// and the outcome reaches the result handler through the loop: Completed
+// once the opener has exited with success (or the picture is written, with
+// no opener), Failed with the reason when the picture could not be written
+// or the opener did not start or exited with a failure.
 class ShareSheet {
 public:
     enum class Outcome { Completed, Cancelled, Failed, Closed };
@@ -24,6 +29,9 @@ public:
 
     ShareSheet(std::filesystem::path folder, io::TaskPoster post,
                std::optional<DesktopOpener> opener = DesktopOpener());
+    ~ShareSheet();
+    ShareSheet(const ShareSheet&) = delete;
+    ShareSheet& operator=(const ShareSheet&) = delete;
 
     // defaultFolder of the photo library + "/Shared".
     static std::filesystem::path defaultFolder();
@@ -32,7 +40,8 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     // The text is not part of the file (there is nowhere on a desktop to put
-    // it). Returns the same outcome the handler hears.
+    // it). Returns whether the picture was written and the opener started;
+    // the handler hears the outcome later.
     io::IoResult share(const std::string& text, const io::RasterView& image);
 
     void setResultHandler(ResultHandler handler) { onResult_ = std::move(handler); }
@@ -41,8 +50,15 @@ public:
     const std::filesystem::path& lastFile() const { return lastFile_; }
 
 private:
+    // What an opener's waiting thread reaches: the poster, while the sheet
+    // lives (an opener may end after the sheet, and the loop, are gone).
+    struct Link {
+        std::mutex mutex;
+        io::TaskPoster post;
+    };
     std::filesystem::path folder_;
     io::TaskPoster post_;
+    std::shared_ptr<Link> link_;
     std::optional<DesktopOpener> opener_;
     ResultHandler onResult_;
     std::filesystem::path lastFile_;
