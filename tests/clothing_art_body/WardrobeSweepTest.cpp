@@ -296,6 +296,14 @@ INSTANTIATE_TEST_SUITE_P(Wardrobe, DifferentArt,
 
 namespace {
 
+INSTANTIATE_TEST_SUITE_P(Face, DifferentArt,
+                         ::testing::Combine(::testing::Values(C::TYPE_ACC_FACE), ::testing::Values("male", "female")),
+                         nameOf);
+
+}  // namespace
+
+namespace {
+
 INSTANTIATE_TEST_SUITE_P(Head, DistinctArt,
                          ::testing::Combine(::testing::Values(C::TYPE_HAIR, C::TYPE_BANGS, C::TYPE_FACIALHAIR,
                                                               C::TYPE_HAT),
