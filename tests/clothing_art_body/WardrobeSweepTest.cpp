@@ -304,9 +304,9 @@ INSTANTIATE_TEST_SUITE_P(Face, DifferentArt,
 
 namespace {
 
-INSTANTIATE_TEST_SUITE_P(Head, DistinctArt,
+INSTANTIATE_TEST_SUITE_P(HeadHandsFeet, DistinctArt,
                          ::testing::Combine(::testing::Values(C::TYPE_HAIR, C::TYPE_BANGS, C::TYPE_FACIALHAIR,
-                                                              C::TYPE_HAT),
+                                                              C::TYPE_HAT, C::TYPE_ACC_ARMS, C::TYPE_SHOES),
                                             ::testing::Values("male", "female")),
                          nameOf);
 

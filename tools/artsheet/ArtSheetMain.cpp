@@ -5,7 +5,8 @@
 //   artsheet NAME OUT.png --labels [N]      (the first N frames, default 1, of every label)
 //   artsheet --family FAMILY OUT.png
 //   artsheet --names NAME,NAME,... OUT.png
-//   artsheet --thumbs TYPE OUT.png [--gender G]  (the chooser picture of every item of a clothing type)
+//   artsheet --thumbs TYPE OUT.png [--gender G] [--match TEXT,...]  (the chooser picture of every item of a
+//                                         clothing type, or of the items whose tag holds one of the texts)
 //   artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...] [--match TEXT,...]
 //                                         (a default Tavi wearing each item of a type, and the worn items,
 //                                          on one pose or on each listed pose; only the items whose tag
@@ -57,7 +58,7 @@ int usage() {
                  "       artsheet NAME OUT.png --labels [N]    (the first N frames of every label)\n"
                  "       artsheet --family FAMILY OUT.png\n"
                  "       artsheet --names NAME,NAME,... OUT.png\n"
-                 "       artsheet --thumbs TYPE OUT.png [--gender G]\n"
+                 "       artsheet --thumbs TYPE OUT.png [--gender G] [--match TEXT,...]\n"
                  "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...]\n"
                  "                [--match TEXT,...] [--head]\n"
                  "       artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]\n"
@@ -335,6 +336,13 @@ int main(int argc, char** argv) {
         }
 
         runtime::platform::Fonts::registerAliases();
+        // --match: only the clothing whose tag holds one of the texts.
+        const std::vector<std::string> wanted = splitNames(match);
+        const auto matches = [&](const std::string& tag) {
+            return wanted.empty() || std::any_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
+                       return tag.find(w) != std::string::npos;
+                   });
+        };
         std::shared_ptr<runtime::display::PixelBuffer> picture;
         std::string out;
         if (grips) {
@@ -408,12 +416,6 @@ int main(int argc, char** argv) {
                     dress(worn, *item, sku);
                     hairWorn = hairWorn || item->type == C::TYPE_HAIR;
                 }
-                const std::vector<std::string> wanted = splitNames(match);
-                const auto matches = [&](const std::string& tag) {
-                    return wanted.empty() || std::any_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
-                               return tag.find(w) != std::string::npos;
-                           });
-                };
                 // One cell per item, or per item and pose when frames are listed.
                 const std::vector<int> poses = frames.empty() ? std::vector<int>{frame} : frameList(frames);
                 for (const auto& item : game.clothingData->clothing) {
@@ -452,7 +454,7 @@ int main(int argc, char** argv) {
             std::vector<std::string> tags;
             for (const auto& item : game.clothingData->clothing) {
                 // In colours, as the chooser shows them.
-                if (item->type == thumbsType) tags.push_back(item->tag + (item->isTinting() ? ":R-B-Y-W" : ""));
+                if (item->type == thumbsType && matches(item->tag)) tags.push_back(item->tag + (item->isTinting() ? ":R-B-Y-W" : ""));
             }
             if (tags.empty()) throw std::invalid_argument("no clothing of type \"" + thumbsType + "\"");
             picture = art::ArtSheet::renderObjectSheet(
