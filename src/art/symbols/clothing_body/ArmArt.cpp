@@ -12,6 +12,10 @@ using K = GarmentKit;
 
 namespace {
 
+// Gloves are small: a finer line than the skin's keeps their fingers and
+// trims readable, and still covers the hand's own line.
+constexpr double GLOVE_LINE = 1.5;
+
 enum class Arm { Wristband, Bracelet, Watch, Cuff, Armband, Warmer, Glove, Mitten, Gauntlet, Ring, ElbowPad, Tattoo };
 
 Arm armOf(const ClothingBodyRow& row, const GarmentStyle& st) {
@@ -130,6 +134,7 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
         case Arm::Glove:
         case Arm::Mitten:
         case Arm::Gauntlet:
+            art.line = GLOVE_LINE;
             art.fillLayer(1, st.main, forearmBand(arm == Arm::Gauntlet ? 6 : 11.5, 16, arm == Arm::Gauntlet ? 1.6 : 0.9));
             if (arm == Arm::Gauntlet) art.fillLayer(s2, st.second, forearmBand(6, 8.5, 1.7), false);
             break;
@@ -286,6 +291,7 @@ PieceArt handPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm arm, 
             pouch.points.push_back(hand.points[i]);
         const Outline mitten = BodyTemplate::below(BodyTemplate::smooth(pouch.points, 1.0), -1.5);
         art.fillLayer(1, st.main, mitten);
+        art.line = GLOVE_LINE;
         // Knitted ribs round the wrist.
         const Outline rib = K::slice(mitten, -1.5, 2.2);
         art.fillLayer(row.tints(2) ? 2 : 1, st.second, rib, false);
@@ -299,6 +305,7 @@ PieceArt handPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm arm, 
     // the bare hand, drawn in the glove's shade.
     const Outline glove = BodyTemplate::below(BodyTemplate::offset(BodyTemplate::hand(shape), 0.6), -1.5);
     art.fillLayer(1, st.main, glove);
+    art.line = GLOVE_LINE;
     const GloveLook look = gloveLookOf(st);
     // Trims take the second colour, or a fixed one of their own when the
     // row tints only the first, so they still show on a tinted glove.
