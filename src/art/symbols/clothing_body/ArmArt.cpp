@@ -285,7 +285,7 @@ PieceArt handPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm arm, 
     }
     if (arm == Arm::Mitten) {
         // A mitten: one rounded pouch for the fingers, the thumb apart.
-        const Outline hand = BodyTemplate::offset(BodyTemplate::hand(shape), 1.5);
+        const Outline hand = BodyTemplate::offset(BodyTemplate::hand(shape), 2.2);  // puffy, past the fingers
         Outline pouch;
         for (size_t i = 0; i < hand.points.size(); i += std::max<size_t>(1, hand.points.size() / 9))
             pouch.points.push_back(hand.points[i]);

@@ -350,8 +350,8 @@ void drawWrap(Hat& h, Look look) {
                 return;
             }
             const Point k = cut.style == 2 ? Point{-46, -36} : Point{19, -36};
-            fill(a, t, K::polygon({k, k + Point{cut.style == 2 ? -6 : 8, 7}, k + Point{cut.style == 2 ? -1 : 3, 13}}));
-            fill(a, t, K::polygon({k, k + Point{cut.style == 2 ? -10 : 11, 1}, k + Point{cut.style == 2 ? -9 : 10, 6}}));
+            fill(a, t, K::polygon({k, k + Point{cut.style == 2 ? -6.0 : 8.0, 7}, k + Point{cut.style == 2 ? -1.0 : 3.0, 13}}));
+            fill(a, t, K::polygon({k, k + Point{cut.style == 2 ? -10.0 : 11.0, 1}, k + Point{cut.style == 2 ? -9.0 : 10.0, 6}}));
             a.fill(t.base).outline(1.6).circle(k.x, k.y, 3);
         });
         return;

@@ -227,8 +227,8 @@ void drawBack(Hat& h, Look look) {
         const bool longTails = look != Look::Bandana || cut.style == 0;
         h.paint.layer(look == Look::Bandana ? 3 : 2, [&](ShapeArt& a, const Tone& t) {
             const Point k{20, -36};
-            fill(a, t, K::polygon({k, k + Point{10, longTails ? 14 : 9}, k + Point{4, longTails ? 20 : 13}}));
-            fill(a, t, K::polygon({k, k + Point{3, longTails ? 18 : 12}, k + Point{-3, longTails ? 21 : 14}}));
+            fill(a, t, K::polygon({k, k + Point{10, longTails ? 14.0 : 9.0}, k + Point{4, longTails ? 20.0 : 13.0}}));
+            fill(a, t, K::polygon({k, k + Point{3, longTails ? 18.0 : 12.0}, k + Point{-3, longTails ? 21.0 : 14.0}}));
             a.fill(t.base).outline(1.6).circle(k.x, k.y, 3.4);
         });
         break;
