@@ -256,9 +256,12 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         break;
     case Stache::Bushy:
     case Stache::Walrus: {
-        const double h = st == Stache::Walrus ? 7 : 5;
-        blob({{cx - w - 2, lip + h * 0.6 - up}, {cx - w, lip - 4}, {cx, lip - 4.5}, {cx + w, lip - 4}, {cx + w + 2, lip + h * 0.6 - up},
-              {cx + w * 0.5, lip + h * 0.5}, {cx, lip + h * 0.3}, {cx - w * 0.5, lip + h * 0.5}});
+        // A walrus hangs down over the mouth; a bushy one is wider and
+        // rises higher, its lower edge clear of the lip.
+        const bool walrus = st == Stache::Walrus;
+        const double h = walrus ? 10 : 3, top = walrus ? 4 : 6.5, side = walrus ? 2 : 4;
+        blob({{cx - w - side, lip + h * 0.6 - up}, {cx - w, lip - top}, {cx, lip - top - 0.5}, {cx + w, lip - top},
+              {cx + w + side, lip + h * 0.6 - up}, {cx + w * 0.5, lip + h * 0.5}, {cx, lip + h * 0.3}, {cx - w * 0.5, lip + h * 0.5}});
         a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE);
         for (int i = -2; i <= 2; ++i) a.path(K::polyline({{cx + i * 3.5, lip - 2}, {cx + i * 4.0, lip + h * 0.35}}));
         break;
@@ -269,7 +272,7 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         break;
     case Stache::Pencil:
         // A fine line a little above the lip, skin showing between them.
-        poly({{cx - w - 1, lip - 4.4 - up * 0.5}, {cx, lip - 7.2}, {cx + w + 1, lip - 4.4 - up * 0.5}, {cx, lip - 5.2}});
+        poly({{cx - w - 2, lip - 5.4 - up * 0.5}, {cx, lip - 8.4}, {cx + w + 2, lip - 5.4 - up * 0.5}, {cx, lip - 6.2}});
         break;
     case Stache::Thin:
         // Two slim halves parted under the nose, their tips drooping past the corners.
@@ -290,7 +293,7 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         break;
     case Stache::Toothbrush:
         // Only as wide as the nose, and as deep as the upper lip.
-        a.fill(Palette::TINT_BASE).outline(STACHE_LINE).roundRect(cx - 3.5, lip - 6.5, 7, 7 - e.open, 0.8);
+        a.fill(Palette::TINT_BASE).outline(STACHE_LINE).roundRect(cx - 3.5, lip - 4.5, 7, 6 - e.open, 0.8);
         break;
     case Stache::English:
         // Parted in the middle, each side drawn out level to a long fine point.
