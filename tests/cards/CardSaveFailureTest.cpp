@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 #include "CardFixture.h"
 #include "FaultyVfs.h"
 #include "customerGame/data/SceneData.h"
@@ -50,9 +52,15 @@ protected:
         EXPECT_FALSE(save->visible());
         backend.runTicks(15);
     }
-    // What a failed save must leave: the editor open, Save offered again,
-    // the stored card and the save data as they were, one notice.
-    void expectNothingSaved(const std::shared_ptr<runtime::display::DisplayObject>& save, const LogCapture& log) {
+    // Save on a full disk must leave Save offered again, the stored card and
+    // the save data as they were, one notice, and the editor open (as
+    // `stillOpen` checks); Save once there is room leads to the preview.
+    void saveFailsThenSucceeds(const std::shared_ptr<runtime::display::DisplayObject>& save,
+                               const std::function<void()>& stillOpen) {
+        const std::vector<std::string> storedBefore = game->trovecardManager->getDataToSave();
+        LogCapture log;
+        FaultyVfs::failWritesWith(SQLITE_FULL);
+        pressSave(save);
         EXPECT_TRUE(save->visible());
         EXPECT_EQ(game->gameTransition, nullptr);
         EXPECT_EQ(game->trovecardPreviewScreen, nullptr);
@@ -60,17 +68,17 @@ protected:
         EXPECT_EQ(game->saveDatabase->readList("trovecards"), storedBefore);
         EXPECT_EQ(log.count("Notice: Not enough disk space to save your card"), 1);
         EXPECT_NE(game->messageClip, nullptr);
-    }
-    void waitForPreview() {
+        stillOpen();
+
+        FaultyVfs::failWritesWith(SQLITE_OK);
+        pressSave(save);
         for (int i = 0; i < 300 && !game->trovecardPreviewScreen; ++i) backend.runTicks(1);
         ASSERT_NE(game->trovecardPreviewScreen, nullptr);
     }
-    std::vector<std::string> storedBefore;
 };
 
 TEST_F(CardSaveFailure, FrontEditorStaysOpenAndSavesOnceThereIsRoom) {
     storeCard(card());
-    storedBefore = game->trovecardManager->getDataToSave();
     game->showTrovecardEditorScreen(card().getDataToSave());
     auto editor = game->trovecardEditorScreen;
     ASSERT_NE(editor, nullptr);
@@ -79,17 +87,11 @@ TEST_F(CardSaveFailure, FrontEditorStaysOpenAndSavesOnceThereIsRoom) {
     editor->hud->setSection("finish");
     auto save = editor->hud->finishPanel->clip->getChildByName("save_btn");
 
-    LogCapture log;
-    FaultyVfs::failWritesWith(SQLITE_FULL);
-    pressSave(save);
-    expectNothingSaved(save, log);
-    EXPECT_EQ(game->trovecardEditorScreen, editor);
-    EXPECT_TRUE(editor->clip->mouseChildren());
-    EXPECT_TRUE(editor->canClickScreen);
-
-    FaultyVfs::failWritesWith(SQLITE_OK);
-    pressSave(save);
-    waitForPreview();
+    saveFailsThenSucceeds(save, [&] {
+        EXPECT_EQ(game->trovecardEditorScreen, editor);
+        EXPECT_TRUE(editor->clip->mouseChildren());
+        EXPECT_TRUE(editor->canClickScreen);
+    });
     ASSERT_TRUE(storedCard().has_value());
     EXPECT_EQ(storedCard()->subtitle, "Moth Catcher");
     EXPECT_EQ(game->saveDatabase->readList("trovecards"), game->trovecardManager->getDataToSave());
@@ -97,7 +99,6 @@ TEST_F(CardSaveFailure, FrontEditorStaysOpenAndSavesOnceThereIsRoom) {
 
 TEST_F(CardSaveFailure, BackEditorStaysOpenAndSavesOnceThereIsRoom) {
     storeCard(card());
-    storedBefore = game->trovecardManager->getDataToSave();
     auto cardObj = card().getDataToSave();
     game->showTrovecardTextEditorScreen(&cardObj);
     auto editor = game->trovecardTextEditorScreen;
@@ -106,16 +107,10 @@ TEST_F(CardSaveFailure, BackEditorStaysOpenAndSavesOnceThereIsRoom) {
     editor->hud->chooseSection("finish", true, false);
     auto save = editor->hud->finishPanel->clip->getChildByName("save_btn");
 
-    LogCapture log;
-    FaultyVfs::failWritesWith(SQLITE_FULL);
-    pressSave(save);
-    expectNothingSaved(save, log);
-    EXPECT_EQ(game->trovecardTextEditorScreen, editor);
-    EXPECT_TRUE(editor->clip->mouseChildren());
-
-    FaultyVfs::failWritesWith(SQLITE_OK);
-    pressSave(save);
-    waitForPreview();
+    saveFailsThenSucceeds(save, [&] {
+        EXPECT_EQ(game->trovecardTextEditorScreen, editor);
+        EXPECT_TRUE(editor->clip->mouseChildren());
+    });
     ASSERT_TRUE(storedCard().has_value());
     EXPECT_EQ(storedCard()->hometownText, "Mothwood");
 }
