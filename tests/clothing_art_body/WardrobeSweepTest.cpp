@@ -273,3 +273,11 @@ INSTANTIATE_TEST_SUITE_P(Wardrobe, DifferentArt,
                          nameOf);
 
 }  // namespace
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Face, DifferentArt,
+                         ::testing::Combine(::testing::Values(C::TYPE_ACC_FACE), ::testing::Values("male", "female")),
+                         nameOf);
+
+}  // namespace
