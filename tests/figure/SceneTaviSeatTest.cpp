@@ -4,6 +4,8 @@
 #include "FigureFixture.h"
 #include "art/symbols/rig/SeatedBody.h"
 #include "runtime/display/PixelBuffer.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
 
 namespace figure_test {
 namespace {
@@ -133,6 +135,51 @@ TEST_F(Seat, ASeatedBodyStandsInForTheBodyWhileTheFigureSits) {
     f.setProp(std::nullopt);
     f.setSitting(false);
     EXPECT_EQ(SeatedBody::of(*f.rig()), nullptr);
+}
+
+// On screen, where still drawings are kept as pictures, a seated figure on a
+// bicycle looks as it does in an exported picture, frame after frame.
+TEST_F(Seat, ASeatedRiderOnScreenMatchesItsExport) {
+    using runtime::render::Renderer;
+    Renderer::setContentCaching(false);
+    Renderer::setContentCaching(true);
+    auto stage = std::make_shared<runtime::display::Stage>(200, 240);
+    auto& f = posed();
+    stage->addChild(f.clip);
+    f.clip->setX(100);
+    f.clip->setY(220);
+    f.setProp(prop(PropData::TYPE_BICYCLE, 1, {}, {"_front", "_back", "_bars"}));
+    f.setSitting(true);
+    runtime::display::PixelBuffer screen(200, 240, false);
+    auto offPixels = [&] {
+        runtime::display::PixelBuffer exported(200, 240, false, 0xFF000000 | stage->backgroundColor());
+        exported.draw(*stage);
+        int off = 0;
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const std::uint32_t a = screen.getPixel(x, y), b = exported.getPixel(x, y);
+                for (int shift : {16, 8, 0}) off += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 24;
+            }
+        }
+        return off;
+    };
+    for (int frame = 0; frame < 6; ++frame) Renderer::renderStage(*stage, screen);
+    EXPECT_LT(offPixels(), 60);
+    // A new pose moves the body and the feet: once still, the screen shows
+    // the new seat, not a picture kept from the old one.
+    f.setPose(545);
+    f.setProp(f.propSKU);
+    f.setSitting(true);
+    for (int frame = 0; frame < 6; ++frame) Renderer::renderStage(*stage, screen);
+    EXPECT_LT(offPixels(), 60);
+    // A recoloured body part shows at once, in the same place.
+    for (int i = 0; i < holder("body")->numChildren(); ++i) {
+        holder("body")->getChildAt(i)->setColorTransform(runtime::geom::ColorTransform::solid(0x3060D0));
+    }
+    for (int frame = 0; frame < 3; ++frame) Renderer::renderStage(*stage, screen);
+    EXPECT_LT(offPixels(), 60);
+    Renderer::setContentCaching(false);  // nothing kept for the next test
+    Renderer::setContentCaching(true);
 }
 
 // A tail is seated as it is, and props on the body are never bent.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "runtime/geom/HashMix.h"
+
 namespace runtime::render {
 
 namespace {
@@ -28,14 +30,10 @@ constexpr std::size_t MAX_PICTURES_PER_NODE = 96;
 // loop of up to a few seconds comes back to it.
 constexpr std::uint64_t IN_USE_FRAMES = 240;
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 29);
+template <typename T>
+std::uint64_t mix(std::uint64_t h, T v) {
+    return geom::hashMix(h, v);
 }
-
-std::uint64_t mix(std::uint64_t h, double v) { return mix(h, std::bit_cast<std::uint64_t>(v)); }
 
 }  // namespace
 

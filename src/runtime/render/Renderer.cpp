@@ -13,6 +13,7 @@
 #include "runtime/display/Graphics.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/geom/HashMix.h"
 #include "runtime/render/PictureCache.h"
 
 namespace runtime::render {
@@ -87,14 +88,10 @@ NodeState& stateOf(const display::DisplayObject& node) {
     return *static_cast<NodeState*>(slot.get());
 }
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 29);
+template <typename T>
+std::uint64_t mix(std::uint64_t h, T v) {
+    return geom::hashMix(h, v);
 }
-
-std::uint64_t mix(std::uint64_t h, double v) { return mix(h, std::bit_cast<std::uint64_t>(v)); }
 
 // Takes the signature of a node's drawing once per frame (children first).
 void takeSignature(const display::DisplayObject& node, NodeState& state) {

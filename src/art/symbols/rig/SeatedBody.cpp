@@ -10,6 +10,7 @@
 #include "art/symbols/rig/BodyTemplate.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
+#include "runtime/geom/HashMix.h"
 #include "runtime/render/Renderer.h"
 
 namespace art::symbols::rig {
@@ -93,6 +94,38 @@ bool hasNoKnees(const Clip& body) {
         if (marker && marker->visible()) return true;
     }
     return false;
+}
+
+using runtime::geom::hashMix;
+std::uint64_t hashMix(std::uint64_t h, const Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = hashMix(h, v);
+    return h;
+}
+
+// The signature of what a node draws: its own content's revision, then each
+// shown child's signature, place, opacity and colours. 0 when some content
+// has no revision (it cannot tell whether it changed).
+std::uint64_t signatureOf(const runtime::display::DisplayObject& node) {
+    std::uint64_t h = 0x5EA7;
+    if (!node.paintsNothing()) {
+        const std::uint64_t revision = node.contentRevision();
+        if (revision == 0) return 0;
+        h = hashMix(h, revision);
+    }
+    if (const Container* container = node.asContainer()) {
+        for (const auto& child : container->children()) {
+            if (!child->visible()) continue;
+            const std::uint64_t sig = signatureOf(*child);
+            if (sig == 0) return 0;
+            h = hashMix(hashMix(hashMix(h, sig), child->matrix()), child->alpha());
+            const auto& t = child->colorTransform();
+            for (double v : {t.redMultiplier, t.greenMultiplier, t.blueMultiplier, t.alphaMultiplier, t.redOffset,
+                             t.greenOffset, t.blueOffset, t.alphaOffset}) {
+                h = hashMix(h, v);
+            }
+        }
+    }
+    return h;
 }
 
 void unite(Rectangle& all, const Rectangle& part) {
@@ -280,6 +313,21 @@ void SeatedBody::paint(cairo_t* cr) const {
     }
     if (below) cairo_pattern_destroy(below);
     drawWhole(false);
+}
+
+std::uint64_t SeatedBody::contentRevision() const {
+    const Container* rig = parent();
+    if (!body_ || !rig) return 0;
+    std::uint64_t h = signatureOf(*body_);
+    if (h == 0) return 0;
+    h = hashMix(hashMix(h, body_->matrix()), body_->colorTransform().alphaMultiplier);
+    for (const char* name : {"front_foot", "back_foot"}) {
+        if (const Clip* foot = childClip(*rig, name)) {
+            const Point ankle = ankleOf(*foot);
+            h = hashMix(hashMix(h, ankle.x), ankle.y);
+        }
+    }
+    return h == 0 ? 1 : h;
 }
 
 Rectangle SeatedBody::localBounds() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "runtime/display/CustomDrawing.h"
@@ -46,6 +47,11 @@ public:
     explicit SeatedBody(runtime::display::Clip* body);
 
     void paint(cairo_t* cr) const override;
+    // Changes whenever the seated drawing would (the body holder's content,
+    // its place and the feet's), so that on screen a still seated figure is
+    // drawn from a kept picture as a standing one is; 0 while any of it
+    // cannot be kept.
+    std::uint64_t contentRevision() const override;
     runtime::geom::Rectangle localBounds() const override;
     bool hitTestLocal(const runtime::geom::Point& local) const override;
 
