@@ -107,21 +107,24 @@ const Journey SCENE_SCREENS{
 struct Fixture {
     const char* name;
     std::vector<const Journey*> journeys;
-    // The log line that names the missing key, once per run ("" for none).
-    const char* leftOut;
+    // What the log names as missing, each once per run.
+    std::vector<std::string> leftOut;
 };
 
 const Fixture FIXTURES[] = {
-    {"unknown_shirt", {&TAVI_SCREENS}, "no clothing item \"tint_shirt_nope\""},
-    {"unknown_hair", {&TAVI_SCREENS}, "no clothing item \"hair_nope\""},
-    {"unknown_customer", {&SCENE_SCREENS}, "no customer \"Dottie\""},
-    {"unknown_prop", {&TAVI_SCREENS, &SCENE_SCREENS}, "no prop \"prop_nope\""},
-    {"unknown_background", {&TAVI_SCREENS, &SCENE_SCREENS}, "no background \"bg_nope\""},
-    {"unknown_pose", {&TAVI_SCREENS, &SCENE_SCREENS}, "no pose \"12345\""},
-    {"unknown_bubble_kind", {&SCENE_SCREENS}, "no bubble kind \"42\""},
-    {"unknown_font", {&SCENE_SCREENS}, "no font \"Comic Nope\""},
-    {"card_of_deleted_tavi", {&TAVI_SCREENS, &SCENE_SCREENS}, ""},
-    {"truncated_records", {&TAVI_SCREENS, &SCENE_SCREENS}, ""},
+    {"unknown_clothing",
+     {&TAVI_SCREENS},
+     {"clothing item \"tint_shirt_nope\"", "clothing item \"hat_nope\"", "clothing item \"beard_nope\"",
+      "clothing item \"bangs_nope\"", "clothing item \"glasses_nope\""}},
+    {"unknown_hair", {&TAVI_SCREENS}, {"clothing item \"hair_nope\""}},
+    {"unknown_customer", {&SCENE_SCREENS}, {"customer \"Dottie\""}},
+    {"unknown_prop", {&TAVI_SCREENS, &SCENE_SCREENS}, {"prop \"prop_nope\""}},
+    {"unknown_background", {&TAVI_SCREENS, &SCENE_SCREENS}, {"background \"bg_nope\""}},
+    {"unknown_pose", {&TAVI_SCREENS, &SCENE_SCREENS}, {"pose \"12345\""}},
+    {"unknown_bubble_kind", {&SCENE_SCREENS}, {"bubble kind \"42\""}},
+    {"unknown_font", {&SCENE_SCREENS}, {"font \"Comic Nope\""}},
+    {"card_of_deleted_tavi", {&TAVI_SCREENS, &SCENE_SCREENS}, {}},
+    {"truncated_records", {&TAVI_SCREENS, &SCENE_SCREENS}, {}},
 };
 
 // Test names and messages show the fixture by its name.
@@ -191,9 +194,9 @@ TEST_P(SavedDataJourney, EveryScreenThatShowsTheRecordOpensAndNothingIsRewritten
         EXPECT_EQ(run.output.find("is not in the art library"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("Could not open the screen"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("no text field has the keyboard"), std::string::npos) << run.output;
-        if (*fixture.leftOut) {
-            EXPECT_EQ(occurrences(run.output, std::string("Left out of a saved record: ") + fixture.leftOut), 1)
-                << run.output;
+        for (const std::string& missing : fixture.leftOut) {
+            EXPECT_EQ(occurrences(run.output, "Left out of a saved record: no " + missing), 1) << missing << "\n"
+                                                                                              << run.output;
         }
         EXPECT_EQ(readFile(data / "save.db"), before) << "the save data was rewritten";
     }

@@ -59,7 +59,8 @@ void WorkerTavi::redoHead() {
     if (!inside) throw std::runtime_error("the rig has no head holder");
     const WorkerData& w = *workerData;
     const bool fullMask = has(w.hat, ClothingItem::OPTIONS_HAT_FULLMASK);
-    const bool noBeard = fullMask || has(w.hat, ClothingItem::OPTIONS_HAT_FULLMASK_ALLOWGLASSES);
+    // wears() also names a beard the catalogue lacks in the log.
+    const bool noBeard = fullMask || has(w.hat, ClothingItem::OPTIONS_HAT_FULLMASK_ALLOWGLASSES) || !wears(w.facialhair);
     const bool facePaint = has(w.accd, ClothingItem::OPTIONS_GLASSES_IS_MAKEUP);
 
     if (facePaint) addFacePaint(*inside);
