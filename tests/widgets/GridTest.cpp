@@ -204,6 +204,31 @@ TEST_F(GridTest, ATapKeepsAQuarterOfTheSpeed) {
     grid->destroy();
 }
 
+// A view grown taller than its pool covers (a window made taller) gets the
+// tiles it lacks: every row in view is filled where it stands, at the far
+// bound and back at the top.
+TEST_F(GridTest, AViewGrownTallerGetsTheTilesItLacks) {
+    for (const int start : {0, 30, 59}) {
+        SCOPED_TRACE(start);
+        auto grid = make(60, start, 204);
+        const int built = grid->numPanels;
+        grid->adjustViewHeight(640);
+        EXPECT_EQ(grid->numPanels, (7 + 1) * 3);
+        EXPECT_GT(grid->numPanels, built);
+        expectViewFilled(*grid);
+        grid->scrollSpeed = -50;
+        frames(grid, 60);
+        expectViewFilled(*grid);
+        for (int fling = 0; fling < 8 && grid->holder->y() != 0; ++fling) {
+            grid->scrollSpeed = 50;
+            frames(grid, 100);
+        }
+        EXPECT_EQ(grid->holder->y(), 0);
+        expectViewFilled(*grid);
+        grid->destroy();
+    }
+}
+
 TEST_F(GridTest, AdjustViewHeightAndAnEmptyList) {
     auto grid = make(60, 59, 640);
     EXPECT_EQ(grid->holder->y(), grid->boundsTop) << "the last rows start at the bound";

@@ -109,6 +109,18 @@ void SceneHUD::removeControl(std::shared_ptr<runtime::display::Clip>& slot) {
     slot.reset();
 }
 
+void SceneHUD::rebuildForNewEdges(double leftShift) {
+    HUD::rebuildForNewEdges(leftShift);
+    shiftX(movebg_panel, leftShift);
+    if (emote_panel) shiftX(emote_panel->clip, leftShift);
+    if (textPanel) shiftX(textPanel->clip, leftShift);
+    if (finishPanel) shiftX(finishPanel->clip, leftShift);
+    for (const auto& part : {sit_button, filter_button}) {
+        if (part) part->setX(contentRight() - 34);
+    }
+    if (scroller) scroller->adjustViewWidth();
+}
+
 void SceneHUD::setSection(const std::string& type, bool fromClick, bool fromEvent, double forcedStartingIndex) {
     if (type == "back") {
         broadcastEvent("clickedBack");
@@ -289,7 +301,9 @@ void SceneHUD::buildSubSection(const std::string& type) {
         }
     }
 
-    // Panels and buttons, one of each at most.
+    // Panels and buttons, one of each at most. Panels sit on the design
+    // frame; buttons at the row's ends sit at the visible edges, in the room
+    // the strips leave there.
     if (type == "move_bg") {
         showControl(movebg_panel, "move_bg_panel", contentLeft(), 35);
         auto lock = std::dynamic_pointer_cast<runtime::display::Clip>(movebg_panel->getChildByName("lock_btn"));

@@ -83,6 +83,7 @@ void ScrollingTileSet::setupScreen() {
     // The area stands at the visible left edge; the columns keep their place
     // on the design frame.
     if (visibleLeft != 0) panelStartX += std::abs(visibleLeft);
+    builtLeftInset = std::abs(visibleLeft);
 
     clip = std::make_shared<Container>();
     clip->setName("grid");
@@ -120,9 +121,8 @@ void ScrollingTileSet::setupScreen() {
     Tracer::log(" -- height of content is " + ValueText::of(rows * panelSpacing) + ".  View Area: " +
                 ValueText::of(screenHeight) + ".  Length: " + std::to_string(n));
 
-    const int fitting = (static_cast<int>(std::ceil(screenHeight / panelSpacing)) + 1) * panelsPerRow;
-    Tracer::log(" -- Panels that would fit on screen (plus one row): " + std::to_string(fitting) + ".");
-    numPanels = n < fitting ? static_cast<int>(rows) * panelsPerRow : fitting;
+    Tracer::log(" -- Panels that would fit on screen (plus one row): " + std::to_string(panelsFittingView()) + ".");
+    numPanels = poolSizeForView();
     Tracer::log("(Need " + std::to_string(numPanels) + " panels)");
 
     thumbs.clear();
@@ -186,18 +186,78 @@ void ScrollingTileSet::drawArea() {
     g.endFill();
 }
 
+int ScrollingTileSet::panelsFittingView() const {
+    return (static_cast<int>(std::ceil(screenHeight / panelSpacing)) + 1) * panelsPerRow;
+}
+
+int ScrollingTileSet::poolSizeForView() const {
+    const int n = itemCount();
+    const int rows = static_cast<int>(std::ceil(static_cast<double>(n) / panelsPerRow));
+    const int fitting = panelsFittingView();
+    return n < fitting ? rows * panelsPerRow : fitting;
+}
+
+void ScrollingTileSet::growPoolToView() {
+    const int wanted = poolSizeForView();
+    if (wanted <= numPanels) return;
+    for (int i = numPanels; i < wanted; ++i) {
+        thumbs.push_back(std::make_shared<ScrollingTile>(holder, 0, 0, useGrayPanels, useOrangePanels));
+        sorters.push_back({i, 0, 0});
+    }
+    numPanels = wanted;
+    panelIndexes.assign(static_cast<std::size_t>(numPanels), -1);
+    // From the first row that shows in the view, downwards.
+    const double rowsAbove = std::floor((-holder->y() - labelOffset - panelStartY - thumbSize) / panelSpacing) + 1;
+    const int firstRow = static_cast<int>(std::max(0.0, rowsAbove));
+    for (int i = 0; i < numPanels && !destroyed; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const int row = firstRow + i / panelsPerRow;
+        thumbs[at]->setX(panelStartX + (i % panelsPerRow) * panelSpacing);
+        thumbs[at]->setY(labelOffset + panelStartY + row * panelSpacing);
+        sorters[at] = {i, thumbs[at]->x, thumbs[at]->y};
+        panelIndexes[at] = row * panelsPerRow + i % panelsPerRow;
+        updatePanel(i);
+    }
+}
+
 void ScrollingTileSet::adjustViewHeight(double h) {
     if (destroyed || h == viewHeight) return;
     viewHeight = h;
     screenHeight = h;
     drawArea();
     boundsTop = computeBoundsTop();
+    growPoolToView();
+    if (destroyed) return;
+    scrollbarRange = std::max(0.0, screenHeight - 2 * panelStartY - scrollbarWidth - labelOffset);
+    placeScrollbar();
     // A grid whose rows all fit shows no bar.
     if (scrollbar) scrollbar->setVisible(boundsTop < 0);
     if (holder->y() < boundsTop) {
         Tracer::log("Scroller is too far after adjusting the visible view height, nudge it back");
         updateScrolling(true);
     }
+}
+
+void ScrollingTileSet::adjustViewWidth() {
+    if (destroyed || !gameObj) return;
+    const double W = gameObj->OFFSCREEN_RIGHT - gameObj->OFFSCREEN_LEFT;
+    // The columns keep their place on the design frame as the area's left
+    // edge moves with the visible one.
+    const double shift = std::abs(gameObj->OFFSCREEN_LEFT) - builtLeftInset;
+    builtLeftInset += shift;
+    if (shift != 0) {
+        panelStartX += shift;
+        for (std::size_t i = 0; i < thumbs.size(); ++i) {
+            thumbs[i]->setX(thumbs[i]->x + shift);
+            sorters[i].x = thumbs[static_cast<std::size_t>(sorters[i].poolIndex)]->x;
+        }
+    }
+    if (labelClip) {
+        if (auto field = std::dynamic_pointer_cast<runtime::display::TextField>(labelClip->getChildByName("name_txt"))) {
+            field->setWidth(W);
+        }
+    }
+    if (scrollbar) scrollbar->setX(W - 5);
 }
 
 void ScrollingTileSet::clickScroller(runtime::events::Event& event) {
@@ -347,12 +407,7 @@ void ScrollingTileSet::recycle(bool force) {
         panelIndexes[i] -= jumps * numPanels;
         updatePanel(sorter.poolIndex);
     };
-    const std::vector<Sorter> order = sorters;
-    if (direction > 0) {
-        for (auto it = order.rbegin(); it != order.rend(); ++it) visit(*it);
-    } else {
-        for (const auto& sorter : order) visit(sorter);
-    }
+    ScrollDrag::visitFromLeadingEnd(std::vector<Sorter>(sorters), direction, visit);
 }
 
 void ScrollingTileSet::destroy() {

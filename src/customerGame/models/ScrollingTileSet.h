@@ -61,6 +61,10 @@ public:
     void construct();
 
     void adjustViewHeight(double h);
+    // Follows a new visible left edge and width (a resized window): the
+    // columns stay on the design frame, the title and the scroll bar span
+    // the new width.
+    void adjustViewWidth();
     virtual void setupScreen();
     virtual void clickScroller(runtime::events::Event& event);
     virtual void releaseScroller(runtime::events::Event& event);
@@ -133,6 +137,13 @@ protected:
 private:
     void dragScroller(runtime::events::Event& event);
     void recycle(bool force);
+    // How many tiles fill the view's height, plus one row; and how many the
+    // pool needs (no more than the list has, in whole rows).
+    int panelsFittingView() const;
+    int poolSizeForView() const;
+    // Gives a pool that no longer covers the view (it has grown taller) the
+    // tiles it lacks, laying the whole pool out again from its top row.
+    void growPoolToView();
     // The release and the moves of a drag are heard on the game module.
     void listenForRelease(bool on);
     void drawArea();
@@ -144,6 +155,9 @@ private:
     ScrollDrag drag{ScrollDrag::Axis::Y};
     // The holder's y at the last recycling pass.
     double recycledAtY = 0;
+    // How far right of the area's left edge the design frame's left edge was
+    // when the columns were last placed.
+    double builtLeftInset = 0;
     std::shared_ptr<runtime::display::DisplayObject> labelDots;
 };
 

@@ -167,11 +167,13 @@ void MenusSymbols::define(ArtLibrary& lib) {
         }
     });
 
-    // The palette sheet; its `bg` spans the swatch area below the banner.
+    // The palette sheet; its `bg` spans the swatch area below the banner,
+    // reaching past the widest visible edges (20 units beside the frame) on
+    // both sides alike.
     lib.define("shop_palette", [](SymbolBuilder& s) {
         s.clip("bg", [](SymbolBuilder& c) {
-            c.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(-30, 6, 366, 282, 18);
-            c.shape("sheet").fill(Palette::PAPER).outline().roundRect(-30, 0, 366, 282, 18);
+            c.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(-30, 6, 380, 282, 18);
+            c.shape("sheet").fill(Palette::PAPER).outline().roundRect(-30, 0, 380, 282, 18);
         });
     });
 
