@@ -234,6 +234,9 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
     return {tc, tc.hemY};
 }
 
+// Half the width of an open jacket's opening.
+double openingGap(Cut cut) { return cut == Cut::Cardigan || cut == Cut::Blazer ? 3 : 3.6; }
+
 // The front opening of an open jacket: the panels either side of a gap
 // down the middle, which shows the shirt.
 std::vector<Outline> frontPanels(const Outline& body, double gap) {
@@ -257,8 +260,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     // Open jackets are two panels; everything else one piece.
     std::vector<Outline> parts;
     if (open) {
-        const double gap = cut == Cut::Cardigan || cut == Cut::Blazer ? 3 : 3.6;
-        parts = frontPanels(body, gap);
+        parts = frontPanels(body, openingGap(cut));
     } else {
         parts = {body};
     }
@@ -625,6 +627,14 @@ PieceArt cuffPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) 
 }
 
 }  // namespace
+
+bool TopArt::frontSpan(const ClothingBodyRow& row, double y, double& left, double& right) {
+    const GarmentStyle st = GarmentStyle::of(row);
+    const Cut cut = cutOf(row, st);
+    const Outline body = K::torso(row.gender, torsoOf(row, st, cut, false).cut);
+    const Outline front = openFront(row, cut) ? frontPanels(body, openingGap(cut)).front() : body;
+    return K::span(front, y, left, right);
+}
 
 void TopArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
     const GarmentStyle st = GarmentStyle::of(row);
