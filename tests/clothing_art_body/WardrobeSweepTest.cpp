@@ -311,3 +311,13 @@ INSTANTIATE_TEST_SUITE_P(HeadHandsFeet, DistinctArt,
                          nameOf);
 
 }  // namespace
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Body, DistinctArt,
+                         ::testing::Combine(::testing::Values(C::TYPE_SHIRT, C::TYPE_JACKET, C::TYPE_PANTS,
+                                                              C::TYPE_ACC_BODY, C::TYPE_ACC_BELT, C::TYPE_ACC_FACE),
+                                            ::testing::Values("male", "female")),
+                         nameOf);
+
+}  // namespace
