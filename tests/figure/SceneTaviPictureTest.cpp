@@ -75,8 +75,14 @@ public:
                 auto c = coverage(*part, view, w, h);
                 // A hand hidden under a glove that takes its place: the glove
                 // goes on the wrist.
-                if (std::none_of(c.begin(), c.end(), [](bool b) { return b; }) && part->name() == "front_hand") {
+                const bool empty = std::none_of(c.begin(), c.end(), [](bool b) { return b; });
+                if (empty && part->name() == "front_hand") {
                     c = coverage(*WorkerTavi::childClip(f.rig(), "front_forearm"), view, w, h);
+                }
+                // A figure without feet (a mermaid) wears them on the fin
+                // of its tail, which the body draws.
+                if (empty && (part->name() == "front_foot" || part->name() == "back_foot")) {
+                    c = coverage(*WorkerTavi::childClip(f.rig(), "body"), view, w, h);
                 }
                 for (std::size_t i = 0; i < c.size(); ++i) holder[i] = holder[i] || c[i];
             }
@@ -174,7 +180,35 @@ TEST_F(FigurePicture, CustomersHoldingEveryGripType) {
     sheet("twoheaded_pose600", 600, false, false, false, "Duovalle", 420);
     // A pose whose front hand is mirrored palm-out hands regular items and bags to the back.
     sheet("twoheaded_pose563", 563, false, false, false, "Duovalle", 420);
+    // A mermaid's props on the feet go on its fin.
+    sheet("mermaid_standing", 539, false, false, false, "Coralie");
+    sheet("mermaid_flipped", 545, true, false, false, "Coralie");
+    sheet("mermaid_seated", 539, false, true, false, "Coralie");
     EXPECT_EQ(countLines("Error setting prop"), 0);
+}
+
+// Every vehicle carries its rider and every seat its sitter, whatever the
+// figure and whichever way it faces: a rider left standing by its vehicle,
+// or a part of the vehicle that floats away from the figure, fails.
+TEST_F(FigurePicture, EveryVehicleAndSeatCarriesItsFigure) {
+    for (const std::string customer : {"", "Gearmund", "Duovalle", "Coralie"}) {
+        for (const bool flipped : {false, true}) {
+            for (const auto& row : game.gameData->props) {
+                const bool seat = row.category == PropData::TYPE_WHEELCHAIR;
+                if (!seat && row.category != PropData::TYPE_BICYCLE) continue;
+                auto f = customer.empty() ? makeTavi() : makeCustomer(customer);
+                f->setFlipped(flipped);
+                f->setPose(539);
+                f->setProp(row.sku);
+                f->setSitting(seat);
+                const std::string what = (customer.empty() ? "Tavi" : customer) + (flipped ? " flipped " : " ") + row.sku;
+                EXPECT_EQ(f->propSKU, row.sku);
+                // seated on it, not standing by it
+                EXPECT_NE(art::symbols::rig::SeatedBody::of(*f->rig()), nullptr) << what;
+                expectHeld(*f, what);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 //                                          on one pose or on each listed pose; only the items whose tag
 //                                          holds one of the texts; --head: the head and neck only)
 //   artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]  (Tavis from record strings, on chosen rig frames)
-//   artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated] [--types T,T,...]
-//                                         (a figure holding one catalogue prop of every grip type)
+//   artsheet --grips OUT.png [--customer ID] [--frame POSE | --frames LIST] [--flipped] [--seated]
+//                [--types T,T,...] [--props SKU,SKU,...]
+//                                        (a figure holding one catalogue prop of every grip type, or the
+//                                         props named, on one pose or on each listed pose)
 //   artsheet --list
 // Options: --scale S, --background RRGGBB, --cell WxH, --columns N.
 
@@ -62,8 +64,8 @@ int usage() {
                  "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...]\n"
                  "                [--match TEXT,...] [--head]\n"
                  "       artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]\n"
-                 "       artsheet --grips OUT.png [--customer ID] [--frame POSE] [--flipped] [--seated]\n"
-                 "                [--types T,T,...]\n"
+                 "       artsheet --grips OUT.png [--customer ID] [--frame POSE | --frames LIST] [--flipped] [--seated]\n"
+                 "                [--types T,T,...] [--props SKU,SKU,...]\n"
                  "       artsheet --list\n"
                  "options: --scale S (pixels per unit, default 2), --background RRGGBB,\n"
                  "         --cell WxH (contact sheet cell in units, default 120x120), --columns N\n";
@@ -173,15 +175,17 @@ std::shared_ptr<runtime::display::DisplayObject> headOf(runtime::display::Clip& 
 // What a grip sheet shows: a Tavi, or the customer `customer`, in `pose`.
 struct GripSheet {
     std::string customer;
-    int pose = 539;
+    std::vector<int> poses{539};  // each cell's prop is drawn on each of these
     bool flipped = false;
     bool seated = false;
     std::vector<std::string> types;  // the grip types to show; empty: all
+    std::vector<std::string> props;  // the props to show, in this order; empty: one of each type
 };
 
 // One cell per grip type of the prop catalogue, in catalogue order: the
-// figure holding the first prop of that type, captioned "type: sku". As in
-// the scene editor, a figure given a wheelchair sits in it.
+// figure holding the first prop of that type, captioned "type: sku"; or one
+// cell per prop asked for. As in the scene editor, a figure given a
+// wheelchair sits in it.
 std::shared_ptr<runtime::display::PixelBuffer> gripSheet(const GripSheet& request,
                                                          const art::ArtSheet::Options& options) {
     // The figures narrate every step; only their errors matter here.
@@ -199,9 +203,17 @@ std::shared_ptr<runtime::display::PixelBuffer> gripSheet(const GripSheet& reques
     game.clothingData = std::make_shared<customerGame::data::ClothingData>(&game);
     game.gameData = std::make_shared<customerGame::data::GameData>(&game);
     game.apiHelper = std::make_shared<customerGame::utils::APIHelper>(&game);
-    std::vector<std::string> captions, skus;
-    std::vector<std::string> types;
+    std::vector<std::string> captions, skus, types;
+    for (const auto& sku : request.props) {
+        const auto row = std::find_if(game.gameData->props.begin(), game.gameData->props.end(),
+                                      [&](const auto& r) { return r.sku == sku; });
+        if (row == game.gameData->props.end()) throw std::invalid_argument("not a catalogue prop: " + sku);
+        types.push_back(row->category);
+        skus.push_back(row->sku);
+        captions.push_back(row->category + ": " + row->sku);
+    }
     for (const auto& row : game.gameData->props) {
+        if (!request.props.empty()) break;
         if (std::find(types.begin(), types.end(), row.category) != types.end()) continue;
         const auto& wanted = request.types;
         if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), row.category) == wanted.end()) continue;
@@ -209,6 +221,19 @@ std::shared_ptr<runtime::display::PixelBuffer> gripSheet(const GripSheet& reques
         skus.push_back(row.sku);
         captions.push_back(row.category + ": " + row.sku);
     }
+    if (request.poses.size() > 1) {
+        // every prop on every pose, pose by pose
+        std::vector<std::string> c, k, t;
+        for (int pose : request.poses) {
+            for (size_t i = 0; i < skus.size(); ++i) {
+                c.push_back(std::to_string(pose) + " " + captions[i]);
+                k.push_back(skus[i]);
+                t.push_back(types[i]);
+            }
+        }
+        captions = std::move(c), skus = std::move(k), types = std::move(t);
+    }
+    const size_t perPose = skus.size() / request.poses.size();
     customerGame::data::WorkerData record;
     using customerGame::models::SceneTavi;
     // The figures take their parts off the rig when they go, so they live
@@ -223,7 +248,7 @@ std::shared_ptr<runtime::display::PixelBuffer> gripSheet(const GripSheet& reques
                                                                 request.customer));
             SceneTavi& figure = *figures.back();
             figure.setFlipped(request.flipped);
-            figure.setPose(request.pose);
+            figure.setPose(request.poses[i / perPose]);
             figure.setProp(skus[i]);
             figure.setSitting(request.seated || types[i] == customerGame::data::PropData::TYPE_WHEELCHAIR);
             if (figure.propSKU != skus[i]) throw std::runtime_error("the figure did not take " + skus[i]);
@@ -291,6 +316,8 @@ int main(int argc, char** argv) {
                 gripRequest.seated = true;
             } else if (arg == "--types") {
                 gripRequest.types = splitNames(value());
+            } else if (arg == "--props") {
+                gripRequest.props = splitNames(value());
             } else if (arg == "--gender") {
                 gender = value();
             } else if (arg == "--list") {
@@ -348,7 +375,8 @@ int main(int argc, char** argv) {
         if (grips) {
             if (positional.size() != 1) return usage();
             out = positional[0];
-            if (pose) gripRequest.pose = choice.frame;
+            if (pose) gripRequest.poses = {choice.frame};
+            if (!frames.empty()) gripRequest.poses = frameList(frames);
             picture = gripSheet(gripRequest, options);
         } else if (!wardrobeType.empty() || !taviRecords.empty()) {
             if (positional.size() != 1) return usage();

@@ -173,14 +173,24 @@ void boardUnderFeet(SymbolBuilder& s, const PropLook& k) {
 
 // ------------------------------------------------------------ body
 void jetpack(ShapeArt& a) {
-    for (int i = 0; i < 2; ++i) {
-        const double x = 12 + i * 9;
-        ink(a, C::FLAME).path("M" + n(x - 3) + " -6 L" + n(x + 3) + " -6 L" + n(x) + " 6 Z");
-        ink(a, i ? C::METAL : P::CORAL).roundRect(x - 5, -38, 10, 32, 5);
-        ink(a, C::METAL_DEEP).rect(x - 4, -10, 8, 4);
+    // Worn on the back (+x, the body holder's back edge is at about x 18):
+    // the twin tanks stand beside the back from above the shoulder to the
+    // waist, their nozzles and flames below, and the harness crosses the
+    // chest over the shirt.
+    for (int i = 1; i >= 0; --i) {
+        const double x = 24 + i * 8, top = -50 + i * 3;
+        ink(a, C::FLAME).path("M" + n(x - 3.5) + " -6 L" + n(x + 3.5) + " -6 L" + n(x) + " 8 Z");
+        flat(a, P::SUN).path("M" + n(x - 1.6) + " -6 L" + n(x + 1.6) + " -6 L" + n(x) + " 2 Z");
+        ink(a, C::METAL_DEEP).path("M" + n(x - 4) + " -12 L" + n(x + 4) + " -12 L" + n(x + 3) + " -6 L" + n(x - 3) +
+                                   " -6 Z");
+        ink(a, i ? C::METAL : P::CORAL).roundRect(x - 6, top, 12, -12 - top, 6);
+        Pen::shine(a, x - 2.5, top + 7, 1.4, 4);
     }
-    ink(a, P::INK_SOFT).path(Pen::stick(10, -34, -8, -30, 1.6));
-    ink(a, P::SUN).circle(16, -26, 2);
+    ink(a, P::SUN).circle(24, -30, 2);
+    // shoulder straps over the chest, joined by a band with its buckle
+    ink(a, P::INK_SOFT).path(Pen::stick(-7, -42, -5, -12, 1.8)).path(Pen::stick(9, -42, 9, -12, 1.8));
+    ink(a, P::INK_SOFT).path(Pen::stick(-6, -21, 19, -21, 1.6));
+    ink(a, P::SUN).roundRect(0, -23.5, 5, 5, 1.2);
 }
 
 void hulaHoop(ShapeArt& a, const PropLook& k) {
@@ -235,6 +245,11 @@ void pedal(ShapeArt& a, Pt foot, std::uint32_t arm) {
     ink(a, P::INK_SOFT).roundRect(foot.x - 5, foot.y + 2, 10, 3.4, 1.2);
 }
 
+// A block standing on the buggy's deck (its top at y 46) for the back foot.
+void footrest(ShapeArt& a) {
+    ink(a, C::METAL_DEEP).roundRect(BACK_PEDAL.x - 7, BACK_PEDAL.y + 3, 14, 46 - BACK_PEDAL.y - 3, 1.5);
+}
+
 void saddle(ShapeArt& a, Pt at) {
     ink(a, P::INK_SOFT).path("M" + n(at.x - 12) + " " + n(at.y) + " C" + n(at.x - 12) + " " + n(at.y - 5) + " " + n(at.x + 14) +
                              " " + n(at.y - 5) + " " + n(at.x + 16) + " " + n(at.y - 1) + " C" + n(at.x + 16) + " " +
@@ -258,25 +273,43 @@ void vehicle(ShapeArt& a, const PropLook& k, bool front) {
     const auto frame = k.face;
     const Ride ride = rideOf(k);
     if (buggy) {
-        // A low moon buggy the rider sits in, the near side panel over its
-        // legs, a dish on a mast behind and a tiller up to its hands.
+        // An open moon buggy: the rider sits on its seat, the legs in view
+        // in front of the far side, the front foot on the deck and the back
+        // one on the footrest (`_back`); a dish on a mast behind and a tiller
+        // up to its hands. The near wheels and the deck, in front of the
+        // legs, are the front part, so no panel hides the feet.
+        auto nearWheel = [&](double x) {
+            // a fat tyre with a tread round it
+            ink(a, P::INK_SOFT).circle(x, 56, 10);
+            for (int i = 0; i < 10; ++i) {
+                const Pt p = Pen::turn({0, -8.6}, i * 36);
+                flat(a, C::METAL_DEEP).circle(x + p.x, 56 + p.y, 1.1);
+            }
+            ink(a, C::METAL).circle(x, 56, 5);
+            flat(a, C::METAL_DEEP).circle(x, 56, 2);
+            ink(a, C::METAL).path("M" + n(x - 14) + " 50 C" + n(x - 13) + " 38 " + n(x + 13) + " 38 " + n(x + 14) +
+                                  " 50 L" + n(x + 10) + " 50 C" + n(x + 8) + " 43 " + n(x - 8) + " 43 " + n(x - 10) +
+                                  " 50 Z");
+        };
         if (!front) {
-            ink(a, C::METAL_DEEP).path("M-40 8 L34 8 L32 18 L-38 18 Z");
-            for (double x : {-30.0, 4.0}) ink(a, P::INK_SOFT).circle(x, 56, 9);
+            for (double x : {-30.0, 32.0}) ink(a, P::INK_SOFT).circle(x, 54, 9);
+            // the far side rail and the seat, its back rising behind the torso
+            ink(a, C::METAL_DEEP).path("M-44 20 L34 20 L34 26 L-44 26 Z");
             ink(a, P::WHITE).path("M10 -30 L26 -30 L26 8 L10 8 Z");
-            line(a, L).path("M30 8 L32 -22");
-            ink(a, C::METAL).path("M26 -26 C30 -18 40 -20 42 -28 Z");
-            line(a, L).path(Pen::poly({{-32, 10}, {ride.head.x, ride.head.y}}, false));
+            ink(a, P::WHITE).path("M-14 2 L26 2 L26 10 L-12 10 Z");
+            // the dish on its mast, turned up to the sky
+            line(a, L).path("M30 2 L33 -22");
+            ink(a, C::METAL).path("M20 -30 C22 -17 44 -17 46 -30 C40 -27 26 -27 20 -30 Z");
+            line(a, L).path("M33 -22 L33 -33");
+            ink(a, P::SUN).circle(33, -34, 1.8);
+            line(a, L).path("M20 10 L20 46 M-40 26 L-40 46");
+            line(a, L).path(Pen::poly({{-40, 46}, {ride.head.x, ride.head.y}}, false));
+            flat(a, P::SKY).rect(-30, 22, 50, 2);
         }
-        ink(a, C::METAL).path("M-46 14 L36 14 C40 14 41 44 37 50 L-42 50 C-48 44 -48 18 -46 14 Z");
-        flat(a, P::SKY).rect(-36, 20, 56, 4);
-        flat(a, C::METAL_DEEP, 0.6).rect(-44, 44, 80, 5);
-        line(a, 1).path("M-30 30 L22 30 M-30 36 L22 36");
-        for (double x : {-34.0, -4.0, 26.0}) {
-            ink(a, P::INK_SOFT).circle(x, 54, 10);
-            ink(a, C::METAL_DEEP).circle(x, 54, 4);
-        }
-        ink(a, P::SUN).circle(-44, 22, 2.4);
+        ink(a, C::METAL).path("M-50 46 L40 46 C42 46 42 52 40 52 L-48 52 C-52 52 -52 46 -50 46 Z");
+        flat(a, C::METAL_DEEP, 0.6).rect(-46, 50, 84, 2);
+        for (double x : {-36.0, 28.0}) nearWheel(x);
+        ink(a, P::SUN).circle(-48, 49, 2);
         return;
     }
     if (uni) {
@@ -329,7 +362,8 @@ void vehicleSymbol(SymbolBuilder& s, const PropLook& k, const std::string& suffi
     }
     s.shape("").art([&](ShapeArt& a) {
         if (suffix == "_back") {
-            pedal(a, BACK_PEDAL, C::METAL_DEEP);
+            // the far pedal, or the buggy's footrest under the back foot
+            k.has("buggy") ? footrest(a) : pedal(a, BACK_PEDAL, C::METAL_DEEP);
             return;
         }
         if (suffix == "_front") {
@@ -338,7 +372,9 @@ void vehicleSymbol(SymbolBuilder& s, const PropLook& k, const std::string& suffi
             return;
         }
         vehicle(a, k, false);
-        if (!k.has("buggy")) {
+        if (k.has("buggy")) {
+            footrest(a);
+        } else {
             pedal(a, BACK_PEDAL, C::METAL_DEEP);
             pedal(a, FRONT_PEDAL, C::METAL);
         }
@@ -388,9 +424,12 @@ void carpetBand(ShapeArt& a, double top, double depth, std::uint32_t face, std::
 
 void chairFront(ShapeArt& a, const PropLook& k) {
     if (k.has("carpet")) {
-        // The near half of the carpet, over the tops of the legs.
-        carpetBand(a, 6, 7, P::CORAL, P::SUN, true);
-        flat(a, P::WHITE, 0.55).path(Pen::star(-44, 9.5, 2.4, 1, 4)).path(Pen::star(38, 9.5, 2.4, 1, 4));
+        // The figure sits on the near edge, its legs hanging over it, so
+        // the near half lies under the figure too (`_back`); over it go only
+        // the sparkles of the carpet's magic, two of them by the hips.
+        for (const Pt p : {Pt{-50, -4}, Pt{-40, -12}, Pt{-20, 6}, Pt{18, 8}, Pt{38, -8}, Pt{46, 2}}) {
+            flat(a, P::SUN).path(Pen::star(p.x, p.y, 2.6, 1.1, 4));
+        }
         return;
     }
     // The seat's front lip, the near wheel on its axle end and a footboard
@@ -404,10 +443,13 @@ void chairFront(ShapeArt& a, const PropLook& k) {
 
 void chairBack(ShapeArt& a, const PropLook& k) {
     if (k.has("carpet")) {
-        // The far half, under the figure, a shade deeper.
+        // The far half a shade deeper, then the near half, both under the
+        // figure.
+        flat(a, P::SKY, 0.3).ellipse(-4, 24, 40, 5).ellipse(-4, 30, 26, 3.5);
         carpetBand(a, -3, 10, P::GRAPE, P::SUN, false);
         flat(a, P::SUN).path(Pen::star(-30, 4, 2.6, 1.2, 4)).path(Pen::star(24, 3.5, 2.6, 1.2, 4)).path(Pen::star(-4, 4.5, 2.2, 1, 4));
-        flat(a, P::SKY, 0.3).ellipse(-4, 24, 40, 5).ellipse(-4, 30, 26, 3.5);
+        carpetBand(a, 6, 7, P::CORAL, P::SUN, true);
+        flat(a, P::WHITE, 0.55).path(Pen::star(-44, 9.5, 2.4, 1, 4)).path(Pen::star(38, 9.5, 2.4, 1, 4));
         return;
     }
     // The back slab behind the torso, the seat slab under the hips, the far
