@@ -4,6 +4,7 @@
 JOBS      ?= $(shell nproc)
 BUILD     ?= build
 ASAN      ?= build-asan
+BENCH     ?= build-release
 ARGS      ?=
 
 .PHONY: run test deps build build-asan bench fuzz clean
@@ -13,6 +14,9 @@ deps:
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -G "$$( command -v ninja >/dev/null 2>&1 && echo Ninja || echo 'Unix Makefiles')" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(BENCH)/CMakeCache.txt:
+	cmake -S . -B $(BENCH) -G "$$( command -v ninja >/dev/null 2>&1 && echo Ninja || echo 'Unix Makefiles')" -DCMAKE_BUILD_TYPE=Release
 
 $(ASAN)/CMakeCache.txt:
 	cmake -S . -B $(ASAN) -G "$$( command -v ninja >/dev/null 2>&1 && echo Ninja || echo 'Unix Makefiles')" -DCMAKE_BUILD_TYPE=Debug -DMW_SANITIZE=ON -DMW_UNIT_TESTS_ONLY=ON
@@ -33,8 +37,12 @@ test: build build-asan
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(ASAN) -L unit --output-on-failure -j $(JOBS)
 	ctest --test-dir $(BUILD) -LE unit --output-on-failure -j $(JOBS) --no-tests=ignore
 
-bench: build
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+# Build the benchmarks optimised as released and run each program once.
+bench: deps $(BENCH)/CMakeCache.txt
+	cmake --build $(BENCH) -j $(JOBS) --target benchmarks
+	@status=0; for b in $(BENCH)/bench/*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$(basename "$$b")"; "$$b" || status=1; fi; \
+	done; exit $$status
 
 # Fuzz the record-string readers for FUZZ_SECONDS (clang + libFuzzer).
 # `make test` replays the committed corpus in fuzz/records/corpus/.
@@ -47,4 +55,4 @@ fuzz: deps
 	./build-fuzz/fuzz/records_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 build-fuzz/records-corpus fuzz/records/corpus
 
 clean:
-	rm -rf $(BUILD) $(ASAN) build-fuzz
+	rm -rf $(BUILD) $(ASAN) $(BENCH) build-fuzz

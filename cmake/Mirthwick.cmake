@@ -60,10 +60,26 @@ function(mw_add_test name)
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
 endfunction()
 
+# mw_headers_of(<name> <prefix>): an interface target with only the include
+# paths and compile flags pkg_check_modules found under <prefix>, for a
+# library that the program loads when it first needs it (SharedLibrary)
+# rather than links.
+function(mw_headers_of name prefix)
+  add_library(${name} INTERFACE)
+  target_include_directories(${name} SYSTEM INTERFACE ${${prefix}_INCLUDE_DIRS})
+  target_compile_options(${name} INTERFACE ${${prefix}_CFLAGS_OTHER})
+endfunction()
+
 # mw_add_bench(<name> SOURCES <file>... LIBS <lib>...)
+# A Google Benchmark program in bench/ of the build tree; the target
+# `benchmarks` builds them all.
 function(mw_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT TARGET benchmarks)
+    add_custom_target(benchmarks)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
+  add_dependencies(benchmarks ${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE MW_SOURCE_ASSETS_DIR="${MW_SOURCE_ASSETS_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")

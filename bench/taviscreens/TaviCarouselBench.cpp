@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "customerGame/screens/CharacterEditorScreen.h"
 #include "customerGame/screens/CharacterSelectScreen.h"
 #include "customerGame/screens/SplashScreen.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/events/Event.h"
@@ -29,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using customerGame::core::GameModule;
 using customerGame::data::WorkerData;
+using runtime::render::Renderer;
 
 // The app at a phone window's size on the headless backend, with five saved
 // Tavis, each wearing an item in every one of the nine garment slots.
@@ -74,8 +78,23 @@ struct CarouselApp {
         wendmoor::api::utils::Tracer::reset();
     }
     void draw() {
-        runtime::render::Renderer::renderStage(backend.stage(), *frame);
+        Renderer::renderStage(backend.stage(), *frame);
         benchmark::ClobberMemory();
+    }
+    // The carousel on view, its opening cover gone.
+    customerGame::screens::CharacterSelectScreen& openCarousel() {
+        game->removeSplashScreen();
+        game->showCharacterSelectScreen();
+        for (int f = 0; f < 40; ++f) {
+            backend.runTicks(1);
+            draw();
+        }
+        return *game->characterSelectScreen;
+    }
+    int figures() const {
+        int count = 0;
+        for (const auto& figure : game->characterSelectScreen->currentTavis) count += figure != nullptr;
+        return count;
     }
 
     runtime::loop::DebugConsole::Sink previous;
@@ -85,6 +104,42 @@ struct CarouselApp {
     std::shared_ptr<GameModule> game;
     std::unique_ptr<runtime::display::PixelBuffer> frame;
 };
+
+// Argument 1 draws with kept pictures, as the screen does; 0 draws every
+// frame from vectors, the baseline of the same frames.
+void useCaching(benchmark::State& state) {
+    Renderer::setContentCaching(false);
+    Renderer::setContentCaching(state.range(0) != 0);
+    Renderer::resetPeakCachedBytes();
+}
+
+void reportCache(benchmark::State& state) {
+    state.counters["peak_cache_MB"] = static_cast<double>(Renderer::peakCachedBytes()) / (1 << 20);
+    Renderer::setContentCaching(true);
+}
+
+// First, while nothing has been drawn or built yet: from the Play press to
+// the carousel's drawn frames, as a person sees it right after start-up.
+// Every frame is a tick and its drawing; the counter is the longest of them.
+void BM_PlayToCarouselAfterColdStart(benchmark::State& state) {
+    CarouselApp app;
+    runtime::events::Event press(runtime::events::Event::ENTER_FRAME);
+    double longest = 0;
+    for (auto _ : state) {
+        app.game->splashScreen->clickPlay(press);
+        // The title's cover, the carousel built behind it, and its own cover opening.
+        for (int frame = 0; frame < 90; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            app.backend.runTicks(1);
+            app.draw();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, took.count());
+        }
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["figures"] = app.game->characterSelectScreen ? app.figures() : 0;
+}
+BENCHMARK(BM_PlayToCarouselAfterColdStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Baseline: one frame of the title screen.
 void BM_DrawTitleFrame(benchmark::State& state) {
@@ -107,8 +162,7 @@ void BM_PlayToCarouselFirstFrame(benchmark::State& state) {
         for (; coverTicks < 300 && !app.game->characterSelectScreen; ++coverTicks) app.backend.runTicks(1);
         app.backend.runTicks(1);
         app.draw();
-        figures = 0;
-        for (const auto& figure : app.game->characterSelectScreen->currentTavis) figures += figure != nullptr;
+        figures = app.figures();
         state.PauseTiming();
         app.game->removeCharacterSelectScreen();
         app.game->removeTransitionScreen();
@@ -127,15 +181,11 @@ BENCHMARK(BM_PlayToCarouselFirstFrame)->Unit(benchmark::kMillisecond);
 // recycling, tint easing, the figures' animation) and the frame drawn. The
 // glide is kept going back and forth between the ends.
 void BM_CarouselGlideFrame(benchmark::State& state) {
+    useCaching(state);
     CarouselApp app;
-    app.game->removeSplashScreen();
-    app.game->showCharacterSelectScreen();
-    app.backend.runTicks(40);  // the opening cover is gone
-    auto& screen = *app.game->characterSelectScreen;
+    auto& screen = app.openCarousel();
     double direction = -1;
-    int figures = 0;
-    for (const auto& figure : screen.currentTavis) figures += figure != nullptr;
-    state.counters["figures"] = figures;
+    state.counters["figures"] = app.figures();
     for (auto _ : state) {
         if (screen.scrollSpeed == 0) {
             direction = -direction;
@@ -144,7 +194,43 @@ void BM_CarouselGlideFrame(benchmark::State& state) {
         app.backend.runTicks(1);
         app.draw();
     }
+    reportCache(state);
 }
-BENCHMARK(BM_CarouselGlideFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarouselGlideFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// One frame of a drag: a finger pressed on the strip moves 24 pixels a
+// frame for 20 frames, lets go and presses again where it started, so the
+// strip follows it from end to end and back.
+void BM_CarouselDragFrame(benchmark::State& state) {
+    useCaching(state);
+    CarouselApp app;
+    auto& screen = app.openCarousel();
+    state.counters["figures"] = app.figures();
+    constexpr double y = 400, from = 560, step = 24;
+    constexpr int strokeFrames = 20;
+    double direction = -1;  // the finger moves left: the strip goes to later Tavis
+    int frame = 0;
+    double x = from;
+    for (auto _ : state) {
+        if (frame == 0) {
+            auto strip = screen.clip->getChildByName("holder");
+            if (strip && direction < 0 && strip->x() <= screen.boundsLeft) direction = 1;
+            if (strip && direction > 0 && strip->x() >= screen.boundsRight) direction = -1;
+            x = direction < 0 ? from : 640 - from;
+            app.router.pointerDown(0, x, y);
+        }
+        x += direction * step;
+        app.router.pointerMove(0, x, y);
+        if (++frame == strokeFrames) {
+            app.router.pointerUp(0, x, y);
+            frame = 0;
+        }
+        app.backend.runTicks(1);
+        app.draw();
+    }
+    if (frame != 0) app.router.pointerUp(0, x, y);
+    reportCache(state);
+}
+BENCHMARK(BM_CarouselDragFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -64,35 +64,66 @@ std::shared_ptr<const ClipTimeline> timelineOf(const SymbolDefinition& def, int 
     auto tl = std::make_shared<ClipTimeline>();
     for (const auto& c : def.children) tl->slotNames.push_back(c.name);
     tl->frames.resize(static_cast<size_t>(frames));
-    for (int f = 1; f <= frames; ++f) {
-        ClipFrame& frame = tl->frames[static_cast<size_t>(f - 1)];
-        for (const auto& [label, at] : def.labels) {
-            if (at == f && frame.label.empty()) frame.label = label;
-        }
-        for (size_t i = 0; i < def.children.size(); ++i) {
-            const ChildSpec& c = def.children[i];
-            const Placement p = c.placementOn(f);
+    // The first label given for a frame names it.
+    for (const auto& [label, at] : def.labels) {
+        if (at < 1 || at > frames) continue;
+        std::string& name = tl->frames[static_cast<size_t>(at - 1)].label;
+        if (name.empty()) name = label;
+    }
+    for (ClipFrame& frame : tl->frames) frame.placements.reserve(def.children.size());
+    // Child by child, walking its frame changes alongside the frames, so a
+    // rig of hundreds of frames costs one pass over each child's changes.
+    for (size_t i = 0; i < def.children.size(); ++i) {
+        const ChildSpec& c = def.children[i];
+        ClipPlacement common;
+        common.slot = static_cast<int>(i);
+        common.matrix = c.common.toMatrix();
+        const bool visibility = variesVisibility(c), alpha = variesAlpha(c);
+        if (visibility) common.visible = c.common.visible;
+        if (alpha) common.alpha = c.common.alpha;
+        auto change = c.frames.begin();
+        for (int f = 1; f <= frames; ++f) {
+            while (change != c.frames.end() && change->first < f) ++change;
+            ClipFrame& frame = tl->frames[static_cast<size_t>(f - 1)];
+            if (change == c.frames.end() || change->first != f) {
+                frame.placements.push_back(common);
+                continue;
+            }
+            const Placement p = c.common.patched(change->second);
             ClipPlacement placement;
-            placement.slot = static_cast<int>(i);
+            placement.slot = common.slot;
             placement.matrix = p.toMatrix();
-            if (variesVisibility(c)) placement.visible = p.visible;
-            if (variesAlpha(c)) placement.alpha = p.alpha;
+            if (visibility) placement.visible = p.visible;
+            if (alpha) placement.alpha = p.alpha;
             frame.placements.push_back(placement);
         }
+    }
+    const bool stop = def.stopOnEveryFrame;
+    for (int f = 1; f <= frames; ++f) {
         auto scripts = def.scripts.find(f);
-        const bool stop = def.stopOnEveryFrame;
-        if (scripts != def.scripts.end() || stop) {
-            std::vector<FrameScript> list;
-            if (scripts != def.scripts.end()) list = scripts->second;
-            // The stop comes first so that a frame script's own play() wins.
-            frame.script = [list = std::move(list), stop](Clip& clip) {
-                if (stop) clip.stop();
-                for (const auto& s : list) s(clip);
-            };
-        }
+        if (scripts == def.scripts.end() && !stop) continue;
+        std::vector<FrameScript> list;
+        if (scripts != def.scripts.end()) list = scripts->second;
+        // The stop comes first so that a frame script's own play() wins.
+        tl->frames[static_cast<size_t>(f - 1)].script = [list = std::move(list), stop](Clip& clip) {
+            if (stop) clip.stop();
+            for (const auto& s : list) s(clip);
+        };
     }
     def.timelines.emplace(frames, tl);
     return tl;
+}
+
+// A shape child's drawing, recorded once per symbol: every instance copies
+// it, and the copies share its content revision, so the pictures the
+// renderer keeps of one instance serve them all.
+const Graphics& graphicsOf(const ChildSpec& c) {
+    if (!c.graphics) {
+        auto g = std::make_shared<Graphics>();
+        drawInto(c.shape, *g);
+        c.graphics = std::move(g);
+    }
+    return *c.graphics;
 }
 
 }  // namespace
@@ -193,7 +224,7 @@ std::shared_ptr<Clip> ArtLibrary::instantiate(const std::string& name, const Sym
         switch (c.kind) {
         case ChildSpec::Kind::Shape: {
             auto shape = std::make_shared<runtime::display::Shape>();
-            drawInto(c.shape, shape->graphics());
+            shape->graphics() = graphicsOf(c);
             children.push_back(shape);
             break;
         }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <charconv>
 #include <numbers>
 #include <string>
 
@@ -59,7 +60,12 @@ public:
             }
         }
         pos_ = p;
-        return std::strtod(std::string(text_.substr(start, p - start)).c_str(), nullptr);
+        // Read in place: art is made of thousands of these, and copying
+        // each into a string for strtod cost more than the parse.
+        if (text_[start] == '+') ++start;  // from_chars takes no plus sign
+        double value = 0;
+        std::from_chars(text_.data() + start, text_.data() + p, value);
+        return value;
     }
 
     // Arc flags may be written without separators ("a5 5 0 015 5").

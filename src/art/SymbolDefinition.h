@@ -15,6 +15,7 @@
 namespace runtime::display {
 class Clip;
 struct ClipTimeline;
+class Graphics;
 }
 
 namespace art {
@@ -65,6 +66,8 @@ struct ChildSpec {
     std::shared_ptr<SymbolDefinition> inner;   // InnerClip
     Placement common;
     std::map<int, PlacementPatch> frames;      // frame number -> changes on that frame
+    // The shape recorded as vector content, made with the first instance.
+    mutable std::shared_ptr<const runtime::display::Graphics> graphics;
 
     Placement placementOn(int frame) const;
 };

@@ -213,7 +213,50 @@ TEST_F(MovingArt, ExportsOfAMovingTreeAreDrawnFromVectors) {
     }
 }
 
-TEST_F(MovingArt, KeptPicturesStayWithinTheBudgetAndGoWithTheirNodes) {
+TEST_F(MovingArt, TurningPartsAndCopiesOfOneDrawingShareTheirPictures) {
+    // A part that only turns, as a figure's limbs do, keeps one picture for
+    // every angle once it has been met twice.
+    Figure figure;
+    PixelBuffer screen(96, 96, false);
+    for (int frame = 0; frame < 12; ++frame) {
+        for (auto& holder : figure.holders) holder->setRotation(frame * 7.0);
+        Renderer::renderStage(*figure.stage, screen);
+    }
+    const std::size_t kept = Renderer::cachedPictures();
+    for (int frame = 12; frame < 40; ++frame) {
+        for (auto& holder : figure.holders) holder->setRotation(frame * 7.0);
+        Renderer::renderStage(*figure.stage, screen);
+        EXPECT_LE(compare(screen, *figure.vectors()).mean, 2.0) << "frame " << frame;
+    }
+    EXPECT_EQ(Renderer::cachedPictures(), kept);
+
+    // Shapes whose drawing is a copy of another's (instances of one art
+    // symbol) find the pictures the first one made, also after it is gone.
+    // A part sliding along beside them keeps the stage from being kept whole.
+    auto stage = std::make_shared<Stage>(96, 96);
+    const auto slider = blob(0x3FA7D6, 10, 70, 4);
+    stage->addChild(slider);
+    const auto original = blob(0xF2C29B, 20, 20, 6);
+    stage->addChild(original);
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            slider->setX(slider->x() + 0.7);
+            Renderer::renderStage(*stage, screen);
+        }
+    };
+    frames(4);
+    const std::size_t withOriginal = Renderer::cachedPictures();
+    stage->removeChild(original.get());
+    auto copy = std::make_shared<Shape>();
+    copy->graphics() = original->graphics();
+    copy->setX(41);
+    copy->setY(20);
+    stage->addChild(copy);
+    frames(4);
+    EXPECT_EQ(Renderer::cachedPictures(), withOriginal);
+}
+
+TEST_F(MovingArt, KeptPicturesStayWithinTheBudgetAndGiveWayWhenTheirNodesGo) {
     Renderer::setCacheBudget(24 * 1024);
     {
         Figure figure;
@@ -227,7 +270,15 @@ TEST_F(MovingArt, KeptPicturesStayWithinTheBudgetAndGoWithTheirNodes) {
         // Over budget, frames are still drawn in full.
         EXPECT_LE(compare(screen, *figure.vectors()).mean, 2.0);
     }
-    EXPECT_EQ(Renderer::cachedBytes(), 0u);
+    // The pictures of the figure that went make room for the next one.
+    {
+        Figure next;
+        PixelBuffer screen(96, 96, false);
+        for (int frame = 0; frame < 4; ++frame) Renderer::renderStage(*next.stage, screen);
+        EXPECT_LE(Renderer::cachedBytes(), 24u * 1024);
+        EXPECT_GT(Renderer::cachedPictures(), 0u);
+        EXPECT_LE(compare(screen, *next.vectors()).mean, 0.5);
+    }
 
     // Pictures of a figure that is no longer shown give way to those of one
     // that is, once they have gone unused for a while.

@@ -4,30 +4,65 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+
+#include "runtime/io/SharedLibrary.h"
 
 namespace runtime::io {
 
+namespace {
+
+// librsvg, with the image and XML libraries under it, loads with the first
+// packaged art file read (a background, a help page), not with the program.
+struct Rsvg {
+    decltype(&rsvg_handle_new_from_data) newFromData = nullptr;
+    decltype(&rsvg_handle_get_intrinsic_size_in_pixels) intrinsicSizeInPixels = nullptr;
+    decltype(&rsvg_handle_get_intrinsic_dimensions) intrinsicDimensions = nullptr;
+    decltype(&rsvg_handle_get_geometry_for_layer) geometryForLayer = nullptr;
+    decltype(&rsvg_handle_render_document) renderDocument = nullptr;
+    std::string error;  // why the library cannot be used; empty when it can
+};
+
+const Rsvg& svgLibrary() {
+    static const Rsvg api = [] {
+        Rsvg r;
+        SharedLibrary library("librsvg-2.so.2");
+        const bool bound = library.bind(r.newFromData, "rsvg_handle_new_from_data") &&
+                           library.bind(r.intrinsicSizeInPixels, "rsvg_handle_get_intrinsic_size_in_pixels") &&
+                           library.bind(r.intrinsicDimensions, "rsvg_handle_get_intrinsic_dimensions") &&
+                           library.bind(r.geometryForLayer, "rsvg_handle_get_geometry_for_layer") &&
+                           library.bind(r.renderDocument, "rsvg_handle_render_document");
+        if (!bound) r.error = "the vector art library cannot be loaded: " + library.error();
+        return r;
+    }();
+    return api;
+}
+
+}  // namespace
+
 std::shared_ptr<SvgArt> SvgArt::fromData(std::span<const std::uint8_t> bytes, const std::string& name) {
+    const Rsvg& rsvg = svgLibrary();
+    if (!rsvg.error.empty()) throw std::runtime_error("cannot read art " + name + ": " + rsvg.error);
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(bytes.data(), bytes.size(), &error);
+    RsvgHandle* handle = rsvg.newFromData(bytes.data(), bytes.size(), &error);
     if (!handle) {
         std::string message = error ? error->message : "unreadable SVG";
         if (error) g_error_free(error);
         throw std::runtime_error("cannot read art " + name + ": " + message);
     }
     gdouble width = 0, height = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+    if (!rsvg.intrinsicSizeInPixels(handle, &width, &height)) {
         // No absolute size: fall back to the view box, then to the drawn extent.
         gboolean hasWidth, hasHeight, hasViewBox;
         RsvgLength w, h;
         RsvgRectangle viewBox;
-        rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
+        rsvg.intrinsicDimensions(handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
         if (hasViewBox) {
             width = viewBox.width;
             height = viewBox.height;
         } else {
             RsvgRectangle ink, logical;
-            if (rsvg_handle_get_geometry_for_layer(handle, nullptr, nullptr, &ink, &logical, nullptr)) {
+            if (rsvg.geometryForLayer(handle, nullptr, nullptr, &ink, &logical, nullptr)) {
                 width = ink.x + ink.width;
                 height = ink.y + ink.height;
             }
@@ -53,7 +88,7 @@ geom::Rectangle SvgArt::localBounds() const { return {0, 0, width_, height_}; }
 
 void SvgArt::renderVectors(cairo_t* cr) const {
     const RsvgRectangle viewport{0, 0, width_, height_};
-    rsvg_handle_render_document(handle_, cr, &viewport, nullptr);
+    svgLibrary().renderDocument(handle_, cr, &viewport, nullptr);
 }
 
 bool SvgArt::paintCached(cairo_t* cr) const {

@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <stdexcept>
+#include <system_error>
 
 #include "runtime/loop/DebugConsole.h"
 #include "runtime/platform/ScreenDensity.h"
@@ -33,6 +37,21 @@ bool rendersInSoftware(SDL_Renderer* renderer) {
     const std::string text(name);
     for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
         if (text.find(soft) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Whether this machine has a GPU the window could draw with: a render node
+// of the kernel's graphics drivers that this process may open. Without one,
+// every OpenGL renderer is a software rasteriser, and merely creating one
+// starts its threads and maps its memory for the rest of the run.
+bool hasRenderNode() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD") &&
+            ::access(entry.path().c_str(), R_OK | W_OK) == 0) {
+            return true;
+        }
     }
     return false;
 }
@@ -78,8 +97,12 @@ SdlWindow::SdlWindow(int width, int height, const std::string& title)
     }
     // Frames are drawn in memory, so a GPU only helps if it is a real one:
     // a software OpenGL rasteriser (a display without a GPU) costs far more
-    // per frame than copying the pixels into the window's own surface.
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // per frame than copying the pixels into the window's own surface. The
+    // path is chosen before any renderer exists, so without a GPU no GL
+    // context is ever made; a display that still gives a software one (a
+    // GPU the display server does not use) is caught after the fact.
+    if (hasRenderNode()) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    else loop::DebugConsole::write("window: no GPU; frames go straight to the window's surface");
     if (renderer && rendersInSoftware(renderer)) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;

@@ -5,12 +5,14 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "runtime/io/CodecError.h"
 #include "runtime/io/JpegCodec.h"
 #include "runtime/io/PngCodec.h"
+#include "runtime/io/SharedLibrary.h"
 #include "runtime/platform/LinkOpener.h"
 
 namespace runtime::platform {
@@ -31,6 +33,38 @@ struct WebPictureFetcher::Shared {
 };
 
 namespace {
+
+// libcurl and the TLS stack under it load with the first download, on its
+// worker thread, rather than with the program: most runs fetch nothing
+// before the title screen is up, and some fetch nothing at all.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) init = nullptr;
+    decltype(&curl_easy_setopt) setopt = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+    decltype(&curl_easy_strerror) strerror = nullptr;
+    std::string error;  // why the library cannot be used; empty when it can
+};
+
+const Curl& webLibrary() {
+    static const Curl api = [] {
+        Curl c;
+        io::SharedLibrary library("libcurl.so.4");
+        const bool bound = library.bind(c.globalInit, "curl_global_init") && library.bind(c.init, "curl_easy_init") &&
+                           library.bind(c.setopt, "curl_easy_setopt") &&
+                           library.bind(c.perform, "curl_easy_perform") &&
+                           library.bind(c.cleanup, "curl_easy_cleanup") &&
+                           library.bind(c.strerror, "curl_easy_strerror");
+        if (!bound) {
+            c.error = "cannot load the web library: " + library.error();
+        } else if (c.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            c.error = "cannot start the web library";
+        }
+        return c;
+    }();
+    return api;
+}
 
 struct Transfer {
     std::vector<std::uint8_t> body;
@@ -56,38 +90,43 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 WebPictureFetcher::Result download(const std::string& url, std::chrono::milliseconds timeout,
                                    std::atomic<bool>* cancelled) {
     WebPictureFetcher::Result result;
-    CURL* curl = curl_easy_init();
+    const Curl& web = webLibrary();
+    if (!web.error.empty()) {
+        result.error = web.error;
+        return result;
+    }
+    CURL* curl = web.init();
     if (!curl) {
         result.error = "cannot start a web request";
         return result;
     }
     Transfer transfer{{}, cancelled};
     char errorText[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    web.setopt(curl, CURLOPT_URL, url.c_str());
     // Only web addresses, also after redirects: a setting must not be able to
     // make the program read local files or other protocols.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Mirthwick");
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    web.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    web.setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    web.setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    web.setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    web.setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    web.setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
+    web.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    web.setopt(curl, CURLOPT_FAILONERROR, 1L);
+    web.setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    web.setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    web.setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    web.setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    web.setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    web.setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    web.setopt(curl, CURLOPT_USERAGENT, "Mirthwick");
+    const CURLcode code = web.perform(curl);
+    web.cleanup(curl);
     if (code != CURLE_OK) {
         if (transfer.tooLarge) {
             result.error = "picture larger than allowed";
         } else {
-            result.error = *errorText ? errorText : curl_easy_strerror(code);
+            result.error = *errorText ? errorText : web.strerror(code);
         }
         return result;
     }
@@ -107,16 +146,10 @@ WebPictureFetcher::Result download(const std::string& url, std::chrono::millisec
     return result;
 }
 
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 WebPictureFetcher::WebPictureFetcher(io::TaskPoster post, std::chrono::milliseconds timeout)
     : shared_(std::make_shared<Shared>()) {
-    initialiseCurlOnce();
     shared_->post = std::move(post);
     shared_->timeout = timeout;
 }

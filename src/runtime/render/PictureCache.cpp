@@ -11,21 +11,25 @@ namespace runtime::render {
 
 namespace {
 
-// Most recently used at the front.
-// Never destroyed: nodes held by static objects may free their pictures
+// Never destroyed: nodes held by static objects may release their pictures
 // after this file's statics would be gone.
-std::list<PictureCache::Picture*>& recentFirst() {
-    static auto* list = new std::list<PictureCache::Picture*>;
-    return *list;
+struct Store {
+    std::unordered_map<std::uint64_t, std::unique_ptr<PictureCache::Picture>> byHash;
+    std::list<PictureCache::Picture*> recentFirst;  // most recently used at the front
+    std::size_t totalBytes = 0;
+    std::size_t peak = 0;
+    std::size_t budgetBytes = std::size_t(64) << 20;
+};
+
+Store& store() {
+    static auto* s = new Store;
+    return *s;
 }
 
-std::size_t totalBytes = 0;
-std::size_t peak = 0;
-std::size_t budgetBytes = std::size_t(64) << 20;
-
-// One node rarely needs more pictures than a rig's loop has distinct poses;
-// beyond this its least recently used one goes, whatever the budget says.
-constexpr std::size_t MAX_PICTURES_PER_NODE = 96;
+// Pictures kept at most, those of drawings that could not be kept included;
+// beyond it the least recently used go, whatever the budget says. Far more
+// than a busy screen shows: figures keep one picture per part and scale.
+constexpr std::size_t MAX_PICTURES = 8192;
 // A picture used within this many frames counts as in use: an animation
 // loop of up to a few seconds comes back to it.
 constexpr std::uint64_t IN_USE_FRAMES = 240;
@@ -35,11 +39,18 @@ std::uint64_t mix(std::uint64_t h, T v) {
     return geom::hashMix(h, v);
 }
 
+void remove(PictureCache::Picture* picture) { store().byHash.erase(picture->key.hash()); }
+
+// Pictures last used before this count as unused in `frame`; those of
+// nodes that are gone (last use 0) always do.
+std::uint64_t unusedBefore(std::uint64_t frame) { return frame > IN_USE_FRAMES ? frame - IN_USE_FRAMES : 1; }
+
 }  // namespace
 
 std::uint64_t PictureCache::Key::hash() const {
     std::uint64_t h = mix(content, static_cast<std::uint64_t>(exact));
     for (double v : {a, b, c, d, fx, fy}) h = mix(h, v);
+    for (int v : {left, top, right, bottom}) h = mix(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
     const geom::ColorTransform& t = colorTransform;
     for (double v : {t.redMultiplier, t.greenMultiplier, t.blueMultiplier, t.alphaMultiplier, t.redOffset,
                      t.greenOffset, t.blueOffset, t.alphaOffset}) {
@@ -49,35 +60,28 @@ std::uint64_t PictureCache::Key::hash() const {
 }
 
 PictureCache::Picture::~Picture() {
-    if (owner) {
-        recentFirst().erase(lru);
-        totalBytes -= bytes;
-    }
+    Store& s = store();
+    s.recentFirst.erase(lru);
+    s.totalBytes -= bytes;
     if (surface) cairo_surface_destroy(surface);
 }
 
-PictureCache::Set::~Set() = default;
-
-PictureCache::Picture* PictureCache::Set::find(const Key& key, std::uint64_t frame) {
-    auto found = pictures_.find(key.hash());
-    if (found == pictures_.end() || !(found->second->key == key)) return nullptr;
+PictureCache::Picture* PictureCache::find(const Key& key, std::uint64_t frame) {
+    Store& s = store();
+    auto found = s.byHash.find(key.hash());
+    if (found == s.byHash.end() || !(found->second->key == key)) return nullptr;
     Picture* picture = found->second.get();
     picture->lastUse = frame;
-    auto& list = recentFirst();
-    list.splice(list.begin(), list, picture->lru);
+    s.recentFirst.splice(s.recentFirst.begin(), s.recentFirst, picture->lru);
     return picture;
 }
 
-PictureCache::Picture* PictureCache::Set::add(const Key& key, cairo_surface_t* surface, int x0, int y0,
-                                              std::uint64_t frame) {
+PictureCache::Picture* PictureCache::add(const Key& key, cairo_surface_t* surface, int x0, int y0,
+                                         std::uint64_t frame) {
+    Store& s = store();
     const std::uint64_t slot = key.hash();
-    pictures_.erase(slot);  // a different key that hashed alike gives way
-    if (pictures_.size() >= MAX_PICTURES_PER_NODE) {
-        auto oldest = std::min_element(pictures_.begin(), pictures_.end(), [](const auto& x, const auto& y) {
-            return x.second->lastUse < y.second->lastUse;
-        });
-        pictures_.erase(oldest);
-    }
+    s.byHash.erase(slot);  // a different key that hashed alike gives way
+    evict(s.budgetBytes, MAX_PICTURES - 1, unusedBefore(frame));
     auto picture = std::make_unique<Picture>();
     picture->key = key;
     picture->surface = surface;
@@ -90,49 +94,60 @@ PictureCache::Picture* PictureCache::Set::add(const Key& key, cairo_surface_t* s
                          static_cast<std::size_t>(picture->height);
     }
     picture->lastUse = frame;
-    picture->owner = this;
-    auto& list = recentFirst();
-    list.push_front(picture.get());
-    picture->lru = list.begin();
-    totalBytes += picture->bytes;
-    peak = std::max(peak, totalBytes);
+    s.recentFirst.push_front(picture.get());
+    picture->lru = s.recentFirst.begin();
+    s.totalBytes += picture->bytes;
+    s.peak = std::max(s.peak, s.totalBytes);
     Picture* kept = picture.get();
-    pictures_[slot] = std::move(picture);
+    s.byHash[slot] = std::move(picture);
     return kept;
 }
 
-void PictureCache::Set::remove(Picture* picture) { pictures_.erase(picture->key.hash()); }
+void PictureCache::release(std::span<const std::uint64_t> hashes) {
+    Store& s = store();
+    for (std::uint64_t hash : hashes) {
+        auto found = s.byHash.find(hash);
+        if (found == s.byHash.end()) continue;
+        Picture* picture = found->second.get();
+        picture->lastUse = 0;
+        s.recentFirst.splice(s.recentFirst.end(), s.recentFirst, picture->lru);
+    }
+}
 
-void PictureCache::evict(std::size_t limit, std::uint64_t usedBefore) {
-    auto& list = recentFirst();
-    while (totalBytes > limit && !list.empty() && list.back()->lastUse < usedBefore) {
-        list.back()->owner->remove(list.back());
+void PictureCache::evict(std::size_t limit, std::size_t maxCount, std::uint64_t usedBefore) {
+    Store& s = store();
+    auto& list = s.recentFirst;
+    while (!list.empty() && (s.totalBytes > limit || list.size() > maxCount) && list.back()->lastUse < usedBefore) {
+        remove(list.back());
     }
 }
 
 bool PictureCache::reserve(std::size_t bytes, std::uint64_t frame) {
-    if (bytes > budgetBytes) return false;
-    const std::size_t limit = budgetBytes - bytes;
-    evict(limit, frame > IN_USE_FRAMES ? frame - IN_USE_FRAMES : 0);
-    return totalBytes <= limit;
+    Store& s = store();
+    if (bytes > s.budgetBytes) return false;
+    const std::size_t limit = s.budgetBytes - bytes;
+    evict(limit, MAX_PICTURES, unusedBefore(frame));
+    return s.totalBytes <= limit;
 }
 
 void PictureCache::setBudget(std::size_t bytes) {
-    budgetBytes = bytes;
-    evict(budgetBytes, ~std::uint64_t{0});
+    store().budgetBytes = bytes;
+    evict(bytes, MAX_PICTURES, ~std::uint64_t{0});
 }
 
-std::size_t PictureCache::budget() { return budgetBytes; }
+std::size_t PictureCache::budget() { return store().budgetBytes; }
 
-std::size_t PictureCache::bytes() { return totalBytes; }
+std::size_t PictureCache::bytes() { return store().totalBytes; }
 
-std::size_t PictureCache::peakBytes() { return peak; }
+std::size_t PictureCache::peakBytes() { return store().peak; }
 
-void PictureCache::resetPeak() { peak = totalBytes; }
+void PictureCache::resetPeak() { store().peak = store().totalBytes; }
+
+std::size_t PictureCache::count() { return store().byHash.size(); }
 
 void PictureCache::clear() {
-    auto& list = recentFirst();
-    while (!list.empty()) list.back()->owner->remove(list.back());
+    auto& list = store().recentFirst;
+    while (!list.empty()) remove(list.back());
 }
 
 }  // namespace runtime::render

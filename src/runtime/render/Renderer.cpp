@@ -28,6 +28,8 @@ bool cachingOn = true;
 thread_local bool screenFrame = false;
 // Counts screen frames; per-frame bookkeeping is stamped with it.
 std::uint64_t frameNumber = 0;
+// The device size of the screen frame being drawn.
+int frameWidth = 0, frameHeight = 0;
 
 // Draws with the same device matrix after which a node counts as still and
 // is drawn at its exact transform again.
@@ -72,7 +74,24 @@ struct NodeState {
     };
     Extent own, whole;
     std::uint64_t groupTooLarge = 0;  // signature of a group found too large to keep
-    PictureCache::Set pictures;
+    // The pictures this node painted lately: when the node goes they are
+    // the first to give way, though another instance of the same art may
+    // still find them.
+    std::vector<std::uint64_t> used;
+    // A kept picture under a colour transform that changes from frame to
+    // frame (a tint easing toward its colour), and which picture and
+    // transform it was made of.
+    cairo_surface_t* tinted = nullptr;
+    std::uint64_t tintedFrom = 0;
+    geom::ColorTransform tintedBy;
+
+    NodeState() = default;
+    NodeState(const NodeState&) = delete;
+    NodeState& operator=(const NodeState&) = delete;
+    ~NodeState() {
+        PictureCache::release(used);
+        if (tinted) cairo_surface_destroy(tinted);
+    }
     // Moving pictures made and reused: a node whose poses do not come back
     // (a free spin, a one-off tween) stops making them, since each would
     // cost more than the vectors, until a pose is seen a second time.
@@ -247,7 +266,70 @@ const NodeState::Extent& extentOf(const display::DisplayObject& node, NodeState&
     return extent;
 }
 
+// A linear part split into a turn and what is left (scale, shear, mirror):
+// linear = R(angle) · rest. Moving pictures are drawn at the rest only, so a
+// part that only turns, as the limbs of an animated figure do, keeps one
+// picture for every angle and is turned when it is painted.
+struct Turn {
+    double cos = 1, sin = 0;
+    geom::Matrix rest;  // linear part only (tx = ty = 0)
+};
+
+Turn splitTurn(const geom::Matrix& m) {
+    // The angle of the polar decomposition: of the matrix, or of the matrix
+    // after a flip of x when it mirrors, so that the rest of a turned, scaled
+    // and possibly mirrored part is its scale and flip alone.
+    const double det = m.a * m.d - m.b * m.c;
+    const double angle = det >= 0 ? std::atan2(m.b - m.c, m.a + m.d) : std::atan2(-m.b - m.c, m.d - m.a);
+    Turn t;
+    if (std::abs(angle) > 1e-9) {
+        t.cos = std::cos(angle);
+        t.sin = std::sin(angle);
+    }
+    t.rest = geom::Matrix(t.cos * m.a + t.sin * m.b, -t.sin * m.a + t.cos * m.b, t.cos * m.c + t.sin * m.d,
+                          -t.sin * m.c + t.cos * m.d, 0, 0);
+    return t;
+}
+
 double quantise(double v, double step) { return std::round(v / step) * step; }
+
+void rememberUse(NodeState& state, std::uint64_t hash) {
+    constexpr std::size_t REMEMBERED = 16;
+    if (std::find(state.used.begin(), state.used.end(), hash) != state.used.end()) return;
+    if (state.used.size() >= REMEMBERED) state.used.erase(state.used.begin());
+    state.used.push_back(hash);
+}
+
+// Whether a colour transform can be applied to kept pixels instead of the
+// colours they were drawn with, to the same result: it must leave alpha
+// alone, since alpha folded into a node's colours lets its fills show
+// through one another and alpha on its pixels does not.
+bool tintableLater(const geom::ColorTransform& ct) { return ct.alphaMultiplier == 1 && ct.alphaOffset == 0; }
+
+// A picture's pixels under a colour transform, made once per picture and
+// transform and kept with the node until either changes.
+cairo_surface_t* tintedPixels(NodeState& state, const PictureCache::Picture& picture,
+                              const geom::ColorTransform& ct) {
+    const std::uint64_t from = picture.key.hash();
+    if (state.tinted && state.tintedFrom == from && state.tintedBy == ct) return state.tinted;
+    if (state.tinted && (cairo_image_surface_get_width(state.tinted) != picture.width ||
+                         cairo_image_surface_get_height(state.tinted) != picture.height)) {
+        cairo_surface_destroy(state.tinted);
+        state.tinted = nullptr;
+    }
+    if (!state.tinted) {
+        state.tinted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
+        if (cairo_surface_status(state.tinted) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(state.tinted);
+            state.tinted = nullptr;
+            return nullptr;
+        }
+    }
+    Renderer::tintPixels(picture.surface, state.tinted, ct);
+    state.tintedFrom = from;
+    state.tintedBy = ct;
+    return state.tinted;
+}
 
 // Whether a moving node should get a picture for a new pose: yes while its
 // pictures get reused, or when this pose has been met before.
@@ -268,25 +350,29 @@ bool worthKeeping(NodeState& state, std::uint64_t pose) {
 // Draws a node's own content (Part::Own) or the node with its descendants
 // (Part::Whole) from a kept picture, making the picture when this drawing
 // has none yet. A still node's picture is drawn at its exact matrix and
-// placed by whole pixels, so it matches the vectors; a moving node's is
-// drawn at its linear part rounded to a fine grid (so the poses of a loop
-// share pictures) and placed by its centre where the true matrix puts it,
-// to a fraction of a pixel. `ct` is
-// baked into the picture, so tints stay exact; `alpha` is applied when the
-// picture is painted. False when the drawing cannot be kept: the caller
+// placed by whole pixels, so it matches the vectors. A moving node's is drawn
+// at its matrix less any turn, with that rounded to a fine grid (so the poses
+// of a loop, and every angle of a turning part, share one picture), then
+// turned and placed by its centre where the true matrix puts it, to a
+// fraction of a pixel. `ct` is baked into the picture, so tints stay exact,
+// unless it changed since the last frame: then the picture is drawn without
+// it and the pixels are tinted as they are painted. `alpha` is applied when
+// the picture is painted. False when the drawing cannot be kept: the caller
 // draws it from vectors.
 bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state, Part part,
               const geom::Matrix& m, const geom::ColorTransform& ct, double alpha) {
     const std::uint64_t content = part == Part::Whole ? state.sig : mix(node.contentRevision(), std::uint64_t{0x0A11});
     if (part == Part::Whole && state.groupTooLarge == content) return false;
     const bool still = state.stillDraws >= SETTLE_DRAWS;
+    const bool tintLater = !state.transformSteady && !ct.isIdentity();
     PictureCache::Key key;
     key.content = content;
     key.exact = still;
-    key.colorTransform = ct;
+    if (!tintLater) key.colorTransform = ct;
     key.antialias = static_cast<int>(cairo_get_antialias(cr));
     key.smoothing = smoothingFlag;
     double ox = 0, oy = 0;  // device position of the picture's drawing space origin
+    Turn turn;
     const NodeState::Extent* extent = nullptr;
     if (still) {
         ox = std::floor(m.tx);
@@ -297,17 +383,37 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
         key.d = m.d;
         key.fx = m.tx - ox;
         key.fy = m.ty - oy;
+        // Still art reaching past the frame (a backdrop larger than the
+        // screen) keeps only what shows, and a pixel of margin.
+        if (frameWidth > 0 && !extent) {
+            extent = &extentOf(node, state, part, content);
+            const geom::Rectangle r =
+                geom::Matrix(key.a, key.b, key.c, key.d, key.fx, key.fy).transformRect(extent->bounds);
+            if (!r.isEmpty() && std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.right()) &&
+                std::isfinite(r.bottom())) {
+                const double left = -ox - 1, top = -oy - 1, right = frameWidth - ox + 1, bottom = frameHeight - oy + 1;
+                if (r.x < left || r.y < top || r.right() > right || r.bottom() > bottom) {
+                    key.left = static_cast<int>(std::floor(std::max(r.x, left))) - 1;
+                    key.top = static_cast<int>(std::floor(std::max(r.y, top))) - 1;
+                    key.right = static_cast<int>(std::ceil(std::min(r.right(), right))) + 1;
+                    key.bottom = static_cast<int>(std::ceil(std::min(r.bottom(), bottom))) + 1;
+                    if (key.right <= key.left || key.bottom <= key.top) return true;  // nothing of it shows
+                }
+            }
+        }
     } else {
+        turn = splitTurn(m);
         extent = &extentOf(node, state, part, content);
         const double step = extent->step;
-        key.a = quantise(m.a, step);
-        key.b = quantise(m.b, step);
-        key.c = quantise(m.c, step);
-        key.d = quantise(m.d, step);
+        key.a = quantise(turn.rest.a, step);
+        key.b = quantise(turn.rest.b, step);
+        key.c = quantise(turn.rest.c, step);
+        key.d = quantise(turn.rest.d, step);
     }
-    PictureCache::Picture* picture = state.pictures.find(key, frameNumber);
+    const std::uint64_t hash = key.hash();
+    PictureCache::Picture* picture = PictureCache::find(key, frameNumber);
     if (picture && !still) ++state.motionReused;
-    if (!picture && !still && !worthKeeping(state, key.hash())) return false;
+    if (!picture && !still && !worthKeeping(state, hash)) return false;
     if (!picture) {
         if (!still) ++state.motionMade;
         if (!extent) extent = &extentOf(node, state, part, content);
@@ -319,7 +425,13 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
             std::isfinite(r.bottom())) {
             x0 = static_cast<int>(std::floor(r.x)) - 1;
             y0 = static_cast<int>(std::floor(r.y)) - 1;
-            const double width = std::ceil(r.right()) + 1 - x0, height = std::ceil(r.bottom()) + 1 - y0;
+            double width = std::ceil(r.right()) + 1 - x0, height = std::ceil(r.bottom()) + 1 - y0;
+            if (key.left != key.right) {
+                x0 = key.left;
+                y0 = key.top;
+                width = key.right - key.left;
+                height = key.bottom - key.top;
+            }
             const bool group = part == Part::Whole && node.asContainer() && node.asContainer()->numChildren() > 0;
             if (group && width * height > MAX_GROUP_PIXELS) {
                 state.groupTooLarge = content;
@@ -345,16 +457,20 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
             cairo_set_antialias(inner, cairo_get_antialias(cr));
             {
                 ScreenScope vectors(false);
-                if (part == Part::Own) paintDirect(inner, node, drawing, ct);
-                else drawChildren(inner, node, drawing, ct);
+                if (part == Part::Own) paintDirect(inner, node, drawing, key.colorTransform);
+                else drawChildren(inner, node, drawing, key.colorTransform);
             }
             cairo_destroy(inner);
             cairo_surface_flush(surface);
             cairo_surface_set_device_offset(surface, 0, 0);
         }
-        picture = state.pictures.add(key, surface, x0, y0, frameNumber);
+        picture = PictureCache::add(key, surface, x0, y0, frameNumber);
     }
+    rememberUse(state, hash);
     if (!picture->surface) return false;
+    cairo_surface_t* pixels = tintLater ? tintedPixels(state, *picture, ct) : picture->surface;
+    if (!pixels) return false;
+    const bool turned = !still && (turn.cos != 1 || turn.sin != 0);
     if (!still) {
         // Place the picture so that its centre lands where the true matrix
         // puts it, sub-pixel offset included: snapping to whole pixels would
@@ -362,22 +478,38 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
         const geom::Rectangle& b = extent->bounds;
         const geom::Point centre{b.x + b.width / 2, b.y + b.height / 2};
         const geom::Point truePlace = m.transformPoint(centre);
-        const geom::Point drawnPlace = geom::Matrix(key.a, key.b, key.c, key.d, 0, 0).transformPoint(centre);
-        ox = truePlace.x - drawnPlace.x;
-        oy = truePlace.y - drawnPlace.y;
+        const geom::Point drawn = geom::Matrix(key.a, key.b, key.c, key.d, 0, 0).transformPoint(centre);
+        ox = truePlace.x - (turn.cos * drawn.x - turn.sin * drawn.y);
+        oy = truePlace.y - (turn.sin * drawn.x + turn.cos * drawn.y);
     }
-    // A whole-pixel offset is a plain copy; a fractional one (moving
-    // pictures) is resampled bilinearly, which for a translation alone
-    // stays cheap. The picture's transparent margin covers the spill.
-    const double px = ox + picture->x0, py = oy + picture->y0;
-    const bool whole = px == std::floor(px) && py == std::floor(py);
     cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, picture->surface, px, py);
-    cairo_pattern_set_filter(cairo_get_source(cr), whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-    cairo_new_path(cr);
-    const int spill = whole ? 0 : 1;
-    cairo_rectangle(cr, std::floor(px), std::floor(py), picture->width + spill, picture->height + spill);
+    if (turned) {
+        // Turned pixels are resampled bilinearly over the device box they
+        // cover; the picture's transparent margin gives its edges their fade.
+        const geom::Matrix placed(turn.cos, turn.sin, -turn.sin, turn.cos, ox, oy);
+        setCairoMatrix(cr, placed);
+        cairo_set_source_surface(cr, pixels, picture->x0, picture->y0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_identity_matrix(cr);
+        const geom::Rectangle box =
+            placed.transformRect({double(picture->x0), double(picture->y0), double(picture->width),
+                                  double(picture->height)});
+        const double bx = std::floor(box.x), by = std::floor(box.y);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, bx, by, std::ceil(box.right()) - bx, std::ceil(box.bottom()) - by);
+    } else {
+        // A whole-pixel offset is a plain copy; a fractional one (moving
+        // pictures) is resampled bilinearly, which for a translation alone
+        // stays cheap. The picture's transparent margin covers the spill.
+        const double px = ox + picture->x0, py = oy + picture->y0;
+        const bool whole = px == std::floor(px) && py == std::floor(py);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, pixels, px, py);
+        cairo_pattern_set_filter(cairo_get_source(cr), whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+        cairo_new_path(cr);
+        const int spill = whole ? 0 : 1;
+        cairo_rectangle(cr, std::floor(px), std::floor(py), picture->width + spill, picture->height + spill);
+    }
     if (alpha >= 1) {
         cairo_fill(cr);
     } else {
@@ -395,7 +527,10 @@ void drawOwnContent(cairo_t* cr, const display::DisplayObject& node, const geom:
     if (node.paintsNothing()) return;
     if (keeping() && node.contentRevision() != 0) {
         NodeState& state = stateOf(node);
-        if (state.revisionSteady && state.transformSteady && drawKept(cr, node, state, Part::Own, m, ct, 1.0)) return;
+        if (state.revisionSteady && (state.transformSteady || tintableLater(ct)) &&
+            drawKept(cr, node, state, Part::Own, m, ct, 1.0)) {
+            return;
+        }
     }
     paintDirect(cr, node, m, ct);
 }
@@ -458,7 +593,7 @@ void drawSubtreeWithAlpha(cairo_t* cr, const display::DisplayObject& node, const
         // arrangements do not each cost a picture.
         const bool steady = state.sigSteadyFrames >= (leaf ? 1 : SETTLE_DRAWS - 1);
         const bool drawsSomething = !leaf || !node.paintsNothing();
-        if (drawsSomething && state.cacheable && steady && state.transformSteady &&
+        if (drawsSomething && state.cacheable && steady && (state.transformSteady || tintableLater(drawn)) &&
             drawKept(cr, node, state, Part::Whole, m, drawn, leaf ? 1.0 : alpha)) {
             return;
         }
@@ -526,6 +661,8 @@ std::size_t Renderer::cachedBytes() { return PictureCache::bytes(); }
 
 std::size_t Renderer::peakCachedBytes() { return PictureCache::peakBytes(); }
 
+std::size_t Renderer::cachedPictures() { return PictureCache::count(); }
+
 void Renderer::resetPeakCachedBytes() { PictureCache::resetPeak(); }
 
 bool Renderer::contentCaching() { return cachingOn; }
@@ -558,7 +695,10 @@ void paintStage(const display::Stage& stage, cairo_surface_t* target) {
 void Renderer::renderStage(const display::Stage& stage, cairo_surface_t* target) {
     ScreenScope screen(true);
     ++frameNumber;
+    frameWidth = cairo_image_surface_get_width(target);
+    frameHeight = cairo_image_surface_get_height(target);
     paintStage(stage, target);
+    frameWidth = frameHeight = 0;
 }
 
 void Renderer::renderStage(const display::Stage& stage, display::PixelBuffer& target) {
@@ -579,6 +719,46 @@ void Renderer::drawInto(cairo_surface_t* target, const display::DisplayObject& s
     drawSubtreeWithAlpha(cr, source, matrix, colorTransform, 1.0);
     cairo_destroy(cr);
     cairo_surface_flush(target);
+}
+
+void Renderer::tintPixels(cairo_surface_t* source, cairo_surface_t* target, const geom::ColorTransform& ct) {
+    cairo_surface_flush(source);
+    cairo_surface_flush(target);
+    const unsigned char* from = cairo_image_surface_get_data(source);
+    unsigned char* to = cairo_image_surface_get_data(target);
+    if (!from || !to) return;
+    const int w = std::min(cairo_image_surface_get_width(source), cairo_image_surface_get_width(target));
+    const int h = std::min(cairo_image_surface_get_height(source), cairo_image_surface_get_height(target));
+    const int fromStride = cairo_image_surface_get_stride(source), toStride = cairo_image_surface_get_stride(target);
+    const auto inUnit = [](double v) { return v >= 0 && v <= 1; };
+    const bool scalesOnly = ct.redOffset == 0 && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0 &&
+                            ct.alphaMultiplier == 1 && inUnit(ct.redMultiplier) && inUnit(ct.greenMultiplier) &&
+                            inUnit(ct.blueMultiplier);
+    if (!scalesOnly) {
+        for (int y = 0; y < h; ++y) {
+            std::copy_n(from + static_cast<std::ptrdiff_t>(y) * fromStride, static_cast<std::size_t>(w) * 4,
+                        to + static_cast<std::ptrdiff_t>(y) * toStride);
+        }
+        cairo_surface_mark_dirty(target);
+        applyColorTransform(target, ct);
+        return;
+    }
+    // Multipliers of at most 1 and nothing else: on premultiplied pixels
+    // that is a scale of each colour channel, alpha untouched.
+    const auto factor = [](double m) { return static_cast<std::uint32_t>(std::lround(m * 65536)); };
+    const std::uint32_t kr = factor(ct.redMultiplier), kg = factor(ct.greenMultiplier), kb = factor(ct.blueMultiplier);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(y) * fromStride);
+        auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toStride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = in[x];
+            const std::uint32_t r = (((p >> 16) & 0xFF) * kr + 32768) >> 16;
+            const std::uint32_t g = (((p >> 8) & 0xFF) * kg + 32768) >> 16;
+            const std::uint32_t b = ((p & 0xFF) * kb + 32768) >> 16;
+            out[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(target);
 }
 
 void Renderer::applyColorTransform(cairo_surface_t* surface, const geom::ColorTransform& ct) {

@@ -59,6 +59,9 @@ public:
     // Applies a colour transform in place to a premultiplied ARGB32 image
     // surface's pixels.
     static void applyColorTransform(cairo_surface_t* surface, const geom::ColorTransform& transform);
+    // Writes `source`'s pixels under a colour transform into `target`, an
+    // ARGB32 image surface at least as large.
+    static void tintPixels(cairo_surface_t* source, cairo_surface_t* target, const geom::ColorTransform& transform);
 
     // Sets Cairo's antialiasing for a quality.
     static void applyQuality(cairo_t* cr, Quality quality);
@@ -77,17 +80,23 @@ public:
     // pixels instead of the vectors: a still node's pixels are drawn at its
     // exact matrix and moved only by whole pixels, so they match the vectors
     // up to rounding; a node that moved within the last three frames is
-    // drawn from pixels made at its linear part rounded to a grid fine
-    // enough not to show and placed at its sub-pixel position, so the
-    // recurring poses of a loop cost one blit each. Colour transforms are
-    // baked into the pixels, so tints stay exact; a group's alpha is applied
-    // when its pixels are painted. A changed drawing (new graphics or text,
-    // a clip's new frame, a child added, moved or retinted) is drawn from
-    // vectors again. Pictures live under one memory budget: beyond it the
-    // least recently used are freed, but not those used in the last few
-    // seconds (a loop comes back to them); a new picture that does not fit
-    // is drawn from vectors meanwhile. Pictures are freed with their node. drawInto (exports) and renderSnapshot
-    // always draw from vectors; drawNode follows the draw it is called from.
+    // drawn from pixels made at its matrix less any turn, rounded to a grid
+    // fine enough not to show, then turned and placed at its sub-pixel
+    // position, so the recurring poses of a loop and every angle of a
+    // turning part cost one blit each. Colour transforms are baked into the
+    // pixels, so tints stay exact; one that changes from frame to frame (a
+    // tint easing toward a colour) is applied to the kept pixels instead, so
+    // the easing costs a pass over pixels, not a new picture each frame. A
+    // group's alpha is applied when its pixels are painted. A changed
+    // drawing (new graphics or text, a clip's new frame, a child added,
+    // moved or retinted) is drawn from vectors again. Pictures are found by
+    // what they show, so every instance of one art symbol, and a figure built
+    // again, uses the pictures already made. They live under one memory
+    // budget: beyond it the least recently used are freed, but not those
+    // used in the last few seconds (a loop comes back to them), and those of
+    // nodes that are gone first; a new picture that does not fit is drawn
+    // from vectors meanwhile. drawInto (exports) and renderSnapshot always
+    // draw from vectors; drawNode follows the draw it is called from.
     // On by default; switching it off frees every kept picture (tests and
     // benchmarks draw from vectors that way).
     static void setContentCaching(bool enabled);
@@ -98,6 +107,8 @@ public:
     // Bytes of pixels kept now, and the most kept at once since the last reset.
     static std::size_t cachedBytes();
     static std::size_t peakCachedBytes();
+    // How many pictures are kept.
+    static std::size_t cachedPictures();
     static void resetPeakCachedBytes();
 };
 

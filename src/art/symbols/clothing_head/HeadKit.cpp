@@ -208,7 +208,7 @@ void HeadKit::Painter::layerFrames(int slot, int frames, const std::function<int
     const auto addAll = [&](SymbolBuilder& b) {
         for (const auto& [variant, list] : byVariant) {
             auto shape = b.shape();
-            shape.art([&](ShapeArt& a) { draw(a, t, variant); });
+            shape.art([&, variant = variant](ShapeArt& a) { draw(a, t, variant); });
             if (byVariant.size() > 1)
                 for (int f : list) shape.only(f);
         }
