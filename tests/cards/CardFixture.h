@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -47,7 +48,8 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         game = std::make_shared<customerGame::core::GameModule>();
-        game->saveDatabase = std::make_shared<runtime::io::SaveDatabase>(dir / "save.db");
+        game->saveDatabase =
+            std::make_shared<runtime::io::SaveDatabase>(dir / "save.db", std::chrono::milliseconds(5000), saveDataVfs);
         game->assetsDirectory = MW_SOURCE_ASSETS_DIR;
         game->deviceIsTablet = false;
         game->photoLibrary = photos;
@@ -93,6 +95,9 @@ protected:
     std::shared_ptr<customerGame::core::GameModule> game;
     std::filesystem::path dir;
     double workerID = -1;
+    // The SQLite file layer of the save data, set before SetUp runs; empty
+    // for the default.
+    std::string saveDataVfs;
 };
 
 }  // namespace cards_test

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -105,10 +104,11 @@ private:
     int width = 0, height = 0;
 };
 
-// Pixels that differ clearly between two pictures of one size.
-int changedPixels(const PixelBuffer& a, const PixelBuffer& b) {
+// Pixels that differ clearly between two pictures of one size, counted up
+// to `enough`.
+int changedPixels(const PixelBuffer& a, const PixelBuffer& b, int enough = std::numeric_limits<int>::max()) {
     int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
+    for (int y = 0; y < a.height() && n < enough; ++y) {
         const std::uint8_t* p = a.data() + static_cast<std::ptrdiff_t>(y) * a.stride();
         const std::uint8_t* q = b.data() + static_cast<std::ptrdiff_t>(y) * b.stride();
         if (std::equal(p, p + 4 * a.width(), q)) continue;
@@ -187,37 +187,57 @@ TEST_P(ColourChannels, EveryOfferedChannelChangesAVisibleArea) {
     EXPECT_TRUE(faults.str().empty()) << "colours that change too little of a " << gender << " Tavi:" << faults.str();
 }
 
-// The picture's pixels as a key, to find pictures that are the same.
-std::string pixelsOf(const PixelBuffer& p) {
-    std::string out;
-    for (int y = 0; y < p.height(); ++y) {
-        const auto* row = reinterpret_cast<const char*>(p.data() + static_cast<std::ptrdiff_t>(y) * p.stride());
-        out.append(row, static_cast<std::size_t>(4 * p.width()));
-    }
-    return out;
-}
-
-class DifferentArt : public ::testing::TestWithParam<TypeAndGender> {};
-
-// Two items of one type that draw different art look different on the
-// default figure, in the same colours.
-TEST_P(DifferentArt, NoTwoArtNamesDrawTheSameFigure) {
-    const auto& [type, gender] = GetParam();
+// Pairs of items of one type whose different art draws the default figure
+// alike, in the same colours. Plainly, two pictures are alike when no pixel
+// differs clearly; at a glance, also when they differ in a detail too small
+// to see, where a small item (a ring, a wristband) need not differ over more
+// than a quarter of itself.
+std::string lookalikes(const std::string& type, const std::string& gender, bool atAGlance) {
     Dresser dresser(gender);
     const auto& clothing = *dresser.game.clothingData;
-    std::map<std::string, std::string> artByPicture;  // pixels -> first art name drawing them
-    std::set<std::string> seenArt;
+    struct Drawn {
+        std::string art;
+        std::shared_ptr<PixelBuffer> picture;
+        int area;  // the pixels the item changes on the figure
+    };
+    std::vector<Drawn> drawn;
+    const auto bare = dresser.wearing(type, "");
     std::ostringstream faults;
     for (const auto& item : clothing.clothing) {
         if (item->type != type) continue;
         const std::string art = clothing.formatTag(item->tag, gender);
-        if (!seenArt.insert(art).second) continue;
+        if (std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.art == art; })) continue;
         const std::string sku = item->isTinting() ? item->tag + ":R-B-Y-G" : item->tag;
-        const auto [at, fresh] = artByPicture.emplace(pixelsOf(*dresser.wearing(type, sku)), art);
-        if (!fresh) faults << "\n  " << art << " looks like " << at->second;
+        Drawn next{art, dresser.wearing(type, sku), 0};
+        next.area = changedPixels(*next.picture, *bare);
+        for (const Drawn& other : drawn) {
+            const int needed = atAGlance ? std::min(VISIBLE_AREA, std::min(next.area, other.area) / 4) : 1;
+            const int changed = changedPixels(*next.picture, *other.picture, needed);
+            if (changed < needed) faults << "\n  " << art << " looks like " << other.art << " (" << changed << " px)";
+        }
+        drawn.push_back(std::move(next));
     }
-    EXPECT_GT(seenArt.size(), 1u);
-    EXPECT_TRUE(faults.str().empty()) << "items that draw a " << gender << " Tavi alike:" << faults.str();
+    if (drawn.size() < 2) faults << "\n  fewer than two art names";
+    return faults.str();
+}
+
+class DifferentArt : public ::testing::TestWithParam<TypeAndGender> {};
+
+// Two items of one type that draw different art draw different figures.
+TEST_P(DifferentArt, NoTwoArtNamesDrawTheSameFigure) {
+    const auto& [type, gender] = GetParam();
+    const std::string faults = lookalikes(type, gender, false);
+    EXPECT_TRUE(faults.empty()) << "items that draw a " << gender << " Tavi alike:" << faults;
+}
+
+class DistinctArt : public ::testing::TestWithParam<TypeAndGender> {};
+
+// Two items of one type that draw different art are told apart at a glance
+// at the editor's size.
+TEST_P(DistinctArt, NoTwoArtNamesLookAlike) {
+    const auto& [type, gender] = GetParam();
+    const std::string faults = lookalikes(type, gender, true);
+    EXPECT_TRUE(faults.empty()) << "items that a " << gender << " Tavi wears alike:" << faults;
 }
 
 // A worn belt shows: changing its colour changes a visible area, with the
@@ -278,6 +298,16 @@ namespace {
 
 INSTANTIATE_TEST_SUITE_P(Face, DifferentArt,
                          ::testing::Combine(::testing::Values(C::TYPE_ACC_FACE), ::testing::Values("male", "female")),
+                         nameOf);
+
+}  // namespace
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(HeadHandsFeet, DistinctArt,
+                         ::testing::Combine(::testing::Values(C::TYPE_HAIR, C::TYPE_BANGS, C::TYPE_FACIALHAIR,
+                                                              C::TYPE_HAT, C::TYPE_ACC_ARMS, C::TYPE_SHOES),
+                                            ::testing::Values("male", "female")),
                          nameOf);
 
 }  // namespace

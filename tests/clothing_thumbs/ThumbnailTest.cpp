@@ -173,6 +173,42 @@ TEST_F(ThumbnailTest, HatsStackWithTheirBackPartAndCowlsKeepTheHatOnTop) {
               (std::vector<std::string>{"skin", "worker_thumbtest_cowl_back", "worker_thumbtest_cowl"}));
 }
 
+// Shoes and gloves are shown as a pair, the far one behind the near one and
+// shaded; a watch is one.
+TEST_F(ThumbnailTest, ShoesAndGlovesShowAPairWithTheFarOneBehind) {
+    addRow("thumbtest_boots", C::TYPE_SHOES, 0);
+    addRow("thumbtest_gloves", C::TYPE_ACC_ARMS, C::OPTIONS_HAS_HAND);
+    addRow("thumbtest_watch", C::TYPE_ACC_ARMS, 0);
+    for (const char* name : {"worker_thumbtest_boots", "worker_thumbtest_gloves", "worker_thumbtest_gloves_hand",
+                             "worker_thumbtest_watch"}) {
+        part(name);
+    }
+    const auto wearing = [](std::shared_ptr<DisplayObject> node, const std::vector<const char*>& path,
+                            const std::string& symbol) {
+        for (const char* name : path) node = childNamed(node.get(), name);
+        return node && childNamed(node.get(), symbol) != nullptr;
+    };
+    struct Case {
+        std::string sku;
+        std::vector<const char*> path;
+        std::string worn;
+        bool pair;
+    };
+    for (const Case& c : {Case{"thumbtest_boots", {"front_foot"}, "worker_thumbtest_boots", true},
+                          Case{"thumbtest_gloves", {"front_hand", "gloveholder"}, "worker_thumbtest_gloves_hand", true},
+                          Case{"thumbtest_watch", {"front_forearm"}, "worker_thumbtest_watch", false}}) {
+        SCOPED_TRACE(c.sku);
+        auto picture = clothing().generateClothingThumb(c.sku, "male");
+        EXPECT_TRUE(wearing(picture, c.path, c.worn));
+        const auto& children = picture->children();
+        const auto far = std::dynamic_pointer_cast<Clip>(children.front());
+        ASSERT_EQ(far && wearing(far, c.path, c.worn), c.pair);
+        if (!c.pair) continue;
+        EXPECT_LT(far->colorTransform().redMultiplier, 1.0);
+        EXPECT_GT(far->x(), 0.0);  // beside the near one, not over it
+    }
+}
+
 TEST_F(ThumbnailTest, DecalNamesFollowTheGenderExceptOnHats) {
     addRow("thumbtest_belt", C::TYPE_ACC_BELT, 0, "thumbtest_buckle");
     addRow("thumbtest_cap", C::TYPE_HAT, C::OPTIONS_HAT_CAP, "thumbtest_badge");

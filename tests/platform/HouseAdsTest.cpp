@@ -94,6 +94,9 @@ TEST_F(HouseAdsTest, BannerSizeAndPlaceOnEveryScreenShape) {
         // side): the banner spans that much, centred over the frame.
         {1000, 1000, 0, 750, 93.75, 125, 0},
         {1280, 1024, 0, 768, 96, 256, 0},
+        // Taller than the screens lay out on (110 units above the frame):
+        // the banner starts at that edge, below the border's band.
+        {400, 900, 38, 400, 50, 0, 12.5 + 38 * 1.25},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -115,6 +115,9 @@ TEST(UserData, UnreadableSaveDataIsMovedAsideAndKept) {
             std::ifstream in(entry.path(), std::ios::binary);
             std::string content((std::istreambuf_iterator<char>(in)), {});
             EXPECT_EQ(content, garbage);
+            // The person is told where their old data went.
+            EXPECT_EQ(log.count("Notice: Your save data was damaged and has been put aside as "), 1);
+            EXPECT_TRUE(log.contains("/" + entry.path().filename().string() + ". Starting afresh."));
             ++kept;
         }
     }

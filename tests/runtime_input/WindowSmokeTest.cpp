@@ -3,7 +3,9 @@
 // window test skips with a message when Xvfb or xdotool is not installed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -60,10 +62,10 @@ protected:
     }
     // Starts a private X server with `options`; the environment prefix that
     // points a command at it ("DISPLAY=:N "), empty when it did not start.
-    std::string startXvfb(const std::string& options) {
+    std::string startXvfb(const std::string& options, const std::string& screen = "800x1000") {
         const std::string d = dir.string();
         // -displayfd picks a free display number and writes it once the server is up.
-        if (run("(timeout 120 Xvfb -displayfd 3 " + options + " -screen 0 800x1000x24 -nolisten tcp 3>" + d +
+        if (run("(timeout 120 Xvfb -displayfd 3 " + options + " -screen 0 " + screen + "x24 -nolisten tcp 3>" + d +
                 "/display >/dev/null 2>&1 & echo $! >" + d + "/xvfb.pid)") != 0 ||
             !waitFor(dir / "display", "\n", 15)) {
             return "";
@@ -179,4 +181,107 @@ TEST_F(WindowSmokeTest, TabletTestUsesTheWindowsDisplayDensity) {
     const double dpi = std::strtod(text.c_str() + at + marker.size(), nullptr);
     EXPECT_NEAR(dpi, 200, 2) << text;
     EXPECT_NE(text.find("-- Probably NOT a Tablet.", at), std::string::npos) << text;
+}
+
+// Without --size the window is 640x960 where the display holds it, else the
+// largest window of that shape the display holds.
+TEST_F(WindowSmokeTest, TheDefaultWindowFitsTheDisplay) {
+    if (!haveCommand("Xvfb") || !haveCommand("xdotool")) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed; the default window size test is skipped";
+    }
+    ASSERT_TRUE(fs::exists(kProgram)) << kProgram;
+    const std::string d = dir.string();
+    const std::pair<const char*, const char*> cases[] = {{"800x1000", "640x960"}, {"1024x768", "512x768"}};
+    for (const auto& [screen, expected] : cases) {
+        SCOPED_TRACE(screen);
+        const std::string env = startXvfb("", screen);
+        ASSERT_FALSE(env.empty()) << "Xvfb did not start";
+        ASSERT_EQ(run("(" + env + "SDL_AUDIODRIVER=dummy timeout 60 " + kProgram + " --data-dir " + d +
+                      "/data >/dev/null 2>" + d + "/log & echo $! >" + d + "/app.pid)"),
+                  0);
+        ASSERT_EQ(run(env + "timeout 20 xdotool search --sync --name '^Mirthwick$' >" + d + "/wid 2>/dev/null"), 0)
+            << readFile(dir / "log");
+        std::string wid = readFile(dir / "wid");
+        wid = wid.substr(0, wid.find('\n'));
+        ASSERT_EQ(run(env + "timeout 10 xdotool getwindowgeometry " + wid + " >" + d + "/geometry"), 0);
+        EXPECT_NE(readFile(dir / "geometry").find(std::string("Geometry: ") + expected), std::string::npos)
+            << readFile(dir / "geometry");
+        for (const char* pidFile : {"app.pid", "xvfb.pid"}) {
+            const std::string pid = readFile(dir / pidFile);
+            if (!pid.empty()) run("kill " + pid.substr(0, pid.find('\n')) + " 2>/dev/null; sleep 0.2");
+            fs::remove(dir / pidFile);
+        }
+        fs::remove(dir / "display");
+    }
+}
+
+// A landscape window shows the whole design frame and its buttons take
+// presses where they are drawn: Play on the title, New on the carousel, the
+// help's close button, and the editor's Clothes button once the window has
+// been resized to another landscape shape.
+TEST_F(WindowSmokeTest, ALandscapeWindowTakesPressesOnTheButtonsWhereTheyShow) {
+    if (!haveCommand("Xvfb") || !haveCommand("xdotool")) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed; the landscape window test is skipped";
+    }
+    ASSERT_TRUE(fs::exists(kProgram)) << kProgram;
+    const std::string d = dir.string();
+    const std::string env = startXvfb("", "1280x1024");
+    ASSERT_FALSE(env.empty()) << "Xvfb did not start";
+    ASSERT_EQ(run("(" + env + "MW_TRACE_POINTER=1 SDL_AUDIODRIVER=dummy timeout 120 " + kProgram +
+                  " --size 1280x1024 --data-dir " + d + "/data >/dev/null 2>" + d + "/log & echo $! >" + d +
+                  "/app.pid)"),
+              0);
+    ASSERT_EQ(run(env + "timeout 20 xdotool search --sync --name '^Mirthwick$' >" + d + "/wid 2>/dev/null"), 0)
+        << readFile(dir / "log");
+    std::string wid = readFile(dir / "wid");
+    wid = wid.substr(0, wid.find('\n'));
+    ASSERT_TRUE(waitFor(dir / "log", "PRELOADER REMOVED", 60)) << readFile(dir / "log");
+
+    // Where `needle` shows in the log after `from`, waiting for it.
+    const auto waitAfter = [&](std::size_t from, const std::string& needle) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end) {
+            const auto at = readFile(dir / "log").find(needle, from);
+            if (at != std::string::npos) return at;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return std::string::npos;
+    };
+    // A click at a point of the design frame as the window shows it now;
+    // the name of the node the press landed on.
+    int width = 1280, height = 1024;
+    const auto click = [&](double x, double y) {
+        const double scale = std::min(width / 320.0, height / 480.0);
+        const int px = static_cast<int>(std::lround((width - 320 * scale) / 2 + x * scale));
+        const int py = static_cast<int>(std::lround((height - 480 * scale) / 2 + y * scale));
+        const std::size_t from = readFile(dir / "log").size();
+        EXPECT_EQ(run(env + "timeout 10 xdotool mousemove --sync --window " + wid + " " + std::to_string(px) + " " +
+                      std::to_string(py) + " click 1"),
+                  0);
+        const std::string marker = "pointer: pointerDown 0 at ";
+        const auto at = waitAfter(from, marker);
+        if (at == std::string::npos) return std::string("(no press)");
+        const std::string text = readFile(dir / "log");
+        return text.substr(at, text.find('\n', at) - at);
+    };
+    const auto shown = [&](std::size_t from, const std::string& what) {
+        // A screen is shown once its opening transition has finished.
+        const auto at = waitAfter(from, what);
+        return at != std::string::npos && waitAfter(at, "transitionFinished") != std::string::npos;
+    };
+
+    std::size_t mark = readFile(dir / "log").size();
+    EXPECT_NE(click(160, 258).find("/play_btn"), std::string::npos);
+    ASSERT_TRUE(shown(mark, "How many tavis are saved")) << readFile(dir / "log");
+    mark = readFile(dir / "log").size();
+    EXPECT_NE(click(43, 445).find("/new_btn"), std::string::npos);
+    ASSERT_TRUE(shown(mark, "[SET SECTION: body]")) << readFile(dir / "log");
+    EXPECT_NE(click(308, 75).find("/close_btn"), std::string::npos);
+    ASSERT_NE(waitAfter(mark, "closePopupWindow"), std::string::npos) << readFile(dir / "log");
+
+    ASSERT_EQ(run(env + "timeout 10 xdotool windowsize --sync " + wid + " 960 640"), 0);
+    ASSERT_TRUE(waitFor(dir / "log", "stage: resized to 960x640", 15)) << readFile(dir / "log");
+    width = 960;
+    height = 640;
+    EXPECT_NE(click(22, 300).find("/clothes_btn"), std::string::npos);
 }

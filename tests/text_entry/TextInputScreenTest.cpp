@@ -73,6 +73,25 @@ TEST_F(TextInputScreenTest, OpensTheFieldOverTheClipsMarkWithTheKindsLimits) {
     }
 }
 
+// A window resized while the field is open: the field follows its mark to
+// its new place and size on the stage.
+TEST_F(TextInputScreenTest, TheFieldFollowsItsMarkWhenTheWindowIsResized) {
+    auto screen = open();
+    auto mark = std::dynamic_pointer_cast<TextField>(screen->clip->getChildByName("name_txt"));
+    game->resizerClip->setScaleX(3);
+    game->resizerClip->setScaleY(3);
+    game->resizerClip->setX(100);
+    game->upscaleAmount = 3;
+    game->apiHelper->broadcastEvent("screenResized");
+    const auto& port = screen->stageText->viewPort();
+    EXPECT_DOUBLE_EQ(port.x, 100 + mark->x() * 3);
+    EXPECT_DOUBLE_EQ(port.y, mark->y() * 3);
+    EXPECT_DOUBLE_EQ(port.width, mark->fieldWidth() * 3);
+    EXPECT_EQ(screen->stageText->fontSize(), 54);
+    screen->destroy();
+    game->apiHelper->broadcastEvent("screenResized");  // heard no more
+}
+
 TEST_F(TextInputScreenTest, RefusedCharactersStayOutHoweverTheyArrive) {
     const std::string input = "a,b|c{d^e*f~g\nh";
     struct Path {

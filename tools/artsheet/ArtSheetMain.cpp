@@ -5,11 +5,12 @@
 //   artsheet NAME OUT.png --labels [N]      (the first N frames, default 1, of every label)
 //   artsheet --family FAMILY OUT.png
 //   artsheet --names NAME,NAME,... OUT.png
-//   artsheet --thumbs TYPE OUT.png [--gender G]  (the chooser picture of every item of a clothing type)
+//   artsheet --thumbs TYPE OUT.png [--gender G] [--match TEXT,...]  (the chooser picture of every item of a
+//                                         clothing type, or of the items whose tag holds one of the texts)
 //   artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...] [--match TEXT,...]
 //                                         (a default Tavi wearing each item of a type, and the worn items,
 //                                          on one pose or on each listed pose; only the items whose tag
-//                                          holds one of the texts)
+//                                          holds one of the texts; --head: the head and neck only)
 //   artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]  (Tavis from record strings, on chosen rig frames)
 //   artsheet --grips OUT.png [--customer ID] [--frame POSE | --frames LIST] [--flipped] [--seated]
 //                [--types T,T,...] [--props SKU,SKU,...]
@@ -19,6 +20,7 @@
 // Options: --scale S, --background RRGGBB, --cell WxH, --columns N.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -58,9 +60,9 @@ int usage() {
                  "       artsheet NAME OUT.png --labels [N]    (the first N frames of every label)\n"
                  "       artsheet --family FAMILY OUT.png\n"
                  "       artsheet --names NAME,NAME,... OUT.png\n"
-                 "       artsheet --thumbs TYPE OUT.png [--gender G]\n"
+                 "       artsheet --thumbs TYPE OUT.png [--gender G] [--match TEXT,...]\n"
                  "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...]\n"
-                 "                [--match TEXT,...]\n"
+                 "                [--match TEXT,...] [--head]\n"
                  "       artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]\n"
                  "       artsheet --grips OUT.png [--customer ID] [--frame POSE | --frames LIST] [--flipped] [--seated]\n"
                  "                [--types T,T,...] [--props SKU,SKU,...]\n"
@@ -143,6 +145,31 @@ void showRigValues(runtime::display::Clip& clip) {
         auto skin = c ? c->getChildByName("skin") : nullptr;
         if (auto* s = skin ? skin->asClip() : nullptr) s->gotoAndStop(frame);
     }
+}
+
+// The head of a figure, with what it wears behind it and its neck, cut out
+// of a picture of the whole figure drawn `scale` pixels a unit: hats, hair
+// and face items are judged close up.
+std::shared_ptr<runtime::display::DisplayObject> headOf(runtime::display::Clip& figure, double scale) {
+    runtime::geom::Rectangle area;
+    bool found = false;
+    for (const char* holder : {"head", "back_hair", "back_hat", "neck"}) {
+        auto part = figure.getChildByName(holder);
+        if (!part || !part->visible()) continue;
+        const auto b = part->getBounds(&figure);
+        area = found ? area.unionWith(b) : b;
+        found = true;
+    }
+    if (!found) throw std::runtime_error("the figure has no head");
+    const double left = std::floor(area.x - 4), top = std::floor(area.y - 4);
+    auto picture = std::make_shared<runtime::display::PixelBuffer>(static_cast<int>(std::ceil((area.width + 8) * scale)),
+                                                                   static_cast<int>(std::ceil((area.height + 8) * scale)),
+                                                                   true, 0);
+    picture->draw(figure, runtime::geom::Matrix(scale, 0, 0, scale, -left * scale, -top * scale));
+    auto bitmap = std::make_shared<runtime::display::Bitmap>(picture, true);
+    bitmap->setScaleX(1 / scale);
+    bitmap->setScaleY(1 / scale);
+    return bitmap;
 }
 
 // What a grip sheet shows: a Tavi, or the customer `customer`, in `pose`.
@@ -237,7 +264,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     art::ArtSheet::Options options;
     art::ArtSheet::FrameChoice choice;
-    bool allFrames = false, list = false, grips = false, pose = false;
+    bool allFrames = false, list = false, grips = false, pose = false, headOnly = false;
     GripSheet gripRequest;
     std::string family, names, frames, thumbsType, wardrobeType, wear, match, gender = "male";
     std::vector<std::string> taviRecords;
@@ -275,6 +302,8 @@ int main(int argc, char** argv) {
                 wear = value();
             } else if (arg == "--match") {
                 match = value();
+            } else if (arg == "--head") {
+                headOnly = true;
             } else if (arg == "--tavi") {
                 taviRecords.push_back(value());
             } else if (arg == "--grips") {
@@ -334,6 +363,13 @@ int main(int argc, char** argv) {
         }
 
         runtime::platform::Fonts::registerAliases();
+        // --match: only the clothing whose tag holds one of the texts.
+        const std::vector<std::string> wanted = splitNames(match);
+        const auto matches = [&](const std::string& tag) {
+            return wanted.empty() || std::any_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
+                       return tag.find(w) != std::string::npos;
+                   });
+        };
         std::shared_ptr<runtime::display::PixelBuffer> picture;
         std::string out;
         if (grips) {
@@ -408,12 +444,6 @@ int main(int argc, char** argv) {
                     dress(worn, *item, sku);
                     hairWorn = hairWorn || item->type == C::TYPE_HAIR;
                 }
-                const std::vector<std::string> wanted = splitNames(match);
-                const auto matches = [&](const std::string& tag) {
-                    return wanted.empty() || std::any_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
-                               return tag.find(w) != std::string::npos;
-                           });
-                };
                 // One cell per item, or per item and pose when frames are listed.
                 const std::vector<int> poses = frames.empty() ? std::vector<int>{frame} : frameList(frames);
                 for (const auto& item : game.clothingData->clothing) {
@@ -440,7 +470,7 @@ int main(int argc, char** argv) {
                     figure.clip->gotoAndStop(cell.frame);
                     figure.updateHeadForTurning();
                     figure.animateModel();
-                    return figure.clip;
+                    return headOnly ? headOf(*figure.clip, options.scale) : figure.clip;
                 },
                 options);
         } else if (!thumbsType.empty()) {
@@ -452,7 +482,7 @@ int main(int argc, char** argv) {
             std::vector<std::string> tags;
             for (const auto& item : game.clothingData->clothing) {
                 // In colours, as the chooser shows them.
-                if (item->type == thumbsType) tags.push_back(item->tag + (item->isTinting() ? ":R-B-Y-W" : ""));
+                if (item->type == thumbsType && matches(item->tag)) tags.push_back(item->tag + (item->isTinting() ? ":R-B-Y-W" : ""));
             }
             if (tags.empty()) throw std::invalid_argument("no clothing of type \"" + thumbsType + "\"");
             picture = art::ArtSheet::renderObjectSheet(

@@ -312,8 +312,20 @@ void GameModule::handleResize(const runtime::events::Event*, double width, doubl
         resizeScreenPaddingTop = screenPaddingTop;
         if (adY > screenPaddingTop) screenPaddingTop = adY;
         screenPaddingBottom = 38;
+        paddedWidth = w;
+        paddedHeight = h;
         Tracer::log("NOTCHED.  Pad Top: " + text(screenPaddingTop) +
                     ", Pad Bottom: " + text(screenPaddingBottom));
+    } else if (w != paddedWidth || h != paddedHeight) {
+        // A screen that is not tall keeps the paddings of a tall layout only
+        // while it is the screen they were worked out for (the navigation
+        // bar setting changed); a window resized to a shape that is not tall
+        // has none.
+        screenPaddingTop = adY;
+        resizeScreenPaddingTop = 0;
+        screenPaddingBottom = 0;
+        paddedWidth = w;
+        paddedHeight = h;
     }
 
     screenWidth = w;
@@ -323,6 +335,11 @@ void GameModule::handleResize(const runtime::events::Event*, double width, doubl
 
     placeNavCover(navOffset);
 
+    if (messageClip) messageClip->setY(OFFSCREEN_TOP + adAreaHeight + screenPaddingTop);
+    // The placeholder strip starts at the visible left edge, which a resized
+    // window moves (a phone's never does, so the placeholder's own update
+    // leaves its x alone).
+    if (bannerPlaceholder) bannerPlaceholder->setX(OFFSCREEN_LEFT);
     if (apiHelper) apiHelper->broadcastEvent("screenResized");
 
     try {
@@ -362,6 +379,10 @@ void GameModule::adjustTopPadding(events::AdOffsetEvent& event) {
 
 double GameModule::layoutWidthInPixels() const {
     return std::min(screenWidth, (OFFSCREEN_RIGHT - OFFSCREEN_LEFT) * upscaleAmount);
+}
+
+double GameModule::layoutTopInPixels() const {
+    return std::max(0.0, appTopOffset + OFFSCREEN_TOP * upscaleAmount);
 }
 
 bool GameModule::isNavOffsetOn() const { return userData && userData->shouldOffsetForNav; }

@@ -117,6 +117,10 @@ public:
     // frame and the side margins they use, never more than the screen): the
     // house banner spans at most this.
     double layoutWidthInPixels() const;
+    // The device-pixel row of the top edge the screens lay out against: 0,
+    // unless the screen is taller than they use, where the border fills the
+    // band above it.
+    double layoutTopInPixels() const;
 
     // --- screens and dialogs (show/remove pairs) ------------------------
     bool showSplashScreen();
@@ -247,6 +251,9 @@ public:
     double screenPaddingTop = 0;
     double screenPaddingBottom = 0;
     double resizeScreenPaddingTop = 0;
+    // The screen size the paddings were last worked out for.
+    double paddedWidth = -1;
+    double paddedHeight = -1;
     double adY = 0;
     double adAreaHeight = 50;
     double standardHUDHeight = 145;

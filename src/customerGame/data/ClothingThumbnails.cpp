@@ -62,6 +62,21 @@ std::shared_ptr<Clip> requireClip(const std::shared_ptr<Clip>& root, std::initia
     return node;
 }
 
+// Where the second of a pair stands from the first, in the piece's units.
+constexpr runtime::geom::Point PAIR_OFFSET_HANDS{11, -2};
+constexpr runtime::geom::Point PAIR_OFFSET_FEET{9, -5};
+
+// Puts the second of a pair behind the first, offset and in shade, so
+// the near one stays in front.
+void addPairPartner(Container& first, const std::shared_ptr<Clip>& second, runtime::geom::Point offset) {
+    second->setX(second->x() + offset.x);
+    second->setY(second->y() + offset.y);
+    runtime::geom::ColorTransform shade;
+    shade.redMultiplier = shade.greenMultiplier = shade.blueMultiplier = 0.82;
+    second->setColorTransform(shade);
+    first.addChildAt(second, 0);
+}
+
 // The piece's bounds in the space it would have in a container: its own
 // matrix applied to what it draws.
 Rectangle placedBounds(const DisplayObject& piece) { return piece.matrix().transformRect(piece.getBounds(&piece)); }
@@ -259,11 +274,19 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         if (has(C::OPTIONS_HAS_FOREARM)) addPart(base + "_forearm", requireClip(piece, {"front_forearm"}), false, nullptr);
         tintSkins({{"front_forearm", "skin"}, {"front_bicep", "skin"}});
     } else if (item->type == C::TYPE_ACC_ARMS) {
-        piece = ClipUtility::getNewMovieClip("worker_mannequin_forearm", false, false);
-        addPart(base + (has(C::SHIRT_LONG) ? "_forearm" : ""), requireClip(piece, {"front_forearm"}), false, nullptr);
-        if (has(C::OPTIONS_HAS_CUFF)) addPart(base + "_cuff", requireClip(piece, {"front_hand", "cuffholder"}), false, nullptr);
-        if (has(C::OPTIONS_HAS_HAND)) addPart(base + "_hand", requireClip(piece, {"front_hand", "gloveholder"}), false, nullptr);
-        tintSkins({{"front_forearm", "skin"}, {"front_hand", "skin"}});
+        const auto dressedForearm = [&] {
+            auto arm = ClipUtility::getNewMovieClip("worker_mannequin_forearm", false, false);
+            addPart(base + (has(C::SHIRT_LONG) ? "_forearm" : ""), requireClip(arm, {"front_forearm"}), false, nullptr);
+            if (has(C::OPTIONS_HAS_CUFF)) addPart(base + "_cuff", requireClip(arm, {"front_hand", "cuffholder"}), false, nullptr);
+            if (has(C::OPTIONS_HAS_HAND)) addPart(base + "_hand", requireClip(arm, {"front_hand", "gloveholder"}), false, nullptr);
+            for (const char* skin : {"front_forearm", "front_hand"})
+                if (auto s = findClip(arm, {skin, "skin"})) s->setColorTransform(skinTint);
+            return arm;
+        };
+        piece = dressedForearm();
+        // Gloves come as a pair: the second glove beside the first, a
+        // little behind it, as a shop lays them out.
+        if (has(C::OPTIONS_HAS_HAND)) addPairPartner(*piece, dressedForearm(), PAIR_OFFSET_HANDS);
     } else if (item->type == C::TYPE_HAIR) {
         piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
         addHair(requireClip(piece, {"head", "inside"}));
@@ -332,9 +355,16 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         removeBackHair();
         tintSkins({{"head", "inside", "skin"}});
     } else if (item->type == C::TYPE_SHOES) {
-        piece = ClipUtility::getNewMovieClip("worker_mannequin_foot", false, false);
-        addPart(base, requireClip(piece, {"front_foot"}), false, nullptr);
-        if (auto skin = findClip(piece, {"front_foot", "skin"})) skin->gotoAndStop(1);
+        const auto shodFoot = [&] {
+            auto foot = ClipUtility::getNewMovieClip("worker_mannequin_foot", false, false);
+            addPart(base, requireClip(foot, {"front_foot"}), false, nullptr);
+            if (auto skin = findClip(foot, {"front_foot", "skin"})) skin->gotoAndStop(1);
+            return foot;
+        };
+        piece = shodFoot();
+        // A pair, the far shoe behind and above the near one: it reads as
+        // shoes, and the wider picture is drawn at a finer scale.
+        addPairPartner(*piece, shodFoot(), PAIR_OFFSET_FEET);
     } else {
         piece = ClipUtility::getNewMovieClip("clothesthumb_none", false, false);
     }

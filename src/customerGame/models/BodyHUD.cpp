@@ -135,6 +135,13 @@ void BodyHUD::destroyStrip() {
     scroller.reset();
 }
 
+void BodyHUD::rebuildForNewEdges(double leftShift) {
+    HUD::rebuildForNewEdges(leftShift);
+    shiftX(panels, leftShift);
+    if (finishPanel) shiftX(finishPanel->clip, leftShift);
+    if (scroller) scroller->adjustViewWidth();
+}
+
 void BodyHUD::setSection(const std::string& type, bool fromClick, bool, double) {
     if (menuDestroyed) return;
     HUD::setSection(type, fromClick);

@@ -83,6 +83,9 @@ public:
     std::shared_ptr<runtime::display::Clip> eyePreviewRight;
     std::shared_ptr<runtime::display::Clip> mouthPreview;
 
+protected:
+    void rebuildForNewEdges(double leftShift) override;
+
 private:
     std::shared_ptr<runtime::display::Clip> panel(const std::string& name) const;
     void destroyStrip();

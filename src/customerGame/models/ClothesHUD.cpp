@@ -175,6 +175,15 @@ void ClothesHUD::sendSection(const std::optional<std::string>& sku, const std::o
     gameObj->apiHelper->dispatchEvent(event);
 }
 
+void ClothesHUD::rebuildForNewEdges(double leftShift) {
+    HUD::rebuildForNewEdges(leftShift);
+    if (finishPanel) shiftX(finishPanel->clip, leftShift);
+    if (bookmarkPanel) shiftX(bookmarkPanel->clip, leftShift);
+    if (filter_button) filter_button->setX(visibleWidth() - kFilterButtonWidth);
+    if (scroller) scroller->adjustViewWidth();
+    if (bookmarkScroller) bookmarkScroller->adjustViewWidth();
+}
+
 void ClothesHUD::setSection(const std::string& type, bool fromClick, bool fromEvent, double forceStartingIndex) {
     if (menuDestroyed) return;
     // A listener may destroy the menu while it sends; the menu stays valid until this returns.

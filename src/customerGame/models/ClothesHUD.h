@@ -97,6 +97,9 @@ public:
     std::shared_ptr<runtime::display::Clip> filter_button;
     std::shared_ptr<runtime::display::Clip> filter_button_icon;
 
+protected:
+    void rebuildForNewEdges(double leftShift) override;
+
 private:
     bool isSlot(const std::string& section) const;
     std::string wornSKU(const std::string& slot) const;

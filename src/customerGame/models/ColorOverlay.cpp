@@ -70,14 +70,8 @@ double& ColorOverlay::currentColor(int channel) {
 void ColorOverlay::setupScreen() {
     clip = std::make_shared<runtime::display::Container>();
     if (container) container->addChild(clip);
-    topPadding = gameObj ? gameObj->adAreaHeight + gameObj->screenPaddingTop : 50;
-    colorPaletteTargetY = gameObj ? gameObj->OFFSCREEN_TOP : 0;
     colorpanel = ClipUtility::getNewMovieClip("editor_colorpanel");
-    const double left = gameObj ? gameObj->OFFSCREEN_LEFT : 0;
-    const double bottom = gameObj ? gameObj->OFFSCREEN_BOTTOM : 480;
-    const double padBottom = gameObj ? gameObj->screenPaddingBottom : 0;
-    colorpanel->setX(left + panelPadding);
-    colorpanel->setY(bottom - kPanelRise - panelPadding - padBottom);
+    placePanel();
     colorpanel->setVisible(false);
     if (auto thumb = colorpanel->getChildByName("thumb")) {
         if (auto* holder = thumb->asContainer()) {
@@ -92,6 +86,28 @@ void ColorOverlay::setupScreen() {
     if (gameObj && gameObj->apiHelper) {
         gameObj->apiHelper->addEventListener(events::AdDimensionEvent::DIMENSIONS, this, &ColorOverlay::onAdDimensions);
     }
+}
+
+// The colour buttons against the visible bottom left corner, the palette's
+// rows under the banner strip.
+void ColorOverlay::placePanel() {
+    topPadding = gameObj ? gameObj->adAreaHeight + gameObj->screenPaddingTop : 50;
+    colorPaletteTargetY = gameObj ? gameObj->OFFSCREEN_TOP : 0;
+    const double left = gameObj ? gameObj->OFFSCREEN_LEFT : 0;
+    const double bottom = gameObj ? gameObj->OFFSCREEN_BOTTOM : 480;
+    const double padBottom = gameObj ? gameObj->screenPaddingBottom : 0;
+    colorpanel->setX(left + panelPadding);
+    colorpanel->setY(bottom - kPanelRise - panelPadding - padBottom);
+}
+
+void ColorOverlay::layoutOverlay() {
+    if (destroyed || !colorpanel) return;
+    placePanel();
+    if (!paletteOpen()) return;
+    // An open palette is laid out again for the new height, where it stands.
+    const double x = colorPalette->x();
+    showColorPalette(colorPaletteColor, currentColorClothingSKU);
+    if (colorPalette) colorPalette->setX(x);
 }
 
 void ColorOverlay::removeHint() {

@@ -44,6 +44,9 @@ public:
     void hideColorPanel();
     void removeColorPalette();
     void updateScreen();
+    // Lays the colour buttons (and an open palette) out again for the
+    // screen as it is now, after a resize.
+    void layoutOverlay();
     void destroy();
 
     void clickChooseColor(runtime::events::Event& event);
@@ -81,6 +84,7 @@ private:
     double& currentColor(int channel);
     void removeHint();
     bool paletteOpen() const;
+    void placePanel();
 
     bool destroyed = false;
 };

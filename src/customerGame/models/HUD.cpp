@@ -10,6 +10,7 @@
 #include "customerGame/models/ContentRelease.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/DisplayObject.h"
 #include "wendmoor/api/utils/ClipUtility.h"
 #include "wendmoor/api/utils/Tracer.h"
 
@@ -58,11 +59,66 @@ void HUD::setupHUD() {
     clip->addChild(bg);
     clip->addChild(topStrip);
     clip->addChild(bottomStrip);
-    if (gameObj) {
-        clip->setX(gameObj->OFFSCREEN_LEFT);
-        clip->setY(gameObj->OFFSCREEN_BOTTOM - menuHeight - gameObj->screenPaddingBottom);
-    }
+    placeHUD();
     setupTabs();
+}
+
+void HUD::placeHUD() {
+    builtLeft = gameObj ? gameObj->OFFSCREEN_LEFT : 0;
+    builtWidth = visibleWidth();
+    if (bg) bg->setWidth(builtWidth);
+    if (!gameObj || !clip) return;
+    clip->setX(gameObj->OFFSCREEN_LEFT);
+    clip->setY(gameObj->OFFSCREEN_BOTTOM - menuHeight - gameObj->screenPaddingBottom);
+}
+
+void HUD::layoutHUD() {
+    if (destroyed || !clip) return;
+    const double oldLeft = builtLeft;
+    const double oldWidth = builtWidth;
+    placeHUD();
+    if (builtLeft != oldLeft || builtWidth != oldWidth) rebuildForNewEdges(oldLeft - builtLeft);
+}
+
+// The tab rows are laid out again across the new width, each in the place
+// among the menu's parts that it had, each tab keeping its disabled state
+// and the rows their highlights.
+void HUD::rebuildForNewEdges(double) {
+    const auto relay = [this](bool top) {
+        auto& tabs = top ? topTabs : bottomTabs;
+        auto& dividers = top ? topDividers : bottomDividers;
+        if (tabs.empty()) return;
+        std::vector<std::string> names;
+        std::vector<std::string> disabled;
+        for (const auto& tab : tabs) {
+            names.push_back(tab->type);
+            if (tab->isDisabled) disabled.push_back(tab->type);
+        }
+        int at = clip->numChildren();
+        for (const auto& divider : dividers) at = std::min(at, clip->getChildIndex(divider.get()));
+        for (const auto& tab : tabs) at = std::min(at, clip->getChildIndex(tab->clip.get()));
+        cleanupTabRow(top, !top);
+        if (top) {
+            setupTabRow(names);
+        } else if (bottomIsMainTabs) {
+            setupTabRow(names, false, true, static_cast<int>(sections.size()));
+        } else {
+            setupTabRow(names, true);
+        }
+        for (const auto& divider : dividers) clip->setChildIndex(divider.get(), at++);
+        for (const auto& tab : tabs) {
+            clip->setChildIndex(tab->clip.get(), at++);
+            if (std::find(disabled.begin(), disabled.end(), tab->type) != disabled.end()) tab->disableTab();
+        }
+    };
+    relay(true);
+    relay(false);
+    if (currentSection) updateMainTabs(*currentSection);
+    if (currentSubSection) updateSubTabs(*currentSubSection);
+}
+
+void HUD::shiftX(const std::shared_ptr<runtime::display::DisplayObject>& part, double by) {
+    if (part) part->setX(part->x() + by);
 }
 
 void HUD::setupTabRow(const std::vector<std::string>& names, bool isSubRow, bool isLowerMainRow, int minimumCount) {
@@ -189,6 +245,8 @@ void HUD::showHUD() {
 void HUD::broadcastEvent(const std::string& type) {
     if (gameObj && gameObj->apiHelper) gameObj->apiHelper->broadcastEvent(type);
 }
+
+bool HUD::isDestroyed() const { return destroyed; }
 
 void HUD::destroy() {
     if (destroyed) return;

@@ -60,6 +60,14 @@ public:
 
     void broadcastEvent(const std::string& type);
 
+    // Lays the menu out again for the screen as it is now (after a resize):
+    // against the visible bottom edge, across the visible width. When the
+    // visible left edge or width has changed since the menu was laid out,
+    // its tab rows are laid out again to fit, and a menu's strips and the
+    // parts it keeps on the design frame follow (rebuildForNewEdges).
+    void layoutHUD();
+    bool isDestroyed() const;
+
     // The visible width of the screen in design units (the row layout's W).
     double visibleWidth() const;
 
@@ -83,8 +91,22 @@ public:
     double topSpacerOffset = -3;
     double bottomSpacerOffset = -2;
 
+protected:
+    // After the visible left edge or width changed: lays the tab rows out
+    // again across the new width. A menu with strips or with parts placed on
+    // the design frame (in the menu's clip at minus the visible left edge)
+    // adds to it: `leftShift` is how far such parts must move in the clip.
+    virtual void rebuildForNewEdges(double leftShift);
+    // Moves a part by `by` units along x (nothing for none).
+    static void shiftX(const std::shared_ptr<runtime::display::DisplayObject>& part, double by);
+
 private:
+    void placeHUD();
+
     bool destroyed = false;
+    // The visible left edge and width the menu was last laid out for.
+    double builtLeft = 0;
+    double builtWidth = 320;
 };
 
 }  // namespace customerGame::models

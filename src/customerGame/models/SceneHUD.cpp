@@ -108,6 +108,18 @@ void SceneHUD::removeControl(std::shared_ptr<runtime::display::Clip>& slot) {
     slot.reset();
 }
 
+void SceneHUD::rebuildForNewEdges(double leftShift) {
+    HUD::rebuildForNewEdges(leftShift);
+    shiftX(movebg_panel, leftShift);
+    if (emote_panel) shiftX(emote_panel->clip, leftShift);
+    if (textPanel) shiftX(textPanel->clip, leftShift);
+    if (finishPanel) shiftX(finishPanel->clip, leftShift);
+    for (const auto& part : {sit_button, filter_button}) {
+        if (part) part->setX(contentRight() - 34);
+    }
+    if (scroller) scroller->adjustViewWidth();
+}
+
 void SceneHUD::setSection(const std::string& type, bool fromClick, bool fromEvent, double forcedStartingIndex) {
     if (type == "back") {
         broadcastEvent("clickedBack");
@@ -284,7 +296,9 @@ void SceneHUD::buildSubSection(const std::string& type) {
         }
     }
 
-    // Panels and buttons, one of each at most.
+    // Panels and buttons, one of each at most. Panels sit on the design
+    // frame; buttons at the row's ends sit at the visible edges, in the room
+    // the strips leave there.
     if (type == "move_bg") {
         showControl(movebg_panel, "move_bg_panel", contentLeft(), 35);
         auto lock = std::dynamic_pointer_cast<runtime::display::Clip>(movebg_panel->getChildByName("lock_btn"));
@@ -299,7 +313,7 @@ void SceneHUD::buildSubSection(const std::string& type) {
     if (type == "emote") showEmotePanel();
     else removeEmotePanel();
     if (type == "pose") {
-        showControl(flip_button, "button_flip", contentLeft() + 2, buttonY)
+        showControl(flip_button, "button_flip", 2, buttonY)
             ->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &SceneHUD::clickFlip);
         showControl(sit_button, "button_sit", contentRight() - 34, buttonY)
             ->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &SceneHUD::clickSit);
@@ -318,13 +332,13 @@ void SceneHUD::buildSubSection(const std::string& type) {
         removeControl(filter_button);
     }
     if (type == "selecttavi") {
-        showControl(trash_button, "button_trash", contentLeft() + 2, buttonY)
+        showControl(trash_button, "button_trash", 2, buttonY)
             ->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &SceneHUD::clickTrash);
     } else {
         removeControl(trash_button);
     }
     if (type == "selecttext") {
-        showControl(bubble_select_panel, "bubble_addremove_panel", contentLeft(), 35);
+        showControl(bubble_select_panel, "bubble_addremove_panel", 0, 35);
         if (auto add = bubble_select_panel->getChildByName("add_btn"))
             add->addEventListener(runtime::events::PointerEvent::POINTER_DOWN, this, &SceneHUD::clickBubbleAdd);
         if (auto trash = bubble_select_panel->getChildByName("trash_btn"))

@@ -69,6 +69,9 @@ public:
     std::shared_ptr<FinishPanel> finishPanel;
     std::string propFilterMode = "all";
 
+protected:
+    void rebuildForNewEdges(double leftShift) override;
+
 private:
     void autoSelectFigure();
     void sendScroller(const std::string& type, const std::string& category = "", const std::string& sku = "");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "runtime/events/PointerEvent.h"
 #include "runtime/geom/Point.h"
 
@@ -56,6 +58,17 @@ public:
     // positive count); moving the other way, one at or before `-spacing`
     // goes forward (a negative count). 0: the panel stays.
     static int poolJumps(double at, double visible, double spacing, double jump, double direction, bool force);
+
+    // Visits a pool ordered by position from the end the row moves toward:
+    // from the last when `direction` is positive, else from the first.
+    template <class Entry, class Visit>
+    static void visitFromLeadingEnd(const std::vector<Entry>& order, double direction, Visit visit) {
+        if (direction > 0) {
+            for (auto it = order.rbegin(); it != order.rend(); ++it) visit(*it);
+        } else {
+            for (const auto& entry : order) visit(entry);
+        }
+    }
 
 private:
     double along(const runtime::events::PointerEvent& event, const runtime::display::DisplayObject& space) const;

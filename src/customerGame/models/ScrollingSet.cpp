@@ -114,18 +114,7 @@ void ScrollingSet::setupScreen() {
     }
     if (destroyed) return;
 
-    scrollbarStartX = panelStartX;
-    const double track = screenWidth - 2 * panelStartX;
-    // Worked in doubles: no items means the bar spans the whole track.
-    scrollbarWidth = n == 0 ? std::ceil(track) : std::ceil(std::min(track, std::max(30.0, 4.0 / n * track)));
-    scrollbarRange = track - scrollbarWidth;
-    auto bar = ScrollBarArt::make(scrollbarWidth);
-    scrollbar = bar.bar;
-    scrollbarLeft = bar.left;
-    scrollbarRight = bar.right;
-    scrollbarMiddle = bar.middle;
-    scrollbar->setY(kScrollbarY);
-    clip->addChild(scrollbar);
+    buildScrollbar();
     placeScrollbar(true);
 
     if (holder->x() < boundsLeft) {
@@ -259,7 +248,10 @@ void ScrollingSet::updateScrolling(bool force) {
 void ScrollingSet::recycle(bool force) {
     const double moved = holder->x() - recycledAtX;
     recycledAtX = holder->x();
-    const double direction = moved != 0 ? moved : scrollSpeed;
+    dealSlots(moved != 0 ? moved : scrollSpeed, force);
+}
+
+void ScrollingSet::dealSlots(double direction, bool force) {
     if (numPanels <= 0) return;
     for (auto& sorter : sorters) sorter.x = thumbs[static_cast<std::size_t>(sorter.slot)]->x;
     std::sort(sorters.begin(), sorters.end(), [](const Sorter& a, const Sorter& b) { return a.x < b.x; });
@@ -274,12 +266,42 @@ void ScrollingSet::recycle(bool force) {
         panelIndexes[slot] -= jumps * numPanels;
         updatePanel(sorter.slot);
     };
-    const std::vector<Sorter> order = sorters;
-    if (direction > 0) {
-        for (auto it = order.rbegin(); it != order.rend(); ++it) visit(*it);
-    } else {
-        for (const auto& sorter : order) visit(sorter);
-    }
+    ScrollDrag::visitFromLeadingEnd(std::vector<Sorter>(sorters), direction, visit);
+}
+
+void ScrollingSet::buildScrollbar() {
+    if (scrollbar) ContentRelease::detach(scrollbar);
+    const int n = itemCount();
+    scrollbarStartX = panelStartX;
+    const double track = screenWidth - 2 * panelStartX;
+    // Worked in doubles: no items means the bar spans the whole track.
+    scrollbarWidth = n == 0 ? std::ceil(track) : std::ceil(std::min(track, std::max(30.0, 4.0 / n * track)));
+    scrollbarRange = track - scrollbarWidth;
+    auto bar = ScrollBarArt::make(scrollbarWidth);
+    scrollbar = bar.bar;
+    scrollbarLeft = bar.left;
+    scrollbarRight = bar.right;
+    scrollbarMiddle = bar.middle;
+    scrollbar->setY(kScrollbarY);
+    clip->addChild(scrollbar);
+}
+
+void ScrollingSet::adjustViewWidth() {
+    if (destroyed || !gameObj) return;
+    const double width = gameObj->OFFSCREEN_RIGHT - gameObj->OFFSCREEN_LEFT - getOffsetX() - getOffsetRightX();
+    if (width == screenWidth) return;
+    screenWidth = width;
+    boundsLeft = std::min(0.0, screenWidth - panelStartX - panelSpacing * itemCount());
+    if (holder->x() < boundsLeft) holder->setX(boundsLeft);
+    if (holder->x() > boundsRight) holder->setX(boundsRight);
+    recycledAtX = holder->x();
+    // Deal every slot into the run that covers the new width: those left of
+    // the view go right, then those past its right end go left.
+    dealSlots(-1, false);
+    dealSlots(1, true);
+    if (destroyed) return;
+    buildScrollbar();
+    placeScrollbar();
 }
 
 void ScrollingSet::destroy() {

@@ -74,6 +74,10 @@ public:
     virtual void updatePanel(int slot);
     virtual void destroy();
 
+    // Follows a new visible width (a resized window): the bounds, the scroll
+    // bar and the slots in view are worked out again for it.
+    void adjustViewWidth();
+
     // Whether destroy() has run.
     bool isDestroyed() const { return destroyed; }
     // The number of items (0 once the list is dropped).
@@ -125,6 +129,8 @@ protected:
 private:
     void dragScroller(runtime::events::Event& event);
     void recycle(bool force);
+    void dealSlots(double direction, bool force);
+    void buildScrollbar();
     // The release and the moves of a drag are heard on the game module.
     void listenForRelease(bool on);
 

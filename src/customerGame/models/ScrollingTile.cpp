@@ -31,6 +31,11 @@ void ScrollingTile::setY(double value) {
     if (clip) clip->setY(value);
 }
 
+void ScrollingTile::setX(double value) {
+    x = value;
+    if (clip) clip->setX(value);
+}
+
 void ScrollingTile::updateContent(std::shared_ptr<runtime::display::DisplayObject> newContent, bool selected) {
     if (!clip) return;
     ContentRelease::release(content);

@@ -28,8 +28,9 @@ public:
     void deselectThumb();
     void destroy();
 
-    // Moves the tile within the holder (keeps `y` and the clip together).
+    // Moves the tile within the holder (keeps `x`, `y` and the clip together).
     void setY(double value);
+    void setX(double value);
 
     std::shared_ptr<runtime::display::Clip> clip;
     std::shared_ptr<runtime::display::DisplayObject> content;

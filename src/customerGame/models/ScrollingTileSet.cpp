@@ -85,6 +85,7 @@ void ScrollingTileSet::setupScreen() {
     // The area stands at the visible left edge; the columns keep their place
     // on the design frame.
     if (visibleLeft != 0) panelStartX += std::abs(visibleLeft);
+    builtLeftInset = std::abs(visibleLeft);
 
     clip = std::make_shared<Container>();
     clip->graphics().beginFill(kAreaColor, 1);
@@ -185,6 +186,28 @@ void ScrollingTileSet::adjustViewHeight(double h) {
         Tracer::log("Scroller is too far after adjusting the visible view height, nudge it back");
         updateScrolling(true);
     }
+}
+
+void ScrollingTileSet::adjustViewWidth() {
+    if (destroyed || !gameObj) return;
+    const double W = gameObj->OFFSCREEN_RIGHT - gameObj->OFFSCREEN_LEFT;
+    // The columns keep their place on the design frame as the area's left
+    // edge moves with the visible one.
+    const double shift = std::abs(gameObj->OFFSCREEN_LEFT) - builtLeftInset;
+    builtLeftInset += shift;
+    if (shift != 0) {
+        panelStartX += shift;
+        for (std::size_t i = 0; i < thumbs.size(); ++i) {
+            thumbs[i]->setX(thumbs[i]->x + shift);
+            sorters[i].x = thumbs[static_cast<std::size_t>(sorters[i].poolIndex)]->x;
+        }
+    }
+    if (labelClip) {
+        if (auto field = std::dynamic_pointer_cast<runtime::display::TextField>(labelClip->getChildByName("name_txt"))) {
+            field->setWidth(W);
+        }
+    }
+    if (scrollbar) scrollbar->setX(W - 5);
 }
 
 void ScrollingTileSet::clickScroller(runtime::events::Event& event) {
@@ -334,12 +357,7 @@ void ScrollingTileSet::recycle(bool force) {
         panelIndexes[i] -= jumps * numPanels;
         updatePanel(sorter.poolIndex);
     };
-    const std::vector<Sorter> order = sorters;
-    if (direction > 0) {
-        for (auto it = order.rbegin(); it != order.rend(); ++it) visit(*it);
-    } else {
-        for (const auto& sorter : order) visit(sorter);
-    }
+    ScrollDrag::visitFromLeadingEnd(std::vector<Sorter>(sorters), direction, visit);
 }
 
 void ScrollingTileSet::destroy() {

@@ -61,6 +61,10 @@ public:
     void construct();
 
     void adjustViewHeight(double h);
+    // Follows a new visible left edge and width (a resized window): the
+    // columns stay on the design frame, the title and the scroll bar span
+    // the new width.
+    void adjustViewWidth();
     virtual void setupScreen();
     virtual void clickScroller(runtime::events::Event& event);
     virtual void releaseScroller(runtime::events::Event& event);
@@ -142,6 +146,9 @@ private:
     ScrollDrag drag{ScrollDrag::Axis::Y};
     // The holder's y at the last recycling pass.
     double recycledAtY = 0;
+    // How far right of the area's left edge the design frame's left edge was
+    // when the columns were last placed.
+    double builtLeftInset = 0;
     std::shared_ptr<runtime::display::DisplayObject> labelDots;
 };
 

@@ -3,6 +3,7 @@
 #include "customerGame/data/TrovecardData.h"
 #include "customerGame/models/FinishPanel.h"
 #include "customerGame/models/TextPanel.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 
 namespace customerGame::models {
@@ -64,15 +65,27 @@ void TrovecardHUD::chooseSection(const std::string& type, bool fromClick, bool o
     for (const auto& slot : slots) {
         retire(*slot.panel);
         if (type == slot.section && clip) {
-            *slot.panel = std::make_shared<TextPanel>(gameObj, clip, 0, PANEL_TOP, slot.isShortText, true);
+            *slot.panel = std::make_shared<TextPanel>(gameObj, clip, frameLeft(), PANEL_TOP, slot.isShortText, true);
             (*slot.panel)->showPanel(text(type), openNow);
         }
     }
     retire(finishPanel);
     if (type == "finish" && clip) {
-        finishPanel = std::make_shared<FinishPanel>(gameObj, clip, 0, PANEL_TOP, true);
+        finishPanel = std::make_shared<FinishPanel>(gameObj, clip, frameLeft(), PANEL_TOP, true);
         finishPanel->showPanel(text(type), openNow);
     }
+}
+
+// The panels sit on the design frame, whose left edge lies this far into the
+// menu (which starts at the visible left edge).
+double TrovecardHUD::frameLeft() const { return gameObj ? -gameObj->OFFSCREEN_LEFT : 0; }
+
+void TrovecardHUD::rebuildForNewEdges(double leftShift) {
+    HUD::rebuildForNewEdges(leftShift);
+    for (const auto& panel : {infoPanel, hometownPanel, occupationPanel, lovesPanel, hatesPanel}) {
+        if (panel) shiftX(panel->clip, leftShift);
+    }
+    if (finishPanel) shiftX(finishPanel->clip, leftShift);
 }
 
 void TrovecardHUD::updateScreen() { HUD::updateScreen(); }

@@ -41,6 +41,12 @@ public:
     inline static const std::vector<std::string> lowerSectionNames{"occupation", "loves", "hates"};
     std::shared_ptr<TextPanel> infoPanel, hometownPanel, occupationPanel, lovesPanel, hatesPanel;
     std::shared_ptr<FinishPanel> finishPanel;
+
+protected:
+    void rebuildForNewEdges(double leftShift) override;
+
+private:
+    double frameLeft() const;
 };
 
 }  // namespace customerGame::models

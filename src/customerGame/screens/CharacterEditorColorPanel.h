@@ -16,6 +16,8 @@ public:
     virtual void hideColorPanel() = 0;
     virtual void removeColorPalette() = 0;
     virtual void updateScreen() = 0;
+    // Lays the overlay out again for the screen as it is now (after a resize).
+    virtual void layoutPanel() {}
     virtual void destroy() = 0;
 };
 

@@ -18,6 +18,8 @@ public:
     virtual void updateScreen() = 0;
     virtual void setSection(const std::string& type, bool fromClick = false, bool fromEvent = false,
                             double forcedStartingIndex = -1) = 0;
+    // Lays the menu out again for the screen as it is now (after a resize).
+    virtual void layoutMenu() {}
     // The section on view ("" before the first).
     virtual std::string currentSectionName() const = 0;
     virtual void destroy() = 0;

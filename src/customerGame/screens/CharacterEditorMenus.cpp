@@ -30,6 +30,7 @@ public:
         auto keep = menu;
         keep->setSection(type, fromClick, fromEvent, forcedStartingIndex);
     }
+    void layoutMenu() override { menu->layoutHUD(); }
     std::string currentSectionName() const override { return menu->currentSection.value_or(""); }
     void destroy() override { menu->destroy(); }
 
@@ -61,6 +62,7 @@ public:
     void hideColorPanel() override { overlay->hideColorPanel(); }
     void removeColorPalette() override { overlay->removeColorPalette(); }
     void updateScreen() override { overlay->updateScreen(); }
+    void layoutPanel() override { overlay->layoutOverlay(); }
     void destroy() override { overlay->destroy(); }
 
 private:

@@ -53,6 +53,7 @@ const std::string CHANGED_COLOR = "changedColor";
 const std::string CHANGE_GENDER = "changeGender";
 const std::string CLICKED_FINISH = "clickedFinish";
 const std::string SHOW_FINISH_PANEL = "showFinishPanel";
+const std::string SCREEN_RESIZED = "screenResized";
 const std::string HAIR_BANGS = "hair_bangs";
 const std::string FINISH = "finish";
 
@@ -145,39 +146,17 @@ void CharacterEditorScreen::setupScreen(const data::RecordObject* data) {
     usingAdHeight = gameObj->adAreaHeight;
     menuHolder = std::make_shared<Container>();
     menuHolder->setMouseEnabled(false);
-    menuHolder->setX(gameObj->OFFSCREEN_LEFT);
-    menuHolder->setY(gameObj->OFFSCREEN_TOP + usingAdHeight + gameObj->screenPaddingTop);
     clip->addChild(menuHolder);
 
     setMode(MODE_BODY);
 
-    const double modeY = gameObj->OFFSCREEN_BOTTOM - 202 - bottomFloatPadding - gameObj->screenPaddingBottom;
-    if (auto body = child("body_btn")) {
-        bodyButtonTargetX = gameObj->OFFSCREEN_RIGHT - body->width() - bottomFloatPadding;
-        bodyButtonOffscreenX = gameObj->OFFSCREEN_RIGHT;
-        body->setX(bodyButtonTargetX);
-        body->setY(modeY);
-    }
+    placeControls();
+    if (auto body = child("body_btn")) body->setX(bodyButtonTargetX);
     if (auto clothes = child("clothes_btn")) {
-        clothesButtonTargetX = gameObj->OFFSCREEN_LEFT + bottomFloatPadding;
-        clothesButtonOffscreenX = gameObj->OFFSCREEN_LEFT - clothes->width();
         clothes->setX(clothesButtonTargetX);
-        clothes->setY(modeY);
         if (auto hiliter = std::dynamic_pointer_cast<Clip>(clothes->getChildByName("hiliter"))) {
             hiliter->gotoAndStop(1);
             hiliter->setVisible(false);
-        }
-    }
-
-    const double topY = gameObj->OFFSCREEN_TOP + usingAdHeight + topFloatPadding + gameObj->screenPaddingTop;
-    if (auto back = child("back_btn")) {
-        back->setX(gameObj->OFFSCREEN_LEFT + topFloatPadding);
-        back->setY(topY);
-    }
-    for (const char* name : {"trash_btn", "video_btn"}) {
-        if (auto button = child(name)) {
-            button->setX(gameObj->OFFSCREEN_RIGHT - 32 - topFloatPadding);
-            button->setY(topY);
         }
     }
     auto hook = [this](const char* name, void (CharacterEditorScreen::*handler)(Event&)) {
@@ -209,6 +188,65 @@ void CharacterEditorScreen::setupScreen(const data::RecordObject* data) {
     if (noTavis && gameObj->userData && !gameObj->userData->hasTrained(TRAINED_KEY)) showInitialTraining();
 }
 
+// The controls placed against the visible edges: the menu holder under the
+// banner strip, the two mode buttons above the menu (each slides between its
+// place in view and one just past its edge), the buttons at the top.
+void CharacterEditorScreen::placeControls() {
+    menuHolder->setX(gameObj->OFFSCREEN_LEFT);
+    menuHolder->setY(gameObj->OFFSCREEN_TOP + usingAdHeight + gameObj->screenPaddingTop);
+    const double modeY = gameObj->OFFSCREEN_BOTTOM - 202 - bottomFloatPadding - gameObj->screenPaddingBottom;
+    auto follow = [](const std::shared_ptr<Clip>& button, double& target, double& offscreen, double newTarget,
+                     double newOffscreen) {
+        // A button at rest, in view or out of it, stays so; one sliding
+        // goes on toward its new place.
+        if (button->x() == offscreen) button->setX(newOffscreen);
+        else if (button->x() == target) button->setX(newTarget);
+        target = newTarget;
+        offscreen = newOffscreen;
+    };
+    if (auto body = child("body_btn")) {
+        follow(body, bodyButtonTargetX, bodyButtonOffscreenX,
+               gameObj->OFFSCREEN_RIGHT - body->width() - bottomFloatPadding, gameObj->OFFSCREEN_RIGHT);
+        body->setY(modeY);
+    }
+    if (auto clothes = child("clothes_btn")) {
+        follow(clothes, clothesButtonTargetX, clothesButtonOffscreenX, gameObj->OFFSCREEN_LEFT + bottomFloatPadding,
+               gameObj->OFFSCREEN_LEFT - clothes->width());
+        clothes->setY(modeY);
+    }
+    const double topY = gameObj->OFFSCREEN_TOP + usingAdHeight + topFloatPadding + gameObj->screenPaddingTop;
+    if (auto back = child("back_btn")) {
+        back->setX(gameObj->OFFSCREEN_LEFT + topFloatPadding);
+        back->setY(topY);
+    }
+    for (const char* name : {"trash_btn", "video_btn"}) {
+        if (auto button = child(name)) {
+            button->setX(gameObj->OFFSCREEN_RIGHT - 32 - topFloatPadding);
+            button->setY(topY);
+        }
+    }
+}
+
+double CharacterEditorScreen::gridViewHeight() const {
+    return gameObj->OFFSCREEN_BOTTOM - gameObj->OFFSCREEN_TOP - hudHeight - usingAdHeight -
+           gameObj->screenPaddingTop - gameObj->screenPaddingBottom;
+}
+
+void CharacterEditorScreen::onScreenResized(Event&) {
+    if (!clip || !gameObj) return;
+    auto keepAlive = weak_from_this().lock();
+    placeControls();
+    for (const auto& menu : {bodyHUD, clothesHUD}) {
+        if (menu) menu->layoutMenu();
+        if (!clip) return;
+    }
+    if (colorOverlay) colorOverlay->layoutPanel();
+    if (scrollingTiles) {
+        scrollingTiles->adjustViewWidth();
+        scrollingTiles->adjustViewHeight(gridViewHeight());
+    }
+}
+
 void CharacterEditorScreen::subscribe(bool on) {
     auto* bus = gameObj ? gameObj->apiHelper.get() : nullptr;
     if (!bus) return;
@@ -216,6 +254,7 @@ void CharacterEditorScreen::subscribe(bool on) {
         bus->setEventListener(on, type, this, method);
     };
     listen(events::AdDimensionEvent::DIMENSIONS, &CharacterEditorScreen::onAdDimensions);
+    listen(SCREEN_RESIZED, &CharacterEditorScreen::onScreenResized);
     listen(UPDATE_FACE, &CharacterEditorScreen::onUpdateFace);
     listen(events::ChangeClothingEvent::CHANGE_CLOTHING, &CharacterEditorScreen::onChangeClothes);
     listen(CHANGED_COLOR, &CharacterEditorScreen::onChangedColor);
@@ -592,8 +631,7 @@ void CharacterEditorScreen::onShowScroller(events::ShowScrollerEvent& event) {
     const auto keys = data::ClothingData::getFilters(slot);
     const auto found = std::find(keys.begin(), keys.end(), event.sku.value_or(""));
     const int selected = found == keys.end() ? -1 : static_cast<int>(found - keys.begin());
-    const double viewHeight = gameObj->OFFSCREEN_BOTTOM - gameObj->OFFSCREEN_TOP - hudHeight - usingAdHeight -
-                              gameObj->screenPaddingTop - gameObj->screenPaddingBottom;
+    const double viewHeight = gridViewHeight();
     if (const auto& make = CharacterEditorParts::installed().filterGrid) {
         scrollingTiles = make(gameObj, menuHolder, keys, selected, viewHeight);
         scrollingTilesIsFilter = scrollingTiles != nullptr;
@@ -763,10 +801,7 @@ void CharacterEditorScreen::onAdDimensions(events::AdDimensionEvent& event) {
         if (auto button = child(name)) button->setY(y);
     }
     if (menuHolder) menuHolder->setY(gameObj->OFFSCREEN_TOP + h + gameObj->screenPaddingTop);
-    if (scrollingTiles) {
-        scrollingTiles->adjustViewHeight(gameObj->OFFSCREEN_BOTTOM - gameObj->OFFSCREEN_TOP - hudHeight - h -
-                                         gameObj->screenPaddingTop - gameObj->screenPaddingBottom);
-    }
+    if (scrollingTiles) scrollingTiles->adjustViewHeight(gridViewHeight());
 }
 
 void CharacterEditorScreen::destroy() {

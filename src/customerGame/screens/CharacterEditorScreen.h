@@ -95,6 +95,9 @@ public:
     static std::string* itemSlot(data::WorkerData& worker, const std::string& type);
 
     void onAdDimensions(events::AdDimensionEvent& event);
+    // After a resize: every control against the visible edges, the menus,
+    // the colour overlay and the filter grid are laid out again.
+    void onScreenResized(runtime::events::Event& event);
     void onUpdateFace(runtime::events::Event& event);
     void onChangeClothes(events::ChangeClothingEvent& event);
     void onChangedColor(runtime::events::Event& event);
@@ -155,6 +158,8 @@ public:
     std::function<double()> random;
 
 private:
+    void placeControls();
+    double gridViewHeight() const;
     std::shared_ptr<runtime::display::Clip> child(const char* name) const;
     void subscribe(bool on);
     void leave();

@@ -47,6 +47,8 @@ std::string text(double value) { return ValueText::of(value); }
 
 double uniformRandom() { return runtime::loop::RandomSource::uniform(); }
 
+const std::string SCREEN_RESIZED = "screenResized";
+
 // One frame of easing: a twentieth of the way to the target.
 double ease(double current, double target) { return current == target ? current : current + (target - current) / 20; }
 
@@ -81,16 +83,8 @@ void CharacterSelectScreen::setupScreen() {
     if (gameObj->gameStage) gameObj->gameStage->addChild(clip);
     hasTavis = gameObj->taviManager && gameObj->taviManager->getTotalTavis() > 0;
 
-    // Layout.
-    const double barY = std::ceil(gameObj->OFFSCREEN_BOTTOM - hudHeight - gameObj->screenPaddingBottom);
-    if (auto hud = child("hud")) hud->setY(barY);
-    placeFloatingButtons(gameObj->adAreaHeight);
-    const double taviMaxY = barY + taviMaxOffsetY;
-    const double freeTop = gameObj->OFFSCREEN_TOP + gameObj->adAreaHeight + gameObj->screenPaddingTop;
-    taviTargetY = std::min(taviMaxY, std::max(taviMinY, freeTop + (taviMaxY - freeTop) / 2));
-    if (auto holder = strip()) holder->setY(taviTargetY);
-    Tracer::debug("Start Tavis at " + text(taviTargetY) + " (" + text(taviMinY) + " - " + text(taviMaxY) + ", " +
-                  text(freeTop));
+    lastAdHeight = gameObj->adAreaHeight;
+    layoutScreen();
 
     // Buttons, each on the press.
     auto hook = [](const std::shared_ptr<Clip>& button, CharacterSelectScreen* self,
@@ -109,10 +103,11 @@ void CharacterSelectScreen::setupScreen() {
     if (gameObj->apiHelper) {
         gameObj->apiHelper->addEventListener(events::AdDimensionEvent::DIMENSIONS, this,
                                              &CharacterSelectScreen::onAdDimensions);
+        gameObj->apiHelper->addEventListener(SCREEN_RESIZED, this, &CharacterSelectScreen::onScreenResized);
     }
 
     setupTavis(true);
-    if (scrollbar) scrollbar->setY(barY + scrollbarOffsetY);
+    placeScrollbar();
 
     if (!hasTavis) {
         if (auto button = hudChild("new_btn")) button->gotoAndStop(2);
@@ -145,6 +140,38 @@ void CharacterSelectScreen::disableButton(const char* name) {
         button->setMouseEnabled(false);
         button->setMouseChildren(false);
     }
+}
+
+// Everything placed against the visible edges: the bottom bar, the floating
+// buttons under the banner strip, the strip midway in the free area, and
+// the scroll bar along the bar. Run when the screen is built and after
+// every resize.
+void CharacterSelectScreen::layoutScreen() {
+    const double barY = std::ceil(gameObj->OFFSCREEN_BOTTOM - hudHeight - gameObj->screenPaddingBottom);
+    if (auto hud = child("hud")) hud->setY(barY);
+    placeFloatingButtons(lastAdHeight);
+    const double taviMaxY = barY + taviMaxOffsetY;
+    const double freeTop = gameObj->OFFSCREEN_TOP + lastAdHeight + gameObj->screenPaddingTop;
+    taviTargetY = std::min(taviMaxY, std::max(taviMinY, freeTop + (taviMaxY - freeTop) / 2));
+    if (auto holder = strip()) holder->setY(taviTargetY);
+    Tracer::debug("Start Tavis at " + text(taviTargetY) + " (" + text(taviMinY) + " - " + text(taviMaxY) + ", " +
+                  text(freeTop));
+    placeScrollbar();
+}
+
+void CharacterSelectScreen::placeScrollbar() {
+    if (!scrollbar) return;
+    const double barY = std::ceil(gameObj->OFFSCREEN_BOTTOM - hudHeight - gameObj->screenPaddingBottom);
+    scrollbar->setY(barY + scrollbarOffsetY);
+    scrollbarStartX = gameObj->OFFSCREEN_LEFT + 10;
+    scrollbarRange = (gameObj->OFFSCREEN_RIGHT - gameObj->OFFSCREEN_LEFT) - 20 - scrollbarWidth;
+    auto holder = strip();
+    const double t = boundsLeft == 0 || !holder ? 0 : std::clamp(holder->x() / boundsLeft, 0.0, 1.0);
+    scrollbar->setX(scrollbarStartX + t * scrollbarRange);
+}
+
+void CharacterSelectScreen::onScreenResized(Event&) {
+    if (clip && gameObj) layoutScreen();
 }
 
 void CharacterSelectScreen::placeFloatingButtons(double adHeight) {
@@ -363,11 +390,7 @@ void CharacterSelectScreen::updateScrolling() {
     }
 
     recycleSlots();
-
-    if (scrollbar) {
-        const double t = boundsLeft == 0 ? 0 : std::clamp(holder->x() / boundsLeft, 0.0, 1.0);
-        scrollbar->setX(scrollbarStartX + t * scrollbarRange);
-    }
+    placeScrollbar();
 }
 
 // Recycling follows where the strip stands, not its speed: a slot wholly
@@ -635,6 +658,7 @@ void CharacterSelectScreen::destroy() {
     if (gameObj->apiHelper) {
         gameObj->apiHelper->removeEventListener(events::AdDimensionEvent::DIMENSIONS, this,
                                                 &CharacterSelectScreen::onAdDimensions);
+        gameObj->apiHelper->removeEventListener(SCREEN_RESIZED, this, &CharacterSelectScreen::onScreenResized);
     }
     setupTavis(false);
     if (grumoClip) {

@@ -154,6 +154,9 @@ private:
     void followPointer(const runtime::events::PointerEvent& event);
     void setName(const std::string& name);
     void placeFloatingButtons(double adHeight);
+    void layoutScreen();
+    void placeScrollbar();
+    void onScreenResized(runtime::events::Event& event);
     void removeSlot(std::size_t place);
     void recycleSlots();
     void disableButton(const char* name);

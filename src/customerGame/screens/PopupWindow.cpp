@@ -103,6 +103,7 @@ void PopupWindow::setup() {
 
     if (gameObj && gameObj->apiHelper) {
         gameObj->apiHelper->addEventListener(events::AdDimensionEvent::DIMENSIONS, this, &PopupWindow::onAdDimensions);
+        gameObj->apiHelper->addEventListener("screenResized", this, &PopupWindow::onScreenResized);
     }
     if (container) container->addChild(clip);
     Tracer::debug("(ADDED TO STAGE)");
@@ -226,6 +227,18 @@ void PopupWindow::onAdDimensions(events::AdDimensionEvent& event) {
     updateLayout();
 }
 
+// After a resize the window fills the new visible area and its page is
+// fitted to it again.
+void PopupWindow::onScreenResized(Event&) {
+    if (!clip || !gameObj) return;
+    updateLayout();
+    if (!isScaling) {
+        clip->setX(scaleTargetX);
+        clip->setY(scaleTargetY);
+    }
+    showPage(currentPage);
+}
+
 void PopupWindow::setSection(const std::string& pageTitle, const std::string& path, bool) {
     if (!clip) return;
     if (auto field = titleField()) {
@@ -303,6 +316,7 @@ void PopupWindow::destroy() {
     if (gameObj && gameObj->apiHelper) {
         gameObj->apiHelper->removeEventListener(events::AdDimensionEvent::DIMENSIONS, this,
                                                 &PopupWindow::onAdDimensions);
+        gameObj->apiHelper->removeEventListener("screenResized", this, &PopupWindow::onScreenResized);
     }
     cleanupContent();
     if (clip) {

@@ -43,6 +43,7 @@ public:
 
     void updateLayout();
     void animateScaling(runtime::events::Event* event = nullptr);
+    void onScreenResized(runtime::events::Event& event);
     void onAdDimensions(events::AdDimensionEvent& event);
     void setSection(const std::string& title, const std::string& path, bool isVideo);
     void onImageLoaded();

@@ -146,6 +146,7 @@ void SceneEditorScreen::setupScreen(const data::RecordObject* sceneObject) {
 
     if (auto& bus = gameObj->apiHelper) {
         bus->addEventListener(events::AdDimensionEvent::DIMENSIONS, this, &SceneEditorScreen::onAdDimensions);
+        bus->addEventListener("screenResized", this, &SceneEditorScreen::onScreenResized);
         bus->addEventListener("clickedBack", this, &SceneEditorScreen::onClickedBack);
         bus->addEventListener("clickedRemoveTavi", this, &SceneEditorScreen::onClickedRemoveTavi);
         bus->addEventListener("clickedAddBubble", this, &SceneEditorScreen::onClickedAddBubble);
@@ -355,9 +356,26 @@ void SceneEditorScreen::onAdDimensions(Event& event) {
     gameObj->updateBannerPlaceholder(height);
     updateOverlay();
     menuHolder->setY(gameObj->OFFSCREEN_TOP + height + gameObj->screenPaddingTop);
-    if (scrollingTiles)
-        scrollingTiles->adjustViewHeight(gameObj->OFFSCREEN_BOTTOM - gameObj->OFFSCREEN_TOP - hudHeight -
-                                         usingAdHeight - gameObj->screenPaddingTop - gameObj->screenPaddingBottom);
+    if (scrollingTiles) scrollingTiles->adjustViewHeight(gridViewHeight());
+}
+
+// After a resize the scene area takes the new free area, and the menus, the
+// colour overlay and a grid on view follow the visible edges.
+void SceneEditorScreen::onScreenResized(Event&) {
+    if (destroyed || !gameObj || !clip) return;
+    auto keep = weak_from_this().lock();
+    updateOverlay();
+    menuHolder->setX(gameObj->OFFSCREEN_LEFT);
+    menuHolder->setY(gameObj->OFFSCREEN_TOP + usingAdHeight + gameObj->screenPaddingTop);
+    if (hud) hud->layoutHUD();
+    if (destroyed) return;
+    if (clothesHUD) clothesHUD->layoutHUD();
+    if (destroyed) return;
+    if (colorOverlay) colorOverlay->layoutOverlay();
+    if (scrollingTiles) {
+        scrollingTiles->adjustViewWidth();
+        scrollingTiles->adjustViewHeight(gridViewHeight());
+    }
 }
 
 // ---------------------------------------------------------------------------

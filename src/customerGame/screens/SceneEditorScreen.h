@@ -88,6 +88,7 @@ public:
     double storedBubbleType(const data::SceneBubbleData& entry) const;
     std::string storedFont(const data::SceneBubbleData& entry) const;
     void onAdDimensions(runtime::events::Event& event);
+    void onScreenResized(runtime::events::Event& event);
 
     // --- prompts, new bubble, leaving -----------------------------------
     void onClickedBack(runtime::events::Event& event);

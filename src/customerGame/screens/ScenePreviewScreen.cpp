@@ -63,7 +63,6 @@ void ScenePreviewScreen::setupScreen() {
     auto& g = *gameObj;
     clip = ClipUtility::getNewMovieClip("scenePreviewMC");
     if (g.gameStage) g.gameStage->addChild(clip);
-    if (auto bar = hud()) bar->setY(std::ceil(g.OFFSCREEN_BOTTOM - hudHeight - g.screenPaddingBottom));
     lastAdHeight = g.adAreaHeight;
 
     bindButtons(true);
@@ -131,6 +130,7 @@ void ScenePreviewScreen::listenBus(bool on) {
     if (!bus) return;
     using events::SaveImageEvent;
     bus->setEventListener(on, events::AdDimensionEvent::DIMENSIONS, this, &ScenePreviewScreen::onAdDimensions);
+    bus->setEventListener(on, "screenResized", this, &ScenePreviewScreen::onScreenResized);
     bus->setEventListener(on, SaveImageEvent::SUCCESS, this, &ScenePreviewScreen::onSaveImageSuccess);
     bus->setEventListener(on, SaveImageEvent::ERROR, this, &ScenePreviewScreen::onSaveImageError);
     bus->setEventListener(on, SaveImageEvent::DENIED, this, &ScenePreviewScreen::onSaveImageDenied);
@@ -138,6 +138,7 @@ void ScenePreviewScreen::listenBus(bool on) {
 
 void ScenePreviewScreen::layoutBar() {
     const auto& g = *gameObj;
+    if (auto bar = hud()) bar->setY(std::ceil(g.OFFSCREEN_BOTTOM - hudHeight - g.screenPaddingBottom));
     const std::pair<const char*, double> places[] = {
         {"back_btn", g.OFFSCREEN_LEFT},          {"back_icon", g.OFFSCREEN_LEFT + 32},
         {"back_line", g.OFFSCREEN_LEFT + 64.5},  {"trash_btn", g.OFFSCREEN_RIGHT - 67},
@@ -402,6 +403,14 @@ void ScenePreviewScreen::onAdDimensions(events::AdDimensionEvent& event) {
     } catch (const std::exception& e) {
         Tracer::error("Error updating ad dimensions: " + std::string(e.what()));
     }
+}
+
+// After a resize: the bar against the visible bottom and edges, the picture
+// in the new free area.
+void ScenePreviewScreen::onScreenResized(Event&) {
+    if (!gameObj || !clip) return;
+    layoutBar();
+    sizePreview();
 }
 
 void ScenePreviewScreen::onSaveImageSuccess(events::SaveImageEvent&) {

@@ -99,6 +99,7 @@ private:
     std::shared_ptr<runtime::display::DisplayObject> hudChild(const char* name) const;
     void bindButtons(bool on);
     void listenBus(bool on);
+    void onScreenResized(runtime::events::Event& event);
     void layoutBar();
     void leave(const std::string& mode, bool checkForAds);
     void playSound(const char* name);

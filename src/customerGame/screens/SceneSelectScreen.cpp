@@ -32,6 +32,7 @@ namespace {
 // The dots move right one unit a frame and jump back one period from here.
 constexpr double DOTS_WRAP_X = 0;
 constexpr double DOTS_PERIOD = 8;
+const std::string SCREEN_RESIZED = "screenResized";
 }  // namespace
 
 SceneSelectScreen::SceneSelectScreen(core::GameModule* gameObj, double selectSceneID)
@@ -45,15 +46,8 @@ void SceneSelectScreen::setupScreen() {
     if (g.gameStage) g.gameStage->addChild(clip);
     usingAdHeight = g.adAreaHeight;
 
-    if (auto hud = clip->getChildByName("hud")) {
-        hud->setY(std::ceil(g.OFFSCREEN_BOTTOM - hudHeight - g.screenPaddingBottom));
-        hud->setX(g.OFFSCREEN_LEFT);
-    }
+    layoutScreen();
     auto holder = std::dynamic_pointer_cast<runtime::display::Container>(clip->getChildByName("holder"));
-    if (holder) {
-        holder->setX(g.OFFSCREEN_LEFT);
-        holder->setY(g.OFFSCREEN_TOP + usingAdHeight + g.screenPaddingTop);
-    }
 
     if (auto back = hudChild("back_btn")) back->addEventListener(PointerEvent::POINTER_DOWN, this, &SceneSelectScreen::clickBack);
     clip->addEventListener(Event::ENTER_FRAME, this, &SceneSelectScreen::updateScreen);
@@ -61,6 +55,7 @@ void SceneSelectScreen::setupScreen() {
         g.apiHelper->addEventListener(events::AdDimensionEvent::DIMENSIONS, this, &SceneSelectScreen::onAdDimensions);
         g.apiHelper->addEventListener(events::ShowScrollerEvent::CLICKED_SCROLLER, this,
                                       &SceneSelectScreen::onChooseScroller);
+        g.apiHelper->addEventListener(SCREEN_RESIZED, this, &SceneSelectScreen::onScreenResized);
     }
 
     items = std::make_shared<models::ScrollingTileSet::Items>();
@@ -83,6 +78,29 @@ SceneSelectScreen::~SceneSelectScreen() {
 std::shared_ptr<DisplayObject> SceneSelectScreen::hudChild(const char* name) const {
     auto hud = clip ? std::dynamic_pointer_cast<runtime::display::Container>(clip->getChildByName("hud")) : nullptr;
     return hud ? hud->getChildByName(name) : nullptr;
+}
+
+// The bottom bar against the visible bottom, the grid's holder under the
+// banner strip at the visible left edge.
+void SceneSelectScreen::layoutScreen() {
+    const auto& g = *gameObj;
+    if (auto hud = clip->getChildByName("hud")) {
+        hud->setY(std::ceil(g.OFFSCREEN_BOTTOM - hudHeight - g.screenPaddingBottom));
+        hud->setX(g.OFFSCREEN_LEFT);
+    }
+    if (auto holder = clip->getChildByName("holder")) {
+        holder->setX(g.OFFSCREEN_LEFT);
+        holder->setY(g.OFFSCREEN_TOP + usingAdHeight + g.screenPaddingTop);
+    }
+}
+
+void SceneSelectScreen::onScreenResized(Event&) {
+    if (!gameObj || !clip) return;
+    layoutScreen();
+    if (scrollingTiles) {
+        scrollingTiles->adjustViewWidth();
+        scrollingTiles->adjustViewHeight(gridViewHeight());
+    }
 }
 
 double SceneSelectScreen::gridViewHeight() const {
@@ -177,6 +195,7 @@ void SceneSelectScreen::destroy() {
                                                 &SceneSelectScreen::onAdDimensions);
         gameObj->apiHelper->removeEventListener(events::ShowScrollerEvent::CLICKED_SCROLLER, this,
                                                 &SceneSelectScreen::onChooseScroller);
+        gameObj->apiHelper->removeEventListener(SCREEN_RESIZED, this, &SceneSelectScreen::onScreenResized);
     }
     if (clip) {
         if (auto back = hudChild("back_btn")) {

@@ -46,6 +46,8 @@ public:
     void destroy();
 
     // Visible height left to the grid between the banner strip and the bar.
+    void layoutScreen();
+    void onScreenResized(runtime::events::Event& event);
     double gridViewHeight() const;
 
     core::GameModule* gameObj = nullptr;

@@ -4,7 +4,9 @@
 #include <exception>
 #include <utility>
 
+#include "customerGame/core/GameModule.h"
 #include "customerGame/data/GameData.h"
+#include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
@@ -32,6 +34,8 @@ using wendmoor::api::utils::Tracer;
 namespace customerGame::screens {
 
 namespace {
+
+const std::string SCREEN_RESIZED = "screenResized";
 
 std::string range(char32_t first, char32_t last) {
     std::u32string chars;
@@ -95,20 +99,13 @@ void TextInputScreen::setupScreen() {
     clip->addEventListener(PointerEvent::POINTER_DOWN, this, &TextInputScreen::onPress);
     if (gameObj && gameObj->gameOverlay) gameObj->gameOverlay->addChild(clip);
 
-    // The field goes where the clip's name_txt lies on the stage, in pixels.
-    runtime::geom::Rectangle viewPort;
-    if (auto marker = std::dynamic_pointer_cast<TextField>(clip->getChildByName("name_txt"))) {
-        const auto topLeft = clip->localToGlobal({marker->x(), marker->y()});
-        const auto bottomRight =
-            clip->localToGlobal({marker->x() + marker->fieldWidth(), marker->y() + marker->fieldHeight()});
-        viewPort = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    if (auto marker = clip->getChildByName("name_txt")) {
         marker->setVisible(false);
         marker->setMouseEnabled(false);
     }
 
     stageText = std::make_shared<TextEntry>(multiline);
     stageText->setFontFamily(chooseFontFamily());
-    stageText->setFontSize(std::round(18 * (gameObj ? gameObj->upscaleAmount : 1)));
     std::shared_ptr<Stage> stage;
     if (gameObj && gameObj->stage()) stage = std::dynamic_pointer_cast<Stage>(gameObj->stage()->sharedFromThis());
     stageText->setStage(stage);
@@ -126,7 +123,10 @@ void TextInputScreen::setupScreen() {
     }
     stageText->addEventListener(TextEntryKeyEvent::KEY_UP, this, &TextInputScreen::onKeyListener);
     stageText->setText(useText);
-    stageText->setViewPort(viewPort);
+    placeField();
+    if (gameObj && gameObj->apiHelper) {
+        gameObj->apiHelper->addEventListener(SCREEN_RESIZED, this, &TextInputScreen::onScreenResized);
+    }
     const int end = static_cast<int>(TextEntryModel::decode(useText).size());
     stageText->selectRange(end, end);
     stageText->assignFocus();
@@ -135,6 +135,24 @@ void TextInputScreen::setupScreen() {
     // not take the keyboard on its first request.
     if (gameObj) focusTimer = gameObj->startTimer(FOCUS_DELAY_MS, [this] { focusTimerComplete(); });
 }
+
+// The field goes where the clip's name_txt lies on the stage, in pixels, at
+// the screen's pixels per design unit; again after every resize.
+void TextInputScreen::placeField() {
+    if (!stageText || !clip) return;
+    auto marker = std::dynamic_pointer_cast<TextField>(clip->getChildByName("name_txt"));
+    runtime::geom::Rectangle viewPort;
+    if (marker) {
+        const auto topLeft = clip->localToGlobal({marker->x(), marker->y()});
+        const auto bottomRight =
+            clip->localToGlobal({marker->x() + marker->fieldWidth(), marker->y() + marker->fieldHeight()});
+        viewPort = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    }
+    stageText->setFontSize(std::round(18 * (gameObj ? gameObj->upscaleAmount : 1)));
+    stageText->setViewPort(viewPort);
+}
+
+void TextInputScreen::onScreenResized(Event&) { placeField(); }
 
 void TextInputScreen::focusTimerComplete() {
     Tracer::log("FOCUS");
@@ -190,6 +208,9 @@ std::string TextInputScreen::replaceSmartQuotes(const std::string& text) {
 }
 
 void TextInputScreen::destroy() {
+    if (gameObj && gameObj->apiHelper) {
+        gameObj->apiHelper->removeEventListener(SCREEN_RESIZED, this, &TextInputScreen::onScreenResized);
+    }
     if (gameObj) {
         if (focusTimer) gameObj->stopTimer(focusTimer);
         if (closeTimer) gameObj->stopTimer(closeTimer);

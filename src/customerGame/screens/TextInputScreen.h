@@ -78,6 +78,8 @@ public:
 
 private:
     void onPress(runtime::events::Event& event);
+    void placeField();
+    void onScreenResized(runtime::events::Event& event);
     std::string chooseFontFamily() const;
     int maxChars() const;
 };

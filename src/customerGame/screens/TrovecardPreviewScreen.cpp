@@ -122,15 +122,10 @@ void TrovecardPreviewScreen::setupScreen() {
     clip = ClipUtility::getNewMovieClip("trovecardPreviewMC");
     if (gameObj->gameStage) gameObj->gameStage->addChild(clip);
     auto bar = hud();
-    if (bar) bar->setY(std::ceil(gameObj->OFFSCREEN_BOTTOM - hudHeight - gameObj->screenPaddingBottom));
     lastAdHeight = gameObj->adAreaHeight;
 
     subscribeButtons(true);
-    const double left = gameObj->OFFSCREEN_LEFT;
-    for (auto [name, x] : {std::pair{"back_btn", 34.0}, {"back_icon", 34.0}, {"back_line", 66.0}}) {
-        if (auto node = ClipUtility::childAt(bar, {name})) node->setX(left + x);
-    }
-    if (auto name = ClipUtility::textAt(bar, {"name_txt"})) name->setX(left + 76);
+    layoutBar();
 
     tickId = clip->addEventListener(Event::ENTER_FRAME, [this](Event&) { updateScreen(); });
     tickSubscribed = true;
@@ -144,6 +139,18 @@ void TrovecardPreviewScreen::setupScreen() {
 
     gameObj->showBannerPlaceholder();
     if (gameObj->apiHelper) gameObj->apiHelper->refreshBannerAd();
+}
+
+// The bar against the visible bottom, its back button at the visible left.
+void TrovecardPreviewScreen::layoutBar() {
+    auto bar = hud();
+    if (!bar) return;
+    bar->setY(std::ceil(gameObj->OFFSCREEN_BOTTOM - hudHeight - gameObj->screenPaddingBottom));
+    const double left = gameObj->OFFSCREEN_LEFT;
+    for (auto [name, x] : {std::pair{"back_btn", 34.0}, {"back_icon", 34.0}, {"back_line", 66.0}}) {
+        if (auto node = ClipUtility::childAt(bar, {name})) node->setX(left + x);
+    }
+    if (auto name = ClipUtility::textAt(bar, {"name_txt"})) name->setX(left + 76);
 }
 
 void TrovecardPreviewScreen::subscribeButtons(bool add) {
@@ -410,9 +417,11 @@ void TrovecardPreviewScreen::onSaveImageDenied(events::SaveImageEvent&) {
         nullptr, true);
 }
 
-// The sides' pictures are drawn for the device's pixels per design unit,
-// which a window resize changes.
+// A resize moves the visible edges, and the sides' pictures are drawn for
+// the device's pixels per design unit, which it changes too.
 void TrovecardPreviewScreen::onScreenResized(Event&) {
+    if (!clip || !gameObj) return;
+    layoutBar();
     if (previewClip) sizePreview();
 }
 

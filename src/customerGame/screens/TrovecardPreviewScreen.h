@@ -126,6 +126,7 @@ public:
 private:
     void onPointerMove(runtime::events::Event& event);
     void onScreenResized(runtime::events::Event& event);
+    void layoutBar();
     void subscribeButtons(bool add);
     void subscribeCard(bool add);
     void subscribeBus(bool add);

@@ -87,13 +87,23 @@ void TrovecardTextEditorScreen::subscribeBus(bool add) {
         bus->addEventListener("clickedBack", this, &Self::onClickedBack);
         bus->addEventListener("clickedFinish", this, &Self::onClickedFinish);
         bus->addEventListener(events::AdDimensionEvent::DIMENSIONS, this, &Self::onAdDimensions);
+        bus->addEventListener("screenResized", this, &Self::onScreenResized);
     } else {
         bus->removeEventListener(events::ChangeSceneEvent::CHANGE_TEXT, this, &Self::onChangeText);
         bus->removeEventListener(events::ChangeNameEvent::CHANGE_NAME, this, &Self::onChangeNameText);
         bus->removeEventListener("clickedBack", this, &Self::onClickedBack);
         bus->removeEventListener("clickedFinish", this, &Self::onClickedFinish);
         bus->removeEventListener(events::AdDimensionEvent::DIMENSIONS, this, &Self::onAdDimensions);
+        bus->removeEventListener("screenResized", this, &Self::onScreenResized);
     }
+}
+
+// After a resize: the menu against the visible bottom and edges, the card in
+// the new free area.
+void TrovecardTextEditorScreen::onScreenResized(Event&) {
+    if (!gameObj || !clip) return;
+    if (hud) hud->layoutHUD();
+    sizePreview();
 }
 
 void TrovecardTextEditorScreen::setupCard(bool add) {

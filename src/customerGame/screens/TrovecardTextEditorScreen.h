@@ -56,6 +56,7 @@ public:
     void clickConfirmBack();
     void onClickedFinish(runtime::events::Event& event);
     void onAdDimensions(events::AdDimensionEvent& event);
+    void onScreenResized(runtime::events::Event& event);
     void transitionReady();
     void closeEditorScreen();
     void destroy();

@@ -156,7 +156,9 @@ void DefaultAds::layoutBanner() {
     box.setScaleY(s);
     const double scaledWidth = box.width();
     box.setX(scaledWidth < gameObj->screenWidth ? (gameObj->screenWidth - scaledWidth) / 2 : 0);
-    box.setY(gameObj->screenPaddingTop * u);
+    // Below the top padding, from the top edge the screens use, so that on
+    // a screen taller than that the banner lies on its placeholder.
+    box.setY(gameObj->layoutTopInPixels() + gameObj->screenPaddingTop * u);
 
     if (gameObj->apiHelper) {
         events::AdDimensionEvent dimensions(events::AdDimensionEvent::DIMENSIONS, box.height(), true, true);

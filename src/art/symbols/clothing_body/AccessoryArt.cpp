@@ -74,9 +74,13 @@ double pendantY(const GarmentStyle& st) { return -24 + detail(st, 0) * 2.5; }
 void addPendant(PieceArt& art, const ClothingBodyRow& row, const GarmentStyle& st, double x, double y) {
     const int s2 = row.tints(2) ? 2 : 1;
     Outline pendant;
-    const int shape = st.says("locket") ? 0 : st.says("chain") ? 1 : detail(st, 1);
+    // A chain carries a tag, a bar or a big medal.
+    const int chainShape[] = {1, 3, 4};
+    const int shape = st.says("locket") ? 0 : st.says("chain") ? chainShape[detail(st, 1)] : detail(st, 1);
     if (shape == 0) pendant = K::ellipse(x, y + 0.5, 3.6, 4.4, 18);                 // a locket's oval
     else if (shape == 1) pendant = K::poly({{x - 3.4, y - 2.6}, {x + 3.4, y - 2.6}, {x + 3.4, y + 3}, {x - 3.4, y + 3}});  // a tag
+    else if (shape == 3) pendant = K::poly({{x - 5.6, y - 1.4}, {x + 5.6, y - 1.4}, {x + 5.6, y + 1.6}, {x - 5.6, y + 1.6}});  // a bar
+    else if (shape == 4) pendant = K::ellipse(x, y + 1, 4.8, 4.8, 20);              // a medal
     else if (detail(st, 2) == 0) pendant = K::ellipse(x, y, 3.6, 3.6, 16);          // a round charm
     else pendant = K::poly({{x, y - 4.4}, {x + 3.8, y}, {x, y + 4.8}, {x - 3.8, y}});  // a gem
     art.fillLayer(s2, st.second, pendant, false);

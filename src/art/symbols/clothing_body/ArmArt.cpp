@@ -1,5 +1,7 @@
 #include "art/symbols/clothing_body/ArmArt.h"
 
+#include <cmath>
+
 #include "art/Palette.h"
 #include "art/SymbolBuilder.h"
 
@@ -9,6 +11,10 @@ using rig::BodyTemplate;
 using K = GarmentKit;
 
 namespace {
+
+// Gloves are small: a finer line than the skin's keeps their fingers and
+// trims readable, and still covers the hand's own line.
+constexpr double GLOVE_LINE = 1.5;
 
 enum class Arm { Wristband, Bracelet, Watch, Cuff, Armband, Warmer, Glove, Mitten, Gauntlet, Ring, ElbowPad, Tattoo };
 
@@ -26,6 +32,72 @@ Arm armOf(const ClothingBodyRow& row, const GarmentStyle& st) {
     if (st.says("cuff")) return Arm::Cuff;
     if (row.has(ClothingBodyRow::HAND)) return Arm::Glove;
     return Arm::Wristband;
+}
+
+// What sets a glove apart from its siblings: the back of the hand, how it
+// ends at the wrist, and the cuff of a cuffed pair. The title's words pick
+// first; the art's number picks for the rest.
+struct GloveLook {
+    enum class Back { Plain, Points, Knuckles, Pattern } back = Back::Plain;
+    enum class Wrist { Hem, Band, Strap } wrist = Wrist::Hem;
+    enum class Cuff { Turned, Fluffy, Fringe } cuff = Cuff::Turned;
+};
+
+bool patterned(const GarmentStyle& st) {
+    using P = GarmentStyle::Pattern;
+    return st.pattern == P::Checks || st.pattern == P::Dots || st.pattern == P::Stripes || st.pattern == P::Pinstripes;
+}
+
+GloveLook gloveLookOf(const GarmentStyle& st) {
+    using G = GloveLook;
+    G g;
+    g.back = static_cast<G::Back>(st.detail({4, 3, 3}, 0));
+    g.wrist = static_cast<G::Wrist>(st.detail({4, 3, 3}, 1));
+    g.cuff = static_cast<G::Cuff>(st.detail({4, 3, 3}, 2));
+    if (st.saysAny({"basic", "plain", "everyday"})) g.back = G::Back::Plain, g.wrist = G::Wrist::Hem;
+    if (st.saysAny({"formal", "classic", "opera"})) g.back = G::Back::Points;
+    if (st.saysAny({"rider", "athletic", "sport", "driving"})) g.back = G::Back::Knuckles;
+    if (st.saysAny({"rider", "driving"})) g.wrist = G::Wrist::Strap;
+    if (st.saysAny({"athletic", "sport"})) g.wrist = G::Wrist::Band;
+    if (st.fromWords && patterned(st)) g.back = G::Back::Pattern;
+    if (st.saysAny({"deluxe", "fur", "fluffy"})) g.cuff = G::Cuff::Fluffy;
+    if (st.saysAny({"festival", "fringe", "western"})) g.cuff = G::Cuff::Fringe;
+    return g;
+}
+
+struct WatchLook {
+    enum class Face { Round, Square, Sports, Small } face = Face::Round;
+    enum class Strap { Band, Wide, Links, Woven } strap = Strap::Band;
+};
+
+WatchLook watchLookOf(const GarmentStyle& st) {
+    using W = WatchLook;
+    W w;
+    w.face = static_cast<W::Face>(st.look % 3);  // the small dress face is for the names that ask for it
+    w.strap = static_cast<W::Strap>((st.look + 2) % 4);
+    if (st.says("woven")) w.strap = W::Strap::Woven;
+    if (st.saysAny({"formal", "dress"})) w.strap = W::Strap::Links, w.face = W::Face::Small;
+    if (st.saysAny({"sport", "athletic", "diver"})) w.face = W::Face::Sports;
+    return w;
+}
+
+struct RingLook {
+    enum class Stone { None, Gem, Big, Signet, Stripe } stone = Stone::None;
+    int metal = 0;  // silver, gold, rose gold
+    bool charm = false;  // its wrist chain carries a charm
+};
+
+RingLook ringLookOf(const GarmentStyle& st) {
+    using R = RingLook;
+    R r;
+    r.stone = static_cast<R::Stone>(st.detail({3, 3, 2}, 0));
+    r.metal = st.detail({3, 3, 2}, 1);
+    r.charm = st.detail({3, 3, 2}, 2) == 1;
+    if (st.says("signet")) r.stone = R::Stone::Signet;
+    if (st.saysAny({"striped", "stripe", "two-tone"})) r.stone = R::Stone::Stripe;
+    if (st.says("gold")) r.metal = 1;
+    if (st.says("silver")) r.metal = 0;
+    return r;
 }
 
 // A band round the forearm between two heights.
@@ -62,20 +134,45 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
         case Arm::Glove:
         case Arm::Mitten:
         case Arm::Gauntlet:
+            art.line = GLOVE_LINE;
             art.fillLayer(1, st.main, forearmBand(arm == Arm::Gauntlet ? 6 : 11.5, 16, arm == Arm::Gauntlet ? 1.6 : 0.9));
             if (arm == Arm::Gauntlet) art.fillLayer(s2, st.second, forearmBand(6, 8.5, 1.7), false);
             break;
         case Arm::Watch: {
-            // Watches differ in their strap's width and their face: round,
-            // square or a big sports dial.
-            const int face = st.detail({3, 3}, 0), strapWidth = st.detail({3, 3}, 1);
-            art.fillLayer(1, st.main, forearmBand(11.9 - 0.5 * strapWidth, 13.6 + 0.5 * strapWidth, 0.7), false);
-            const double r = face == 2 ? 3.3 : 2.6;
-            const Outline dial = face == 1 ? K::poly({{-3, 10.2}, {2, 10.2}, {2, 15.2}, {-3, 15.2}}) : K::ellipse(-0.5, 12.7, r, r, 16);
-            art.fillLayer(s2, st.saysAny({"gold"}) ? 0xE8C04A : 0xC9D1D9, dial, false);
-            art.details = [r](ShapeArt& a) {
-                a.fill(Palette::WHITE).outline(0.7).circle(-0.5, 12.7, r - 0.9);
-                a.noFill().outline(0.5).polyline({{-0.5, 12.7}, {-0.5, 11.6}}).polyline({{-0.5, 12.7}, {0.4, 12.9}});
+            // Watches differ in their face (round, square, a big sports dial
+            // with a bezel, a small dress face) and in their strap (a band, a
+            // wide leather strap, a bracelet of links, a woven band).
+            const WatchLook w = watchLookOf(st);
+            const double half = w.strap == WatchLook::Strap::Wide ? 2.6 : w.strap == WatchLook::Strap::Links ? 1.2 : 1.7;
+            const double mid = 12.75;
+            const Outline strap = forearmBand(mid - half, mid + half, 0.7);
+            art.fillLayer(1, st.main, strap, false);
+            const double r = w.face == WatchLook::Face::Sports ? 3.4 : w.face == WatchLook::Face::Small ? 2.0 : 2.7;
+            const Outline dial = w.face == WatchLook::Face::Square ? K::poly({{-3.2, 10.0}, {2.2, 10.0}, {2.2, 15.4}, {-3.2, 15.4}})
+                                                                   : K::ellipse(-0.5, 12.7, r, r, 16);
+            const bool gold = st.saysAny({"gold", "formal"}) || w.face == WatchLook::Face::Small;
+            art.fillLayer(2, gold ? 0xE8C04A : 0xC9D1D9, dial, false);  // in metal unless the row tints it
+            art.details = [r, w, strap, half, mid](ShapeArt& a) {
+                using S = WatchLook::Strap;
+                a.noFill().outline(0.5, Palette::INK, 0.7);
+                if (w.strap == S::Links)
+                    for (double x = strap.minX() + 1.1; x < strap.maxX(); x += 1.6) a.polyline({{x, mid - half}, {x, mid + half}});
+                if (w.strap == S::Woven)
+                    for (double x = strap.minX() + 0.6; x < strap.maxX(); x += 1.4)
+                        a.polyline({{x, mid - half}, {x + 1.2, mid + half}}).polyline({{x + 1.2, mid - half}, {x, mid + half}});
+                if (w.strap == S::Wide)
+                    for (const double y : {mid - half + 0.7, mid + half - 0.7}) a.polyline({{strap.minX() + 0.6, y}, {strap.maxX() - 0.6, y}});
+                const double face = w.face == WatchLook::Face::Sports ? r - 1.3 : r - 1.0;  // inside a bezel that shows
+                a.fill(Palette::WHITE).outline(0.7).circle(-0.5, 12.7, face);
+                if (w.face == WatchLook::Face::Sports) {
+                    a.noFill().outline(0.5);
+                    for (int i = 0; i < 4; ++i) {
+                        const double t = i * 1.5708;
+                        a.polyline({{-0.5 + std::cos(t) * (r - 0.3), 12.7 + std::sin(t) * (r - 0.3)},
+                                    {-0.5 + std::cos(t) * (r - 1.0), 12.7 + std::sin(t) * (r - 1.0)}});
+                    }
+                }
+                a.noFill().outline(0.5).polyline({{-0.5, 12.7}, {-0.5, 12.7 - face * 0.7}}).polyline({{-0.5, 12.7}, {-0.5 + face * 0.5, 12.9}});
             };
             return art;
         }
@@ -102,8 +199,10 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
             break;
         }
         case Arm::Ring:
-            // A ring's wrist piece: a fine chain.
+            // A ring's wrist piece: a fine chain, or a charm bracelet with a
+            // charm in the stone's colour.
             art.fillLayer(1, st.main, forearmBand(13, 13.9, 0.6), false);
+            if (ringLookOf(st).charm) art.fillLayer(2, st.second, K::ellipse(0.5, 15.2, 1.1, 1.1, 10), false);
             art.line = 1.0;
             break;
         case Arm::Wristband:
@@ -162,23 +261,37 @@ PieceArt handPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm arm, 
     const auto& hp = BodyTemplate::handPoints(shape);
     if (arm == Arm::Ring) {
         // A band across a finger, a little short of the fingertip; on the
-        // palm side only the band's inner curve shows.
+        // palm side only the band's inner curve shows. Rings differ in
+        // their metal and in what the band carries.
+        const RingLook ring = ringLookOf(st);
         const Point at = hp.palm + (hp.fingertip - hp.palm) * 0.45;
-        const std::uint32_t metal = st.saysAny({"gold", "signet"}) ? 0xE8C04A : 0xC9D1D9;
-        art.fillLayer(1, metal, K::ellipse(at.x, at.y, 2.4, 1.1, 14), false);
+        const std::uint32_t metal = ring.metal == 1 ? 0xE8C04A : ring.metal == 2 ? 0xE3A48C : 0xC9D1D9;
+        art.fillLayer(1, metal, K::ellipse(at.x, at.y, 2.4, ring.stone == RingLook::Stone::None ? 1.1 : 1.3, 14), false);
         art.line = 0.9;
-        if (frame != 12 && (st.saysAny({"signet"}) || st.variant(2) == 0))
-            art.fillLayer(row.tints(2) ? 2 : 1, st.second, K::ellipse(at.x - 0.6, at.y, 1.3, 1.3, 10), false);
+        if (frame == 12) return art;
+        switch (ring.stone) {
+            case RingLook::Stone::Gem: art.fillLayer(2, st.second, K::ellipse(at.x - 0.6, at.y, 1.4, 1.4, 10), false); break;
+            case RingLook::Stone::Big: art.fillLayer(2, st.second, K::ellipse(at.x - 0.6, at.y - 0.4, 2.2, 2.2, 12), false); break;
+            case RingLook::Stone::Signet:
+                art.fillLayer(2, st.second, K::poly({{at.x - 2.4, at.y - 1.6}, {at.x + 1.2, at.y - 1.6}, {at.x + 1.2, at.y + 1.6},
+                                                     {at.x - 2.4, at.y + 1.6}}), false);
+                break;
+            case RingLook::Stone::Stripe:
+                art.fillLayer(2, st.second, K::ellipse(at.x, at.y, 2.4, 0.45, 12), false);
+                break;
+            case RingLook::Stone::None: break;
+        }
         return art;
     }
     if (arm == Arm::Mitten) {
         // A mitten: one rounded pouch for the fingers, the thumb apart.
-        const Outline hand = BodyTemplate::offset(BodyTemplate::hand(shape), 1.5);
+        const Outline hand = BodyTemplate::offset(BodyTemplate::hand(shape), 2.2);  // puffy, past the fingers
         Outline pouch;
         for (size_t i = 0; i < hand.points.size(); i += std::max<size_t>(1, hand.points.size() / 9))
             pouch.points.push_back(hand.points[i]);
         const Outline mitten = BodyTemplate::below(BodyTemplate::smooth(pouch.points, 1.0), -1.5);
         art.fillLayer(1, st.main, mitten);
+        art.line = GLOVE_LINE;
         // Knitted ribs round the wrist.
         const Outline rib = K::slice(mitten, -1.5, 2.2);
         art.fillLayer(row.tints(2) ? 2 : 1, st.second, rib, false);
@@ -192,27 +305,83 @@ PieceArt handPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm arm, 
     // the bare hand, drawn in the glove's shade.
     const Outline glove = BodyTemplate::below(BodyTemplate::offset(BodyTemplate::hand(shape), 0.6), -1.5);
     art.fillLayer(1, st.main, glove);
+    art.line = GLOVE_LINE;
+    const GloveLook look = gloveLookOf(st);
+    // Trims take the second colour, or a fixed one of their own when the
+    // row tints only the first, so they still show on a tinted glove.
+    const int s2 = 2;
+    if (look.back == GloveLook::Back::Pattern) {
+        GarmentStyle pst = st;
+        if (!patterned(pst)) pst.pattern = GarmentStyle::Pattern::Checks;
+        art.layers.push_back({1, st.main, [glove, pst](ShapeArt& a, const Tone& t) { K::pattern(a, glove, pst, t, 0.7); }});
+    }
     const auto& creases = BodyTemplate::handCreases(shape);
     art.layers.push_back({1, st.main, [creases](ShapeArt& a, const Tone& t) {
                               a.noFill().outline(1.1, t.deep);
                               for (const auto& c : creases) a.path(Outline{c}.svgPolyline());
                           }});
-    // A stitched seam across the back of the hand, and a knuckle patch on
-    // riding and sports gloves.
-    art.details = [hp](ShapeArt& a) {
-        a.noFill().outline(0.6, Palette::INK, 0.7).polyline({hp.wrist + Point{-3, 3}, hp.wrist + Point{3, 3.2}});
-    };
-    if (st.saysAny({"rider", "athletic"})) {
-        const Point c = hp.palm + Point{1.2, 0.5};
-        art.fillLayer(row.tints(2) ? 2 : 1, st.second, K::ellipse(c.x, c.y, 3, 2.2, 14), false);
+    // Along the hand, from the wrist to the fingertip, and across it.
+    const Point toTip = hp.fingertip - hp.wrist;
+    const Point along = toTip * (1 / std::max(1e-6, std::hypot(toTip.x, toTip.y)));
+    const Point across{-along.y, along.x};
+    if (look.back == GloveLook::Back::Knuckles) {
+        // A padded patch across the knuckles.
+        const Point c = hp.palm + (hp.fingertip - hp.palm) * 0.25;
+        const Outline patch = K::smooth({c + across * 3.6 + along * -1.4, c + across * 3.6 + along * 1.4,
+                                         c + across * -3.6 + along * 1.4, c + across * -3.6 + along * -1.4}, 0.5);
+        art.fillLayer(s2, 0x3A2E2A, patch, false);
     }
+    if (look.wrist == GloveLook::Wrist::Band) art.fillLayer(s2, st.second, K::slice(glove, -1.5, 2.2), false);
+    if (look.wrist == GloveLook::Wrist::Strap)
+        art.fillLayer(s2, 0x3A2E2A, K::slice(glove, 1.2, 3.4), false);
+    art.details = [hp, look, along, across](ShapeArt& a) {
+        a.noFill().outline(0.6, Palette::INK, 0.7);
+        if (look.back == GloveLook::Back::Points) {
+            // Three stitched lines down the back of the hand, as dress gloves have.
+            for (const double k : {-1.6, 0.0, 1.6}) {
+                const Point from = hp.wrist + along * 3.2 + across * k;
+                a.polyline({from, from + along * 3.4});
+            }
+        } else {
+            a.polyline({hp.wrist + Point{-3, 3}, hp.wrist + Point{3, 3.2}});  // a seam across the back
+        }
+        if (look.wrist == GloveLook::Wrist::Strap) {
+            // The strap's snap.
+            const Point snap = hp.wrist + along * 2.3 + across * 2.2;
+            a.fill(0xC9D1D9).outline(0.5).circle(snap.x, snap.y, 0.9);
+        }
+    };
     return art;
 }
 
-PieceArt cuffPiece(const ClothingBodyRow& row, const GarmentStyle& st) {
+PieceArt cuffPiece(const GarmentStyle& st) {
     PieceArt art;
-    art.fillLayer(1, st.main, K::smooth({{-5.6, -3}, {0, -3.5}, {5.6, -3}, {5.6, 1.5}, {0, 2}, {-5.6, 1.5}}, 1));
-    art.fillLayer(row.tints(2) ? 2 : 1, st.second, K::poly({{-5.6, -1}, {5.6, -1}, {5.6, 0.2}, {-5.6, 0.2}}), false);
+    const int s2 = 2;  // the trim's own colour even when only the first is tinted
+    switch (gloveLookOf(st).cuff) {
+        case GloveLook::Cuff::Fluffy: {
+            // A soft trim round the wrist, scalloped top and bottom.
+            std::vector<Point> p;
+            for (int i = 0; i <= 6; ++i) p.push_back({-6.2 + 12.4 * i / 6, i % 2 ? -4.4 : -3.2});
+            for (int i = 6; i >= 0; --i) p.push_back({-6.2 + 12.4 * i / 6, i % 2 ? 3.0 : 1.8});
+            art.fillLayer(s2, 0xF4F1E8, BodyTemplate::smooth(p, 0.6));
+            break;
+        }
+        case GloveLook::Cuff::Fringe: {
+            // A band with a fringe hanging from it.
+            art.fillLayer(1, st.main, K::poly({{-5.6, -3}, {5.6, -3}, {5.6, 0}, {-5.6, 0}}));
+            for (int i = 0; i < 5; ++i) {
+                const double x = -4.8 + 2.4 * i;
+                art.fillLayer(s2, st.second, K::poly({{x - 0.8, -0.2}, {x + 0.8, -0.2}, {x + 0.5, 4.2}, {x - 0.5, 4.2}}), false);
+            }
+            break;
+        }
+        case GloveLook::Cuff::Turned:
+        default:
+            art.fillLayer(1, st.main, K::smooth({{-5.6, -3}, {0, -3.5}, {5.6, -3}, {5.6, 1.5}, {0, 2}, {-5.6, 1.5}}, 1));
+            art.fillLayer(s2, st.second, K::poly({{-5.6, -1}, {5.6, -1}, {5.6, 0.2}, {-5.6, 0.2}}), false);
+            art.details = [](ShapeArt& a) { a.fill(0xC9D1D9).outline(0.5).circle(3.6, -0.4, 1.0); };  // its button
+            break;
+    }
     return art;
 }
 
@@ -233,7 +402,7 @@ void ArmArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
         return;
     }
     K::emit(s, row, st, 1, [&](int) {
-        if (sx == "_cuff") return cuffPiece(row, st);
+        if (sx == "_cuff") return cuffPiece(st);
         if (sx.rfind("_upperarm", 0) == 0) return upperarmPiece(row, st, arm);
         return forearmPiece(row, st, arm, sx);
     });

@@ -25,6 +25,7 @@ std::string ClothingBodySymbols::kindOf(const ClothingBodyRow& row) {
     // kinds never do.
     if (row.slot == "acca") return AccessoryArt::kindOf(row);
     if (row.slot == "accc") return ArmArt::kindOf(row);
+    if (row.slot == "shoes") return ShoeArt::kindOf(row);
     if (row.slot == "shirt" || row.slot == "jacket" || row.slot == "pants" || row.slot == "accb") return "";
     return GarmentStyle::of(row).words;
 }

@@ -6,6 +6,7 @@
 #include "art/SymbolBuilder.h"
 #include "art/symbols/clothing_body/DecalMotifs.h"
 #include "art/symbols/clothing_body/LowerArt.h"
+#include "art/symbols/clothing_body/TopArt.h"
 
 namespace art::symbols::clothing_body {
 
@@ -56,11 +57,25 @@ DecalArt::Placement DecalArt::placement(const ClothingBodyRow& row) {
         return {{-1.5, -25}, 8};
     }
     if (row.slot == "jacket") {
-        // A jacket's front panel: high on a cropped one, on the breast of
-        // the rest; a poncho or cape is one piece, printed whole.
+        // A poncho or cape is one piece, printed whole.
         if (says(words, {"poncho", "cape", "cloak"})) return {{-3, -17.5}, 18};
-        if (row.has(ClothingBodyRow::CROPPED_JACKET) || says(words, {"bolero", "shrug"})) return {{-12, -28}, 8.5};
-        return {{-10.5, -21.5}, 11};
+        // The rest: on the breast of the jacket's front panel (high on a
+        // cropped one), inside the panel where it crosses that line, so the
+        // motif never spills over the opening onto the shirt.
+        const bool cropped = row.has(ClothingBodyRow::CROPPED_JACKET) || says(words, {"bolero", "shrug"});
+        const Placement wanted = cropped ? Placement{{-12, -28}, 8.5} : Placement{{-10.5, -21.5}, 11};
+        // Near the wanted line, a little smaller where the panel is narrow.
+        for (const double k : {1.0, 0.85, 0.7})
+            for (const double dy : {0.0, 1.5, -1.5, 3.0, -3.0, 4.5, 6.0}) {
+                const double size = wanted.size * k, y = wanted.centre.y + dy;
+                double l0 = 0, r0 = 0, l1 = 0, r1 = 0;
+                if (!TopArt::frontSpan(row, y - size / 2, l0, r0) || !TopArt::frontSpan(row, y + size / 2, l1, r1)) continue;
+                const double left = std::max(l0, l1) + 1.2, right = std::min(r0, r1) - 1.2;
+                if (right - left < size) continue;
+                // Close to the opening: the arm hangs over the panel's outer edge.
+                return {{std::min(wanted.centre.x + 2, right - size / 2), y}, size};
+            }
+        return wanted;
     }
     if (splitFront(words)) return {{-8.6, -21}, 12.5};
     return {{-3, -17.5}, 20};

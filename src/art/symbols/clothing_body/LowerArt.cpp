@@ -204,10 +204,14 @@ void LowerArt::drawBelt(const ClothingBodyRow& row, SymbolBuilder& s) {
     const double y = beltY(g, row.suffix);
     const bool sash = st.says("sash");
     const bool studded = st.says("studded");
-    // The details that set one belt apart from another: its buckle's shape,
-    // its width, the holes or stitching along it and the strap's tip.
-    const auto d = [&st](std::size_t k) { return st.detail({3, 2, 3, 2}, k); };
-    const double halfH = (sash ? 2.6 : K::BELT_HALF_HEIGHT) - 0.35 * d(1);
+    // The details that set one belt apart from another. What marks the strap
+    // comes first, as the hands hang over the buckle in most poses: holes,
+    // stitched edges, studs, a keeper loop or a weave; then its width, the
+    // buckle's shape and the strap's tip.
+    const auto d = [&st](std::size_t k) { return st.detail({6, 2, 3, 2}, k); };
+    enum class Marks { None, Holes, Stitched, Studs, Keeper, Woven };
+    const Marks marks = sash ? Marks::None : static_cast<Marks>(d(0));
+    const double halfH = (sash ? 2.6 : K::BELT_HALF_HEIGHT) - 0.5 * d(1);
     // A belt is a band round the figure at its line, a little wider than the
     // pants or skirt it holds.
     const double off = row.suffix == "_high" ? 3.0 : 2.4;
@@ -234,13 +238,13 @@ void LowerArt::drawBelt(const ClothingBodyRow& row, SymbolBuilder& s) {
         // a decal carries it on a plate buckle with a frame round it; a sash
         // is knotted off the middle.
         const bool plate = row.has(ClothingBodyRow::DECAL) && !sash;
-        const double buckleX = sash ? 3.5 * (d(0) - 1) : (plate ? -1.5 : 0);
+        const double buckleX = sash ? 3.5 * ((d(0) + d(2)) % 3 - 1) : (plate ? -1.5 : 0);
         const double bw = sash ? 4 : (plate ? 7.6 : 4.4), bh = halfH + (plate ? 3.6 : 1.5);
-        const double knot = 2.5 * d(2);  // how far a sash's ends hang
+        const double knot = 2.5 * (d(0) % 3);  // how far a sash's ends hang
         const Outline buckle = sash ? K::smooth({{buckleX - 4, y - 3}, {buckleX + 4, y - 2}, {buckleX + 5, y + 8 + knot},
                                                  {buckleX + 1, y + 10 + knot}, {buckleX - 1.5, y + 4}})
-                                    : d(0) == 1 ? K::ellipse(buckleX, y, bw + 0.4, bh, 20)
-                                    : d(0) == 2 ? K::poly({{buckleX - bw, y - bh + 1}, {buckleX, y - bh}, {buckleX + bw, y - bh + 1},
+                                    : d(2) == 1 ? K::ellipse(buckleX, y, bw + 0.4, bh, 20)
+                                    : d(2) == 2 ? K::poly({{buckleX - bw, y - bh + 1}, {buckleX, y - bh}, {buckleX + bw, y - bh + 1},
                                                            {buckleX + bw, y + bh - 1}, {buckleX, y + bh}, {buckleX - bw, y + bh - 1}})
                                                 : K::smooth({{buckleX - bw, y - bh}, {buckleX + bw, y - bh}, {buckleX + bw, y + bh},
                                                              {buckleX - bw, y + bh}}, 0.6);
@@ -257,18 +261,43 @@ void LowerArt::drawBelt(const ClothingBodyRow& row, SymbolBuilder& s) {
                                       a.noOutline().fill(t.base).path(tip.svgPath());
                                   }});
         }
+        // The strap's marks, where they show: left of the buckle.
+        const double markTo = buckleX - bw - 1;
+        const Outline keeper = K::poly({{markTo - 4.2, y - halfH - 0.8}, {markTo - 1.8, y - halfH - 0.8},
+                                        {markTo - 1.8, y + halfH + 0.8}, {markTo - 4.2, y + halfH + 0.8}});
+        if (marks == Marks::Keeper) {
+            art.silhouettes.push_back(keeper);
+            art.layers.push_back({1, st.main, [keeper](ShapeArt& a, const Tone& t) {
+                                      a.noOutline().fill(t.deep).path(keeper.svgPath());
+                                  }});
+        }
         art.details = [=](ShapeArt& a) {
             a.noFill().outline(1.0).path(buckle.svgPath());
             if (!sash) a.noFill().outline(0.9).roundRect(buckleX - bw + 1.3, y - bh + 1.2, 2 * bw - 2.6, 2 * bh - 2.4, 0.6);
             if (!sash && !plate) a.noFill().outline(1.0).polyline({{buckleX, y - 0.8}, {buckleX + bw - 1.2, y - 0.8}});  // prong
-            if (!sash && d(2) == 1) {
-                a.fill(Palette::INK).noOutline();
-                for (double x = -16; x <= -8; x += 2.6) a.circle(x, y, 0.55);  // holes
-            } else if (!sash && d(2) == 2) {
-                a.noFill().outline(0.7, Palette::INK, 0.6);
-                double l, r;
-                if (K::span(band, y - halfH + 0.8, l, r)) a.polyline({{l + 1, y - halfH + 0.8}, {buckleX - bw - 0.5, y - halfH + 0.8}});
-                if (K::span(band, y + halfH - 0.8, l, r)) a.polyline({{l + 1, y + halfH - 0.8}, {buckleX - bw - 0.5, y + halfH - 0.8}});
+            double l, r;
+            switch (marks) {
+                case Marks::Holes:
+                    a.fill(Palette::INK).noOutline();
+                    for (double x = markTo - 9; x <= markTo - 1; x += 2.6) a.circle(x, y, 0.6);
+                    break;
+                case Marks::Stitched:
+                    a.noFill().outline(0.7, Palette::INK, 0.6);
+                    for (const double sy : {y - halfH + 0.8, y + halfH - 0.8})
+                        if (K::span(band, sy, l, r)) a.polyline({{l + 1, sy}, {markTo + 0.5, sy}});
+                    break;
+                case Marks::Studs:
+                    if (studded) break;
+                    a.fill(0xD8DDE3).outline(0.6);
+                    for (double x = markTo - 1.5; x > markTo - 14; x -= 3.4) a.circle(x, y, 1.0);
+                    break;
+                case Marks::Keeper: a.noFill().outline(0.8).path(keeper.svgPath()); break;
+                case Marks::Woven:
+                    a.noFill().outline(0.6, Palette::INK, 0.55);
+                    if (K::span(band, y, l, r))
+                        for (double x = l + 1.2; x < markTo; x += 1.8) a.polyline({{x, y - halfH + 0.5}, {x + 1.2, y + halfH - 0.5}});
+                    break;
+                case Marks::None: break;
             }
             if (studded) {
                 a.fill(0xD8DDE3).outline(0.6);

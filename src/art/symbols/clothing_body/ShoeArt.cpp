@@ -37,18 +37,31 @@ struct Look {
     bool beads = false;         // beaded sandal straps
     bool tStrap = false;        // a sandal strap down the middle of the foot
     double shaft = 0;           // how far a boot or high-top rises above the ankle
+    // Loafers: what sits over the instep.
+    enum class Vamp { Penny, Tassel, Bit, Fringe, Plain } vamp = Vamp::Penny;
+    bool whiteSole = false;     // a sporty loafer's rubber sole
+    bool topline = false;       // a trim-coloured band round the opening
+    // High-tops: a trim-coloured band round the top of the shaft, and what
+    // marks the ankle: a round patch, a star, or a stripe up the heel.
+    bool collarBand = false;
+    enum class Ankle { Patch, Star, HeelStripe } ankle = Ankle::Patch;
 };
+
+Shoe familyOf(const ClothingBodyRow& row, const GarmentStyle& st) {
+    if (row.has(ClothingBodyRow::SANDALS) || st.says("sandals")) return Shoe::Sandal;
+    if (st.says("high-tops")) return Shoe::HighTop;
+    if (st.says("boots")) return Shoe::Boot;
+    if (st.says("loafers")) return Shoe::Loafer;
+    if (st.says("flats")) return Shoe::Flat;
+    if (st.says("heels")) return Shoe::Heel;
+    if (st.says("oxfords")) return Shoe::Oxford;
+    if (st.says("slip-ons")) return Shoe::SlipOn;
+    return Shoe::Sneaker;
+}
 
 Look lookOf(const ClothingBodyRow& row, const GarmentStyle& st) {
     Look l;
-    if (row.has(ClothingBodyRow::SANDALS) || st.says("sandals")) l.kind = Shoe::Sandal;
-    else if (st.says("high-tops")) l.kind = Shoe::HighTop;
-    else if (st.says("boots")) l.kind = Shoe::Boot;
-    else if (st.says("loafers")) l.kind = Shoe::Loafer;
-    else if (st.says("flats")) l.kind = Shoe::Flat;
-    else if (st.says("heels")) l.kind = Shoe::Heel;
-    else if (st.says("oxfords")) l.kind = Shoe::Oxford;
-    else if (st.says("slip-ons")) l.kind = Shoe::SlipOn;
+    l.kind = familyOf(row, st);
     switch (l.kind) {
         case Shoe::Sneaker:
             l.laces = true;
@@ -64,6 +77,8 @@ Look lookOf(const ClothingBodyRow& row, const GarmentStyle& st) {
             l.laces = true;
             l.shaft = 7;
             l.strap = st.saysAny({"rider"});
+            l.collarBand = st.detail({2, 3}, 0) == 1;
+            l.ankle = static_cast<Look::Ankle>(st.detail({2, 3}, 1));
             break;
         case Shoe::Boot:
             l.shaft = 11 + st.variant(2) * 2;
@@ -73,9 +88,19 @@ Look lookOf(const ClothingBodyRow& row, const GarmentStyle& st) {
             l.zip = st.saysAny({"metallic"});
             break;
         case Shoe::Loafer:
+            // Penny, tassel, horse-bit, kiltie fringe or plain; the name's
+            // words first, the art's number for the rest.
             l.soleTop = 2.6;
-            l.tassel = st.saysAny({"preppy", "tropical", "festival"});
-            l.strap = !l.tassel;
+            l.vamp = static_cast<Look::Vamp>(st.look % 5);
+            if (st.saysAny({"preppy", "penny"})) l.vamp = Look::Vamp::Penny;
+            if (st.saysAny({"tropical", "tassel"})) l.vamp = Look::Vamp::Tassel;
+            if (st.saysAny({"sleek", "dress"})) l.vamp = Look::Vamp::Bit;
+            if (st.saysAny({"festival", "fringe", "kiltie"})) l.vamp = Look::Vamp::Fringe, l.soleTop = 1.9;
+            if (st.saysAny({"athletic", "lightweight", "sport"})) l.vamp = Look::Vamp::Plain;
+            if (st.saysAny({"athletic", "sport"})) l.whiteSole = true, l.soleTop = 1.2;
+            if (st.saysAny({"lightweight"})) l.soleTop = 3.1, l.topline = true;
+            l.tassel = l.vamp == Look::Vamp::Tassel;
+            l.strap = l.vamp == Look::Vamp::Penny;
             break;
         case Shoe::Flat:
             l.soleTop = st.saysAny({"chunky"}) ? 0.4 : 2.9;
@@ -105,9 +130,8 @@ Outline onFrame(const Outline& o, int frame) {
     return o;
 }
 
-// The part of an outline left (or right) of a vertical line.
+// The part of an outline left of a vertical line.
 Outline leftOf(const Outline& o, double x) { return BodyTemplate::above(o.rotated(90), x).rotated(-90); }
-Outline rightOf(const Outline& o, double x) { return BodyTemplate::below(o.rotated(90), x).rotated(-90); }
 
 // A band of width `w` along a line from a to b.
 Outline band(Point a, Point b, double w) {
@@ -163,7 +187,7 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
     Outline sock;
     const int s2 = row.tints(2) ? 2 : 1, s3 = row.tints(3) ? 3 : s2;
     const bool darkSole = l.kind == Shoe::Boot || l.kind == Shoe::Loafer || l.kind == Shoe::Oxford || l.kind == Shoe::Heel;
-    const std::uint32_t soleColor = l.gumSole ? 0xB07A45 : darkSole ? 0x3A2E2A : 0xF4F1E8;
+    const std::uint32_t soleColor = l.gumSole ? 0xB07A45 : darkSole && !l.whiteSole ? 0x3A2E2A : 0xF4F1E8;
 
     // How high the upper comes round the foot.
     double cut = -6.6;
@@ -224,13 +248,24 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
             }
             if (l.padded) trim(K::smooth({{-4.6, -8.2}, {3.6, -8.2}, {5.6, -6}, {-4, -5.4}}), st.second);
             if (l.strap) trim(band({-3.6, -10.8}, {5.8, -7.4}, 2), st.second);
+            if (l.collarBand) trim(K::slice(K::smooth({{-5, -12.5}, {5.4, -12.9}, {7.2, -4}, {6.6, 1}, {-5.6, -1.2}}), -13.2, -10.6),
+                                   st.second);
+            if (l.ankle == Look::Ankle::HeelStripe) trim(band({5.6, -11.4}, {6.4, 0.4}, 2.4), st.second);
             break;
         case Shoe::Boot: trim(K::slice(K::smooth({{-5, -5.5 - l.shaft}, {5.4, -5.9 - l.shaft}, {7.2, -4}, {6.6, 1}, {-5.6, -1.2}}),
                                        -6 - l.shaft, -3.6 - l.shaft), st.second); break;
         case Shoe::Loafer:
-            // The moccasin apron over the toes, and the penny strap.
-            trim(K::ellipse(-10.2, -2.2, 4.4, 2.2, 20), st.second);
+            // The moccasin apron over the toes, and the penny strap or the
+            // fringed flap across the instep.
+            // A kiltie's apron is in the shoe's own colour, under its flap.
+            if (l.vamp != Look::Vamp::Fringe) trim(K::ellipse(-10.2, -2.2, 4.4, 2.2, 20), st.second);
             if (l.strap) trim(band({-7.8, -3.8}, {-5, -2.2}, 1.8), st.second);
+            if (l.vamp == Look::Vamp::Fringe) {
+                std::vector<Point> flap = {{-8.8, -4.6}, {-3.6, -5.2}};
+                for (int i = 6; i >= 0; --i) flap.push_back({-8.8 + 5.2 * i / 6, (i % 2 ? -0.6 : -1.6) - 0.1 * i});
+                trim(Outline{flap}, st.second);
+            }
+            if (l.topline) trim(K::slice(upper, cut, cut + 1.3), st.second);
             break;
         case Shoe::Flat:
             if (l.strap) trim(band({-4, -5.6}, {0.8, 2.4}, 1.8), st.second);
@@ -259,8 +294,17 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
         if (l.lugs) for (double x = -12; x < 6; x += 2.4) line({{x, 5.4}, {x, 4.2}});
         switch (l.kind) {
             case Shoe::HighTop: {
-                const Outline patch = onFrame(K::ellipse(3, -8.8, 1.9, 1.9, 12), frame);
-                a.fill(Palette::WHITE).outline(0.7).path(patch.svgPath());
+                if (l.ankle == Look::Ankle::Patch) {
+                    const Outline patch = onFrame(K::ellipse(3, -8.8, 1.9, 1.9, 12), frame);
+                    a.fill(Palette::WHITE).outline(0.7).path(patch.svgPath());
+                } else if (l.ankle == Look::Ankle::Star) {
+                    std::vector<Point> star;
+                    for (int i = 0; i < 10; ++i) {
+                        const double t = -1.5708 + i * 0.6283, r = i % 2 ? 1.1 : 2.6;
+                        star.push_back({2.6 + r * std::cos(t), -7.6 + r * std::sin(t)});
+                    }
+                    a.fill(Palette::WHITE).outline(0.6).path(onFrame(Outline{star}, frame).svgPath());
+                }
                 a.noFill().outline(0.8);
                 break;
             }
@@ -274,6 +318,11 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
                     a.fill(0x3A2E2A).outline(0.6);
                     a.path(onFrame(K::ellipse(-7.2, -2.2, 0.9, 1.3, 10), frame).svgPath());
                     a.path(onFrame(K::ellipse(-5.6, -2.6, 0.9, 1.3, 10), frame).svgPath());
+                    a.noFill().outline(0.8);
+                }
+                if (l.vamp == Look::Vamp::Bit) {
+                    // The horse-bit: a gold bar across the instep.
+                    a.fill(0xE8C65A).outline(0.6).path(onFrame(band({-8.4, -4.2}, {-4.2, -4.8}, 1.4), frame).svgPath());
                     a.noFill().outline(0.8);
                 }
                 break;
@@ -309,6 +358,10 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
 }
 
 }  // namespace
+
+std::string ShoeArt::kindOf(const ClothingBodyRow& row) {
+    return std::to_string(static_cast<int>(familyOf(row, GarmentStyle::of(row))));
+}
 
 void ShoeArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
     const GarmentStyle st = GarmentStyle::of(row);

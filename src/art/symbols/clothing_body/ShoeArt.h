@@ -10,6 +10,8 @@ class ShoeArt {
 public:
     ShoeArt() = delete;
     static void draw(const ClothingBodyRow& row, SymbolBuilder& s);
+    // The shoe's family (a sneaker, a loafer...), for numbering art names apart.
+    static std::string kindOf(const ClothingBodyRow& row);
 };
 
 }  // namespace art::symbols::clothing_body

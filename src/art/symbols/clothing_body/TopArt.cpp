@@ -127,6 +127,17 @@ Details detailsOf(const GarmentStyle& st) {
     return {d(0), d(1), d(2), d(3), d(4)};
 }
 
+// How big a patterned top's stripes, checks or dots are drawn: it follows
+// the neckline's detail, which the chin mostly hides, so that siblings
+// that differ there still tell apart.
+double patternScale(const GarmentStyle& st) {
+    static constexpr double SCALES[] = {1.0, 0.8, 1.3};
+    return SCALES[detailsOf(st).neck];
+}
+
+// Where a polo's placket ends: polos differ in how far it runs below the chin.
+double placketEnd(const GarmentStyle& st) { return K::CHIN_Y + 7 + 3 * detailsOf(st).neck; }
+
 void buttonRow(ShapeArt& a, double x, double y0, double y1, int n) {
     a.fill(Palette::WHITE).outline(1.0);
     for (int i = 0; i < n; ++i) a.circle(x, y0 + (y1 - y0) * (n == 1 ? 0 : static_cast<double>(i) / (n - 1)), 0.9);
@@ -223,6 +234,9 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
     return {tc, tc.hemY};
 }
 
+// Half the width of an open jacket's opening.
+double openingGap(Cut cut) { return cut == Cut::Cardigan || cut == Cut::Blazer ? 3 : 3.6; }
+
 // The front opening of an open jacket: the panels either side of a gap
 // down the middle, which shows the shirt.
 std::vector<Outline> frontPanels(const Outline& body, double gap) {
@@ -246,8 +260,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     // Open jackets are two panels; everything else one piece.
     std::vector<Outline> parts;
     if (open) {
-        const double gap = cut == Cut::Cardigan || cut == Cut::Blazer ? 3 : 3.6;
-        parts = frontPanels(body, gap);
+        parts = frontPanels(body, openingGap(cut));
     } else {
         parts = {body};
     }
@@ -274,7 +287,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             const GarmentStyle style = st;
             for (const Outline& p : parts)
                 art.layers.push_back({s2, st.second, [p, style, slot2](ShapeArt& a, const Tone& t) {
-                                          K::pattern(a, p, style, slot2 ? Tone{t.base, t.base, t.base} : t);
+                                          K::pattern(a, p, style, slot2 ? Tone{t.base, t.base, t.base} : t, patternScale(style));
                                       }});
             break;
         }
@@ -323,7 +336,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 const double t = top + 0.5, tip = top + 10;
                 addRegion(2, st.second, K::poly({{-8.5, t}, {-0.8, t + 2}, {-1.8, tip}, {-11, t + 6}}));
                 addRegion(2, st.second, K::poly({{8.5, t}, {11, t + 6}, {1.8, tip}, {0.8, t + 2}}));
-                if (cut == Cut::Polo) addRegion(2, st.second, K::sliceX(K::slice(body, top + 2, K::CHIN_Y + 9), -2.6, 2));
+                if (cut == Cut::Polo) addRegion(2, st.second, K::sliceX(K::slice(body, top + 2, placketEnd(st)), -2.6, 2));
             } else if (slot2) {
                 // Lapels or a wide collar along the opening, and flap pockets.
                 const double ny = top + tc.neckDepth;
@@ -406,6 +419,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const double hemCurve = tc.hemCurve;
     const bool closed = row.has(ClothingBodyRow::CLOSED_JACKET);
     const bool trench = st.saysAny({"trench", "belted"});
+    const double placket = placketEnd(st);
     art.details = [=](ShapeArt& a) {
         // The details that set this art apart from others of its cut.
         a.noFill().outline(1.0);
@@ -415,7 +429,8 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             const double py = std::min(hem - 9, 2.0);
             a.roundRect(-15, py, 7.5, 6, 1).roundRect(4.5, py, 7.5, 6, 1);
         } else if (!alternate && roomy && d.pocket == 2) {
-            a.polyline({{4, -26}, {10.5, -26}});                                          // a welt pocket
+            // A welt pocket on the chest side that shows past the arm.
+            a.roundRect(-13.5, -25.5, 7.5, 1.8, 0.6).polyline({{-12, -25.5}, {-11.4, -28.5}});
         } else if (!roomy && d.pocket > 0) {
             // Short or draped garments: a line of stitching along the front edge instead.
             a.outline(0.8, Palette::INK, 0.7).polyline({{-1 - 2.5 * d.pocket, top + 12}, {-1 - 2.5 * d.pocket, hem - 2}});
@@ -434,8 +449,8 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         switch (c) {
             case Cut::Polo:
                 // The placket runs down below the chin, with its buttons.
-                a.polyline({{0, neckBottom}, {0, K::CHIN_Y + 9}});
-                buttonRow(a, 1.2, K::CHIN_Y + 1.5, K::CHIN_Y + 7.5, 2 + d.neck);
+                a.polyline({{0, neckBottom}, {0, placket}});
+                buttonRow(a, 1.2, K::CHIN_Y + 1.5, placket - 1.5, 2 + d.neck);
                 break;
             case Cut::Henley:
                 a.polyline({{0, neckBottom}, {0, neckBottom + 13}});
@@ -565,7 +580,7 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
     if (second == Second::Pattern) {
         const GarmentStyle style = st;
         art.layers.push_back({slot2 ? 2 : 1, st.second, [sl, style, slot2](ShapeArt& a, const Tone& t) {
-                                  K::pattern(a, sl, style, slot2 ? Tone{t.base, t.base, t.base} : t, 0.8);
+                                  K::pattern(a, sl, style, slot2 ? Tone{t.base, t.base, t.base} : t, 0.8 * patternScale(style));
                               }});
     }
     const double bottom = sl.maxY();
@@ -612,6 +627,14 @@ PieceArt cuffPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) 
 }
 
 }  // namespace
+
+bool TopArt::frontSpan(const ClothingBodyRow& row, double y, double& left, double& right) {
+    const GarmentStyle st = GarmentStyle::of(row);
+    const Cut cut = cutOf(row, st);
+    const Outline body = K::torso(row.gender, torsoOf(row, st, cut, false).cut);
+    const Outline front = openFront(row, cut) ? frontPanels(body, openingGap(cut)).front() : body;
+    return K::span(front, y, left, right);
+}
 
 void TopArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
     const GarmentStyle st = GarmentStyle::of(row);

@@ -11,6 +11,9 @@ namespace {
 
 using K = HeadKit;
 constexpr double LINE = 2.2;
+// A moustache is small: a finer line lets its hair colour, and so its
+// shape, show instead of a dark smudge over the lip.
+constexpr double STACHE_LINE = 1.4;
 
 enum class BeardShape { Full, Goatee, Chin, Strap, Chops, Sideburns, Neck, Patch };
 
@@ -239,8 +242,8 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
     const double cx = 16, lip = 6 - 2.5 * e.open;
     const double up = 2.5 * e.smile;  // corners rise with a smile
     const double w = 10 + 3 * K::unit(seed, 4);
-    const auto blob = [&](const Points& p) { a.fill(Palette::TINT_BASE).outline(LINE).path(K::smooth(p, 0.8)); };
-    const auto poly = [&](const Points& p) { a.fill(Palette::TINT_BASE).outline(LINE).path(K::polygon(p)); };
+    const auto blob = [&](const Points& p) { a.fill(Palette::TINT_BASE).outline(STACHE_LINE).path(K::smooth(p, 0.8)); };
+    const auto poly = [&](const Points& p) { a.fill(Palette::TINT_BASE).outline(STACHE_LINE).path(K::polygon(p)); };
     switch (st) {
     case Stache::Standard:
     case Stache::Circle:
@@ -253,20 +256,23 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         break;
     case Stache::Bushy:
     case Stache::Walrus: {
-        const double h = st == Stache::Walrus ? 7 : 5;
-        blob({{cx - w - 2, lip + h * 0.6 - up}, {cx - w, lip - 4}, {cx, lip - 4.5}, {cx + w, lip - 4}, {cx + w + 2, lip + h * 0.6 - up},
-              {cx + w * 0.5, lip + h * 0.5}, {cx, lip + h * 0.3}, {cx - w * 0.5, lip + h * 0.5}});
+        // A walrus hangs down over the mouth; a bushy one is wider and
+        // rises higher, its lower edge clear of the lip.
+        const bool walrus = st == Stache::Walrus;
+        const double h = walrus ? 10 : 3, top = walrus ? 4 : 6.5, side = walrus ? 2 : 4;
+        blob({{cx - w - side, lip + h * 0.6 - up}, {cx - w, lip - top}, {cx, lip - top - 0.5}, {cx + w, lip - top},
+              {cx + w + side, lip + h * 0.6 - up}, {cx + w * 0.5, lip + h * 0.5}, {cx, lip + h * 0.3}, {cx - w * 0.5, lip + h * 0.5}});
         a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE);
         for (int i = -2; i <= 2; ++i) a.path(K::polyline({{cx + i * 3.5, lip - 2}, {cx + i * 4.0, lip + h * 0.35}}));
         break;
     }
     case Stache::Handlebar:
         blob({{cx - w, lip - up}, {cx, lip - 3}, {cx + w, lip - up}, {cx, lip}});
-        a.noFill().outline(LINE).circle(cx - w - 2, lip - 3 - up, 2.6).circle(cx + w + 2, lip - 3 - up, 2.6);
+        a.noFill().outline(STACHE_LINE + 0.6).circle(cx - w - 2, lip - 3 - up, 2.6).circle(cx + w + 2, lip - 3 - up, 2.6);
         break;
     case Stache::Pencil:
-        // A line drawn along the lip's edge, corner to corner.
-        poly({{cx - w - 1, lip - up * 0.5}, {cx, lip - 1.7}, {cx + w + 1, lip - up * 0.5}, {cx, lip - 0.7}});
+        // A fine line a little above the lip, skin showing between them.
+        poly({{cx - w - 2, lip - 5.4 - up * 0.5}, {cx, lip - 8.4}, {cx + w + 2, lip - 5.4 - up * 0.5}, {cx, lip - 6.2}});
         break;
     case Stache::Thin:
         // Two slim halves parted under the nose, their tips drooping past the corners.
@@ -286,11 +292,13 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         poly({{cx + w * 0.8, lip - up}, {cx + w * 0.8 - 2, lip + 1 - up}, {cx + w + 1, 30}, {cx + w + 2.5, 29}});
         break;
     case Stache::Toothbrush:
-        a.fill(Palette::TINT_BASE).outline(LINE).roundRect(cx - 4, lip - 4, 8, 4.5 - e.open, 1);
+        // Only as wide as the nose, and as deep as the upper lip.
+        a.fill(Palette::TINT_BASE).outline(STACHE_LINE).roundRect(cx - 3.5, lip - 4.5, 7, 6 - e.open, 0.8);
         break;
     case Stache::English:
-        poly({{cx - w - 5, lip - 2.5 - up}, {cx - 2, lip - 3}, {cx, lip - 2}, {cx + 2, lip - 3}, {cx + w + 5, lip - 2.5 - up},
-              {cx + 2, lip - 0.5}, {cx - 2, lip - 0.5}});
+        // Parted in the middle, each side drawn out level to a long fine point.
+        poly({{cx - w - 8, lip - 3.4 - up}, {cx - 2, lip - 4}, {cx, lip - 2.8}, {cx + 2, lip - 4}, {cx + w + 8, lip - 3.4 - up},
+              {cx + 2, lip - 0.8}, {cx - 2, lip - 0.8}});
         break;
     case Stache::Imperial:
         blob({{cx - w, lip - 1 - up}, {cx, lip - 3.5}, {cx + w, lip - 1 - up}, {cx, lip + 0.5}});
@@ -299,7 +307,7 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         break;
     case Stache::Lampshade:
         // Tall and trimmed square at the lip, its sides slanting in to the nose.
-        poly({{cx - w * 0.4, lip - 7.5}, {cx + w * 0.4, lip - 7.5}, {cx + w * 0.7, lip}, {cx - w * 0.7, lip}});
+        poly({{cx - w * 0.3, lip - 8}, {cx + w * 0.3, lip - 8}, {cx + w * 0.9, lip + 0.5}, {cx - w * 0.9, lip + 0.5}});
         break;
     case Stache::Brush:
         // Wide and low, past the mouth's corners, its lower edge a fringe of bristles.
@@ -311,23 +319,25 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         break;
     case Stache::Pyramid:
         // A triangle: a point under the nose, a broad base over the lip.
-        poly({{cx, lip - 7}, {cx + w * 1.05, lip + 1 - up * 0.5}, {cx - w * 1.05, lip + 1 - up * 0.5}});
+        poly({{cx, lip - 8.5}, {cx + w * 1.3, lip + 1 - up * 0.5}, {cx - w * 1.3, lip + 1 - up * 0.5}});
         break;
     case Stache::Dali:
-        poly({{cx - 4, lip - 1}, {cx - w - 1, lip - 12 - up}, {cx - 3, lip - 2.5}, {cx, lip - 2}, {cx + 3, lip - 2.5}, {cx + w + 1, lip - 12 - up},
-              {cx + 4, lip - 1}});
+        // A small body under the nose, its points waxed straight up the cheeks.
+        poly({{cx - 4, lip - 0.6}, {cx - w + 1, lip - 5}, {cx - w - 0.5, lip - 17 - up}, {cx - w + 2.2, lip - 6}, {cx - 2.5, lip - 3.4},
+              {cx, lip - 2.6}, {cx + 2.5, lip - 3.4}, {cx + w - 2.2, lip - 6}, {cx + w + 0.5, lip - 17 - up}, {cx + w - 1, lip - 5},
+              {cx + 4, lip - 0.6}});
         break;
     case Stache::Chevron:
         // A thick inverted V over the whole upper lip, its ends past the corners.
-        poly({{cx - w - 2, lip + 4 - up}, {cx, lip - 5}, {cx + w + 2, lip + 4 - up}, {cx + w - 1, lip + 4.5 - up}, {cx, lip - 0.2},
-              {cx - w + 1, lip + 4.5 - up}});
+        poly({{cx - w - 2, lip + 4 - up}, {cx, lip - 6}, {cx + w + 2, lip + 4 - up}, {cx + w - 2, lip + 4.5 - up}, {cx, lip + 1.2},
+              {cx - w + 2, lip + 4.5 - up}});
         break;
     case Stache::SoulPatch:
         break;
     }
     if (st == Stache::SoulPatch || st == Stache::Imperial) {
         const double y = 16 + 3 * e.open;
-        a.fill(Palette::TINT_BASE).outline(LINE).path(K::smooth({{cx - 2.5, y}, {cx + 2.5, y}, {cx + 1, y + 5}, {cx - 1, y + 5}}));
+        a.fill(Palette::TINT_BASE).outline(STACHE_LINE).path(K::smooth({{cx - 2.5, y}, {cx + 2.5, y}, {cx + 1, y + 5}, {cx - 1, y + 5}}));
     }
 }
 

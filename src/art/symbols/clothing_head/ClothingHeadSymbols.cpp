@@ -27,7 +27,8 @@ void drawRow(const HeadwearRow& row, SymbolBuilder& s) {
 
 }  // namespace
 
-void ClothingHeadSymbols::define(ArtLibrary& library, const std::vector<HeadwearRow>& rows) {
+void ClothingHeadSymbols::define(ArtLibrary& library, std::vector<HeadwearRow> rows) {
+    HatArt::numberSiblings(rows);
     library.defineFamily(FAMILY, rows, [](const HeadwearRow& row) { return row.name; }, drawRow);
 }
 

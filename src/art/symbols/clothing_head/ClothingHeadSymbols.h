@@ -19,7 +19,7 @@ public:
     static constexpr const char* FAMILY = "clothing_head";
 
     ClothingHeadSymbols() = delete;
-    static void define(ArtLibrary& library, const std::vector<HeadwearRow>& rows);
+    static void define(ArtLibrary& library, std::vector<HeadwearRow> rows);
 };
 
 }  // namespace art::symbols::clothing_head

@@ -369,16 +369,6 @@ Point nearest(const Points& p, Point target) {
     return best;
 }
 
-bool inside(const Points& poly, Point q) {
-    bool in = false;
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        if ((poly[i].y > q.y) != (poly[j].y > q.y) &&
-            q.x < (poly[j].x - poly[i].x) * (q.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
-            in = !in;
-    }
-    return in;
-}
-
 // Points every `step` units along a closed outline.
 Points along(const Points& p, double step) {
     Points out;
@@ -619,7 +609,7 @@ void glassArt(ShapeArt& a, const Design& d, const Tone& t, const Eyepiece& e, co
         for (int i = -4; i <= 4; ++i)
             for (int j = -4; j <= 4; ++j) {
                 const Point q = e.c + Point{i * step, j * step * 0.9};
-                if (!inside(e.glass, q + Point{-1.2, -1.2}) || !inside(e.glass, q + Point{1.2, 1.2})) continue;
+                if (!K::inside(e.glass, q + Point{-1.2, -1.2}) || !K::inside(e.glass, q + Point{1.2, 1.2})) continue;
                 const bool light = (i + j) % 2 == 0;
                 a.fill(light ? Palette::WHITE : t.deep, light ? 0.6 : 0.8).rect(q.x - 1.1, q.y - 1.1, 2.2, 2.2);
             }

@@ -568,7 +568,7 @@ void drawComb(ShapeArt& a, const Style& st) {
             a.path(K::polyline({{x + 12, top + 3}, {x + 4, (st.fringeY + top) / 2}, {x - 1, st.fringeY - 2}, {x - 3, st.fringeY}}));
         } else if (st.comb == 3) {
             const double from = st.part != 0 ? st.part : -6;
-            a.path(K::polyline({{from + 2, -46 - 2.5 * i}, {(from - 40) / 2 + 2 * i, -50 - 2 * i}, {-40 + 2.5 * i, st.fringeY - 2 - 2 * i}}));
+            a.path(K::polyline({{from + 2, -46 - 2.5 * i}, {(from - 40) / 2 + 2.0 * i, -50 - 2.0 * i}, {-40 + 2.5 * i, st.fringeY - 2 - 2 * i}}));
         }
     }
 }

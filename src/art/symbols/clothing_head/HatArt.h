@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "art/SymbolBuilder.h"
 #include "art/symbols/clothing_head/HeadKit.h"
 #include "art/symbols/clothing_head/HeadwearRow.h"
@@ -23,6 +25,9 @@ public:
     HatArt() = delete;
     static Look lookOf(const HeadwearRow& row);
     static void draw(const HeadwearRow& row, SymbolBuilder& s);
+    // Numbers each hat among the hats of its look, in the rows' order (the
+    // `sibling` of every piece of the hat).
+    static void numberSiblings(std::vector<HeadwearRow>& rows);
     // Where a decal sits on a hat of this look, and how big it is.
     static Point decalAnchor(Look look, double* size);
 };

@@ -29,6 +29,10 @@ struct HeadwearRow {
     bool fullMask = false, fullMaskAllowGlasses = false, cowl = false, partialMask = false;
     bool includesHair = false;   // shows hair of its own (`haircolor`)
     bool includesBack = false;   // has a back piece
+    // The hat's place among the catalogue's hats of its look (its main
+    // piece and its back and neck pieces alike), so that hats of one look
+    // whose words say nothing different still take different cuts.
+    int sibling = 0;
     // Face accessories.
     bool eyeMask = false;          // a mask the eyes are drawn over
     bool makeup = false;           // face paint, with eye and mouth pieces
