@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <charconv>
 #include <numbers>
@@ -283,6 +284,19 @@ std::vector<PathStep> SvgPath::parse(std::string_view data) {
         } while (up != 'Z' && in.nextIsNumber());
     }
     return out;
+}
+
+void appendPathNumber(std::string& out, double value, int decimals) {
+    char buf[64];
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (written.ec == std::errc()) {
+        out.append(buf, written.ptr);
+        return;
+    }
+    // Too wide for the buffer: far outside any drawing, but written all the same.
+    std::vector<char> wide(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, value)) + 1);
+    std::snprintf(wide.data(), wide.size(), "%.*f", decimals, value);
+    out += wide.data();
 }
 
 }  // namespace art

@@ -37,4 +37,9 @@ public:
     static std::vector<PathStep> parse(std::string_view data);
 };
 
+// Appends `value` with `decimals` digits after the point, exactly as "%.*f"
+// writes it, for path data built from computed points: a figure's art writes
+// tens of thousands of numbers, and printf costs many times more.
+void appendPathNumber(std::string& out, double value, int decimals);
+
 }  // namespace art

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/io/SharedLibrary.h"
 #include "runtime/loop/DebugConsole.h"
 #include "runtime/media/PcmAudio.h"
 #include "runtime/media/SilentSoundService.h"
@@ -23,6 +24,55 @@ namespace {
 
 constexpr int kChannels = 32;
 
+// The mixer, with the decoders and sound servers under it, loads when a
+// window run opens its audio, not with the program: a headless run never
+// plays a sound and never pays for loading them.
+struct Mixer {
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_ChannelFinished) channelFinished = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_GroupAvailable) groupAvailable = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Init) init = nullptr;
+    decltype(&Mix_LoadWAV) loadWav = nullptr;
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_QuerySpec) querySpec = nullptr;
+    decltype(&Mix_QuickLoad_RAW) quickLoadRaw = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_SetPanning) setPanning = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+    std::string error;  // why the mixer cannot be used; empty when it can
+};
+
+const Mixer& mixer() {
+    static const Mixer api = [] {
+        Mixer m;
+        io::SharedLibrary library("libSDL2_mixer-2.0.so.0");
+        const bool bound = library.bind(m.allocateChannels, "Mix_AllocateChannels") &&
+                           library.bind(m.channelFinished, "Mix_ChannelFinished") &&
+                           library.bind(m.closeAudio, "Mix_CloseAudio") &&
+                           library.bind(m.freeChunk, "Mix_FreeChunk") &&
+                           library.bind(m.groupAvailable, "Mix_GroupAvailable") &&
+                           library.bind(m.haltChannel, "Mix_HaltChannel") &&
+                           library.bind(m.init, "Mix_Init") &&
+                           library.bind(m.loadWav, "Mix_LoadWAV") &&
+                           library.bind(m.openAudio, "Mix_OpenAudio") &&
+                           library.bind(m.playChannel, "Mix_PlayChannel") &&
+                           library.bind(m.playing, "Mix_Playing") &&
+                           library.bind(m.querySpec, "Mix_QuerySpec") &&
+                           library.bind(m.quickLoadRaw, "Mix_QuickLoad_RAW") &&
+                           library.bind(m.quit, "Mix_Quit") &&
+                           library.bind(m.setPanning, "Mix_SetPanning") &&
+                           library.bind(m.volume, "Mix_Volume");
+        if (!bound) m.error = "the sound mixer cannot be loaded: " + library.error();
+        return m;
+    }();
+    return api;
+}
+
 // Decoded sound data in the mixer's format. A chunk made for a start offset
 // points into its parent's buffer and keeps the parent alive.
 struct Chunk {
@@ -33,21 +83,21 @@ struct Chunk {
     // Also halts any channel still playing it. For an offset view (made by
     // Mix_QuickLoad_RAW, which does not own its samples) only the header goes.
     ~Chunk() {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) mixer().freeChunk(chunk);
     }
 };
 
 int frameBytes() {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels)) return 4;
+    if (!mixer().querySpec(&frequency, &format, &channels)) return 4;
     return channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
 }
 
 double lengthOf(const Mix_Chunk* chunk) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!chunk || !Mix_QuerySpec(&frequency, &format, &channels) || frequency == 0) return 0;
+    if (!chunk || !mixer().querySpec(&frequency, &format, &channels) || frequency == 0) return 0;
     const double bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     return chunk->alen / bytesPerSecond * 1000.0;
 }
@@ -55,7 +105,7 @@ double lengthOf(const Mix_Chunk* chunk) {
 int mixerVolume(double volume) { return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5); }
 
 std::shared_ptr<Chunk> decodeFile(const std::filesystem::path& file, std::string& error) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = mixer().loadWav(file.c_str());
     if (!chunk) {
         error = "cannot decode " + file.string() + ": " + Mix_GetError();
         return nullptr;
@@ -72,14 +122,14 @@ std::shared_ptr<Chunk> decodeTrack(const std::filesystem::path& file, std::strin
     Uint16 format = 0;
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (extension != ".mp3" || !Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS) {
+    if (extension != ".mp3" || !mixer().querySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS) {
         return decodeFile(file, error);
     }
     try {
         PcmAudio audio = PcmAudio::decodeMp3(file).resampledAsLoop(frequency, channels);
         auto result = std::make_shared<Chunk>();
         result->owned = std::move(audio.samples);
-        result->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(result->owned.data()),
+        result->chunk = mixer().quickLoadRaw(reinterpret_cast<Uint8*>(result->owned.data()),
                                           static_cast<Uint32>(result->owned.size() * sizeof(std::int16_t)));
         if (!result->chunk) {
             error = "cannot decode " + file.string() + ": " + Mix_GetError();
@@ -132,15 +182,15 @@ public:
 
     void setVolume(double volume) override {
         volume_ = std::clamp(volume, 0.0, 1.0);
-        if (current()) Mix_Volume(channel_, mixerVolume(volume_));
+        if (current()) mixer().volume(channel_, mixerVolume(volume_));
     }
 
     void stop() override {
-        if (current()) Mix_HaltChannel(channel_);
+        if (current()) mixer().haltChannel(channel_);
         channel_ = -1;
     }
 
-    bool isPlaying() const override { return current() && Mix_Playing(channel_); }
+    bool isPlaying() const override { return current() && mixer().playing(channel_); }
 
 private:
     bool current() const {
@@ -178,7 +228,7 @@ std::shared_ptr<SoundChannel> SdlSoundService::State::start(const std::shared_pt
         const int frame = frameBytes();
         Uint32 offset = static_cast<Uint32>(chunk->chunk->alen * (startMilliseconds / length));
         offset -= offset % static_cast<Uint32>(frame);
-        Mix_Chunk* view = Mix_QuickLoad_RAW(chunk->chunk->abuf + offset, chunk->chunk->alen - offset);
+        Mix_Chunk* view = mixer().quickLoadRaw(chunk->chunk->abuf + offset, chunk->chunk->alen - offset);
         if (!view) return std::make_shared<IdleChannel>(volume);
         source = std::make_shared<Chunk>();
         source->chunk = view;
@@ -186,14 +236,14 @@ std::shared_ptr<SoundChannel> SdlSoundService::State::start(const std::shared_pt
     }
     const int repeat = loops >= SoundEffect::kEndless ? -1 : std::max(0, loops);
     // Pick the channel first so volume and pan are in place before the first sample.
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mixer().groupAvailable(-1);
     if (channel < 0 || channel >= kChannels) return std::make_shared<IdleChannel>(volume);
-    Mix_Volume(channel, mixerVolume(volume));
+    mixer().volume(channel, mixerVolume(volume));
     const double clampedPan = std::clamp(pan, -1.0, 1.0);
     const auto left = static_cast<Uint8>(255 * std::min(1.0, 1.0 - clampedPan));
     const auto right = static_cast<Uint8>(255 * std::min(1.0, 1.0 + clampedPan));
-    Mix_SetPanning(channel, left, right);  // 255/255 clears an earlier pan on this channel
-    if (Mix_PlayChannel(channel, source->chunk, repeat) < 0) return std::make_shared<IdleChannel>(volume);
+    mixer().setPanning(channel, left, right);  // 255/255 clears an earlier pan on this channel
+    if (mixer().playChannel(channel, source->chunk, repeat) < 0) return std::make_shared<IdleChannel>(volume);
     playing[static_cast<std::size_t>(channel)] = source;
     return std::make_shared<SdlChannel>(shared_from_this(), channel, volume);
 }
@@ -294,20 +344,23 @@ SdlSoundService::SdlSoundService(std::filesystem::path soundsDir, io::TaskPoster
     State* expected = nullptr;
     if (!activeState.compare_exchange_strong(expected, state_.get())) {
         loop::DebugConsole::write("Sound: another sound service holds the audio device; this one is silent.");
+    } else if (!mixer().error.empty()) {
+        loop::DebugConsole::write("Sound: " + mixer().error + "; running silent.");
+        activeState.store(nullptr);
     } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         loop::DebugConsole::write(std::string("Sound: no audio (") + SDL_GetError() + "); running silent.");
         activeState.store(nullptr);
     } else {
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        mixer().init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (mixer().openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             loop::DebugConsole::write(std::string("Sound: cannot open the audio device (") + Mix_GetError() +
                                       "); running silent.");
-            Mix_Quit();
+            mixer().quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             activeState.store(nullptr);
         } else {
-            Mix_AllocateChannels(kChannels);
-            Mix_ChannelFinished(channelFinished);
+            mixer().allocateChannels(kChannels);
+            mixer().channelFinished(channelFinished);
             state_->audible = true;
         }
     }
@@ -316,11 +369,11 @@ SdlSoundService::SdlSoundService(std::filesystem::path soundsDir, io::TaskPoster
 
 SdlSoundService::~SdlSoundService() {
     if (!state_->audible) return;
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
+    mixer().channelFinished(nullptr);
+    mixer().haltChannel(-1);
     for (auto& chunk : state_->playing) chunk.reset();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer().closeAudio();
+    mixer().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     activeState.store(nullptr);
     // Effects and tracks that callers still hold now free their chunks with
@@ -349,7 +402,7 @@ void SdlSoundService::stopAll() {
         state_->silent->stopAll();
         return;
     }
-    Mix_HaltChannel(-1);
+    mixer().haltChannel(-1);
 }
 
 bool SdlSoundService::isAudible() const { return state_->audible; }

@@ -15,9 +15,11 @@ using runtime::geom::Point;
 namespace {
 
 void put(std::string& d, const char* command, const Point& p) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%.2f %.2f ", command, p.x, p.y);
-    d += buf;
+    d += command;
+    appendPathNumber(d, p.x, 2);
+    d += ' ';
+    appendPathNumber(d, p.y, 2);
+    d += ' ';
 }
 
 std::string pathThrough(const std::vector<Point>& points, bool closed) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <numbers>
 
 #include "art/Palette.h"
+#include "art/SvgPath.h"
 #include "art/symbols/rig/BodyTemplate.h"
 
 namespace art::symbols::clothing_head {
@@ -17,9 +17,9 @@ using rig::BodyTemplate;
 namespace {
 
 std::string number(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
+    std::string text;
+    appendPathNumber(text, v, 2);
+    return text;
 }
 
 rig::Outline asOutline(const Points& points) {

@@ -121,10 +121,12 @@ public:
     Pen& line(const Pts& pts, std::uint32_t c, double w = DETAIL, double alpha = 1) {
         if (pts.size() < 2) return *this;
         std::string d;
-        char buf[48];
         for (size_t i = 0; i < pts.size(); ++i) {
-            std::snprintf(buf, sizeof buf, "%s%.2f %.2f ", i == 0 ? "M" : "L", pts[i].x - o.x, pts[i].y - o.y);
-            d += buf;
+            d += i == 0 ? 'M' : 'L';
+            appendPathNumber(d, pts[i].x - o.x, 2);
+            d += ' ';
+            appendPathNumber(d, pts[i].y - o.y, 2);
+            d += ' ';
         }
         a.noFill().outline(w, c, alpha).path(d);
         return *this;

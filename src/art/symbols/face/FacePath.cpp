@@ -1,16 +1,15 @@
 #include "art/symbols/face/FacePath.h"
 
-#include <cstdio>
+#include "art/SvgPath.h"
 
 namespace art::symbols::face {
 
 void FacePath::add(char command, std::initializer_list<double> values) {
     if (!text.empty()) text += ' ';
     text += command;
-    char buf[32];
     for (double v : values) {
-        std::snprintf(buf, sizeof buf, " %.3f", v);
-        text += buf;
+        text += ' ';
+        appendPathNumber(text, v, 3);
     }
 }
 
@@ -37,10 +36,18 @@ FacePath& FacePath::close() {
 FacePath& FacePath::circle(double cx, double cy, double r) {
     add('M', {cx - r, cy});
     // Arc flags must be written as bare 0 or 1.
-    char buf[96];
-    std::snprintf(buf, sizeof buf, " A %.3f %.3f 0 1 0 %.3f %.3f A %.3f %.3f 0 1 0 %.3f %.3f", r, r, cx + r, cy, r, r,
-                  cx - r, cy);
-    text += buf;
+    for (double endX : {cx + r, cx - r}) {
+        text += " A";
+        for (double v : {r, r}) {
+            text += ' ';
+            appendPathNumber(text, v, 3);
+        }
+        text += " 0 1 0";
+        for (double v : {endX, cy}) {
+            text += ' ';
+            appendPathNumber(text, v, 3);
+        }
+    }
     return close();
 }
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <algorithm>
-#include <cstdio>
+
+#include "art/SvgPath.h"
 
 namespace art::symbols::props {
 
@@ -11,9 +12,9 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 
 std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    return buf;
+    std::string text;
+    appendPathNumber(text, v, 3);
+    return text;
 }
 
 std::string xy(double x, double y) { return num(x) + " " + num(y); }

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <stdexcept>
+
+#include "art/SvgPath.h"
 
 namespace art::symbols::rig {
 
@@ -279,10 +280,12 @@ int genderIndex(BodyTemplate::Gender g) { return g == BodyTemplate::Gender::Male
 std::string Outline::svgPath() const {
     std::string d;
     d.reserve(points.size() * 16);
-    char buf[64];
     for (size_t i = 0; i < points.size(); ++i) {
-        std::snprintf(buf, sizeof buf, "%s%.2f %.2f ", i == 0 ? "M" : "L", points[i].x, points[i].y);
-        d += buf;
+        d += i == 0 ? 'M' : 'L';
+        appendPathNumber(d, points[i].x, 2);
+        d += ' ';
+        appendPathNumber(d, points[i].y, 2);
+        d += ' ';
     }
     if (!points.empty()) d += "Z";
     return d;
