@@ -319,7 +319,7 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
     pressTabs("card_back", {"info", "hometown", "occupation", "loves", "hates"});
     journey.press("hometown_btn");
     journey.step("hometown_entry", 5);
-    journey.type("Little Puddingstone by the Sea Wall");  // 36 characters, the most a card text takes
+    journey.type("Little Puddingstone by the Sea Walls");  // 36 characters, the most a card text takes
     journey.enter();
     journey.step("hometown_long", 20);
     journey.press("info_btn");
@@ -329,6 +329,8 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
     journey.step("card_back_finish");
     journey.press("save_btn");
     journey.step("card_back_saved", 90);
+    journey.drag(220, 250, 60, 250);
+    journey.step("card_back_long_hometown", 40);
     journey.press("back_btn");
     journey.step("carousel_after_card", 60);
 }

@@ -224,15 +224,20 @@ void definePreview(ArtLibrary& lib) {
                 c.shape("arrow").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN)
                     .polygon({{-23, -11}, {-14, -2}, {-20, -2}, {-20, 9}, {-26, 9}, {-26, -2}, {-32, -2}});
             }).at(276, 68);
-            // A notice that pops up above the bar from frame 15 and fades.
+            // A notice that pops up above the bar from frame 15 and fades
+            // out at the end; while it is read it is opaque, whatever of the
+            // card lies under it.
             h.clip("messageclip", [](SymbolBuilder& m) {
-                m.frames(75).stopAt(1).stopAt(75);
-                m.clip("inside", [](SymbolBuilder& in) {
-                    in.shape("pill").fill(Palette::INK, 0.88).outline(3, Palette::WHITE).roundRect(-110, -20, 220, 40, 20);
+                constexpr int last = 75, fadeFrom = 65;
+                m.frames(last).stopAt(1).stopAt(last);
+                auto inside = m.clip("inside", [](SymbolBuilder& in) {
+                    in.shape("pill").fill(Palette::INK).outline(3, Palette::WHITE).roundRect(-110, -20, 220, 40, 20);
                     in.text("name_txt").box(-104, -12, 208, 26).size(17).bold().color(Palette::WHITE).center()
                         .text("");
-                }).only(15, 74).on(15).alpha(0.2).at(160, -20).on(16, 20).at(160, -34).alpha(1)
-                    .on(21, 64).at(160, -36).alpha(1).on(65, 74).at(160, -36).alpha(0.5);
+                });
+                inside.only(15, last - 1).on(15).alpha(0.2).at(160, -20).on(16, 20).at(160, -34).alpha(1)
+                    .on(21, fadeFrom - 1).at(160, -36).alpha(1);
+                for (int f = fadeFrom; f < last; ++f) inside.on(f).at(160, -36).alpha(double(last - f) / (last - fadeFrom + 1));
             });
         });
     });
