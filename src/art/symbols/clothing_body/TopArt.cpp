@@ -370,7 +370,10 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             break;
     }
     // A hood, down, behind the neck: its crown shows past the back of the head.
-    if (cut == Cut::Hoodie || cut == Cut::Robe) {
+    // A parka's hood is trimmed with fur round its opening.
+    const bool parka = cut == Cut::Coat && st.says("parka") && !alternate;
+    std::vector<Point> furTufts;  // where a parka's fur trim goes, drawn untinted with the details
+    if (cut == Cut::Hoodie || cut == Cut::Robe || parka) {
         // A thick roll round the back of the neck that shows on both
         // shoulders, its crown hanging behind the head on the far side.
         const Outline hood = K::smooth({{-21, -37}, {-15, -47}, {0, -52}, {16, -60}, {28, -58}, {33, -46}, {29, -33},
@@ -381,6 +384,11 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         art.layers.push_back({s2, st.second, [lining, slot2](ShapeArt& a, const Tone& t) {
                                   a.noOutline().fill(slot2 ? t.base : t.deep).path(lining.svgPath());
                               }});
+        if (parka) {
+            // Only where the hood shows: past the back of the head and on the shoulders.
+            for (const Point& p : hood.points)
+                if (p.x > 15 || p.y > -39) furTufts.push_back(p);
+        }
     }
     // Trim: hem bands, ribbing and sashes in the third colour.
     const int trim = slot3 ? 3 : s2;
@@ -423,6 +431,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool trench = st.saysAny({"trench", "belted"});
     const double placket = placketEnd(st);
     art.details = [=](ShapeArt& a) {
+        // Tufts of fur along a parka hood's opening, on the shoulders either side of the chin.
+        a.fill(0xF4EEE4).outline(0.9);
+        for (const Point& p : furTufts) a.circle(p.x, p.y, 2.9);
         // The details that set this art apart from others of its cut.
         a.noFill().outline(1.0);
         const bool roomy = hem > -14 && c != Cut::Poncho && c != Cut::Shawl;
