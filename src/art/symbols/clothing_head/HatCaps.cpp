@@ -29,7 +29,7 @@ struct CapCut {
     int trim = 0;    // 0 front badge, 1 contrasting bill edge, 2 band round the crown
     int bill = 0;    // ball caps: 0 long curve, 1 short curve
     bool spikes = false;   // a punk's crest of metal spikes
-    bool sparkle = false;  // a disco cap's glints
+    bool sparkle = false;  // the glints of a disco or firework cap
     bool sticker = false;  // the round sticker left on a flat bill
 };
 
@@ -52,7 +52,7 @@ CapCut capCut(Hat& h, Look look) {
     c.trim = h.choose(3, h.has({"captain"}) ? 1 : h.has({"athletic"}) ? 2 : -1);
     c.bill = h.choose(2);
     c.spikes = h.has({"punk"});
-    c.sparkle = h.has({"disco"});
+    c.sparkle = h.has({"disco", "firework"});
     c.sticker = c.style == Style::Snapback && (h.choose(2) == 0 || h.has({"dapper", "office"}));
     return c;
 }
