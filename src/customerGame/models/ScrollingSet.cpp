@@ -78,11 +78,7 @@ void ScrollingSet::setupScreen() {
     const double visibleLeft = gameObj ? gameObj->OFFSCREEN_LEFT : 0;
     const double visibleRight = gameObj ? gameObj->OFFSCREEN_RIGHT : 320;
     screenWidth = visibleRight - visibleLeft - left - right;
-    // The band spans the strip's visible width: the buttons at its ends
-    // keep their presses, and it stops at the screen's edge.
-    clip->graphics().beginFill(kBandColor, 1);
-    clip->graphics().drawRect(0, 0, screenWidth, kBandHeight);
-    clip->graphics().endFill();
+    drawBand();
     if (container) container->addChild(clip);
     holder = std::make_shared<Container>();
     holder->setName("holder");
@@ -125,6 +121,19 @@ void ScrollingSet::setupScreen() {
         updateScrolling(true);
     }
     clip->addEventListener(PointerEvent::POINTER_DOWN, this, &ScrollingSet::clickScroller);
+}
+
+// The band spans the strip's visible width: the buttons at its ends keep
+// their presses, and it stops at the screen's edge. The row shows through
+// it only, so a thumb passing an end is cut there, not drawn under the
+// button beside it, and its hidden part takes no press.
+void ScrollingSet::drawBand() {
+    auto& g = clip->graphics();
+    g.clear();
+    g.beginFill(kBandColor, 1);
+    g.drawRect(0, 0, screenWidth, kBandHeight);
+    g.endFill();
+    clip->setClipRect(runtime::geom::Rectangle(0, 0, screenWidth, kBandHeight));
 }
 
 void ScrollingSet::placeScrollbar(bool log) {
@@ -296,6 +305,7 @@ void ScrollingSet::adjustViewWidth() {
     const double width = gameObj->OFFSCREEN_RIGHT - gameObj->OFFSCREEN_LEFT - getOffsetX() - getOffsetRightX();
     if (width == screenWidth) return;
     screenWidth = width;
+    drawBand();
     boundsLeft = std::min(0.0, screenWidth - panelStartX - panelSpacing * itemCount());
     if (holder->x() < boundsLeft) holder->setX(boundsLeft);
     if (holder->x() > boundsRight) holder->setX(boundsRight);
