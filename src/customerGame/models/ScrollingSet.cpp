@@ -7,12 +7,12 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/models/ChoiceFailureLog.h"
+#include "customerGame/models/ChooserBand.h"
 #include "customerGame/models/ContentRelease.h"
 #include "customerGame/models/ScrollBarArt.h"
 #include "customerGame/models/ScrollingThumb.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
-#include "runtime/display/Graphics.h"
 #include "runtime/events/PointerEvent.h"
 #include "wendmoor/api/utils/ClipUtility.h"
 #include "wendmoor/api/utils/Tracer.h"
@@ -29,7 +29,6 @@ using wendmoor::api::utils::ValueText;
 namespace {
 
 constexpr double kBandHeight = 77;
-constexpr std::uint32_t kBandColor = 0xEFEFEF;
 constexpr double kStripY = 35;
 constexpr double kScrollbarY = 70;
 constexpr double kTapTravel = 5;
@@ -124,17 +123,9 @@ void ScrollingSet::setupScreen() {
 }
 
 // The band spans the strip's visible width: the buttons at its ends keep
-// their presses, and it stops at the screen's edge. The row shows through
-// it only, so a thumb passing an end is cut there, not drawn under the
-// button beside it, and its hidden part takes no press.
-void ScrollingSet::drawBand() {
-    auto& g = clip->graphics();
-    g.clear();
-    g.beginFill(kBandColor, 1);
-    g.drawRect(0, 0, screenWidth, kBandHeight);
-    g.endFill();
-    clip->setClipRect(runtime::geom::Rectangle(0, 0, screenWidth, kBandHeight));
-}
+// their presses, and it stops at the screen's edge. A thumb passing an end
+// is cut there, not drawn under the button beside it.
+void ScrollingSet::drawBand() { ChooserBand::draw(*clip, screenWidth, kBandHeight); }
 
 void ScrollingSet::placeScrollbar(bool log) {
     if (!scrollbar) return;

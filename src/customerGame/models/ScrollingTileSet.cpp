@@ -7,6 +7,7 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/models/ChoiceFailureLog.h"
+#include "customerGame/models/ChooserBand.h"
 #include "customerGame/models/ContentRelease.h"
 #include "customerGame/models/ScrollBarArt.h"
 #include "customerGame/models/ScrollingTile.h"
@@ -29,7 +30,6 @@ using wendmoor::api::utils::ValueText;
 
 namespace {
 
-constexpr std::uint32_t kAreaColor = 0xEFEFEF;
 constexpr double kLabelHeight = 35;
 constexpr double kSlowRelease = 3;
 
@@ -188,19 +188,10 @@ void ScrollingTileSet::buildScrollbar() {
     scrollbar->setVisible(boundsTop < 0);
 }
 
-// The area takes presses and shows behind the tiles over the view only, so
-// it neither runs under the menu below it nor past the screen's edges; the
-// rows show through it only, so one scrolled past its top or bottom is cut
-// at that edge, not drawn under the banner or the menu, and takes no press
-// there.
-void ScrollingTileSet::drawArea() {
-    auto& g = clip->graphics();
-    g.clear();
-    g.beginFill(kAreaColor, 1);
-    g.drawRect(0, 0, areaWidth, viewHeight);
-    g.endFill();
-    clip->setClipRect(runtime::geom::Rectangle(0, 0, areaWidth, viewHeight));
-}
+// The area covers the view only, so it neither runs under the menu below it
+// nor past the screen's edges, and a row scrolled past its top or bottom is
+// cut at that edge, not drawn by the banner or under the menu.
+void ScrollingTileSet::drawArea() { ChooserBand::draw(*clip, areaWidth, viewHeight); }
 
 int ScrollingTileSet::panelsFittingView() const {
     return (static_cast<int>(std::ceil(screenHeight / panelSpacing)) + 1) * panelsPerRow;

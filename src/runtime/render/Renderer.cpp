@@ -188,6 +188,19 @@ void drawSubtree(cairo_t* cr, const display::DisplayObject& node, const geom::Ma
 void drawChildren(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
                   const geom::ColorTransform& ct);
 
+// Narrows the clip (saved by the caller) to the current path. False, with
+// the state restored, when nothing is left to draw in.
+bool clipToPath(cairo_t* cr) {
+    cairo_clip(cr);
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    if (cx1 <= cx0 || cy1 <= cy0) {
+        cairo_restore(cr);
+        return false;
+    }
+    return true;
+}
+
 // Clips to a node's device bounds (one pixel of margin for antialiased
 // edges) after cairo_save. False, with the state restored, when nothing of
 // it can show.
@@ -199,14 +212,7 @@ bool clipToDeviceBounds(cairo_t* cr, const geom::Rectangle& device) {
     const double x1 = std::ceil(device.right()) + 1, y1 = std::ceil(device.bottom()) + 1;
     cairo_new_path(cr);
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-    cairo_clip(cr);
-    double cx0, cy0, cx1, cy1;
-    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-    if (cx1 <= cx0 || cy1 <= cy0) {
-        cairo_restore(cr);
-        return false;
-    }
-    return true;
+    return clipToPath(cr);
 }
 
 // A node's own content under the concatenated colour transform. Vector
@@ -589,14 +595,7 @@ bool clipToRect(cairo_t* cr, const geom::Matrix& m, const geom::Rectangle& rect)
         cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
         cairo_identity_matrix(cr);
     }
-    cairo_clip(cr);
-    double cx0, cy0, cx1, cy1;
-    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-    if (cx1 <= cx0 || cy1 <= cy0) {
-        cairo_restore(cr);
-        return false;
-    }
-    return true;
+    return clipToPath(cr);
 }
 
 void drawUnclipped(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
