@@ -627,6 +627,38 @@ PieceArt shawlPiece(const ClothingBodyRow& row, const GarmentStyle& st) {
     return art;
 }
 
+// A cape hangs from the shoulders and falls open down the front: its two
+// sides flare out past the figure, the shirt shows between its edges and
+// the arms come out in front of it, as they do from a cape.
+PieceArt capePiece(const ClothingBodyRow& row, const GarmentStyle& st) {
+    PieceArt art;
+    const double hem = 12 + 3.0 * detailsOf(st).hem;
+    const Outline left = K::smooth({{-20, -42}, {-8, -43}, {-11, -30}, {-14, hem - 2}, {-24, hem + 1}, {-31, hem - 1},
+                                    {-26, -20}}, 1.2);
+    const Outline right = K::smooth({{6, -43}, {18, -42}, {25, -20}, {29, hem - 1}, {22, hem + 1}, {12, hem - 2},
+                                     {9, -30}}, 1.2);
+    const bool slot2 = row.tints(2);
+    for (const Outline& o : {left, right}) art.fillLayer(1, st.main, o);
+    if (slot2) {
+        // The lining along the open edges, and a deep band round the hem.
+        art.solidLayer(2, st.second, K::sliceX(left, -16, -10));
+        art.solidLayer(2, st.second, K::sliceX(right, 8, 14));
+        for (const Outline& o : {left, right}) art.solidLayer(2, st.second, K::slice(o, hem - 9, hem + 3));
+    }
+    if (row.tints(3))
+        for (const Outline& o : {left, right}) art.solidLayer(3, st.accent, K::slice(o, hem - 12, hem - 9.6));
+    const bool closed = row.has(ClothingBodyRow::CLOSED_JACKET);
+    art.details = [closed](ShapeArt& a) {
+        // Folds down the sides, and the clasp that holds it at the throat.
+        a.noFill().outline(0.8, Palette::INK, 0.55).polyline({{-20, -30}, {-24, 6}}).polyline({{18, -30}, {22, 6}});
+        if (closed) {
+            a.noFill().outline(1.0).polyline({{-10, -31}, {-0.5, -28}, {8, -31}});
+            a.fill(0xE8C65A).outline(0.9).circle(-0.5, -28, 2.2);
+        }
+    };
+    return art;
+}
+
 // A poncho's drape over an upper arm: the cloth falls from the shoulder
 // past the arm on both sides and ends in a fringed edge at the elbow, so
 // the forearm comes out from under it. It widens downwards like the
@@ -745,6 +777,8 @@ void TopArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
     const std::string& sx = row.suffix;
     GarmentKit::emit(s, row, st, 1, [&](int) {
         if (sx == "_body" && cut == Cut::Shawl) return shawlPiece(row, st);
+        if (sx == "_body" && cut == Cut::Poncho && st.says("cape") && !row.has(ClothingBodyRow::BICEP))
+            return capePiece(row, st);
         if (sx == "_body") return bodyPiece(row, st, cut, false);
         if (sx == "_body_alternate") return bodyPiece(row, st, cut, true);
         // The body shows the colours that collar, sleeves and cuffs have no part for.
