@@ -281,33 +281,35 @@ void drawCap(Hat& h, Look look) {
 }
 
 void drawVisor(Hat& h) {
-    // A band round the head with a bill; the crown stays open.
+    // A band round the head at the brow with a bill in front; the crown
+    // stays open, the hair standing up out of it.
     const int bandKind = h.choose(3, h.has({"metallic"}) ? 2 : -1);  // 0 plain, 1 terry, 2 shiny
     const int billKind = h.choose(2);                                // 0 long, 1 wide and curved
-    const Points band = arc(190, 352, 2.5, 6);
+    const Points band = curve({{-47, -43}, {-30, -39}, {-10, -38}, {8, -40}, {20.5, -44}}, 8);
+    const double width = bandKind == 1 ? 7 : 5.5;
     h.paint.layer(1, [&](ShapeArt& a, const Tone& t) {
-        ribbon(a, t, band, bandKind == 1 ? 7 : 5);
+        ribbon(a, t, band, width);
         if (bandKind == 1) {
             a.noFill().outline(0.9, t.deep);
-            for (size_t i = 1; i + 1 < band.size(); ++i) a.path(K::polyline({band[i] + Point{0, -2.5}, band[i] + Point{0, 2.5}}));
+            for (size_t i = 1; i + 1 < band.size(); ++i) a.path(K::polyline({band[i] + Point{0, -2.6}, band[i] + Point{0, 2.6}}));
         }
     });
+    const Points billShape = billKind == 0 ? K::smoothPoints({{-36, -44.5}, {-58, -44.5}, {-72, -40.5}, {-68, -35.5}, {-50, -35.5}, {-36, -38}})
+                                           : K::smoothPoints({{-33, -45}, {-54, -48}, {-74, -45}, {-76, -38}, {-60, -34}, {-38, -35.5}});
     h.paint.layer(2, [&](ShapeArt& a, const Tone& t) {
-        if (billKind == 0) fill(a, t, K::smooth({{-38, -44}, {-58, -44}, {-72, -40}, {-68, -35}, {-50, -35}, {-38, -37}}));
-        else fill(a, t, K::smooth({{-34, -44}, {-54, -47}, {-74, -44}, {-76, -37}, {-60, -33}, {-40, -34}}));
-        a.noFill().outline(INNER, t.deep).path(K::polyline({{-44, -39.5}, {-64, -38.5}}));
-        if (h.texture == Surface::Woven || h.texture == Surface::Mesh)
-            surface(a, t, h.texture, K::smoothPoints({{-38, -44}, {-58, -44}, {-72, -40}, {-68, -35}, {-50, -35}, {-38, -37}}), 1.5);
+        fill(a, t, billShape);
+        a.noFill().outline(INNER, t.deep).path(K::polyline({{-44, -40}, {-64, -39}}));
+        if (h.texture == Surface::Woven || h.texture == Surface::Mesh) surface(a, t, h.texture, billShape, 1.5);
     });
     h.paint.layer(3, [&](ShapeArt& a, const Tone& t) {
-        // A logo tab on the band at the side, or a stripe along it.
-        if (h.has({"nautical", "skater"})) ribbon(a, t, arc(200, 340, 2.5, 7), 1.6);
-        else fill(a, t, K::polygon({K::around(206, 2) + Point{-1, -4}, K::around(222, 2.5) + Point{1, -4}, K::around(222, 2.5) + Point{1, 3}, K::around(206, 2) + Point{-1, 3}}));
+        // A stripe along the band, or a logo tab on it at the side.
+        if (h.has({"nautical", "skater"})) ribbon(a, t, band, 1.6);
+        else fill(a, t, K::polygon({{-4, -42}, {5, -42.6}, {5, -36.4}, {-4, -35.8}}));
     });
     h.overlay([&](ShapeArt& a) {
         if (bandKind == 2) {
-            gloss(a, {-56, -41}, 8, 1.6, 0.7);
-            gloss(a, K::around(230, 2.5), 5, 1.2, 0.7);
+            gloss(a, {-56, -41.5}, 8, 1.6, 0.7);
+            gloss(a, {-22, -39.5}, 5, 1.2, 0.7);
         }
     });
 }
