@@ -151,6 +151,14 @@ TEST_P(ScreenAuditJourney, TitleSettingsHelpAndCarousel) {
     journey.step("carousel_three", 45);
     journey.drag(240, 200, 80, 200);
     journey.step("carousel_moved", 40);
+
+    // The longest question a popup asks, in the tall box.
+    game().showPopupScreen(
+        "You have already denied permission for saving photos.\r\rDo you want to open the App Settings to change "
+        "this permission?",
+        [] {}, nullptr, true);
+    journey.step("popup_tall", 10);
+    journey.press("no_btn");
 }
 
 // A new Tavi from the carousel: every tab and sub-tab of both menus, the
