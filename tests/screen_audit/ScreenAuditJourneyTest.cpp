@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AuditedJourney.h"
+#include "art/Palette.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/managers/SceneManager.h"
@@ -19,6 +20,9 @@
 #include "customerGame/screens/SceneEditorScreen.h"
 #include "customerGame/screens/SceneSelectScreen.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/PixelBuffer.h"
+#include "runtime/display/Stage.h"
+#include "runtime/platform/HeadlessBackend.h"
 
 namespace {
 
@@ -82,6 +86,25 @@ protected:
         const double x = (b.x + b.width / 2 - game().appLeftOffset) / unit;
         const double y = (b.y + b.height / 2 - game().appTopOffset) / unit;
         journey.drag(x, y, x + dx, y, 6);
+    }
+    // A notice pops up over whatever the screen shows; its face must hide
+    // it: along the face's middle, between the text and the rounded end, the
+    // stage shows the face's own colour and nothing of what lies under it.
+    void expectSolidNoticeFace(std::uint32_t face) {
+        auto notice = journey.find("messageclip/inside");
+        ASSERT_TRUE(notice) << "no notice on view";
+        const auto box = notice->getBounds(&journey.backend().stage());
+        const auto shot = journey.backend().snapshot();
+        const double unit = journey.toStage(1, 0).x - journey.toStage(0, 0).x;
+        const int y = static_cast<int>(box.y + box.height / 2);
+        for (double inset = 12; inset <= 30; inset += 3) {
+            const int x = static_cast<int>(box.x + box.width - inset * unit);
+            const std::uint32_t seen = shot->getPixel(x, y);
+            for (int shift : {16, 8, 0}) {
+                const int a = static_cast<int>((seen >> shift) & 0xFF), b = static_cast<int>((face >> shift) & 0xFF);
+                EXPECT_NEAR(a, b, 2) << "notice face at stage (" << x << ", " << y << ") shows 0x" << std::hex << seen;
+            }
+        }
     }
     // One tab after another of the menu on view (found by its icon), each
     // step named "<prefix>_<tab>".
@@ -277,6 +300,7 @@ TEST_P(ScreenAuditJourney, SceneEditorListAndPreview) {
     journey.step("preview", 50);
     journey.press("photo_btn");
     journey.step("preview_photo_notice", 10);
+    expectSolidNoticeFace(art::Palette::PAPER);
     journey.press("copy_btn");
     journey.step("copy_question");
     journey.press("yes_btn");
@@ -314,6 +338,7 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
     journey.step("card_front", 90);
     journey.press("photo_btn");
     journey.step("card_photo_notice", 10);
+    expectSolidNoticeFace(art::Palette::INK);
     journey.press("edit_btn");
     journey.step("card_front_editor", 50);
     pressTabs("card_person", {"pose", "emote", "props"});
@@ -338,7 +363,7 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
     pressTabs("card_back", {"info", "hometown", "occupation", "loves", "hates"});
     journey.press("hometown_btn");
     journey.step("hometown_entry", 5);
-    journey.type("Little Puddingstone by the Sea Wall");  // 36 characters, the most a card text takes
+    journey.type("Little Puddingstone by the Sea Walls");  // 36 characters, the most a card text takes
     journey.enter();
     journey.step("hometown_long", 20);
     journey.press("info_btn");
@@ -348,6 +373,8 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
     journey.step("card_back_finish");
     journey.press("save_btn");
     journey.step("card_back_saved", 90);
+    journey.drag(220, 250, 60, 250);
+    journey.step("card_back_long_hometown", 40);
     journey.press("back_btn");
     journey.step("carousel_after_card", 60);
 }
