@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -311,37 +312,97 @@ TEST(Belts, AWornBeltShows) {
     }
 }
 
+// What a check of one worn item says: a fault, or nothing.
+using ItemCheck = std::function<std::string(const PixelBuffer& worn)>;
+// Sets up the check for one pose from the figure drawn without the item.
+using PoseCheck = std::function<ItemCheck(Dresser&, const PixelBuffer& bare)>;
+
+// Wears every item of the type whose title holds one of the words, in
+// colours far from skin, on the editor's pose and on its idle loop, and
+// collects what the check finds; counts the items in `items`.
+std::string onEditorPoses(Dresser& dresser, const std::string& type, std::initializer_list<const char*> words,
+                          const PoseCheck& onPose, int& items) {
+    std::ostringstream faults;
+    items = 0;
+    for (const int frame : {EDITOR_POSE, 1, 40}) {
+        dresser.pose(frame);
+        const auto bare = dresser.wearing(type, "");
+        const ItemCheck check = onPose(dresser, *bare);
+        for (const auto& item : dresser.catalogue().clothing) {
+            const std::string& title = item->title;
+            if (item->type != type || std::none_of(words.begin(), words.end(), [&](const char* w) {
+                    return title.find(w) != std::string::npos;
+                }))
+                continue;
+            items += frame == EDITOR_POSE;
+            const std::string fault = check(*dresser.wearing(type, item->tag + ":B-Y-G-W"));
+            if (!fault.empty()) faults << "\n  " << item->tag << " on frame " << frame << ": " << fault;
+        }
+    }
+    return faults.str();
+}
+
 // A poncho hangs over the shoulders: on the editor's pose and on its idle
 // loop, most of what a person sees of the near upper arm (its skin and the
 // shirt's sleeve) is hidden under the poncho, not drawn over it.
 TEST(Ponchos, APonchoCoversTheNearUpperArm) {
     for (const char* gender : {"male", "female"}) {
         Dresser dresser(gender);
-        std::ostringstream faults;
         int ponchos = 0;
-        for (const int frame : {EDITOR_POSE, 1, 40}) {
-            dresser.pose(frame);
-            const auto bare = dresser.wearing(C::TYPE_JACKET, "");
-            const auto noArm = dresser.without("front_bicep");
-            for (const auto& item : dresser.catalogue().clothing) {
-                if (item->type != C::TYPE_JACKET || item->title.find("Poncho") == std::string::npos) continue;
-                ponchos += frame == EDITOR_POSE;
-                const auto worn = dresser.wearing(C::TYPE_JACKET, item->tag + ":B-Y-G-W");
-                int arm = 0, covered = 0;
-                for (int y = 0; y < bare->height(); ++y) {
-                    for (int x = 0; x < bare->width(); ++x) {
-                        if (bare->getPixel(x, y) == noArm->getPixel(x, y)) continue;  // not the near upper arm
-                        ++arm;
-                        covered += worn->getPixel(x, y) != bare->getPixel(x, y);
+        const std::string faults = onEditorPoses(
+            dresser, C::TYPE_JACKET, {"Poncho"},
+            [](Dresser& d, const PixelBuffer& bare) -> ItemCheck {
+                auto noArm = d.without("front_bicep");
+                return [&bare, noArm](const PixelBuffer& worn) {
+                    int arm = 0, covered = 0;
+                    for (int y = 0; y < bare.height(); ++y) {
+                        for (int x = 0; x < bare.width(); ++x) {
+                            if (bare.getPixel(x, y) == noArm->getPixel(x, y)) continue;  // not the near upper arm
+                            ++arm;
+                            covered += worn.getPixel(x, y) != bare.getPixel(x, y);
+                        }
                     }
-                }
-                if (covered < arm * 6 / 10)
-                    faults << "\n  " << item->tag << " on frame " << frame << ": " << covered << " of " << arm << " px";
-            }
-        }
+                    if (covered >= arm * 6 / 10) return std::string();
+                    return std::to_string(covered) + " of " + std::to_string(arm) + " px";
+                };
+            },
+            ponchos);
         EXPECT_GE(ponchos, 4);
-        EXPECT_TRUE(faults.str().empty()) << "ponchos that leave the near upper arm on top on a " << gender
-                                          << " Tavi:" << faults.str();
+        EXPECT_TRUE(faults.empty()) << "ponchos that leave the near upper arm on top on a " << gender << " Tavi:" << faults;
+    }
+}
+
+// A scarf is seen wrapped round the neck, not only as its ends: on the
+// editor's pose and its idle loop, what it adds just below the big chin
+// spreads across the shoulders on both sides of it.
+TEST(Scarves, AScarfWrapsTheNeckBelowTheChin) {
+    constexpr double SHOULDERS = 20;  // units; the ends alone span about 15
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        int scarves = 0;
+        const std::string faults = onEditorPoses(
+            dresser, C::TYPE_ACC_BODY, {"Scarf", "Muffler"},
+            [](Dresser& d, const PixelBuffer& bare) -> ItemCheck {
+                const auto noHead = d.without("head");
+                int chin = -1;  // the lowest pixel row of the head
+                for (int y = 0; y < bare.height(); ++y)
+                    for (int x = 0; x < bare.width(); ++x)
+                        if (bare.getPixel(x, y) != noHead->getPixel(x, y)) chin = y;
+                const int top = std::max(0, chin - static_cast<int>(6 * EDITOR_SCALE));
+                const int bottom = std::min(bare.height(), chin + static_cast<int>(4 * EDITOR_SCALE));
+                return [&bare, top, bottom](const PixelBuffer& worn) {
+                    int left = bare.width(), right = -1;
+                    for (int y = top; y < bottom; ++y)
+                        for (int x = 0; x < bare.width(); ++x)
+                            if (worn.getPixel(x, y) != bare.getPixel(x, y)) left = std::min(left, x), right = std::max(right, x);
+                    const double across = std::max(0, right - left) / EDITOR_SCALE;
+                    return across >= SHOULDERS ? std::string() : std::to_string(across) + " units across";
+                };
+            },
+            scarves);
+        EXPECT_GE(scarves, 5);
+        EXPECT_TRUE(faults.empty()) << "scarves that show only their ends under the chin on a " << gender << " Tavi:"
+                                    << faults;
     }
 }
 
