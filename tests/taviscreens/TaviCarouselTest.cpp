@@ -210,11 +210,11 @@ TEST_F(TaviCarouselTest, EachArrivalOnTheCentreLineGreetsAndRetints) {
     EXPECT_EQ(screen->centeredWorkerID, 1000);
 }
 
-// The strip's figures follow its opening frame by frame, the centred Tavi's
-// first and every other frame after that, so opening never holds up a
-// frame; a Tavi centred before its figure stands is named at once and greeted
-// when the figure comes.
-TEST_F(TaviCarouselTest, FiguresFollowEveryOtherFrameFromTheCentreOutAndTheGreetingWaitsForItsFigure) {
+// The strip's figures follow its opening frame by frame, one a frame from
+// the centre out after the screen's first frame, so opening never holds up a
+// frame; a Tavi centred before its figure stands is named at once and
+// greeted when the figure comes.
+TEST_F(TaviCarouselTest, FiguresFollowOneAFrameFromTheCentreOutAndTheGreetingWaitsForItsFigure) {
     open(3, 1001);
     screen->random = [] { return 0.5; };  // "react2"
     auto built = [this] {
@@ -233,7 +233,7 @@ TEST_F(TaviCarouselTest, FiguresFollowEveryOtherFrameFromTheCentreOutAndTheGreet
     ASSERT_EQ(built(), 1);
     ASSERT_NE(screen->currentTavis[centred], nullptr);
     EXPECT_EQ(screen->currentTavis[centred]->clip->currentLabel(), "react2");
-    for (const int expected : {1, 2, 2, 3, 3}) {
+    for (const int expected : {2, 3, 3}) {
         tick(*screen);
         EXPECT_EQ(built(), expected);
     }

@@ -339,13 +339,12 @@ void CharacterSelectScreen::loadTavi(int index, double x) {
 
 // Builds the figure of one slot that has a record but no figure yet: the one
 // nearest the centre line, so the Tavis in view come first. A dressed figure
-// is the costliest thing the screen makes, and its first frames on view cost
-// more than the later ones (its pictures are being made), so a figure
-// follows the one before it after a frame's pause. The figures in view are
-// all built before the opening cover shows them.
+// is the costliest thing the screen makes, so it builds one a frame, and
+// none on its first frame, which makes the pictures of the screen's own art.
+// The figures in view all stand before the opening cover shows them.
 void CharacterSelectScreen::buildNextFigure() {
-    if (framesSinceFigure < FIGURE_SPACING) {
-        ++framesSinceFigure;
+    if (!pastFirstFrame) {
+        pastFirstFrame = true;
         return;
     }
     auto holder = strip();
@@ -363,7 +362,6 @@ void CharacterSelectScreen::buildNextFigure() {
     if (!next) return;
     const std::size_t place = *next;
     data::WorkerData* worker = currentTaviData[place].get();
-    framesSinceFigure = 0;
     // A figure whose art cannot be built leaves its slot without one: the
     // Tavi still counts, is named and tints the backdrop.
     try {

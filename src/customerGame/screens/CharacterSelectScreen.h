@@ -179,11 +179,8 @@ private:
         bool failed = false;
     };
     std::vector<FigureWait> figureWaits;
-    // Frames without a figure build before the next one: one after each
-    // build, and the screen's first frame, which makes the pictures of its
-    // own art.
-    static constexpr int FIGURE_SPACING = 1;
-    int framesSinceFigure = 0;
+    // The first frame builds no figure (buildNextFigure).
+    bool pastFirstFrame = false;
 
     models::ScrollDrag drag{models::ScrollDrag::Axis::X};
     // The strip's x at the last recycling pass.
