@@ -73,7 +73,7 @@ enum class Second {
     Bands,      // bands round a poncho
 };
 
-Second secondOf(const GarmentStyle& st, Cut cut) {
+Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     switch (st.pattern) {
         case Pattern::Stripes: case Pattern::Pinstripes: case Pattern::Checks: case Pattern::Dots:
             return cut == Cut::Poncho ? Second::Bands : Second::Pattern;
@@ -96,7 +96,9 @@ Second secondOf(const GarmentStyle& st, Cut cut) {
         case Cut::Tunic: return Second::Placket;
         case Cut::Dress: case Cut::Gown: return Second::Skirt;
         case Cut::Hoodie: case Cut::Robe: return Second::Hood;
-        case Cut::Bomber: return Second::Ringer;
+        case Cut::Bomber:
+            // A sleeveless bomber has no sleeve bands to carry it.
+            return row.has(ClothingBodyRow::BICEP) ? Second::Ringer : Second::Panels;
         case Cut::Windbreaker: return Second::ChestBand;
         case Cut::Puffer: return Second::Panels;
         case Cut::Cardigan: return Second::Placket;
@@ -253,7 +255,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const double top = body.minY();
     const double wy = K::waistY(g);
     const bool slot2 = row.tints(2), slot3 = row.tints(3), slot4 = row.tints(4);
-    const Second second = secondOf(st, cut);
+    const Second second = secondOf(row, st, cut);
     const bool open = openFront(row, cut) && !alternate;
 
     PieceArt art;
@@ -368,7 +370,10 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             break;
     }
     // A hood, down, behind the neck: its crown shows past the back of the head.
-    if (cut == Cut::Hoodie || cut == Cut::Robe) {
+    // A parka's hood is trimmed with fur round its opening.
+    const bool parka = cut == Cut::Coat && st.says("parka") && !alternate;
+    std::vector<Point> furTufts;  // where a parka's fur trim goes, drawn untinted with the details
+    if (cut == Cut::Hoodie || cut == Cut::Robe || parka) {
         // A thick roll round the back of the neck that shows on both
         // shoulders, its crown hanging behind the head on the far side.
         const Outline hood = K::smooth({{-21, -37}, {-15, -47}, {0, -52}, {16, -60}, {28, -58}, {33, -46}, {29, -33},
@@ -379,6 +384,11 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         art.layers.push_back({s2, st.second, [lining, slot2](ShapeArt& a, const Tone& t) {
                                   a.noOutline().fill(slot2 ? t.base : t.deep).path(lining.svgPath());
                               }});
+        if (parka) {
+            // Only where the hood shows: past the back of the head and on the shoulders.
+            for (const Point& p : hood.points)
+                if (p.x > 15 || p.y > -39) furTufts.push_back(p);
+        }
     }
     // Trim: hem bands, ribbing and sashes in the third colour.
     const int trim = slot3 ? 3 : s2;
@@ -421,6 +431,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool trench = st.saysAny({"trench", "belted"});
     const double placket = placketEnd(st);
     art.details = [=](ShapeArt& a) {
+        // Tufts of fur along a parka hood's opening, on the shoulders either side of the chin.
+        a.fill(0xF4EEE4).outline(0.9);
+        for (const Point& p : furTufts) a.circle(p.x, p.y, 2.9);
         // The details that set this art apart from others of its cut.
         a.noFill().outline(1.0);
         const bool roomy = hem > -14 && c != Cut::Poncho && c != Cut::Shawl;
@@ -523,7 +536,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
 
 PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool alternate) {
     PieceArt art;
-    const Second second = secondOf(st, cut);
+    const Second second = secondOf(row, st, cut);
     const bool contrast = row.tints(2) && (second == Second::Collar || second == Second::Ringer ||
                                            second == Second::Raglan || second == Second::Hood);
     const int slot = contrast ? 2 : (row.tints(3) ? 3 : 1);
@@ -539,6 +552,8 @@ PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                           {-1.5, 2 + h}, {-5, 2}});
     } else if (cut == Cut::Sweater && st.variant(2) == 0) {
         collar = K::smooth({{-7, 4}, {-7, -8}, {0, -9}, {7, -8}, {7, 4}, {0, 5}});  // roll neck
+    } else if (cut == Cut::Poncho) {
+        collar = K::smooth({{-9, 4}, {-8.5, -5}, {0, -6.5}, {8.5, -5}, {9, 4}, {0, 6}});  // a loose cowl
     } else if (cut == Cut::Puffer) {
         collar = K::smooth({{-8, 4}, {-8, -6}, {0, -7}, {8, -6}, {8, 4}, {0, 5}});  // stand-up collar
     } else {
@@ -553,12 +568,41 @@ PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     return art;
 }
 
+// A poncho's drape over an upper arm: the cloth falls from the shoulder
+// past the arm on both sides and ends in a fringed edge at the elbow, so
+// the forearm comes out from under it. It widens downwards like the
+// poncho's sides, and carries the poncho's bands where they cross the arm.
+PieceArt ponchoDrape(const ClothingBodyRow& row, const GarmentStyle& st) {
+    PieceArt art;
+    const Outline drape = K::smooth({{-7.5, -10}, {0, -12}, {8, -10}, {11.5, -2}, {15, 10}, {17, 21}, {8, 21.5},
+                                     {0, 19.5}, {-8, 20.5}, {-11.5, 19}, {-10.5, 8}, {-9.5, -3}}, 1.2);
+    const bool slot2 = row.tints(2);
+    const bool block = st.pattern == Pattern::Block && slot2;
+    art.fillLayer(block ? 2 : 1, block ? st.second : st.main, drape);
+    if (slot2 && !block) {
+        // The body's bands at -30 and -20 cross a hanging arm about here.
+        for (double y : {4.5, 14.5}) art.solidLayer(2, st.second, K::slice(drape, y, y + 3.5));
+    }
+    if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(drape, 17.5, 22));
+    art.details = [](ShapeArt& a) {
+        // A fold where the drape leaves the body, and the fringe.
+        a.noFill().outline(0.9, Palette::INK, 0.6).polyline({{-2, -6}, {-3.5, 6}, {-3, 16}});
+        a.noFill().outline(1.0);
+        for (double x = -10; x <= 15; x += 3.1) {
+            const double y = 19.5 + 1.0 * std::cos(x * 0.45);
+            a.polyline({{x, y}, {x + 0.3 * (x / 12), y + 3.4}});
+        }
+    };
+    return art;
+}
+
 PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, const std::string& suffix) {
     const bool jacket = isJacket(cut);
     const double off = jacket ? 2.4 : 1.2;
     const bool upper = suffix.find("upperarm") != std::string::npos;
     const bool alternate = suffix.find("alternate") != std::string::npos;
-    const Second second = secondOf(st, cut);
+    const Second second = secondOf(row, st, cut);
+    if (upper && cut == Cut::Poncho) return ponchoDrape(row, st);
     PieceArt art;
     Outline sl;
     if (upper) {
