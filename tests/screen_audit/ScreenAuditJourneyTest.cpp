@@ -383,6 +383,9 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
     journey.step("card_back_saved", 90);
     journey.drag(220, 250, 60, 250);
     journey.step("card_back_long_hometown", 40);
+    journey.press("photo_btn");
+    journey.step("card_back_photo_notice", 10);
+    expectSolidNoticeFace(art::Palette::INK);
     journey.press("back_btn");
     journey.step("carousel_after_card", 60);
 }
