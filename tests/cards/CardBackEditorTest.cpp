@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "CardFixture.h"
@@ -111,8 +112,45 @@ TEST_F(CardBackEditor, AShortTextAfterALongOneGrowsBackToFullSize) {
     tapCard("occupation_btn");
     type(editor->hud->occupationPanel, "Cook");
     EXPECT_EQ(field("occupation_txt")->getTextFormat().size, TrovecardTextEditorScreen::TEXT_SIZE);
+    EXPECT_EQ(field("occupation_txt")->numLines(), 1);
     EXPECT_EQ(field("occupation_txt")->y(), 240);
     EXPECT_EQ(editor->trovecardData.occupationText, "Cook");
+}
+
+// A long text in a half-width well: rather than shrink to a size nobody can
+// read, it takes two lines of about even width inside its box; a text that
+// two lines cannot help (one long word) shrinks on one line.
+TEST_F(CardBackEditor, ALongTextTakesTwoEvenLinesInItsBox) {
+    struct Case {
+        const char* text;
+        int lines;
+    };
+    const Case cases[] = {{"Little Puddingstone by the Sea Walls", 2},
+                          {"Wide Whistling Windmill Wharf Wheels", 2},
+                          {"Llanfairpwllgwyngyllgogerychwyrndrob", 1},
+                          {"Orrowby", 1}};
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tapCard("hometown_btn");
+        type(editor->hud->hometownPanel, c.text);
+        auto f = field("hometown_txt");
+        ASSERT_EQ(f->numLines(), c.lines);
+        // Every line inside the box, at its row.
+        EXPECT_LE(f->textWidth() + 4, f->fieldWidth());
+        EXPECT_LE(f->textHeight() + 4, f->fieldHeight());
+        EXPECT_GE(f->y(), 240);
+        EXPECT_LE(f->y() + f->textHeight(), 240 + f->fieldHeight());
+        if (c.lines == 2) {
+            // As large as the captions over the wells (one line would be
+            // smaller), and no half much wider than the other.
+            EXPECT_GE(f->getTextFormat().size, 18);
+            const double a = f->getLineBounds(0).width, b = f->getLineBounds(1).width;
+            EXPECT_LT(std::max(a, b), 1.6 * std::min(a, b));
+        }
+    }
+    EXPECT_EQ(editor->trovecardData.hometownText, "Orrowby");
+    EXPECT_EQ(field("hometown_txt")->getTextFormat().size, TrovecardTextEditorScreen::TEXT_SIZE);
 }
 
 TEST_F(CardBackEditor, SaveOfAnUnchangedCardAppendsItAndBackStoresNothing) {

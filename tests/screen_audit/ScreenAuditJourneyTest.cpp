@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AuditedJourney.h"
+#include "art/Palette.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/managers/SceneManager.h"
@@ -19,6 +20,9 @@
 #include "customerGame/screens/SceneEditorScreen.h"
 #include "customerGame/screens/SceneSelectScreen.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/PixelBuffer.h"
+#include "runtime/display/Stage.h"
+#include "runtime/platform/HeadlessBackend.h"
 
 namespace {
 
@@ -73,6 +77,35 @@ protected:
         ASSERT_LT(k, thumbs.size());
         journey.press(*thumbs[k]);
     }
+    // A notice pops up over whatever the screen shows; its face must hide
+    // it: along the face's middle, between the text and the rounded end, the
+    // stage shows the face's own colour and nothing of what lies under it.
+    void expectSolidNoticeFace(std::uint32_t face) {
+        auto notice = journey.find("messageclip/inside");
+        ASSERT_TRUE(notice) << "no notice on view";
+        const auto box = notice->getBounds(&journey.backend().stage());
+        const auto shot = journey.backend().snapshot();
+        const double unit = journey.toStage(1, 0).x - journey.toStage(0, 0).x;
+        const int y = static_cast<int>(box.y + box.height / 2);
+        for (double inset = 12; inset <= 30; inset += 3) {
+            const int x = static_cast<int>(box.x + box.width - inset * unit);
+            const std::uint32_t seen = shot->getPixel(x, y);
+            for (int shift : {16, 8, 0}) {
+                const int a = static_cast<int>((seen >> shift) & 0xFF), b = static_cast<int>((face >> shift) & 0xFF);
+                EXPECT_NEAR(a, b, 2) << "notice face at stage (" << x << ", " << y << ") shows 0x" << std::hex << seen;
+            }
+        }
+    }
+    // Drags the strip on view sideways by `dx` design units, from its middle.
+    void dragStrip(double dx) {
+        auto band = journey.find("strip");
+        ASSERT_TRUE(band);
+        const auto b = band->getBounds(nullptr);
+        const double unit = game().upscaleAmount;
+        const double x = (b.x + b.width / 2 - game().appLeftOffset) / unit;
+        const double y = (b.y + b.height / 2 - game().appTopOffset) / unit;
+        journey.drag(x, y, x + dx, y, 6);
+    }
     // One tab after another of the menu on view (found by its icon), each
     // step named "<prefix>_<tab>".
     void pressTabs(const std::string& prefix, std::initializer_list<const char*> tabs) {
@@ -118,6 +151,14 @@ TEST_P(ScreenAuditJourney, TitleSettingsHelpAndCarousel) {
     journey.step("carousel_three", 45);
     journey.drag(240, 200, 80, 200);
     journey.step("carousel_moved", 40);
+
+    // The longest question a popup asks, in the tall box.
+    game().showPopupScreen(
+        "You have already denied permission for saving photos.\r\rDo you want to open the App Settings to change "
+        "this permission?",
+        [] {}, nullptr, true);
+    journey.step("popup_tall", 10);
+    journey.press("no_btn");
 }
 
 // A new Tavi from the carousel: every tab and sub-tab of both menus, the
@@ -189,7 +230,11 @@ TEST_P(ScreenAuditJourney, SceneEditorListAndPreview) {
     journey.step("scene_add_grid", 10);
     pressTile(sceneEditor().scrollingTiles, 0);
     journey.step("scene_tavi_added", 10);
-    pressTabs("person", {"selecttavi", "pose", "emote", "props"});
+    pressTabs("person", {"selecttavi", "pose"});
+    // Thumbs dragged part-way under the buttons at both ends are cut there.
+    dragStrip(-100);
+    journey.step("pose_scrolled", 10);
+    pressTabs("person", {"emote", "props"});
     journey.press("<button_filter>");
     journey.step("prop_filter_grid", 10);
     pressTile(sceneEditor().scrollingTiles, 1);
@@ -231,6 +276,11 @@ TEST_P(ScreenAuditJourney, SceneEditorListAndPreview) {
 
     journey.press("<icon_bg>");
     journey.step("bg", 10);
+    // Rows dragged up past the grid's top are cut at its edge.
+    journey.drag(160, 300, 160, 150, 6);
+    journey.step("bg_scrolled", 10);
+    journey.drag(160, 150, 160, 300, 6);
+    journey.run(30);
     pressTile(sceneEditor().scrollingTiles, 4);
     journey.step("bg_chosen", 20);
     pressTabs("bg", {"new_bg", "move_bg"});
@@ -258,6 +308,7 @@ TEST_P(ScreenAuditJourney, SceneEditorListAndPreview) {
     journey.step("preview", 50);
     journey.press("photo_btn");
     journey.step("preview_photo_notice", 10);
+    expectSolidNoticeFace(art::Palette::PAPER);
     journey.press("copy_btn");
     journey.step("copy_question");
     journey.press("yes_btn");
@@ -295,6 +346,7 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
     journey.step("card_front", 90);
     journey.press("photo_btn");
     journey.step("card_photo_notice", 10);
+    expectSolidNoticeFace(art::Palette::INK);
     journey.press("edit_btn");
     journey.step("card_front_editor", 50);
     pressTabs("card_person", {"pose", "emote", "props"});
@@ -319,7 +371,7 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
     pressTabs("card_back", {"info", "hometown", "occupation", "loves", "hates"});
     journey.press("hometown_btn");
     journey.step("hometown_entry", 5);
-    journey.type("Little Puddingstone by the Sea Wall");  // 36 characters, the most a card text takes
+    journey.type("Little Puddingstone by the Sea Walls");  // 36 characters, the most a card text takes
     journey.enter();
     journey.step("hometown_long", 20);
     journey.press("info_btn");
@@ -329,12 +381,15 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
     journey.step("card_back_finish");
     journey.press("save_btn");
     journey.step("card_back_saved", 90);
+    journey.drag(220, 250, 60, 250);
+    journey.step("card_back_long_hometown", 40);
     journey.press("back_btn");
     journey.step("carousel_after_card", 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenAuditJourney,
-                         ::testing::Values(Device{"phone", 640, 960, false}, Device{"tablet", 768, 1024, true}),
+                         ::testing::Values(Device{"phone", 640, 960, false}, Device{"tablet", 768, 1024, true},
+                                           Device{"tall", 640, 1386, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

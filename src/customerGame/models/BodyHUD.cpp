@@ -343,7 +343,8 @@ void BodyHUD::updateEyePreview() {
             (*part.slot)->setScaleX(kEyePreviewScale);
             (*part.slot)->setScaleY(kEyePreviewScale);
             eyes->addChild(*part.slot);
-            centreOn(**part.slot, *eyes, part.x, 38);
+            // A little above the well's middle (36): the pair's ink sits low in its bounds.
+            centreOn(**part.slot, *eyes, part.x, 31);
         }
     }
     const int frame = static_cast<int>(workerData->eyeDefaultExpression);

@@ -502,19 +502,7 @@ void TrovecardPreviewScreen::onPreviewReady(Event&) {
 
             previewClipBack = ClipUtility::getNewMovieClip("trovecard_card_back");
             if (auto buttons = previewClipBack->getChildByName("buttonclip")) buttons->setVisible(false);
-            if (auto field = ClipUtility::textAt(previewClipBack, {"textclip", "name_txt"})) StringUtility::resizeTextToFit(*field, name);
-            const std::pair<const char*, const std::string*> lines[] = {
-                {"firstappearance_txt", &trovecardData->firstAppearanceText},
-                {"hometown_txt", &trovecardData->hometownText},
-                {"occupation_txt", &trovecardData->occupationText},
-                {"loves_txt", &trovecardData->lovesText},
-                {"hates_txt", &trovecardData->hatesText}};
-            for (const auto& [fieldName, text] : lines) {
-                if (auto field = ClipUtility::textAt(previewClipBack, {"textclip", fieldName})) StringUtility::resizeTextToFit(*field, *text);
-            }
-            if (auto field = ClipUtility::textAt(previewClipBack, {"textclip", "about_txt"})) {
-                showCardInfoText(*field, trovecardData->infoText);
-            }
+            showCardBackTexts(previewClipBack, *trovecardData, name);
 
             createShareableBackPhoto();
 

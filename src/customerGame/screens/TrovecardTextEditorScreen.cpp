@@ -130,29 +130,9 @@ void TrovecardTextEditorScreen::setupCard(bool add) {
 
 void TrovecardTextEditorScreen::updateCardText() {
     if (!previewClipBack) return;
-    auto field = [this](const char* name) {
-        return std::dynamic_pointer_cast<TextField>(ClipUtility::childAt(previewClipBack, {"textclip", name}));
-    };
     std::string name;
     if (gameObj->taviManager) name = data::WorkerData(gameObj->taviManager->getDataForID(trovecardData.workerID)).workerName;
-    if (auto f = field("name_txt")) StringUtility::resizeTextToFit(*f, name);
-    // Each line starts again from full size, so a shorter text grows back.
-    const struct {
-        const char* name;
-        const std::string& text;
-        double y;
-    } lines[] = {{"firstappearance_txt", trovecardData.firstAppearanceText, 160},
-                 {"hometown_txt", trovecardData.hometownText, 240},
-                 {"occupation_txt", trovecardData.occupationText, 240},
-                 {"loves_txt", trovecardData.lovesText, 318},
-                 {"hates_txt", trovecardData.hatesText, 318}};
-    for (const auto& line : lines) {
-        if (auto f = field(line.name)) {
-            StringUtility::resetTextSize(*f, TEXT_SIZE, line.y);
-            StringUtility::resizeTextToFit(*f, line.text);
-        }
-    }
-    if (auto f = field("about_txt")) showCardInfoText(*f, trovecardData.infoText);
+    showCardBackTexts(previewClipBack, trovecardData, name);
 }
 
 void TrovecardTextEditorScreen::sizePreview() {

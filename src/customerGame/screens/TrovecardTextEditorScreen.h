@@ -5,6 +5,7 @@
 #include <string>
 
 #include "customerGame/data/TrovecardData.h"
+#include "customerGame/screens/CardBoxFit.h"
 
 namespace runtime::display {
 class Clip;
@@ -36,7 +37,7 @@ namespace customerGame::screens {
 // the card, Back (confirmed) drops the changes; both lead to the card preview.
 class TrovecardTextEditorScreen : public std::enable_shared_from_this<TrovecardTextEditorScreen> {
 public:
-    static constexpr double TEXT_SIZE = 32;
+    static constexpr double TEXT_SIZE = CARD_LINE_SIZE;
 
     TrovecardTextEditorScreen(core::GameModule* gameObj, const data::RecordObject* cardData);
     ~TrovecardTextEditorScreen();

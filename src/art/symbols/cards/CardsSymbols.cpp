@@ -94,7 +94,8 @@ void defineFront(ArtLibrary& lib) {
 // The back's texts: a caption over each one-line text, which stands in a
 // well (the editor's tap frame covers the well). The texts keep their rows
 // at y 160, 240 and 318; a caption sits in the gap above its well, and a
-// text leaves the well's right end to the editor's pencil.
+// text leaves the well's right end to the editor's pencil (and as much at
+// the left).
 struct BackCell {
     const char* field;
     const char* caption;
@@ -114,8 +115,10 @@ void backLine(SymbolBuilder& t, const BackCell& cell) {
     const std::string field = cell.field;
     t.text(field + "_label").box(cell.x, cell.y - 31, cell.w, 25).size(18).bold().color(Palette::GRAPE_DEEP).center()
         .text(cell.caption);
-    t.text(field + "_txt").box(cell.x + 8, cell.y, cell.w - 8 - PENCIL_ROOM, 46).size(32).color(Palette::INK).center()
-        .text("");
+    // As much room at the left as the pencil takes at the right, so the text
+    // sits in the middle of its well with or without the pencils.
+    t.text(field + "_txt").box(cell.x + PENCIL_ROOM, cell.y, cell.w - 2 * PENCIL_ROOM, 46).size(32).color(Palette::INK)
+        .center().text("");
 }
 
 void defineBack(ArtLibrary& lib) {
@@ -164,15 +167,18 @@ void defineBack(ArtLibrary& lib) {
     });
 }
 
-// A pill button with an icon drawn by the caller, centred on the origin.
-void barButton(SymbolBuilder& c, double w, std::uint32_t face, std::uint32_t deep, const std::string& label) {
-    const double h = 40;
+// The bar's pill buttons: an icon drawn by the caller at the left, centred
+// on x ICON_X, and the label in the rest; the origin is the button's centre.
+constexpr double BAR_BUTTON_WIDTH = 72;
+constexpr double ICON_X = -BAR_BUTTON_WIDTH / 2 + 16;
+
+void barButton(SymbolBuilder& c, std::uint32_t face, std::uint32_t deep, const std::string& label) {
+    const double w = BAR_BUTTON_WIDTH, h = 40;
     c.shape("lip").fill(deep).outline().roundRect(-w / 2, -h / 2 + 4, w, h, 14);
     c.shape("face").fill(face).outline().roundRect(-w / 2, -h / 2, w, h, 14)
         .noOutline().fill(Palette::WHITE, 0.45).roundRect(-w / 2 + 8, -h / 2 + 4, w - 16, 5, 2.5);
-    // The label keeps clear of the icon at the button's left: a longer
-    // word ("Photo", "Share") leaves a few units between them.
-    c.text("label_txt").box(-w / 2 + 30, -11, w - 34, 24).size(13).bold().color(Palette::WHITE).center()
+    // As much room between icon and label as between each and the rim.
+    c.text("label_txt").box(-w / 2 + 29, -11, w - 32, 24).size(12).bold().color(Palette::WHITE).center()
         .text(label);
 }
 
@@ -210,29 +216,34 @@ void definePreview(ArtLibrary& lib) {
             h.text("name_txt").box(76, 8, 236, 32).font(DISPLAY_FONT).size(24).color(Palette::INK).center()
                 .text("Tavi");
             h.clip("edit_btn", [](SymbolBuilder& c) {
-                barButton(c, 76, Palette::SKY, Palette::SKY_DEEP, "Edit");
+                barButton(c, Palette::SKY, Palette::SKY_DEEP, "Edit");
                 c.shape("pencil").fill(Palette::SUN).outline(Palette::OUTLINE_THIN)
-                    .polygon({{-26, 8}, {-14, -8}, {-9, -4}, {-21, 12}, {-28, 13}});
-            }).at(116, 68);
+                    .polygon({{-6, 8}, {6, -8}, {11, -4}, {-1, 12}, {-8, 13}}).at(ICON_X - 1.5, 0);
+            }).at(113, 68);
             h.clip("photo_btn", [](SymbolBuilder& c) {
-                barButton(c, 76, Palette::SUN, Palette::SUN_DEEP, "Photo");
-                c.shape("camera").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(-33, -7, 20, 14, 3)
-                    .fill(Palette::INK).circle(-23, 0, 3.5);
-            }).at(196, 68);
+                barButton(c, Palette::SUN, Palette::SUN_DEEP, "Photo");
+                c.shape("camera").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(-10, -7, 20, 14, 3)
+                    .fill(Palette::INK).circle(0, 0, 3.5).at(ICON_X, 0);
+            }).at(193, 68);
             h.clip("share_btn", [](SymbolBuilder& c) {
-                barButton(c, 76, Palette::GRASS, Palette::GRASS_DEEP, "Share");
+                barButton(c, Palette::GRASS, Palette::GRASS_DEEP, "Share");
                 c.shape("arrow").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN)
-                    .polygon({{-23, -11}, {-14, -2}, {-20, -2}, {-20, 9}, {-26, 9}, {-26, -2}, {-32, -2}});
-            }).at(276, 68);
-            // A notice that pops up above the bar from frame 15 and fades.
+                    .polygon({{0, -11}, {9, -2}, {3, -2}, {3, 9}, {-3, 9}, {-3, -2}, {-9, -2}}).at(ICON_X, 0);
+            }).at(273, 68);
+            // A notice that pops up above the bar from frame 15 and fades
+            // out at the end; while it is read it is opaque, whatever of the
+            // card lies under it.
             h.clip("messageclip", [](SymbolBuilder& m) {
-                m.frames(75).stopAt(1).stopAt(75);
-                m.clip("inside", [](SymbolBuilder& in) {
-                    in.shape("pill").fill(Palette::INK, 0.88).outline(3, Palette::WHITE).roundRect(-110, -20, 220, 40, 20);
+                constexpr int last = 75, fadeFrom = 65;
+                m.frames(last).stopAt(1).stopAt(last);
+                auto inside = m.clip("inside", [](SymbolBuilder& in) {
+                    in.shape("pill").fill(Palette::INK).outline(3, Palette::WHITE).roundRect(-110, -20, 220, 40, 20);
                     in.text("name_txt").box(-104, -12, 208, 26).size(17).bold().color(Palette::WHITE).center()
                         .text("");
-                }).only(15, 74).on(15).alpha(0.2).at(160, -20).on(16, 20).at(160, -34).alpha(1)
-                    .on(21, 64).at(160, -36).alpha(1).on(65, 74).at(160, -36).alpha(0.5);
+                });
+                inside.only(15, last - 1).on(15).alpha(0.2).at(160, -20).on(16, 20).at(160, -34).alpha(1)
+                    .on(21, fadeFrom - 1).at(160, -36).alpha(1);
+                for (int f = fadeFrom; f < last; ++f) inside.on(f).at(160, -36).alpha(double(last - f) / (last - fadeFrom + 1));
             });
         });
     });

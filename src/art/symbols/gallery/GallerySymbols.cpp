@@ -81,9 +81,10 @@ void actionButton(SymbolBuilder& c, std::uint32_t face, std::uint32_t deep, cons
     c.shape("lip").fill(deep).outline().roundRect(0, 4, w, h, 12);
     c.shape("face").fill(face).outline().roundRect(0, 0, w, h, 12)
         .noOutline().fill(Palette::WHITE, 0.45).roundRect(9, 3.5, w - 18, 5, 2.5);
-    // The icon above, the label's whole line below it with room between.
-    c.shape("icon").art([icon](ShapeArt& a) { icon(a, 33, 15); });
-    c.text("label_txt").box(0, 27, w, 19).size(12).bold().color(Palette::WHITE).center().text(label);
+    // The icon above, the label's whole line below it, with room between
+    // them and from the rim.
+    c.shape("icon").art([icon](ShapeArt& a) { icon(a, 0, 0); }).at(33, 14.5).scale(0.8);
+    c.text("label_txt").box(0, 26, w, 18).size(12).bold().color(Palette::WHITE).center().text(label);
 }
 
 // --- the scene list ------------------------------------------------------------
@@ -107,9 +108,10 @@ void defineSceneSelect(ArtLibrary& lib) {
                 b.shape("lip").fill(Palette::CORAL_DEEP).outline().roundRect(6, 6, 64, 22, 11);
                 b.shape("face").fill(Palette::CORAL).outline().roundRect(6, 3, 64, 22, 11)
                     .noOutline().fill(Palette::WHITE, 0.4).roundRect(14, 5.5, 48, 3.5, 1.75);
+                // The arrow and the word keep apart, and clear of the rim.
                 b.shape("arrow").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN)
-                    .path("M14 14 L22 7.5 L22 11 L29 11 L29 17 L22 17 L22 20.5 Z");
-                b.text("label_txt").box(28, 5, 40, 18).size(13).bold().color(Palette::WHITE).center().text("Back");
+                    .path("M12 14 L19.5 7.5 L19.5 11 L26 11 L26 17 L19.5 17 L19.5 20.5 Z");
+                b.text("label_txt").box(29, 5.5, 39, 18).size(12).bold().color(Palette::WHITE).center().text("Back");
                 hitArea(b, 76, bar);
             });
         });
@@ -181,7 +183,8 @@ void definePreview(ArtLibrary& lib) {
             h.clip("back_btn", [](SymbolBuilder& b) { hitArea(b, 64, 43); }).at(0, row);
             h.clip("trash_btn", [](SymbolBuilder& b) { hitArea(b, 67, 43); }).at(253, row);
 
-            h.clip("messageclip", [](SymbolBuilder& m) { defineNotice(m); }).at(160, -34);
+            // Floats clear above the bar and the picture panel's rim.
+            h.clip("messageclip", [](SymbolBuilder& m) { defineNotice(m); }).at(160, -42);
         });
     });
 }

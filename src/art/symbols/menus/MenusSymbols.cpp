@@ -74,11 +74,11 @@ void slider(SymbolBuilder& s, const std::string& name, const std::string& label,
 // The round arrow buttons that step through the default expressions.
 void flipper(SymbolBuilder& s, const std::string& name, double x, double y, bool right) {
     s.clip(name, [right](SymbolBuilder& c) {
-        c.shape("lip").fill(Palette::GRASS_DEEP).outline().circle(0, 3, 18);
-        c.shape("face").fill(Palette::GRASS).outline().circle(0, 0, 18);
+        c.shape("lip").fill(Palette::GRASS_DEEP).outline().circle(0, 3, 15);
+        c.shape("face").fill(Palette::GRASS).outline().circle(0, 0, 15);
         const double d = right ? 1 : -1;
         c.shape("arrow").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN)
-            .polygon({{-5 * d, -9}, {8 * d, 0}, {-5 * d, 9}});
+            .polygon({{-4.5 * d, -8}, {7 * d, 0}, {-4.5 * d, 8}});
     }).at(x, y);
 }
 
@@ -117,9 +117,10 @@ void MenusSymbols::define(ArtLibrary& lib) {
             const bool mouth = std::string(part) == "mouth";
             s.clip(part, [mouth](SymbolBuilder& c) {
                 panelBack(c);
-                c.shape("well").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(50, 8, 80, 56, 12);
-                flipper(c, "left_btn", 30, 36, false);
-                flipper(c, "right_btn", 150, 36, true);
+                // The arrows keep clear of the well and of the panel's rim.
+                c.shape("well").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(47, 5, 86, 62, 12);
+                flipper(c, "left_btn", 27, 36, false);
+                flipper(c, "right_btn", 153, 36, true);
                 slider(c, mouth ? "slider_mouthheight" : "slider_eyeheight", mouth ? "MOUTH HEIGHT" : "EYE HEIGHT", 178, 4);
                 slider(c, mouth ? "slider_mouthscale" : "slider_eyespacing", mouth ? "MOUTH SIZE" : "EYE SPACING", 178, 38);
             });
@@ -132,9 +133,11 @@ void MenusSymbols::define(ArtLibrary& lib) {
     lib.define("editor_colorpanel", [](SymbolBuilder& s) {
         // No card behind the buttons: an item shows one to four of them,
         // packed at the bottom, and each stands on its own outline and lip.
-        s.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(-6, 164, 64, 66, 14);
-        s.shape("panel").fill(Palette::PAPER).outline().roundRect(-6, 160, 64, 66, 14);
-        s.shape("well").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(-1, 164, 54, 58, 10);
+        // The card keeps a gap under the lowest button and stays as far in
+        // from the screen's edge as it can round the thumbnail.
+        s.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(-4, 168, 60, 62, 14);
+        s.shape("panel").fill(Palette::PAPER).outline().roundRect(-4, 164, 60, 62, 14);
+        s.shape("well").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(-1, 166, 54, 58, 10);
         for (int k = 4; k >= 1; --k) {
             s.clip("color" + std::to_string(k), [k](SymbolBuilder& c) {
                 c.shape("lip").fill(0xB8B8B8).outline().roundRect(0, 3, 52, 34, 10);
@@ -150,7 +153,7 @@ void MenusSymbols::define(ArtLibrary& lib) {
                 }
             }).at(0, 123 - 41 * (k - 1));
         }
-        s.clip("thumb", [](SymbolBuilder&) {}).at(-4, 163);
+        s.clip("thumb", [](SymbolBuilder&) {}).at(-4, 167);
     });
 
     // A ring that swells and fades over the lowest channel button.
@@ -183,13 +186,15 @@ void MenusSymbols::define(ArtLibrary& lib) {
     lib.define("shop_colorswatchsmall", [](SymbolBuilder& s) {
         s.shape("bg").fill(Palette::WHITE).noOutline().roundRect(0, 0, 40, 24, 7);
         s.shape("edge").noFill().outline(Palette::OUTLINE_THIN).roundRect(0, 0, 40, 24, 7);
-        s.clip("othercolor", [](SymbolBuilder& c) {
-            c.shape("dot").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).circle(33, 6, 4);
-        });
         s.clip("owned", [](SymbolBuilder& c) {
             c.shape("ring").noFill().outline(3, Palette::WHITE).roundRect(3, 3, 34, 18, 5);
+            // Left of the corner dot, which the same swatch may show too.
             c.shape("tick").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN)
-                .polygon({{12, 12}, {16, 9}, {19, 12}, {26, 5}, {29, 9}, {19, 18}});
+                .polygon({{9, 12}, {13, 9}, {16, 12}, {23, 5}, {26, 9}, {16, 18}});
+        });
+        // Over the ring, so the dot shows whole on every swatch.
+        s.clip("othercolor", [](SymbolBuilder& c) {
+            c.shape("dot").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).circle(33, 6, 4);
         });
         s.clip("unavailable", [](SymbolBuilder& c) {
             c.shape("cross").noFill().outline(3, Palette::INK, 0.7).polyline({{8, 4}, {32, 20}}).polyline({{32, 4}, {8, 20}});
