@@ -34,6 +34,7 @@ void drawInto(const ShapeArt& art, Graphics& g) {
             g.beginFill(figure.fill->color, figure.fill->alpha);
             g.setFillRule(figure.evenOdd ? Graphics::FillRule::EvenOdd : Graphics::FillRule::NonZero);
         }
+        g.reservePath(figure.steps.size());
         for (const auto& s : figure.steps) {
             switch (s.kind) {
             case PathStep::Kind::MoveTo: g.moveTo(s.x, s.y); break;
@@ -57,6 +58,41 @@ bool variesAlpha(const ChildSpec& c) {
     return std::any_of(c.frames.begin(), c.frames.end(), [](const auto& f) { return f.second.alpha.has_value(); });
 }
 
+// How one timeline child is placed on any frame, apart from the rest of its
+// description, so that a timeline that places its frames when they are first
+// shown keeps only this.
+struct ChildPlacing {
+    ClipPlacement common;  // slot and matrix, and visibility and alpha where they vary
+    Placement spec;
+    bool visibility = false, alpha = false;
+    std::shared_ptr<const std::map<int, PlacementPatch>> changes;
+    std::shared_ptr<const std::vector<runtime::geom::Matrix>> track;
+
+    ClipPlacement on(int frame) const {
+        const runtime::geom::Matrix* tracked =
+            track && frame <= static_cast<int>(track->size()) ? &(*track)[static_cast<size_t>(frame - 1)] : nullptr;
+        auto change = changes->find(frame);
+        if (change == changes->end()) {
+            ClipPlacement p = common;
+            if (tracked) p.matrix = *tracked;
+            return p;
+        }
+        Placement base = spec;
+        if (tracked) base.matrix = *tracked;
+        const Placement p = base.patched(change->second);
+        ClipPlacement placement;
+        placement.slot = common.slot;
+        placement.matrix = p.toMatrix();
+        if (visibility) placement.visible = p.visible;
+        if (alpha) placement.alpha = p.alpha;
+        return placement;
+    }
+};
+
+// Timelines longer than this place each frame when it is first shown: an
+// instance of a rig of hundreds of poses shows a handful.
+constexpr int PLACE_WHEN_SHOWN = 32;
+
 std::shared_ptr<const ClipTimeline> timelineOf(const SymbolDefinition& def, int frames, const std::string& symbolName) {
     auto cached = def.timelines.find(frames);
     if (cached != def.timelines.end()) return cached->second;
@@ -71,37 +107,35 @@ std::shared_ptr<const ClipTimeline> timelineOf(const SymbolDefinition& def, int 
         std::string& name = tl->frames[static_cast<size_t>(at - 1)].label;
         if (name.empty()) name = label;
     }
-    for (ClipFrame& frame : tl->frames) frame.placements.reserve(def.children.size());
-    // Child by child, walking its frame changes alongside the frames, so a
-    // rig of hundreds of frames costs one pass over each child's changes.
+    const bool whenShown = frames > PLACE_WHEN_SHOWN;
+    auto placing = std::make_shared<std::vector<ChildPlacing>>();
+    placing->reserve(def.children.size());
     for (size_t i = 0; i < def.children.size(); ++i) {
         const ChildSpec& c = def.children[i];
-        ClipPlacement common;
-        common.slot = static_cast<int>(i);
-        common.matrix = c.common.toMatrix();
-        const bool visibility = variesVisibility(c), alpha = variesAlpha(c);
-        if (visibility) common.visible = c.common.visible;
-        if (alpha) common.alpha = c.common.alpha;
-        const int tracked = std::min(frames, static_cast<int>(c.track.size()));
-        auto change = c.frames.begin();
-        for (int f = 1; f <= frames; ++f) {
-            while (change != c.frames.end() && change->first < f) ++change;
-            ClipFrame& frame = tl->frames[static_cast<size_t>(f - 1)];
-            if (change == c.frames.end() || change->first != f) {
-                frame.placements.push_back(common);
-                if (f <= tracked) frame.placements.back().matrix = c.track[static_cast<size_t>(f - 1)];
-                continue;
-            }
-            Placement base = c.common;
-            if (f <= tracked) base.matrix = c.track[static_cast<size_t>(f - 1)];
-            const Placement p = base.patched(change->second);
-            ClipPlacement placement;
-            placement.slot = common.slot;
-            placement.matrix = p.toMatrix();
-            if (visibility) placement.visible = p.visible;
-            if (alpha) placement.alpha = p.alpha;
-            frame.placements.push_back(placement);
-        }
+        ChildPlacing& p = placing->emplace_back();
+        p.common.slot = static_cast<int>(i);
+        p.common.matrix = c.common.toMatrix();
+        p.spec = c.common;
+        p.visibility = variesVisibility(c);
+        p.alpha = variesAlpha(c);
+        if (p.visibility) p.common.visible = c.common.visible;
+        if (p.alpha) p.common.alpha = c.common.alpha;
+        // A timeline placed later keeps its own copy of the changes; one
+        // placed now reads the description's.
+        p.changes = whenShown ? std::make_shared<const std::map<int, PlacementPatch>>(c.frames)
+                              : std::shared_ptr<const std::map<int, PlacementPatch>>(std::shared_ptr<void>(), &c.frames);
+        p.track = c.track;
+    }
+    auto place = [placing](int f) {
+        std::vector<ClipPlacement> placements;
+        placements.reserve(placing->size());
+        for (const ChildPlacing& p : *placing) placements.push_back(p.on(f));
+        return placements;
+    };
+    if (whenShown) {
+        tl->placeFrame = std::move(place);
+    } else {
+        for (int f = 1; f <= frames; ++f) tl->frames[static_cast<size_t>(f - 1)].placements = place(f);
     }
     const bool stop = def.stopOnEveryFrame;
     for (int f = 1; f <= frames; ++f) {
@@ -129,6 +163,20 @@ const Graphics& graphicsOf(const ChildSpec& c) {
         c.graphics = std::move(g);
     }
     return *c.graphics;
+}
+
+// Records every shape of a new description (inner clips' too) and lets go
+// of the drawing steps it was recorded from, so the next symbols drawn reuse
+// their memory.
+void recordShapes(SymbolDefinition& def) {
+    for (ChildSpec& c : def.children) {
+        if (c.kind == ChildSpec::Kind::Shape) {
+            graphicsOf(c);
+            c.shape = ShapeArt();
+        } else if (c.kind == ChildSpec::Kind::InnerClip && c.inner) {
+            recordShapes(*c.inner);
+        }
+    }
 }
 
 }  // namespace
@@ -177,6 +225,16 @@ const ArtLibrary::Symbol& ArtLibrary::find(const std::string& name) const {
     return it->second;
 }
 
+bool ArtLibrary::prepare(const std::string& name) const {
+    // An instance is the surest way to make everything its first build makes
+    // (descriptions, timelines, recorded drawings); it is dropped again.
+    try {
+        return makeDisplayObject(name) != nullptr;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 ArtLibrary::Kind ArtLibrary::kind(const std::string& name) const { return find(name).kind; }
 
 const SymbolDefinition& ArtLibrary::definitionOf(const std::string& name, const Symbol& symbol) const {
@@ -188,6 +246,7 @@ const SymbolDefinition& ArtLibrary::definitionOf(const std::string& name, const 
         } catch (const std::exception& e) {
             throw ArtLibraryError(name, "art symbol " + quoted(name) + " cannot be drawn: " + e.what());
         }
+        recordShapes(*def);
         symbol.definition = std::move(def);
     }
     return *symbol.definition;

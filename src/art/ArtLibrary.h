@@ -67,6 +67,11 @@ public:
     // A new instance of any symbol (a clip symbol comes back as its Clip);
     // throws ArtLibraryError for a name the library lacks.
     std::shared_ptr<runtime::display::DisplayObject> makeDisplayObject(const std::string& name) const;
+    // Makes the description of a symbol and of every symbol it holds ahead
+    // of their first use, as making an instance would, so that a screen
+    // idling now spares the next one the wait. False when the symbol cannot
+    // be made (making it later says why).
+    bool prepare(const std::string& name) const;
     // The kind of a symbol; throws ArtLibraryError for a name it lacks.
     Kind kind(const std::string& name) const;
 

@@ -35,7 +35,7 @@ runtime::geom::Matrix Placement::toMatrix() const {
 
 Placement ChildSpec::placementOn(int frame) const {
     Placement base = common;
-    if (frame >= 1 && frame <= static_cast<int>(track.size())) base.matrix = track[static_cast<size_t>(frame - 1)];
+    if (const auto* m = trackedOn(frame)) base.matrix = *m;
     auto it = frames.find(frame);
     return it == frames.end() ? base : base.patched(it->second);
 }

@@ -66,11 +66,19 @@ struct ChildSpec {
     std::shared_ptr<SymbolDefinition> inner;   // InnerClip
     Placement common;
     std::map<int, PlacementPatch> frames;      // frame number -> changes on that frame
-    // The matrix on each frame from frame 1 (track[n - 1] on frame n), for a
-    // child that moves on every frame: it stands in for the common matrix on
-    // those frames, and the frame changes still apply over it.
-    std::vector<runtime::geom::Matrix> track;
-    // The shape recorded as vector content, made with the first instance.
+    // The matrix on each frame from frame 1 ((*track)[n - 1] on frame n), for
+    // a child that moves on every frame: it stands in for the common matrix
+    // on those frames, and the frame changes still apply over it. Shared, as
+    // a rig's holders share their skeleton's tracks.
+    std::shared_ptr<const std::vector<runtime::geom::Matrix>> track;
+
+    // The track's matrix on frame n, or null off the track.
+    const runtime::geom::Matrix* trackedOn(int frame) const {
+        if (!track || frame < 1 || frame > static_cast<int>(track->size())) return nullptr;
+        return &(*track)[static_cast<size_t>(frame - 1)];
+    }
+    // The shape recorded as vector content when the description is made
+    // (the shape's drawing steps are let go then).
     mutable std::shared_ptr<const runtime::display::Graphics> graphics;
 
     Placement placementOn(int frame) const;

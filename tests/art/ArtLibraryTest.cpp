@@ -141,6 +141,24 @@ TEST(ArtLibrary, AChildOnATrackTakesOneMatrixPerFrameWithChangesOverIt) {
     }
 }
 
+TEST(ArtLibrary, PreparingASymbolMakesItsArtAheadAndSaysWhatCannotBeMade) {
+    ArtLibrary lib;
+    int drawn = 0;
+    lib.define("fixture_part", [&drawn](SymbolBuilder& s) {
+        ++drawn;
+        s.shape("dot").fill(0xFFFFFF).circle(0, 0, 2);
+    });
+    lib.define("fixture_whole", [](SymbolBuilder& s) { s.symbol("part", "fixture_part"); });
+    lib.define("fixture_broken", [](SymbolBuilder& s) { s.shape("bad").path("L 1 1"); });
+    EXPECT_TRUE(lib.prepare("fixture_whole"));
+    EXPECT_EQ(drawn, 1);
+    lib.make("fixture_whole");
+    EXPECT_EQ(drawn, 1);
+    EXPECT_FALSE(lib.prepare("fixture_broken"));
+    EXPECT_FALSE(lib.prepare("fixture_missing"));
+    EXPECT_THROW(lib.make("fixture_broken"), ArtLibraryError);
+}
+
 TEST(ArtLibrary, ScriptsNestedSymbolsAndTintLayers) {
     ArtLibrary lib;
     std::vector<int> entered;

@@ -198,3 +198,26 @@ TEST(ClipTimelineTest, ScriptsThatJumpInACircleFailInsteadOfOverflowing) {
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines[0].starts_with("UNCAUGHT ERROR: "));
 }
+
+TEST(ClipTimelineTest, FramesPlacedWhenShownAreMadeOnceForEveryInstance) {
+    auto timeline = std::make_shared<ClipTimeline>();
+    timeline->slotNames = {"hand"};
+    timeline->frames.resize(100);
+    timeline->frames[49].label = "wave";
+    std::vector<int> made;
+    timeline->placeFrame = [&made](int f) {
+        made.push_back(f);
+        return std::vector<runtime::display::ClipPlacement>{{0, Matrix::translation(f, 0)}};
+    };
+    auto first = std::make_shared<Clip>();
+    first->setTimeline(timeline, {std::make_shared<Shape>()});
+    first->gotoAndStop("wave");
+    EXPECT_EQ(first->getChildByName("hand")->x(), 50);
+    auto second = std::make_shared<Clip>();
+    second->setTimeline(timeline, {std::make_shared<Shape>()});
+    EXPECT_EQ(second->getChildByName("hand")->x(), 1);
+    second->gotoAndStop(50);
+    second->gotoAndStop(7);
+    EXPECT_EQ(second->getChildByName("hand")->x(), 7);
+    EXPECT_EQ(made, (std::vector<int>{1, 50, 7}));
+}

@@ -534,3 +534,24 @@ TEST(Rendering, AClipRectLimitsWhatARowShowsToItsBand) {
     EXPECT_EQ(out.getPixel(10, 25), 0xFFFFFFu) << "past the turned band's end";
     EXPECT_EQ(out.getPixel(3, 5), 0xFFFFFFu) << "past the turned band's side";
 }
+
+TEST(Rendering, ACopiedDrawingChangesAloneOnceDrawnOn) {
+    runtime::display::Graphics original;
+    original.beginFill(0xFF0000);
+    original.drawRect(0, 0, 10, 10);
+    original.endFill();
+    runtime::display::Graphics copy = original;
+    EXPECT_EQ(copy.revision(), original.revision());
+    copy.beginFill(0x00FF00);
+    copy.drawRect(20, 0, 10, 10);
+    copy.endFill();
+    EXPECT_NE(copy.revision(), original.revision());
+    EXPECT_EQ(original.bounds().width, 10);
+    EXPECT_EQ(copy.bounds().width, 30);
+    runtime::display::Graphics cleared = original;
+    cleared.clear();
+    EXPECT_TRUE(cleared.empty());
+    EXPECT_FALSE(original.empty());
+    EXPECT_TRUE(original.hitTest({5, 5}));
+    EXPECT_FALSE(original.hitTest({25, 5}));
+}

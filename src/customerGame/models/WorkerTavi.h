@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
@@ -58,6 +59,12 @@ struct FaceClips;
 
 class WorkerTavi {
 public:
+    // The art a figure's first build spends longest making, worth making
+    // while a screen idles: the character rig every figure shares, and the
+    // face parts of `worker` when given (the Tavi the next screen shows
+    // first).
+    static std::vector<std::string> artToPrepare(const core::GameModule& game, const data::WorkerData* worker);
+
     using Clip = runtime::display::Clip;
     using Container = runtime::display::Container;
     using DisplayObject = runtime::display::DisplayObject;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "art/symbols/rig/RigSkeleton.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/WorkerData.h"
@@ -42,6 +43,20 @@ FaceClips WorkerTavi::faceClips() const {
     f.mouth = mouthClip.get();
     f.beardMouth = facialHairMouthClip.get();
     return f;
+}
+
+std::vector<std::string> WorkerTavi::artToPrepare(const core::GameModule& game, const data::WorkerData* worker) {
+    std::vector<std::string> names{art::symbols::rig::RigSkeleton::WORKER_MODEL};
+    if (!worker || !game.clothingData) return names;
+    try {
+        const FaceSymbolNames n = WorkerFace::symbolNames(*worker, WorkerFace::hasFacePaint(*game.clothingData, *worker));
+        for (const std::string* name : {&n.eyeBaseLeft, &n.eyeBaseRight, &n.eyeLeft, &n.eyeRight, &n.mouth, &n.freckles}) {
+            if (!name->empty()) names.push_back(*name);
+        }
+    } catch (const std::exception&) {
+        // A record the figure cannot be built from: its build says why.
+    }
+    return names;
 }
 
 void WorkerTavi::updateFacialParts(bool eyes, bool mouth, bool, bool, bool, bool freckles) {

@@ -4,7 +4,11 @@
 #include <exception>
 #include <string>
 
+#include "art/ArtLibrary.h"
 #include "customerGame/core/GameModule.h"
+#include "customerGame/data/WorkerData.h"
+#include "customerGame/managers/TaviManager.h"
+#include "customerGame/models/WorkerTavi.h"
 #include "customerGame/events/AdDimensionEvent.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/screens/CharacterSelectScreen.h"
@@ -103,7 +107,23 @@ void SplashScreen::alignLayout() {
     }
 }
 
+void SplashScreen::prepareArt() {
+    if (framesShown < PREPARE_FROM_FRAME && ++framesShown == PREPARE_FROM_FRAME) {
+        std::unique_ptr<data::WorkerData> first;
+        try {
+            if (auto record = gameObj->taviManager ? gameObj->taviManager->getDataForIndex(0) : std::nullopt) {
+                first = std::make_unique<data::WorkerData>(*record);
+            }
+        } catch (const std::exception&) {
+            // The carousel reports a record it cannot read; the rig is still worth making.
+        }
+        artToPrepare = models::WorkerTavi::artToPrepare(*gameObj, first.get());
+    }
+    if (artPrepared < artToPrepare.size()) art::ArtLibrary::instance().prepare(artToPrepare[artPrepared++]);
+}
+
 void SplashScreen::updateScreen(Event&) {
+    if (gameObj) prepareArt();
     if (shouldCheckForPromos) checkForPromos();
     if (auto dots = child("dots")) {
         dots->setY(dots->y() - 1);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace runtime::display {
 class Clip;
@@ -53,6 +55,15 @@ public:
     static constexpr const char* MUSIC_TRACK = "mirthwick_track";
 
 private:
+    // While the title idles it makes, one a frame, the art the carousel's
+    // first figure would otherwise stop to make; not on its first frames,
+    // so the title shows at once.
+    void prepareArt();
+    static constexpr int PREPARE_FROM_FRAME = 3;
+    std::vector<std::string> artToPrepare;
+    std::size_t artPrepared = 0;
+    int framesShown = 0;
+
     std::shared_ptr<runtime::display::Clip> child(const char* name) const;
     std::shared_ptr<runtime::display::Clip> viewAllButton() const;
 };

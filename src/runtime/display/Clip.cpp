@@ -142,13 +142,13 @@ void Clip::enterFrame(int frame) {
     currentFrame_ = frame;
     firstScriptPending_ = false;
     if (from != frame) applyLayout(from, frame);
-    const ClipFrame& entered = timeline->frames[static_cast<std::size_t>(frame - 1)];
+    const ClipFrame& entered = timeline->frame(frame);
     if (entered.script) entered.script(*this);
 }
 
 void Clip::applyLayout(int fromFrame, int toFrame) {
-    const ClipFrame* from = fromFrame > 0 ? &timeline_->frames[static_cast<std::size_t>(fromFrame - 1)] : nullptr;
-    const ClipFrame& to = timeline_->frames[static_cast<std::size_t>(toFrame - 1)];
+    const ClipFrame* from = fromFrame > 0 ? &timeline_->frame(fromFrame) : nullptr;
+    const ClipFrame& to = timeline_->frame(toFrame);
     placing_ = true;
     auto& list = childList();
 

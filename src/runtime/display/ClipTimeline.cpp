@@ -2,6 +2,17 @@
 
 namespace runtime::display {
 
+const ClipFrame& ClipTimeline::frame(int n) const {
+    ClipFrame& f = frames[static_cast<std::size_t>(n - 1)];
+    if (!placeFrame) return f;
+    if (placed_.size() != frames.size()) placed_.assign(frames.size(), false);
+    if (!placed_[static_cast<std::size_t>(n - 1)]) {
+        f.placements = placeFrame(n);
+        placed_[static_cast<std::size_t>(n - 1)] = true;
+    }
+    return f;
+}
+
 int ClipTimeline::frameOfLabel(const std::string& label) const {
     if (label.empty()) return 0;
     for (std::size_t i = 0; i < frames.size(); ++i) {

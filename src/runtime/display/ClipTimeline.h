@@ -49,16 +49,31 @@ struct ClipFrame {
 // came from (or when the child comes onto the list), so code that moves a
 // timeline child keeps its change while the timeline leaves that child
 // alone — as on a one-frame clip.
+//
+// A timeline of hundreds of frames, of which an instance mostly shows a few
+// (a character rig's poses), may leave its frames' placements to placeFrame:
+// frame(n) then makes frame n's placements the first time it is read, once
+// for every instance.
 struct ClipTimeline {
+    using PlaceFrame = std::function<std::vector<ClipPlacement>(int frame)>;
+
     std::string symbolName;  // what the timeline was made from, for messages (may be empty)
     std::vector<std::string> slotNames;
-    std::vector<ClipFrame> frames;
+    // Labels and scripts of every frame; placements as made so far when
+    // placeFrame is set. Read a frame with frame(n).
+    mutable std::vector<ClipFrame> frames;
+    PlaceFrame placeFrame;
 
+    // Frame n (from 1 to totalFrames()).
+    const ClipFrame& frame(int n) const;
     int totalFrames() const { return static_cast<int>(frames.size()); }
     // The first frame (from 1) carrying the label, or 0.
     int frameOfLabel(const std::string& label) const;
     // The label of frame n, or of the nearest labelled frame before it; empty when none.
     std::string labelAtOrBefore(int frame) const;
+
+private:
+    mutable std::vector<bool> placed_;  // frames whose placements placeFrame has made
 };
 
 }  // namespace runtime::display

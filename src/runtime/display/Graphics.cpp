@@ -35,7 +35,7 @@ Graphics::Graphics(const Graphics&) = default;
 Graphics& Graphics::operator=(const Graphics&) = default;
 
 void Graphics::clear() {
-    items_.clear();
+    items_.reset();
     fillItem_ = strokeItem_ = -1;
     currentStroke_.reset();
     pen_ = subpathStart_ = {};
@@ -47,11 +47,11 @@ void Graphics::startFill(Fill fill) {
     Item item;
     item.fill = std::move(fill);
     item.stroke = currentStroke_;
-    items_.push_back(std::move(item));
-    fillItem_ = static_cast<int>(items_.size()) - 1;
+    edit().push_back(std::move(item));
+    fillItem_ = static_cast<int>(edit().size()) - 1;
     strokeItem_ = currentStroke_ ? fillItem_ : -1;
     // A new fill starts where the pen is.
-    items_.back().path.push_back({PathOp::Kind::Move, pen_.x, pen_.y});
+    edit().back().path.push_back({PathOp::Kind::Move, pen_.x, pen_.y});
     subpathStart_ = pen_;
     changed();
 }
@@ -75,6 +75,17 @@ void Graphics::beginGradientFill(GradientType type, std::vector<GradientStop> st
     startFill(std::move(fill));
 }
 
+const std::vector<Graphics::Item>& Graphics::items() const {
+    static const std::vector<Item> none;
+    return items_ ? *items_ : none;
+}
+
+std::vector<Graphics::Item>& Graphics::edit() {
+    if (!items_) items_ = std::make_shared<std::vector<Item>>();
+    else if (items_.use_count() > 1) items_ = std::make_shared<std::vector<Item>>(*items_);
+    return *items_;
+}
+
 void Graphics::changed() {
     static std::uint64_t counter = 0;  // revisions are never reused, even across objects
     revision_ = ++counter;
@@ -83,7 +94,7 @@ void Graphics::changed() {
 
 void Graphics::setFillRule(FillRule rule) {
     changed();
-    if (fillItem_ >= 0) items_[static_cast<std::size_t>(fillItem_)].fill->rule = rule;
+    if (fillItem_ >= 0) edit()[static_cast<std::size_t>(fillItem_)].fill->rule = rule;
 }
 
 void Graphics::endFill() {
@@ -93,8 +104,8 @@ void Graphics::endFill() {
         Item item;
         item.stroke = currentStroke_;
         item.path.push_back({PathOp::Kind::Move, pen_.x, pen_.y});
-        items_.push_back(std::move(item));
-        strokeItem_ = static_cast<int>(items_.size()) - 1;
+        edit().push_back(std::move(item));
+        strokeItem_ = static_cast<int>(edit().size()) - 1;
     }
     fillItem_ = -1;
 }
@@ -103,12 +114,12 @@ void Graphics::detachStrokeFromFill() {
     if (fillItem_ < 0 || strokeItem_ != fillItem_) return;
     // The fill and its line shared one path; the line ends here, the fill goes
     // on. The line so far becomes its own stroke-only item.
-    Item& shared = items_[static_cast<std::size_t>(fillItem_)];
+    Item& shared = edit()[static_cast<std::size_t>(fillItem_)];
     Item line;
     line.stroke = shared.stroke;
     line.path = shared.path;
     shared.stroke.reset();
-    items_.push_back(std::move(line));
+    edit().push_back(std::move(line));
     strokeItem_ = -1;
 }
 
@@ -119,7 +130,7 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, Ca
     changed();
     currentStroke_ = stroke;
     if (fillItem_ >= 0) {
-        Item& fill = items_[static_cast<std::size_t>(fillItem_)];
+        Item& fill = edit()[static_cast<std::size_t>(fillItem_)];
         if (fill.path.size() <= 1 && (!fill.stroke || strokeItem_ == fillItem_)) {
             fill.stroke = stroke;  // nothing drawn yet: the fill and the line share the path
             strokeItem_ = fillItem_;
@@ -130,8 +141,8 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, Ca
     Item item;
     item.stroke = stroke;
     item.path.push_back({PathOp::Kind::Move, pen_.x, pen_.y});
-    items_.push_back(std::move(item));
-    strokeItem_ = static_cast<int>(items_.size()) - 1;
+    edit().push_back(std::move(item));
+    strokeItem_ = static_cast<int>(edit().size()) - 1;
 }
 
 void Graphics::lineStyle() {
@@ -143,8 +154,16 @@ void Graphics::lineStyle() {
 
 void Graphics::append(const PathOp& op) {
     changed();
-    if (fillItem_ >= 0) items_[static_cast<std::size_t>(fillItem_)].path.push_back(op);
-    if (strokeItem_ >= 0 && strokeItem_ != fillItem_) items_[static_cast<std::size_t>(strokeItem_)].path.push_back(op);
+    if (fillItem_ >= 0) edit()[static_cast<std::size_t>(fillItem_)].path.push_back(op);
+    if (strokeItem_ >= 0 && strokeItem_ != fillItem_) edit()[static_cast<std::size_t>(strokeItem_)].path.push_back(op);
+}
+
+void Graphics::reservePath(std::size_t steps) {
+    for (int item : {fillItem_, strokeItem_ == fillItem_ ? -1 : strokeItem_}) {
+        if (item < 0) continue;
+        auto& path = edit()[static_cast<std::size_t>(item)].path;
+        path.reserve(path.size() + steps);
+    }
 }
 
 void Graphics::moveTo(double x, double y) {
@@ -294,7 +313,7 @@ void Graphics::applyStroke(cairo_t* cr, const Stroke& stroke) {
 }
 
 void Graphics::paint(cairo_t* cr, const geom::ColorTransform* tint) const {
-    for (const Item& item : items_) {
+    for (const Item& item : items()) {
         if (item.path.size() <= 1) continue;
         appendPathTo(cr, item);
         if (item.fill) {
@@ -314,7 +333,7 @@ void Graphics::paint(cairo_t* cr, const geom::ColorTransform* tint) const {
 
 double Graphics::opacity() const {
     double most = 0;
-    for (const Item& item : items_) {
+    for (const Item& item : items()) {
         if (item.fill) {
             if (item.fill->gradient) {
                 for (const GradientStop& stop : item.fill->stops) most = std::max(most, stop.alpha);
@@ -331,7 +350,7 @@ geom::Rectangle Graphics::bounds() const {
     if (boundsCache_) return *boundsCache_;
     cairo_t* cr = scratchContext();
     geom::Rectangle total;
-    for (const Item& item : items_) {
+    for (const Item& item : items()) {
         if (item.path.size() <= 1) continue;
         appendPathTo(cr, item);
         double x0, y0, x1, y1;
@@ -362,7 +381,7 @@ bool Graphics::hitTest(const geom::Point& p, double minimumAlpha) const {
     };
     cairo_t* cr = scratchContext();
     bool hit = false;
-    for (const Item& item : items_) {
+    for (const Item& item : items()) {
         if (item.path.size() <= 1) continue;
         const bool fills = item.fill && opaque(*item.fill);
         const bool strokes = item.stroke && item.stroke->alpha >= minimumAlpha;

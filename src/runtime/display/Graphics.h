@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -69,6 +71,9 @@ public:
     void curveTo(double cx, double cy, double ax, double ay);
     void cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay);
     void closePath();
+    // Room for this many more path steps in the current fill and line, for
+    // a caller that knows how long a path is (art records thousands).
+    void reservePath(std::size_t steps);
 
     void drawRect(double x, double y, double width, double height);
     // Corner ellipse of ellipseWidth x ellipseHeight (height = width when omitted).
@@ -78,7 +83,7 @@ public:
     // The ellipse inside the box (x, y, width, height).
     void drawEllipse(double x, double y, double width, double height);
 
-    bool empty() const { return items_.empty(); }
+    bool empty() const { return !items_ || items_->empty(); }
     // Changes whenever the content changes (never 0, never reused).
     std::uint64_t revision() const { return revision_; }
     // Bounds of fills and strokes (stroke width included), in local space.
@@ -134,7 +139,11 @@ private:
     static void setColor(cairo_t* cr, std::uint32_t rgb, double alpha, const geom::ColorTransform* tint);
     static void applyStroke(cairo_t* cr, const Stroke& stroke);
 
-    std::vector<Item> items_;
+    // The content, shared by copies until one of them draws more: the art
+    // library gives every instance of a symbol a copy of the same drawing.
+    const std::vector<Item>& items() const;
+    std::vector<Item>& edit();
+    std::shared_ptr<std::vector<Item>> items_;
     int fillItem_ = -1;
     int strokeItem_ = -1;
     std::optional<Stroke> currentStroke_;

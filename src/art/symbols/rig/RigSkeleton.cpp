@@ -46,7 +46,13 @@ Matrix place(double sx, double degrees, Point at, const Matrix& parent) {
 
 using Frame = std::array<Matrix, RigSkeleton::HOLDER_COUNT>;
 
-int idx(std::string_view name) { return RigSkeleton::holderIndex(name); }
+// A holder's index, found while compiling: matricesOf runs for every frame.
+consteval size_t idx(std::string_view name) {
+    for (size_t i = 0; i < RigSkeleton::HOLDERS.size(); ++i) {
+        if (RigSkeleton::HOLDERS[i] == name) return i;
+    }
+    throw std::logic_error("not a rig holder");
+}
 
 Frame matricesOf(const RigPose& p) {
     Frame f;
@@ -98,21 +104,35 @@ Frame matricesOf(const RigPose& p) {
     return f;
 }
 
+// Holder by holder, each holder's matrices over the frames, as the rig
+// symbols place them.
 struct RigFrames {
-    std::vector<Frame> frames;  // frames[n - 1] is frame n
+    int count = 0;
+    std::array<std::shared_ptr<std::vector<Matrix>>, RigSkeleton::HOLDER_COUNT> tracks;
+
+    void add(const RigPose& p) {
+        const Frame f = matricesOf(p);
+        for (size_t h = 0; h < tracks.size(); ++h) tracks[h]->push_back(f[h]);
+        ++count;
+    }
 };
 
 RigFrames build(const std::string& rig) {
     RigFrames r;
     const std::vector<RigPose> animation = RigKeys::animationPoses();
-    if (rig == RigSkeleton::MANNEQUIN) {
-        r.frames.push_back(matricesOf(animation.front()));
+    const bool mannequin = rig == RigSkeleton::MANNEQUIN;
+    const auto& poses = rig == RigSkeleton::GEARMUND ? RigKeys::gearmundPoses() : RigKeys::workerPoses();
+    const size_t frames = mannequin ? 1 : animation.size() + poses.size();
+    for (auto& track : r.tracks) {
+        track = std::make_shared<std::vector<Matrix>>();
+        track->reserve(frames);
+    }
+    if (mannequin) {
+        r.add(animation.front());
         return r;
     }
-    const auto& poses = rig == RigSkeleton::GEARMUND ? RigKeys::gearmundPoses() : RigKeys::workerPoses();
-    r.frames.reserve(animation.size() + poses.size());
-    for (const RigPose& p : animation) r.frames.push_back(matricesOf(p));
-    for (const RigPose& p : poses) r.frames.push_back(matricesOf(p));
+    for (const RigPose& p : animation) r.add(p);
+    for (const RigPose& p : poses) r.add(p);
     return r;
 }
 
@@ -124,11 +144,17 @@ const RigFrames& framesOf(const std::string& rig) {
     return cache.emplace(rig, build(rig)).first->second;
 }
 
+size_t holderAt(std::string_view holder) {
+    const int i = RigSkeleton::holderIndex(holder);
+    if (i < 0) throw std::out_of_range("\"" + std::string(holder) + "\" is not a rig holder");
+    return static_cast<size_t>(i);
+}
+
 }  // namespace
 
 bool RigSkeleton::isRig(const std::string& rig) { return rig == WORKER_MODEL || rig == GEARMUND || rig == MANNEQUIN; }
 
-int RigSkeleton::frameCount(const std::string& rig) { return static_cast<int>(framesOf(rig).frames.size()); }
+int RigSkeleton::frameCount(const std::string& rig) { return framesOf(rig).count; }
 
 int RigSkeleton::holderIndex(std::string_view holder) {
     for (size_t i = 0; i < HOLDERS.size(); ++i) {
@@ -137,18 +163,18 @@ int RigSkeleton::holderIndex(std::string_view holder) {
     return -1;
 }
 
-const std::array<Matrix, RigSkeleton::HOLDER_COUNT>& RigSkeleton::frameMatrices(const std::string& rig, int frame) {
-    const auto& frames = framesOf(rig).frames;
-    if (frame < 1 || frame > static_cast<int>(frames.size())) {
-        throw std::out_of_range("\"" + rig + "\" has no frame " + std::to_string(frame));
-    }
-    return frames[static_cast<size_t>(frame - 1)];
+RigSkeleton::Track RigSkeleton::holderTrack(const std::string& rig, std::string_view holder) {
+    const size_t i = holderAt(holder);
+    return framesOf(rig).tracks[i];
 }
 
 Matrix RigSkeleton::holderMatrix(const std::string& rig, int frame, std::string_view holder) {
-    const int i = holderIndex(holder);
-    if (i < 0) throw std::out_of_range("\"" + std::string(holder) + "\" is not a rig holder");
-    return frameMatrices(rig, frame)[static_cast<size_t>(i)];
+    const size_t i = holderAt(holder);
+    const RigFrames& frames = framesOf(rig);
+    if (frame < 1 || frame > frames.count) {
+        throw std::out_of_range("\"" + rig + "\" has no frame " + std::to_string(frame));
+    }
+    return (*frames.tracks[i])[static_cast<size_t>(frame - 1)];
 }
 
 }  // namespace art::symbols::rig

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,8 +56,10 @@ public:
     // The holder's matrix on that frame. Throws std::out_of_range for an
     // unknown rig or holder name or a frame outside 1..frameCount(rig).
     static runtime::geom::Matrix holderMatrix(const std::string& rig, int frame, std::string_view holder);
-    // Every holder's matrix on that frame, in HOLDERS order.
-    static const std::array<runtime::geom::Matrix, HOLDER_COUNT>& frameMatrices(const std::string& rig, int frame);
+    // The holder's matrix on every frame (index 0 is frame 1), shared: the
+    // rig symbols place their holders with these. Throws as holderMatrix.
+    using Track = std::shared_ptr<const std::vector<runtime::geom::Matrix>>;
+    static Track holderTrack(const std::string& rig, std::string_view holder);
     // Index of a holder in HOLDERS, or -1.
     static int holderIndex(std::string_view holder);
 };

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "art/ArtLibrary.h"
 #include "art/Palette.h"
@@ -182,11 +181,7 @@ void buildRig(SymbolBuilder& s, const std::string& rig, const SkinStyle& st) {
     s.frames(frames);
     for (const auto& holder : RigSkeleton::DRAWING_ORDER) {
         auto child = s.clip(std::string(holder), [&](SymbolBuilder& h) { buildHolder(holder, h, st); });
-        const auto i = static_cast<size_t>(RigSkeleton::holderIndex(holder));
-        std::vector<runtime::geom::Matrix> track;
-        track.reserve(static_cast<size_t>(frames));
-        for (int f = 1; f <= frames; ++f) track.push_back(RigSkeleton::frameMatrices(rig, f)[i]);
-        child.track(std::move(track));
+        child.track(RigSkeleton::holderTrack(rig, holder));
     }
     if (rig == RigSkeleton::MANNEQUIN) {
         s.label("stand", 1);
