@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "../../tests/strips/ClothingArtStandIn.h"
 #include "customerGame/core/GameModule.h"
@@ -21,6 +23,8 @@
 #include "customerGame/models/ScrollingPoseSet.h"
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/PixelBuffer.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/loop/DebugConsole.h"
 #include "runtime/platform/HeadlessBackend.h"
 #include "wendmoor/api/utils/Tracer.h"
@@ -50,9 +54,10 @@ struct PoseStrip : ScrollingPoseSet {
 };
 
 // Frames of a strip flung back and forth; a bound that stops it kicks it
-// the other way at the top speed.
+// the other way at the top speed. `draw`, when given, runs after each
+// frame's widget work and is timed with it.
 template <class Strip>
-void fling(benchmark::State& state, Strip& strip) {
+void fling(benchmark::State& state, Strip& strip, const std::function<void()>& draw = {}) {
     double slowest = 0;
     long frames = 0;
     int direction = -1;
@@ -65,6 +70,7 @@ void fling(benchmark::State& state, Strip& strip) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         strip.updateScreen();
+        if (draw) draw();
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         slowest = std::max(slowest, took.count());
         ++frames;
@@ -144,5 +150,30 @@ void BM_FlingPoseStrip(benchmark::State& state) {
     strip->destroy();
 }
 BENCHMARK(BM_FlingPoseStrip)->Unit(benchmark::kMicrosecond);
+
+// The screen drawn on every frame of a flung pose strip, with the row cut
+// at its band (argument 1) and, as the baseline, with the band's clip taken
+// off (argument 0): what the clip costs a moving row of kept pictures.
+void BM_DrawFlungPoseStrip(benchmark::State& state) {
+    Screen screen;
+    screen.strip->clip->setVisible(false);
+    screen.game->gameData = std::make_shared<customerGame::data::GameData>(screen.game.get());
+    const auto& frames = screen.game->gameData->getPoses();
+    auto poses = std::make_shared<ScrollingSet::Items>(frames.begin(), frames.end());
+    auto strip = ScrollingSet::create<PoseStrip>(screen.game.get(), screen.menu, poses, 0);
+    if (state.range(0) == 0) strip->clip->setClipRect(std::nullopt);
+    runtime::display::PixelBuffer pixels(640, 960, false);
+    const auto draw = [&] { runtime::render::Renderer::renderStage(screen.backend.stage(), pixels); };
+    // Warm: every pose's picture kept once.
+    for (int i = 0; i < 400; ++i) {
+        strip->updateScreen();
+        draw();
+        if (strip->scrollSpeed == 0) strip->scrollSpeed = i % 2 ? 80 : -80;
+    }
+    strip->redraws = 0;
+    fling(state, *strip, draw);
+    strip->destroy();
+}
+BENCHMARK(BM_DrawFlungPoseStrip)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,18 +17,22 @@
 #include "customerGame/data/SceneData.h"
 #include "customerGame/data/TrovecardData.h"
 #include "customerGame/data/WorkerData.h"
+#include "customerGame/managers/SceneManager.h"
 #include "customerGame/managers/TaviManager.h"
 #include "customerGame/models/SceneHUD.h"
 #include "customerGame/models/ScrollingSet.h"
 #include "customerGame/models/ScrollingThumb.h"
+#include "customerGame/models/ScrollingSceneTileSet.h"
 #include "customerGame/models/TextPanel.h"
 #include "customerGame/models/TrovecardHUD.h"
 #include "customerGame/screens/CharacterEditorScreen.h"
 #include "customerGame/screens/CharacterSelectScreen.h"
 #include "customerGame/screens/SceneEditorScreen.h"
+#include "customerGame/screens/SceneSelectScreen.h"
 #include "customerGame/screens/TrovecardTextEditorScreen.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/PixelBuffer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerRouter.h"
@@ -383,5 +387,45 @@ TEST_F(WindowShapeTest, CardBackPanelsSitOnTheFrame) {
         resize(size.width == 640 ? Size{1280, 1024} : Size{640, 960});
         EXPECT_NEAR(centreOf(), window.width / 2.0, 1.5);
         stop();
+    }
+}
+
+// The scene list resized to a shape shows the grid of one built there: its
+// area, its clip and its scroll bar, with few scenes and with many.
+TEST_F(WindowShapeTest, AResizedSceneListMatchesOneBuiltThere) {
+    struct Grid {
+        double barLength, barRange, barY, areaHeight;
+        bool barShown;
+    };
+    const auto gridOf = [this](int scenes, std::optional<Size> resizedTo) {
+        for (int i = 0; i < scenes; ++i) {
+            auto record = customerGame::data::SceneData().getDataToSave();
+            game->sceneManager->saveScene(record, std::make_shared<runtime::display::PixelBuffer>(64, 64, false),
+                                          std::make_shared<runtime::display::PixelBuffer>(16, 16, false));
+        }
+        EXPECT_TRUE(game->showSceneSelectScreen());
+        backend->runTicks(45);
+        if (resizedTo) resize(*resizedTo);
+        const auto& tiles = *game->sceneSelectScreen->scrollingTiles;
+        const auto clip = tiles.clip->clipRect().value_or(runtime::geom::Rectangle());
+        EXPECT_EQ(clip.height, tiles.screenHeight) << "the rows are cut at the area's edges";
+        return Grid{tiles.scrollbarWidth, tiles.scrollbarRange, tiles.scrollbar->y(), clip.height,
+                    tiles.scrollbar->visible()};
+    };
+    for (const int scenes : {2, 12}) {
+        for (const Size size : {Size{400, 900}, Size{640, 1386}, Size{1280, 1024}}) {
+            SCOPED_TRACE(std::to_string(scenes) + " scenes at " + where(size));
+            start({640, 960});
+            const Grid resized = gridOf(scenes, size);
+            stop();
+            start(size);
+            const Grid built = gridOf(scenes, std::nullopt);
+            stop();
+            EXPECT_EQ(resized.barLength, built.barLength);
+            EXPECT_EQ(resized.barRange, built.barRange);
+            EXPECT_EQ(resized.barY, built.barY);
+            EXPECT_EQ(resized.areaHeight, built.areaHeight);
+            EXPECT_EQ(resized.barShown, built.barShown);
+        }
     }
 }

@@ -100,6 +100,23 @@ public:
         return picture;
     }
 
+    // Shows the rig on another frame, as the editor's model does.
+    void pose(int frame) {
+        tavi->clip->gotoAndStop(frame);
+        tavi->updateHeadForTurning();
+        tavi->animateModel();
+    }
+
+    // Draws the figure with one rig holder left out.
+    std::shared_ptr<PixelBuffer> without(const std::string& holder) {
+        auto part = tavi->clip->getChildByName(holder);
+        part->setVisible(false);
+        auto picture = std::make_shared<PixelBuffer>(width, height, false, 0xFFFFFFFF);
+        picture->draw(*tavi->clip, Matrix(EDITOR_SCALE, 0, 0, EDITOR_SCALE, -left * EDITOR_SCALE, -top * EDITOR_SCALE));
+        part->setVisible(true);
+        return picture;
+    }
+
     customerGame::models::WorkerTavi& model() { return *tavi; }
 
     customerGame::core::GameModule game;
@@ -290,6 +307,40 @@ TEST(Belts, AWornBeltShows) {
             }
         }
         EXPECT_TRUE(faults.str().empty()) << "belts that hardly show under the default tee on a " << gender
+                                          << " Tavi:" << faults.str();
+    }
+}
+
+// A poncho hangs over the shoulders: on the editor's pose and on its idle
+// loop, most of what a person sees of the near upper arm (its skin and the
+// shirt's sleeve) is hidden under the poncho, not drawn over it.
+TEST(Ponchos, APonchoCoversTheNearUpperArm) {
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        std::ostringstream faults;
+        int ponchos = 0;
+        for (const int frame : {EDITOR_POSE, 1, 40}) {
+            dresser.pose(frame);
+            const auto bare = dresser.wearing(C::TYPE_JACKET, "");
+            const auto noArm = dresser.without("front_bicep");
+            for (const auto& item : dresser.catalogue().clothing) {
+                if (item->type != C::TYPE_JACKET || item->title.find("Poncho") == std::string::npos) continue;
+                ponchos += frame == EDITOR_POSE;
+                const auto worn = dresser.wearing(C::TYPE_JACKET, item->tag + ":B-Y-G-W");
+                int arm = 0, covered = 0;
+                for (int y = 0; y < bare->height(); ++y) {
+                    for (int x = 0; x < bare->width(); ++x) {
+                        if (bare->getPixel(x, y) == noArm->getPixel(x, y)) continue;  // not the near upper arm
+                        ++arm;
+                        covered += worn->getPixel(x, y) != bare->getPixel(x, y);
+                    }
+                }
+                if (covered < arm * 6 / 10)
+                    faults << "\n  " << item->tag << " on frame " << frame << ": " << covered << " of " << arm << " px";
+            }
+        }
+        EXPECT_GE(ponchos, 4);
+        EXPECT_TRUE(faults.str().empty()) << "ponchos that leave the near upper arm on top on a " << gender
                                           << " Tavi:" << faults.str();
     }
 }

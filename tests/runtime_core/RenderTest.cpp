@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
@@ -413,6 +414,36 @@ TEST(Rendering, KeptContentMatchesFreshDrawingAndFollowsChanges) {
     EXPECT_EQ(out.getPixel(9, 1), 0x00FF00u);
 }
 
+// A screenful of new art coming on view at once gets its pictures over the
+// next frames, about a screenful a frame, drawn from vectors meanwhile, and
+// every frame looks the same as drawn from vectors.
+TEST(Rendering, NewPicturesAreSpreadOverFramesAndEveryFrameMatchesTheVectors) {
+    auto stage = std::make_shared<Stage>(64, 64);
+    for (int i = 0; i < 8; ++i) stage->addChild(square(0x204080u * (i + 1) & 0xFFFFFF, (i % 4) * 10, (i / 4) * 30, 30));
+    PixelBuffer fresh(64, 64, false);
+    Renderer::setContentCaching(false);
+    Renderer::renderStage(*stage, fresh);
+    Renderer::setContentCaching(true);
+    PixelBuffer kept(64, 64, false);
+    std::vector<std::size_t> pictures;
+    for (int frame = 0; frame < 6; ++frame) {
+        Renderer::renderStage(*stage, kept);
+        pictures.push_back(Renderer::cachedPictures());
+        int off = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) off += fresh.getPixel32(x, y) != kept.getPixel32(x, y);
+        }
+        EXPECT_EQ(off, 0) << "frame " << frame;
+    }
+    // Each square's picture is about a quarter of the frame: the second frame
+    // makes only some of the eight, and the next one the stage's picture as
+    // a whole, which then stands for all of them.
+    EXPECT_EQ(pictures[0], 0u);
+    EXPECT_GE(pictures[1], 2u);
+    EXPECT_LE(pictures[1], 4u);
+    EXPECT_EQ(pictures[2], pictures[1] + 1);
+}
+
 TEST(Rendering, ANodeWithABrokenMatrixDoesNotSpoilTheFrame) {
     auto holder = std::make_shared<Container>();
     auto broken = square(0x00FF00, 0, 0, 4);
@@ -449,4 +480,57 @@ TEST(Rendering, TurningTheLineOffMidFillKeepsTheWholeFillAndEndsTheLine) {
     EXPECT_EQ(b->getPixel(12, 21), 0xFF0000u);  // bottom edge: no line
     EXPECT_NE(b->getPixel(2, 12), 0x000000u);   // left edge: no line
     EXPECT_EQ(b->getPixel(12, 24), 0xFFFFFFu);
+}
+
+// A band that clips a row sliding inside it: nothing of the row shows past
+// the band, from vectors or from kept pictures, while the row stands still,
+// moves or is drawn into a buffer; the bounds stop at the band; a turned
+// band clips along its own edges.
+TEST(Rendering, AClipRectLimitsWhatARowShowsToItsBand) {
+    auto stage = std::make_shared<Stage>(40, 40);
+    stage->setBackgroundColor(0xFFFFFF);
+    auto band = std::make_shared<Container>();
+    band->setX(5);
+    band->setClipRect(Rectangle(0, 0, 20, 10));
+    auto row = std::make_shared<Container>();
+    for (int i = 0; i < 3; ++i) row->addChild(square(0xFF0000, 12.0 * i, 0, 14));
+    band->addChild(row);
+    stage->addChild(band);
+    EXPECT_EQ(band->localBounds(), Rectangle(0, 0, 20, 10));
+    EXPECT_EQ(band->getBounds(nullptr), Rectangle(5, 0, 20, 10));
+
+    const auto expectClipped = [&](const PixelBuffer& out, const char* how) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(out.getPixel(6, 5), 0xFF0000u);
+        EXPECT_EQ(out.getPixel(24, 5), 0xFF0000u);
+        EXPECT_EQ(out.getPixel(25, 5), 0xFFFFFFu) << "past the band's right edge";
+        EXPECT_EQ(out.getPixel(32, 5), 0xFFFFFFu);
+        EXPECT_EQ(out.getPixel(6, 12), 0xFFFFFFu) << "under the band";
+    };
+    PixelBuffer out(40, 40, false);
+    for (const bool caching : {false, true}) {
+        Renderer::setContentCaching(caching);
+        row->setX(0);
+        for (int frame = 0; frame < 4; ++frame) Renderer::renderStage(*stage, out);
+        expectClipped(out, caching ? "kept still" : "vectors");
+        for (int frame = 0; frame < 4; ++frame) {
+            row->setX(-0.5 * frame);
+            Renderer::renderStage(*stage, out);
+            expectClipped(out, caching ? "kept moving" : "vectors moving");
+        }
+    }
+    Renderer::setContentCaching(true);
+    row->setX(0);
+    PixelBuffer drawn(40, 40, false, 0xFFFFFFFF);
+    drawn.draw(*stage);
+    expectClipped(drawn, "drawn into a buffer");
+
+    band->setRotation(90);
+    band->setX(15);
+    Renderer::setContentCaching(false);
+    Renderer::renderStage(*stage, out);
+    Renderer::setContentCaching(true);
+    EXPECT_EQ(out.getPixel(10, 15), 0xFF0000u);
+    EXPECT_EQ(out.getPixel(10, 25), 0xFFFFFFu) << "past the turned band's end";
+    EXPECT_EQ(out.getPixel(3, 5), 0xFFFFFFu) << "past the turned band's side";
 }

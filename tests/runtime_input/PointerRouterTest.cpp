@@ -212,3 +212,15 @@ TEST(PointerRouter, DesignPointsMapOntoTheStageAsTheFrameIsLaidOut) {
         EXPECT_DOUBLE_EQ(p.y, c.sy) << c.w << "x" << c.h;
     }
 }
+
+// What a container clips off takes no press, in routing and in the query,
+// and a press inside the clip still reaches the part under it.
+TEST(PointerRouter, ClippedOffPartsTakeNoPresses) {
+    Scene scene;
+    scene.layer->setClipRect(runtime::geom::Rectangle(0, 0, 90, 90));
+    EXPECT_EQ(nameOf(PointerRouter::targetAt(*scene.stage, 85, 85)), "upperFace");
+    EXPECT_EQ(nameOf(PointerRouter::targetAt(*scene.stage, 100, 100)), "floor");
+    EXPECT_TRUE(PointerRouter::hitTest(*scene.upperFace, 85, 85));
+    EXPECT_FALSE(PointerRouter::hitTest(*scene.upperFace, 100, 100));
+    EXPECT_FALSE(scene.layer->hitTestPoint(100, 100, true));
+}

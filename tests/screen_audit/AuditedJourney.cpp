@@ -12,6 +12,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/Graphics.h"
 #include "runtime/events/PointerRouter.h"
 #include "runtime/io/SaveDatabase.h"
 #include "runtime/io/StorageDirectory.h"
@@ -153,12 +154,16 @@ ScreenAuditOptions AuditedJourney::auditOptions() const {
         foot = std::max(foot, game_->bannerPlaceholder->getBounds(nullptr).bottom());
         options.bannerContent.push_back(game_->bannerPlaceholder.get());
     }
-    // The rows of strips and grids, and the carousel's figures, scroll.
+    // The rows of strips and grids, and the carousel's figures, scroll; a
+    // strip's or grid's row is seen through the band it draws.
     forEachNode(*backend_->stagePtr(), [&](const DisplayObject& node) {
-        const auto* parent = node.parent();
-        if (node.name() == "holder" && parent &&
-            (parent->name() == "strip" || parent->name() == "grid" || symbolOf(*parent) == "characterSelectMC")) {
-            options.scrolledContent.push_back(&node);
+        auto* parent = node.parent();
+        if (node.name() != "holder" || !parent) return;
+        const bool banded = parent->name() == "strip" || parent->name() == "grid";
+        if (!banded && symbolOf(*parent) != "characterSelectMC") return;
+        options.scrolledContent.push_back(&node);
+        if (banded && parent->hasGraphics()) {
+            options.bands[&node] = parent->concatenatedMatrix().transformRect(parent->graphics().bounds());
         }
     });
     // What the user composes: a scene or card front shown through its box, and

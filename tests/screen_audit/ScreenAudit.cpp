@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "runtime/display/Clip.h"
@@ -52,6 +53,9 @@ struct Node {
     bool banner = false;     // part of the banner itself
     const DisplayObject* scroller = nullptr;  // the scrolled subtree it lies in
     const Rectangle* window = nullptr;        // the window it is seen through
+    const Rectangle* band = nullptr;          // the band its scrolled row shows in
+    bool item = false;       // an item of a banded row (a thumb, a tile)
+    std::optional<Rectangle> clip;  // root-space rectangle its ancestors' clips leave
     bool draws = false;      // draws content of its own
     double alpha = 1;        // its alpha as shown, its ancestors' included
     Rectangle ownBounds;     // root-space bounds of that content
@@ -87,6 +91,12 @@ bool ownContentHit(const DisplayObject& node, const Point& global, double nodeAl
         return shape->graphics().hitTest(local, needed);
     }
     return nodeAlpha >= minimumAlpha && node.hitTestLocal(local);
+}
+
+// The same for a node as the audit walked it: nothing shows where a clip cuts it off.
+bool shownHit(const Node& node, const Point& global, double minimumAlpha) {
+    if (node.clip && !node.clip->containsPoint(global)) return false;
+    return ownContentHit(*node.object, global, node.alpha, minimumAlpha);
 }
 
 std::string pointText(const Point& p, const ScreenAuditOptions& options) {
@@ -146,7 +156,7 @@ public:
     Audit(DisplayObject& stage, const ScreenAuditOptions& options) : stage(stage), options(options) {
         const auto* asStage = dynamic_cast<const runtime::display::Stage*>(&stage);
         stageRect = asStage ? Rectangle(0, 0, asStage->stageWidth(), asStage->stageHeight()) : stage.getBounds(nullptr);
-        walk(stage, true, 1, true, false, false, nullptr, nullptr);
+        walk(stage, true, 1, true, false, false, nullptr, nullptr, nullptr, std::nullopt);
         findCover();
     }
 
@@ -155,13 +165,15 @@ public:
             if (!node.shown || node.object == &stage || hiddenByCover(node)) continue;
             if (node.reachable && isPressable(*node.object)) auditControl(node);
             if (auto* field = dynamic_cast<TextField*>(node.object)) auditText(node, *field);
+            if (node.band && (node.item || dynamic_cast<TextField*>(node.object))) auditBand(node);
         }
         return std::move(report);
     }
 
 private:
     void walk(DisplayObject& object, bool shown, double parentAlpha, bool inputOpen, bool user, bool banner,
-              const DisplayObject* scroller, const Rectangle* window) {
+              const DisplayObject* scroller, const Rectangle* window, const Rectangle* band,
+              std::optional<Rectangle> clip) {
         Node node;
         node.object = &object;
         node.order = static_cast<int>(nodes.size());
@@ -171,6 +183,14 @@ private:
         node.scroller = listed(options.scrolledContent) ? &object : scroller;
         auto windowed = options.windows.find(&object);
         node.window = windowed != options.windows.end() ? &windowed->second : window;
+        auto banded = options.bands.find(&object);
+        node.band = banded != options.bands.end() ? &banded->second : band;
+        node.item = band && object.parent() && object.parent() == node.scroller && node.band == band;
+        if (const Container* container = object.asContainer(); container && container->clipRect()) {
+            const Rectangle own = object.concatenatedMatrix().transformRect(*container->clipRect());
+            clip = clip ? clip->intersection(own) : own;
+        }
+        node.clip = clip;
         const double alpha = object.alpha() * parentAlpha;
         node.shown = shown && object.visible() && alpha >= SHOWN_ALPHA;
         node.alpha = alpha;
@@ -182,13 +202,15 @@ private:
             const Container* container = object.asContainer();
             node.ownBounds = container ? object.concatenatedMatrix().transformRect(ownGraphics(*container).bounds())
                                        : object.getBounds(nullptr);
+            if (clip) node.ownBounds = node.ownBounds.intersection(*clip);
+            node.draws = !node.ownBounds.isEmpty();
         }
         const std::size_t index = nodes.size();
         nodes.push_back(node);
         if (Container* container = object.asContainer()) {
             for (const auto& child : container->children()) {
                 walk(*child, nodes[index].shown, alpha, inputOpen && object.mouseChildren(), nodes[index].user,
-                     nodes[index].banner, nodes[index].scroller, nodes[index].window);
+                     nodes[index].banner, nodes[index].scroller, nodes[index].window, nodes[index].band, clip);
             }
         }
         nodes[index].subtreeEnd = static_cast<int>(nodes.size());
@@ -256,8 +278,7 @@ private:
         for (int i = node.order; i < node.subtreeEnd; ++i) {
             const Node& part = nodes[static_cast<std::size_t>(i)];
             if (scrolledWithin(node, part)) continue;
-            if (part.draws && part.ownBounds.contains(p.x, p.y) &&
-                ownContentHit(*part.object, p, part.alpha, SHOWN_ALPHA)) {
+            if (part.draws && part.ownBounds.contains(p.x, p.y) && shownHit(part, p, SHOWN_ALPHA)) {
                 return true;
             }
         }
@@ -361,6 +382,24 @@ private:
         }
     }
 
+    // What an item of a scrolled row, or a text in it, shows on the stage
+    // (its window's part, the clips applied) keeps inside the row's band.
+    void auditBand(const Node& node) {
+        Rectangle shown;
+        for (int i = node.order; i < node.subtreeEnd; ++i) {
+            const Node& part = nodes[static_cast<std::size_t>(i)];
+            if (part.draws) shown = shown.unionWith(part.ownBounds);
+        }
+        shown = shown.intersection(stageRect);
+        if (node.window) shown = shown.intersection(*node.window);
+        if (shown.isEmpty()) return;
+        const std::string outside = overhang(shown, *node.band, SLACK * options.unit, options);
+        if (outside.empty()) return;
+        std::string path = pathOf(*node.object);
+        if (auto* field = dynamic_cast<TextField*>(node.object)) path += " " + quotedText(field->text());
+        problem(path + ": shows past its band (" + outside + "), not clipped there (covered)");
+    }
+
     void auditText(const Node& node, const TextField& field) {
         if (field.text().find_first_not_of(" \r\n\t") == std::string::npos) return;
         ++report.texts;
@@ -388,7 +427,10 @@ private:
             first = false;
         }
         if (first) return;
-        const Rectangle onStage = toStage(field, ink);
+        // Only the part left by the clips shows; the rest is not on view.
+        Rectangle onStage = toStage(field, ink);
+        if (node.clip) onStage = onStage.intersection(*node.clip);
+        if (onStage.isEmpty()) return;
         if (node.window) {
             const std::string outside = overhang(onStage, *node.window, SLACK * options.unit, options);
             if (!outside.empty()) problem(path + ": lies outside its window (" + outside + ")");
@@ -451,7 +493,7 @@ private:
         const Samples samples = samplesOf(ink);
         auto hits = [](const Node& node, const std::vector<Point>& points) {
             int count = 0;
-            for (const Point& p : points) count += ownContentHit(*node.object, p, node.alpha, COVERING_ALPHA) ? 1 : 0;
+            for (const Point& p : points) count += shownHit(node, p, COVERING_ALPHA) ? 1 : 0;
             return count;
         };
         // The text's plate: the last thing drawn under it that covers its

@@ -42,6 +42,12 @@ struct ScreenAuditOptions {
     // fit, but may pass the stage's edges and slide under what is fixed
     // around them; they are held apart only from their own neighbours.
     std::vector<const runtime::display::DisplayObject*> scrolledContent;
+    // Stage-pixel bands that scrolled subtrees are seen through (a strip's
+    // band, a grid's area): an item of the row (a child of the subtree) or
+    // a text in it that shows past its band, not clipped to it, lies under
+    // what stands beside the band (an end button, the banner, a menu) and
+    // counts as covered.
+    std::map<const runtime::display::DisplayObject*, runtime::geom::Rectangle> bands;
     // Names for unnamed nodes in the report's paths (the program's layers).
     std::map<const runtime::display::DisplayObject*, std::string> names;
 };
@@ -72,6 +78,9 @@ struct ScreenAuditReport {
 // - Room: no control and no text reaches into the banner strip or past the
 //   stage's edges; a control may only pass an edge when it spans the stage
 //   from edge to edge (a backdrop or a band).
+// - Bands: the items of a scrolled row and its texts show only inside the
+//   row's band; what a container clips off (its clip rectangle) is not
+//   shown, so it is neither pressed nor counted here.
 // - Crowding: a text's ink and any other drawn node either keep apart or one
 //   holds the other whole (a label on its button, an icon on a panel); a
 //   node that overlaps part of a text, or touches it, crowds or covers it.

@@ -96,6 +96,16 @@ protected:
             }
         }
     }
+    // Drags the strip on view sideways by `dx` design units, from its middle.
+    void dragStrip(double dx) {
+        auto band = journey.find("strip");
+        ASSERT_TRUE(band);
+        const auto b = band->getBounds(nullptr);
+        const double unit = game().upscaleAmount;
+        const double x = (b.x + b.width / 2 - game().appLeftOffset) / unit;
+        const double y = (b.y + b.height / 2 - game().appTopOffset) / unit;
+        journey.drag(x, y, x + dx, y, 6);
+    }
     // One tab after another of the menu on view (found by its icon), each
     // step named "<prefix>_<tab>".
     void pressTabs(const std::string& prefix, std::initializer_list<const char*> tabs) {
@@ -141,6 +151,14 @@ TEST_P(ScreenAuditJourney, TitleSettingsHelpAndCarousel) {
     journey.step("carousel_three", 45);
     journey.drag(240, 200, 80, 200);
     journey.step("carousel_moved", 40);
+
+    // The longest question a popup asks, in the tall box.
+    game().showPopupScreen(
+        "You have already denied permission for saving photos.\r\rDo you want to open the App Settings to change "
+        "this permission?",
+        [] {}, nullptr, true);
+    journey.step("popup_tall", 10);
+    journey.press("no_btn");
 }
 
 // A new Tavi from the carousel: every tab and sub-tab of both menus, the
@@ -212,7 +230,11 @@ TEST_P(ScreenAuditJourney, SceneEditorListAndPreview) {
     journey.step("scene_add_grid", 10);
     pressTile(sceneEditor().scrollingTiles, 0);
     journey.step("scene_tavi_added", 10);
-    pressTabs("person", {"selecttavi", "pose", "emote", "props"});
+    pressTabs("person", {"selecttavi", "pose"});
+    // Thumbs dragged part-way under the buttons at both ends are cut there.
+    dragStrip(-100);
+    journey.step("pose_scrolled", 10);
+    pressTabs("person", {"emote", "props"});
     journey.press("<button_filter>");
     journey.step("prop_filter_grid", 10);
     pressTile(sceneEditor().scrollingTiles, 1);
@@ -254,6 +276,11 @@ TEST_P(ScreenAuditJourney, SceneEditorListAndPreview) {
 
     journey.press("<icon_bg>");
     journey.step("bg", 10);
+    // Rows dragged up past the grid's top are cut at its edge.
+    journey.drag(160, 300, 160, 150, 6);
+    journey.step("bg_scrolled", 10);
+    journey.drag(160, 150, 160, 300, 6);
+    journey.run(30);
     pressTile(sceneEditor().scrollingTiles, 4);
     journey.step("bg_chosen", 20);
     pressTabs("bg", {"new_bg", "move_bg"});
@@ -361,7 +388,8 @@ TEST_P(ScreenAuditJourney, CardPreviewAndBothEditors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenAuditJourney,
-                         ::testing::Values(Device{"phone", 640, 960, false}, Device{"tablet", 768, 1024, true}),
+                         ::testing::Values(Device{"phone", 640, 960, false}, Device{"tablet", 768, 1024, true},
+                                           Device{"tall", 640, 1386, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

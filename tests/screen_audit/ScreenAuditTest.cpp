@@ -149,6 +149,41 @@ TEST_F(ScreenAuditFixture, FindsControlsAndTextsOffTheStageOrUnderTheBanner) {
     EXPECT_NE(found.find("\"Cancel\": lies off the stage (right "), std::string::npos) << found;
 }
 
+TEST_F(ScreenAuditFixture, FindsAStripRowShownPastItsBandUntilTheBandClipsIt) {
+    // A band 80 wide with an end button beside it; its row's third thumb,
+    // with a label, reaches 12 units past the band, under the button.
+    auto band = button("strip", 0, 60, 80, 30);
+    auto row = std::make_shared<Container>();
+    row->setName("holder");
+    row->setMouseEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        auto thumb = std::make_shared<Container>();
+        thumb->setName("thumb" + std::to_string(i));
+        thumb->graphics().beginFill(0xFFFFFF);
+        thumb->graphics().drawRect(0, 0, 24, 24);
+        thumb->graphics().endFill();
+        thumb->setX(4 + 32 * i);
+        thumb->setY(3);
+        row->addChild(thumb);
+    }
+    label(*std::dynamic_pointer_cast<Container>(row->getChildAt(2)), "Hi", 24);
+    band->addChild(row);
+    button("sit_btn", 82, 60, 18, 30);
+    options.scrolledContent = {row.get()};
+    options.bands[row.get()] = {0, 120, 160, 60};
+    std::string found = audit();
+    EXPECT_NE(found.find("screen/strip/holder/thumb2: shows past its band (right 12.0), not clipped there (covered)"),
+              std::string::npos)
+        << found;
+    EXPECT_NE(found.find("screen/strip/holder/thumb2/label_txt \"Hi\": shows past its band"), std::string::npos)
+        << found;
+    EXPECT_EQ(found.find("thumb1"), std::string::npos) << found;
+
+    band->setClipRect(runtime::geom::Rectangle(0, 0, 80, 30));
+    found = audit();
+    EXPECT_TRUE(found.empty()) << found;
+}
+
 TEST_F(ScreenAuditFixture, WhatACoverHidesIsNotAudited) {
     button("menu_btn", 30, 5, 40, 20);  // a fault, but under the backdrop below
     auto backdrop = button("backdrop", -10, -10, 120, 170);

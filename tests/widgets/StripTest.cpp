@@ -11,6 +11,7 @@
 #include "customerGame/events/ChangeSceneEvent.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Graphics.h"
 #include "runtime/display/TextField.h"
 
 using customerGame::models::ScrollingSet;
@@ -293,6 +294,30 @@ TEST_F(StripTest, AFailingChoiceIsLoggedAndTheStripStaysUsable) {
     EXPECT_EQ(highlighted(*strip), std::set<int>{3});
     strip->destroy();
     strip->updateScreen();  // harmless after destroy
+}
+
+}  // namespace
+
+namespace {
+
+// The row shows through the band only: a thumb past the band's end is cut
+// there, and a strip that follows a wider window draws and clips the band
+// of one built at that width.
+TEST_F(StripTest, TheRowShowsThroughItsBandAtEveryWidth) {
+    using runtime::geom::Rectangle;
+    auto strip = make(numbers(10));
+    ASSERT_GT(strip->thumbs[4]->x + strip->thumbSize, 320) << "the fifth thumb reaches past the band";
+    EXPECT_EQ(strip->clip->clipRect(), Rectangle(0, 0, 320, 77));
+    EXPECT_EQ(strip->clip->getBounds(menu.get()), Rectangle(0, 35, 320, 77));
+    game->OFFSCREEN_LEFT = -40;
+    game->OFFSCREEN_RIGHT = 360;
+    strip->adjustViewWidth();
+    auto fresh = make(numbers(10));
+    EXPECT_EQ(strip->clip->clipRect(), Rectangle(0, 0, 400, 77));
+    EXPECT_EQ(strip->clip->graphics().bounds(), fresh->clip->graphics().bounds());
+    EXPECT_EQ(strip->scrollbarWidth, fresh->scrollbarWidth);
+    fresh->destroy();
+    strip->destroy();
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/models/ChoiceFailureLog.h"
+#include "customerGame/models/ChooserBand.h"
 #include "customerGame/models/ContentRelease.h"
 #include "customerGame/models/ScrollBarArt.h"
 #include "customerGame/models/ScrollingThumb.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
-#include "runtime/display/Graphics.h"
 #include "runtime/events/PointerEvent.h"
 #include "wendmoor/api/utils/ClipUtility.h"
 #include "wendmoor/api/utils/Tracer.h"
@@ -29,7 +29,6 @@ using wendmoor::api::utils::ValueText;
 namespace {
 
 constexpr double kBandHeight = 77;
-constexpr std::uint32_t kBandColor = 0xEFEFEF;
 constexpr double kStripY = 35;
 constexpr double kScrollbarY = 70;
 constexpr double kTapTravel = 5;
@@ -78,11 +77,7 @@ void ScrollingSet::setupScreen() {
     const double visibleLeft = gameObj ? gameObj->OFFSCREEN_LEFT : 0;
     const double visibleRight = gameObj ? gameObj->OFFSCREEN_RIGHT : 320;
     screenWidth = visibleRight - visibleLeft - left - right;
-    // The band spans the strip's visible width: the buttons at its ends
-    // keep their presses, and it stops at the screen's edge.
-    clip->graphics().beginFill(kBandColor, 1);
-    clip->graphics().drawRect(0, 0, screenWidth, kBandHeight);
-    clip->graphics().endFill();
+    drawBand();
     if (container) container->addChild(clip);
     holder = std::make_shared<Container>();
     holder->setName("holder");
@@ -126,6 +121,11 @@ void ScrollingSet::setupScreen() {
     }
     clip->addEventListener(PointerEvent::POINTER_DOWN, this, &ScrollingSet::clickScroller);
 }
+
+// The band spans the strip's visible width: the buttons at its ends keep
+// their presses, and it stops at the screen's edge. A thumb passing an end
+// is cut there, not drawn under the button beside it.
+void ScrollingSet::drawBand() { ChooserBand::draw(*clip, screenWidth, kBandHeight); }
 
 void ScrollingSet::placeScrollbar(bool log) {
     if (!scrollbar) return;
@@ -296,6 +296,7 @@ void ScrollingSet::adjustViewWidth() {
     const double width = gameObj->OFFSCREEN_RIGHT - gameObj->OFFSCREEN_LEFT - getOffsetX() - getOffsetRightX();
     if (width == screenWidth) return;
     screenWidth = width;
+    drawBand();
     boundsLeft = std::min(0.0, screenWidth - panelStartX - panelSpacing * itemCount());
     if (holder->x() < boundsLeft) holder->setX(boundsLeft);
     if (holder->x() > boundsRight) holder->setX(boundsRight);

@@ -74,8 +74,8 @@ public:
     virtual void updatePanel(int slot);
     virtual void destroy();
 
-    // Follows a new visible width (a resized window): the bounds, the scroll
-    // bar and the slots in view are worked out again for it.
+    // Follows a new visible width (a resized window): the band, the bounds,
+    // the scroll bar and the slots in view are worked out again for it.
     void adjustViewWidth();
 
     // Whether destroy() has run.
@@ -131,6 +131,7 @@ private:
     void recycle(bool force);
     void dealSlots(double direction, bool force);
     void buildScrollbar();
+    void drawBand();
     // The release and the moves of a drag are heard on the game module.
     void listenForRelease(bool on);
 

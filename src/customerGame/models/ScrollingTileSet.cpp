@@ -7,6 +7,7 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/managers/SoundManager.h"
 #include "customerGame/models/ChoiceFailureLog.h"
+#include "customerGame/models/ChooserBand.h"
 #include "customerGame/models/ContentRelease.h"
 #include "customerGame/models/ScrollBarArt.h"
 #include "customerGame/models/ScrollingTile.h"
@@ -29,7 +30,6 @@ using wendmoor::api::utils::ValueText;
 
 namespace {
 
-constexpr std::uint32_t kAreaColor = 0xEFEFEF;
 constexpr double kLabelHeight = 35;
 constexpr double kSlowRelease = 3;
 
@@ -142,19 +142,7 @@ void ScrollingTileSet::setupScreen() {
     if (destroyed) return;
 
     scrollbarStartY = panelStartY + labelOffset;
-    const double track = screenHeight - 2 * scrollbarStartY - labelOffset;
-    // Worked in doubles: an empty list takes the whole track.
-    scrollbarWidth = n == 0 ? std::ceil(track) : std::ceil(std::min(track, std::max(30.0, 1200.0 / n)));
-    auto bar = ScrollBarArt::make(scrollbarWidth);
-    scrollbar = bar.bar;
-    scrollbarLeft = bar.left;
-    scrollbarRight = bar.right;
-    scrollbarMiddle = bar.middle;
-    scrollbar->setRotation(90);
-    scrollbar->setX(W - 5);
-    scrollbar->setVisible(boundsTop < 0);
-    clip->addChild(scrollbar);
-    scrollbarRange = screenHeight - 2 * panelStartY - scrollbarWidth - labelOffset;
+    buildScrollbar();
     placeScrollbar(true);
 
     if (holder->y() < boundsTop) {
@@ -176,15 +164,34 @@ void ScrollingTileSet::placeScrollbar(bool log) {
     }
 }
 
-// The area takes presses and shows behind the tiles over the view only, so
-// it neither runs under the menu below it nor past the screen's edges.
-void ScrollingTileSet::drawArea() {
-    auto& g = clip->graphics();
-    g.clear();
-    g.beginFill(kAreaColor, 1);
-    g.drawRect(0, 0, areaWidth, viewHeight);
-    g.endFill();
+// The bar's length and travel follow the view's height, so a grid made
+// for one height and one set to it after a resize show the same bar.
+void ScrollingTileSet::buildScrollbar() {
+    const int n = itemCount();
+    const double track = screenHeight - 2 * scrollbarStartY - labelOffset;
+    // Worked in doubles: an empty list takes the whole track.
+    const double length = n == 0 ? std::ceil(track) : std::ceil(std::min(track, std::max(30.0, 1200.0 / n)));
+    scrollbarRange = std::max(0.0, screenHeight - 2 * panelStartY - length - labelOffset);
+    if (!scrollbar || length != scrollbarWidth) {
+        if (scrollbar) ContentRelease::detach(scrollbar);
+        scrollbarWidth = length;
+        auto bar = ScrollBarArt::make(scrollbarWidth);
+        scrollbar = bar.bar;
+        scrollbarLeft = bar.left;
+        scrollbarRight = bar.right;
+        scrollbarMiddle = bar.middle;
+        scrollbar->setRotation(90);
+        scrollbar->setX(areaWidth - 5);
+        clip->addChild(scrollbar);
+    }
+    // A grid whose rows all fit shows no bar.
+    scrollbar->setVisible(boundsTop < 0);
 }
+
+// The area covers the view only, so it neither runs under the menu below it
+// nor past the screen's edges, and a row scrolled past its top or bottom is
+// cut at that edge, not drawn by the banner or under the menu.
+void ScrollingTileSet::drawArea() { ChooserBand::draw(*clip, areaWidth, viewHeight); }
 
 int ScrollingTileSet::panelsFittingView() const {
     return (static_cast<int>(std::ceil(screenHeight / panelSpacing)) + 1) * panelsPerRow;
@@ -228,10 +235,8 @@ void ScrollingTileSet::adjustViewHeight(double h) {
     boundsTop = computeBoundsTop();
     growPoolToView();
     if (destroyed) return;
-    scrollbarRange = std::max(0.0, screenHeight - 2 * panelStartY - scrollbarWidth - labelOffset);
+    buildScrollbar();
     placeScrollbar();
-    // A grid whose rows all fit shows no bar.
-    if (scrollbar) scrollbar->setVisible(boundsTop < 0);
     if (holder->y() < boundsTop) {
         Tracer::log("Scroller is too far after adjusting the visible view height, nudge it back");
         updateScrolling(true);
@@ -241,6 +246,10 @@ void ScrollingTileSet::adjustViewHeight(double h) {
 void ScrollingTileSet::adjustViewWidth() {
     if (destroyed || !gameObj) return;
     const double W = gameObj->OFFSCREEN_RIGHT - gameObj->OFFSCREEN_LEFT;
+    if (W != areaWidth) {
+        areaWidth = W;
+        drawArea();
+    }
     // The columns keep their place on the design frame as the area's left
     // edge moves with the visible one.
     const double shift = std::abs(gameObj->OFFSCREEN_LEFT) - builtLeftInset;

@@ -147,6 +147,7 @@ private:
     // The release and the moves of a drag are heard on the game module.
     void listenForRelease(bool on);
     void drawArea();
+    void buildScrollbar();
 
     double areaWidth = 0;
     bool constructed = false;

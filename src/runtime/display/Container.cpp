@@ -158,10 +158,11 @@ geom::Rectangle Container::localBounds() const {
         if (!child->visible()) continue;
         bounds = bounds.unionWith(child->matrix().transformRect(child->localBounds()));
     }
-    return bounds;
+    return clipRect_ ? bounds.intersection(*clipRect_) : bounds;
 }
 
 bool Container::hitTestLocal(const geom::Point& local) const {
+    if (!showsAt(local)) return false;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         const DisplayObject& child = **it;
         if (!child.visible() || !child.matrix().isInvertible()) continue;

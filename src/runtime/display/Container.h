@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ class Graphics;
 //
 // A container may also draw vector content of its own, below its children,
 // through graphics() (made on first use).
+//
+// A clip rectangle, in the container's own space, limits what it and its
+// descendants show to that rectangle: the renderer draws nothing outside
+// it, presses outside it reach none of them, and their bounds stop at it.
+// It suits a row that scrolls inside a band.
 class Container : public DisplayObject {
 public:
     using Ptr = std::shared_ptr<DisplayObject>;
@@ -59,6 +65,12 @@ public:
     Graphics& graphics();
     bool hasGraphics() const { return graphics_ != nullptr; }
 
+    const std::optional<geom::Rectangle>& clipRect() const { return clipRect_; }
+    void setClipRect(std::optional<geom::Rectangle> rect) { clipRect_ = rect; }
+    // Whether a point of the container's own space lies where it shows
+    // anything (inside its clip rectangle, or anywhere without one).
+    bool showsAt(const geom::Point& local) const { return !clipRect_ || clipRect_->containsPoint(local); }
+
     geom::Rectangle localBounds() const override;
     bool hitTestLocal(const geom::Point& local) const override;
     void paint(cairo_t* cr) const override;
@@ -86,6 +98,7 @@ private:
 
     std::vector<Ptr> children_;
     std::unique_ptr<Graphics> graphics_;
+    std::optional<geom::Rectangle> clipRect_;
 };
 
 }  // namespace runtime::display

@@ -19,6 +19,7 @@ std::shared_ptr<DisplayObject> findTarget(DisplayObject& node, const geom::Point
     if (!container) {
         return node.mouseEnabled() && node.hitTestLocal(local) ? node.sharedFromThis() : nullptr;
     }
+    if (!container->showsAt(local)) return nullptr;
     if (!node.mouseChildren()) {
         return node.mouseEnabled() && node.hitTestLocal(local) ? node.sharedFromThis() : nullptr;
     }
@@ -86,6 +87,12 @@ std::shared_ptr<display::DisplayObject> PointerRouter::targetAt(display::Display
 bool PointerRouter::hitTest(const display::DisplayObject& node, double x, double y) {
     for (const DisplayObject* p = &node; p; p = p->parent()) {
         if (!p->visible()) return false;
+        // What an ancestor clips off takes no press.
+        const display::Container* container = p->asContainer();
+        if (p != &node && container && container->clipRect()) {
+            const geom::Matrix m = p->concatenatedMatrix();
+            if (!m.isInvertible() || !container->showsAt(m.inverted().transformPoint({x, y}))) return false;
+        }
     }
     return node.hitTestPoint(x, y, true);
 }

@@ -60,7 +60,8 @@ public:
 
     // Whether a visible part of `node`'s drawn content covers the root-space
     // point, whatever the pointer flags say (figure picking). An invisible
-    // node, or one under an invisible ancestor, is never hit.
+    // node, or one under an invisible ancestor, is never hit, nor a point an
+    // ancestor clips off.
     static bool hitTest(const display::DisplayObject& node, double x, double y);
 
 private:

@@ -125,7 +125,7 @@ bool PerspectiveView::paintOnScreen(cairo_t* cr, const geom::Matrix& toDevice) c
     double alpha = node->alpha();
     while (node->colorTransform().isIdentity()) {
         const display::Container* container = node->asContainer();
-        if (!container || !node->paintsNothing()) break;
+        if (!container || !node->paintsNothing() || container->clipRect()) break;
         const display::DisplayObject* only = nullptr;
         for (const auto& child : container->children()) {
             if (!child->visible()) continue;

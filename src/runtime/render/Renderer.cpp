@@ -30,6 +30,13 @@ thread_local bool screenFrame = false;
 std::uint64_t frameNumber = 0;
 // The device size of the screen frame being drawn.
 int frameWidth = 0, frameHeight = 0;
+// Pixels of the pictures made so far in this screen frame. Making a picture
+// costs more than drawing its vectors once, so a frame keeps to about one
+// screenful of new pictures and leaves the rest to the frames that follow
+// (drawn from vectors until then): a screen that comes on view all at once
+// spreads its first pictures instead of stalling one frame.
+double madeThisFrame = 0;
+constexpr double MAKING_SCREENS_PER_FRAME = 1.0;
 
 // Draws with the same device matrix after which a node counts as still and
 // is drawn at its exact transform again.
@@ -123,6 +130,9 @@ void takeSignature(const display::DisplayObject& node, NodeState& state) {
         h = mix(h, revision);
     }
     if (const display::Container* container = node.asContainer()) {
+        if (const auto& clip = container->clipRect()) {
+            for (double v : {clip->x, clip->y, clip->width, clip->height}) h = mix(h, v);
+        }
         for (const auto& child : container->children()) {
             if (!child->visible()) continue;
             NodeState& childState = stateOf(*child);
@@ -185,6 +195,19 @@ void drawSubtree(cairo_t* cr, const display::DisplayObject& node, const geom::Ma
 void drawChildren(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
                   const geom::ColorTransform& ct);
 
+// Narrows the clip (saved by the caller) to the current path. False, with
+// the state restored, when nothing is left to draw in.
+bool clipToPath(cairo_t* cr) {
+    cairo_clip(cr);
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    if (cx1 <= cx0 || cy1 <= cy0) {
+        cairo_restore(cr);
+        return false;
+    }
+    return true;
+}
+
 // Clips to a node's device bounds (one pixel of margin for antialiased
 // edges) after cairo_save. False, with the state restored, when nothing of
 // it can show.
@@ -196,14 +219,7 @@ bool clipToDeviceBounds(cairo_t* cr, const geom::Rectangle& device) {
     const double x1 = std::ceil(device.right()) + 1, y1 = std::ceil(device.bottom()) + 1;
     cairo_new_path(cr);
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-    cairo_clip(cr);
-    double cx0, cy0, cx1, cy1;
-    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-    if (cx1 <= cx0 || cy1 <= cy0) {
-        cairo_restore(cr);
-        return false;
-    }
-    return true;
+    return clipToPath(cr);
 }
 
 // A node's own content under the concatenated colour transform. Vector
@@ -415,7 +431,6 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
     if (picture && !still) ++state.motionReused;
     if (!picture && !still && !worthKeeping(state, hash)) return false;
     if (!picture) {
-        if (!still) ++state.motionMade;
         if (!extent) extent = &extentOf(node, state, part, content);
         const geom::Matrix drawing(key.a, key.b, key.c, key.d, key.fx, key.fy);
         const geom::Rectangle r = drawing.transformRect(extent->bounds);
@@ -438,11 +453,15 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
                 return false;
             }
             const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+            const double making = MAKING_SCREENS_PER_FRAME * frameWidth * frameHeight;
             if (width * height > MAX_CONTENT_PIXELS) {
                 // Too large to keep: remembered as such below.
+            } else if (madeThisFrame > 0 && madeThisFrame + width * height > making) {
+                return false;  // this frame has made its share; a later one makes it
             } else if (!PictureCache::reserve(bytes, frameNumber)) {
                 return false;  // the budget is taken by pictures in use; try again on a later frame
             } else {
+                madeThisFrame += width * height;
                 surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
                                                      static_cast<int>(height));
                 if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -464,6 +483,7 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
             cairo_surface_flush(surface);
             cairo_surface_set_device_offset(surface, 0, 0);
         }
+        if (!still) ++state.motionMade;
         picture = PictureCache::add(key, surface, x0, y0, frameNumber);
     }
     rememberUse(state, hash);
@@ -567,9 +587,35 @@ const display::DisplayObject* onlyVisibleChild(const display::DisplayObject& nod
     return only;
 }
 
+// Narrows the clip to a container's clip rectangle (under `m`) after
+// cairo_save. An upright rectangle is snapped to whole device pixels, so
+// Cairo clips by region (no mask, no cost to kept pictures) and the edge
+// stays crisp. False, with the state restored, when nothing of it can show.
+bool clipToRect(cairo_t* cr, const geom::Matrix& m, const geom::Rectangle& rect) {
+    if (rect.isEmpty()) return false;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    if (m.b == 0 && m.c == 0) {
+        cairo_identity_matrix(cr);
+        const geom::Rectangle device = m.transformRect(rect);
+        const double x0 = std::round(device.left()), y0 = std::round(device.top());
+        const double x1 = std::round(device.right()), y1 = std::round(device.bottom());
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    } else {
+        setCairoMatrix(cr, m);
+        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+        cairo_identity_matrix(cr);
+    }
+    return clipToPath(cr);
+}
+
+void drawUnclipped(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
+                   const geom::ColorTransform& ct, double alpha);
+
 // Draws a node (matrix `m` and colour transform `ct` already concatenated)
 // with its alpha: folded into the colours of a leaf, or as a group for a
-// container, so that its children do not show through each other.
+// container, so that its children do not show through each other; inside
+// the node's clip rectangle when it has one.
 void drawSubtreeWithAlpha(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
                           const geom::ColorTransform& ct, double alpha) {
     // A singular or non-finite matrix draws nothing; handing one to Cairo
@@ -577,6 +623,18 @@ void drawSubtreeWithAlpha(cairo_t* cr, const display::DisplayObject& node, const
     if (!m.isInvertible() || !std::isfinite(m.tx) || !std::isfinite(m.ty)) return;
     alpha = std::clamp(std::isfinite(alpha) ? alpha : 1.0, 0.0, 1.0);
     if (!(alpha > 0)) return;
+    const display::Container* container = node.asContainer();
+    if (!container || !container->clipRect()) {
+        drawUnclipped(cr, node, m, ct, alpha);
+        return;
+    }
+    if (!clipToRect(cr, m, *container->clipRect())) return;
+    drawUnclipped(cr, node, m, ct, alpha);
+    cairo_restore(cr);
+}
+
+void drawUnclipped(cairo_t* cr, const display::DisplayObject& node, const geom::Matrix& m,
+                   const geom::ColorTransform& ct, double alpha) {
     if (keeping()) {
         NodeState& state = stateOf(node);
         takeSignature(node, state);
@@ -697,6 +755,7 @@ void Renderer::renderStage(const display::Stage& stage, cairo_surface_t* target)
     ++frameNumber;
     frameWidth = cairo_image_surface_get_width(target);
     frameHeight = cairo_image_surface_get_height(target);
+    madeThisFrame = 0;
     paintStage(stage, target);
     frameWidth = frameHeight = 0;
 }

@@ -29,8 +29,9 @@ namespace runtime::render {
 // drawings) is painted into a group clipped to its device bounds whose
 // pixels are transformed. Alpha below 1 on a leaf goes into its colours; on
 // a container with children it composites the children as one group, so
-// they do not show through each other. Nodes with a singular matrix or alpha
-// 0 are skipped.
+// they do not show through each other. A container's clip rectangle limits
+// it and everything below it to that rectangle. Nodes with a singular matrix
+// or alpha 0 are skipped.
 class Renderer {
 public:
     Renderer() = delete;
