@@ -394,7 +394,7 @@ TEST_F(WindowShapeTest, CardBackPanelsSitOnTheFrame) {
 // area, its clip and its scroll bar, with few scenes and with many.
 TEST_F(WindowShapeTest, AResizedSceneListMatchesOneBuiltThere) {
     struct Grid {
-        double barLength, barRange, barY, areaHeight;
+        double barLength, barRange, barY, areaWidth, areaHeight;
         bool barShown;
     };
     const auto gridOf = [this](int scenes, std::optional<Size> resizedTo) {
@@ -409,7 +409,7 @@ TEST_F(WindowShapeTest, AResizedSceneListMatchesOneBuiltThere) {
         const auto& tiles = *game->sceneSelectScreen->scrollingTiles;
         const auto clip = tiles.clip->clipRect().value_or(runtime::geom::Rectangle());
         EXPECT_EQ(clip.height, tiles.screenHeight) << "the rows are cut at the area's edges";
-        return Grid{tiles.scrollbarWidth, tiles.scrollbarRange, tiles.scrollbar->y(), clip.height,
+        return Grid{tiles.scrollbarWidth, tiles.scrollbarRange, tiles.scrollbar->y(), clip.width, clip.height,
                     tiles.scrollbar->visible()};
     };
     for (const int scenes : {2, 12}) {
@@ -424,6 +424,7 @@ TEST_F(WindowShapeTest, AResizedSceneListMatchesOneBuiltThere) {
             EXPECT_EQ(resized.barLength, built.barLength);
             EXPECT_EQ(resized.barRange, built.barRange);
             EXPECT_EQ(resized.barY, built.barY);
+            EXPECT_EQ(resized.areaWidth, built.areaWidth);
             EXPECT_EQ(resized.areaHeight, built.areaHeight);
             EXPECT_EQ(resized.barShown, built.barShown);
         }

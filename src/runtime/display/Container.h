@@ -26,7 +26,8 @@ class Graphics;
 //
 // A clip rectangle, in the container's own space, limits what it and its
 // descendants show to that rectangle: the renderer draws nothing outside
-// it, presses outside it reach none of them, and their bounds stop at it.
+// it, presses outside it reach none of them, and the container's bounds
+// stop at it (a descendant's own bounds do not).
 // It suits a row that scrolls inside a band.
 class Container : public DisplayObject {
 public:
