@@ -129,7 +129,7 @@ std::shared_ptr<Container> stackHead(const ClothingData& catalogue, const Outfit
     }
 
     int fit = 1;
-    if (hatHas(C::OPTIONS_HAT_CAP)) fit = 2;
+    if (hatHas(C::OPTIONS_HAT_CAP)) fit = hat->isVisor() ? 1 : 2;
     else if (hatHas(C::OPTIONS_HAT_HELMET)) fit = 3;
     else if (hatHas(C::OPTIONS_HAT_FULLMASK) || hatHas(C::OPTIONS_HAT_FULLMASK_ALLOWGLASSES) || hatHas(C::OPTIONS_HAT_COWL) ||
              hatHas(C::OPTIONS_HAT_PARTIALMASK)) fit = 3;

@@ -127,6 +127,24 @@ TEST_F(WorkerClothing, HeadStackingRules) {
                  EXPECT_EQ(f.child(p.get(), "hair")->currentFrame(), 2);
              }
          }},
+        {"a cap presses the hair flat under its crown",
+         [&](WorkerData& w) { w.hair = hairWithBangs, w.bangs = bangs, w.hat = "tint_cap_classic"; },
+         [](WorkerClothing& f, WorkerTavi& t) {
+             for (const auto& p : {t.hairClip, t.bangsClip}) {
+                 ASSERT_TRUE(p);
+                 EXPECT_EQ(f.child(p.get(), "hair")->currentFrame(), 2);
+             }
+         }},
+        {"a visor, though catalogued as a cap, leaves the hair standing out of its open top",
+         [&](WorkerData& w) { w.hair = hairWithBangs, w.bangs = bangs, w.hat = "tint_hat_football_punk"; },
+         [](WorkerClothing& f, WorkerTavi& t) {
+             ASSERT_TRUE(t.hatClip);
+             for (const auto& p : {t.hairClip, t.backHairClip, t.bangsClip, t.backBangsClip}) {
+                 ASSERT_TRUE(p);
+                 EXPECT_TRUE(p->visible());
+                 EXPECT_EQ(f.child(p.get(), "hair")->currentFrame(), 1);
+             }
+         }},
         {"glasses above a brimmed hat ride up and show the raised frame",
          [&](WorkerData& w) {
              // No catalogue row combines these yet, so no art has the

@@ -1,6 +1,7 @@
 #include "customerGame/data/ClothingItem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace customerGame::data {
@@ -80,6 +81,13 @@ ClothingItem::ClothingItem(std::string_view tag, std::string_view title, FilterA
       minorColors(minorColors.resolve()),
       customerPack(text(customerPack)),
       previewColors(previewColors.resolve()) {}
+
+bool ClothingItem::isVisor() const {
+    if (type != TYPE_HAT) return false;
+    std::string words = title;
+    std::transform(words.begin(), words.end(), words.begin(), [](unsigned char c) { return std::tolower(c); });
+    return words.find("visor") != std::string::npos;
+}
 
 bool ClothingItem::isMinorColor(int slot) const {
     return minorColors && std::find(minorColors->begin(), minorColors->end(), slot) != minorColors->end();

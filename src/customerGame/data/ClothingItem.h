@@ -403,6 +403,9 @@ public:
     // True when every bit of `flags` is set; hasOption(0) is always true.
     bool hasOption(std::uint32_t flags) const { return (options & flags) == flags; }
     bool isMinorColor(int slot) const;
+    // A visor: a hat catalogued as a cap (it sits and wears a decal like one)
+    // but open on top, so the hair above its band stands as it is.
+    bool isVisor() const;
     // Some forcing row targets `slot`.
     bool isForcingColor(int slot) const;
     // The colour the first matching forcing row gives `slot`, or 0.

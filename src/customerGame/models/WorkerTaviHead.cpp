@@ -316,7 +316,9 @@ void WorkerTavi::addHat(Clip& inside) {
     auto onTop = [&] { inside.addChild(hat); };
     if (has(sku, ClothingItem::OPTIONS_HAT_CAP)) {
         onTop();
-        setHairFit(2, 2, false, false);
+        // A cap's crown presses the hair flat; a visor's open top leaves it standing.
+        const auto item = clothing.getItemFromSKU(sku);
+        if (!item || !item->isVisor()) setHairFit(2, 2, false, false);
     } else if (has(sku, ClothingItem::OPTIONS_HAT_HELMET)) {
         onTop();
         setHairFit(3, 3, false, false);

@@ -92,21 +92,21 @@ constexpr Cut SHORT_CUTS[] = {
     {"balding",           2.5, -46,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
     {"shaved sides",      5,   -44,    0,    0,  0,    0,   3,    250, 0,    Fade::Strip,  1,   0,     0},
     {"undercut",          5.5, -35,  -12,    0,  0,    0,   7,    228, 0,    Fade::Strip,  2,   0,     0},
-    {"high fade",         4.5, -40,    0,    0,  0,    0,   4,    250, 0,    Fade::High,   0,   0,     0},
-    {"low fade",          3.5, -38,    0,    2,  0,    0,   0,    0,   0,    Fade::Low,    1,   0,     0},
-    {"taper",             4,   -37,    0,    0,  3,  2.5,   0,    0,   0,    Fade::Taper,  0,   0,     0},
-    {"temple fade",       4,   -41,    0,    0,  0,    0,   2,    240, 0,    Fade::Temple, 0,   0,     0},
-    {"crew fade",         2.5, -40,    0,    0,  0,    0,   0,    0,   0,    Fade::High,   0,   0,     0},
-    {"part fade",         4,   -38,   -6,    0,  0,    0,   0,    0,  -20,   Fade::High,   3,   0,     0},
-    {"crew",              2.8, -41,    0,    0,  0,    0,   2.5,  215, 0,    Fade::Mid,    0,   0,     0},
+    {"high fade",         6.5, -41,    0,    0,  0,    0,   5,    240, 0,    Fade::Skin,   2,   0,     0},
+    {"low fade",          5,   -34,    0,    0,  5,  3.5,   0,    0,   0,    Fade::Low,    2,   0,     0},
+    {"taper",             4.5, -40,   -6,    0,  0,    0,   4,    228, 0,    Fade::Taper,  1,   0,     0},
+    {"temple fade",       3.5, -42,    0,    0,  0,    0,   0,    0,   0,    Fade::Temple, 0,   9,     2.5},
+    {"crew fade",         2,   -43,    0,    0,  0,    0,   0,    0,   0,    Fade::Skin,   0,   0,     0},
+    {"part fade",         6,   -39,  -10,    0,  0,    0,   6,    236,-16,   Fade::High,   3,   0,     0},
+    {"crew",              3,   -40,    0,    0,  6,  1.4,   2.5,  215, 0,    Fade::Mid,    0,   0,     0},
     {"flat top",          11,  -40,    0,    0,  0,    0,   0,    0,   0,    Fade::Mid,    0,   0,     0},
     {"pompadour",         4,   -43,    0,    0,  0,    0,   13,   222, 0,    Fade::None,   1,   0,     0},
     {"rockabilly",        4,   -41,    0,    0,  0,    0,   10,   226, 0,    Fade::None,   1,   0,     0},
     {"greaser",           3,   -44,    0,    0,  0,    0,   6,    236, 0,    Fade::None,   1,   0,     0},
     {"quiff",             3.5, -37,    0,    0,  0,    0,   9,    214, 0,    Fade::Mid,    0,   0,     0},
     {"caesar",            2.5, -35,    0,    0,  7,  1.2,   0,    0,   0,    Fade::None,   2,   0,     0},
-    {"ivy crop",          3,   -39,    0,    0,  0,    0,   0,    0,  -24,   Fade::High,   3,   0,     0},
-    {"ivy",               3.5, -38,   -5,    0,  0,    0,   2,    230,-26,   Fade::Mid,    3,   0,     0},
+    {"ivy crop",          2.8, -38,    0,    0,  4,    2,   0,    0,  -24,   Fade::High,   2,   0,     0},
+    {"ivy",               4,   -36,  -12,    0,  0,    0,   2,    230,-28,   Fade::Mid,    3,   0,     0},
     {"slick",             3.5, -45,    0,    0,  0,    0,   2,    240, 0,    Fade::None,   1,   0,     0},
     {"comb over",         3,   -39,   -8,    0,  0,    0,   0,    0,   2,    Fade::Low,    3,   0,     0},
     {"side sweep",        4.5, -34,  -14,    0,  0,    0,   0,    0,   0,    Fade::None,   2,   0,     0},
@@ -932,6 +932,9 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
     double volume = 3;
     double middleRise = 0;  // curtain and parted fringes open in the middle
     bool roll = false, braid = false, spikesUp = false, flip = false, ragged = false;
+    bool square = false;  // a blunt cut: dead level, with squared-off ends
+    bool drape = false;   // curtains open wide from the middle and hang down at the sides
+    double arc = 0;       // a rounded hem: this much longer in the middle than at the ends
     struct Cut {
         const char* word;
         double hem, slope;
@@ -941,10 +944,11 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
         double volume, rise;
     };
     static const Cut cuts[] = {
+        {"shy", -34, 0, 5, 9, 0, 1.5, 0},       {"drape", -22, 0, 0, 0, 0, 3, 21},
         {"blunt", -28, 0, 0, 0, 0, 3, 0},       {"side swept", -33, 14, 0, 0, 0, 3, 0},  {"wispy", -30, 0, 7, 5, 0, 2, 0},
         {"curtain", -26, 0, 0, 0, 0, 3, 14},    {"choppy", -29, 0, 4, 7, 0, 3, 0},       {"baby", -37, 0, 0, 0, 0, 2.5, 0},
         {"micro", -40, 0, 0, 0, 0, 2, 0},       {"tamsel", -31, 10, 0, 0, 2, 4, 0},      {"arched", -28, 0, 0, 0, 0, 3, 6},
-        {"rounded", -27, 0, 0, 0, 0, 3.5, -5},  {"feathered", -30, 6, 5, 4, 0, 3.5, 0},  {"layered", -28, 0, 3, 8, 0, 4, 0},
+        {"rounded", -33, 0, 0, 0, 0, 3.5, 0},  {"feathered", -30, 6, 5, 4, 0, 3.5, 0},  {"layered", -28, 0, 3, 8, 0, 4, 0},
         {"split", -27, 0, 0, 0, 0, 3, 18},      {"long side", -30, 24, 0, 0, 0, 3.5, 0}, {"short side", -36, 8, 0, 0, 0, 2.5, 0},
         {"tousled", -29, 0, 5, 5, 0, 5, 0},     {"curly", -29, 0, 0, 0, 6, 5, 0},        {"wavy", -28, 0, 0, 0, 4, 4, 0},
         {"straight", -29, 0, 0, 0, 0, 2, 0},    {"asymmetric", -30, -12, 0, 0, 0, 3, 0}, {"frizzy", -29, 0, 9, 3, 0, 7, 0},
@@ -967,7 +971,10 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
     if (has({"braided", "twisted"})) braid = true;
     if (has({"punk", "spiky"})) spikesUp = true;
     if (has({"flipped"})) flip = true;
-    if (has({"choppy", "tousled", "piecey", "frizzy"})) ragged = true;
+    if (has({"choppy", "tousled", "piecey", "frizzy", "shy"})) ragged = true;
+    if (has({"blunt"})) square = true;
+    if (has({"drape"})) drape = true;
+    if (has({"rounded"})) arc = 8;
 
     const auto fringe = [&](int fit) {
         Points pts;
@@ -979,7 +986,9 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
             const double u = double(i) / n;          // 0 at the temple, 1 at the front
             const double x = 2 - 50 * u;
             double y = hem + up + slope * (u - 0.5);
-            y -= middleRise * std::exp(-std::pow((u - 0.45) / 0.12, 2));
+            if (drape) y -= middleRise * std::pow(std::max(0.0, 1 - std::abs(u - 0.45) / 0.5), 1.4);
+            else y -= middleRise * std::exp(-std::pow((u - 0.45) / 0.12, 2));
+            y += arc * (1 - std::pow(2 * u - 1, 2));
             if (teeth > 0) {
                 const double ph = std::fmod(u * teeth, 1.0);
                 const double d = ragged ? depth * (0.5 + K::unit(seed, 40 + static_cast<int>(u * teeth))) : depth;
@@ -987,7 +996,7 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
             }
             if (scallops > 0) y += 3.5 * std::abs(std::sin(u * scallops * PI)) - 2;
             if (flip) y -= 4 * std::pow(std::abs(2 * u - 1), 3);
-            y -= 3 * std::pow(2 * u - 1, 4);  // the ends follow the round of the head
+            if (!square) y -= 3 * std::pow(2 * u - 1, 4);  // the ends follow the round of the head
             pts.push_back({x, y});
         }
         return pts;
@@ -1019,7 +1028,7 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
                     hairBlob(a, K::polygon(sp));
                 }
                 const Points pts = fringe(f);
-                hairBlob(a, teeth > 0 || spikesUp ? K::polygon(pts) : K::smooth(pts, 1.0));
+                hairBlob(a, teeth > 0 || spikesUp || square ? K::polygon(pts) : K::smooth(pts, 1.0));
                 a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
                 for (int i = 0; i < 4; ++i) {
                     const double x = -6 - 11.0 * i - (slope != 0 ? 2 : 0);
