@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -35,7 +36,8 @@ using customerGame::data::WorkerData;
 using runtime::render::Renderer;
 
 // The app at a phone window's size on the headless backend, with five saved
-// Tavis, each wearing an item in every one of the nine garment slots.
+// Tavis, each wearing an item in every one of the nine garment slots, on its
+// title screen as a person sees it (every frame drawn).
 struct CarouselApp {
     CarouselApp() {
         previous = runtime::loop::DebugConsole::setSink([](const std::string&) {});
@@ -68,7 +70,10 @@ struct CarouselApp {
             game->taviManager->saveTavi(record);
         }
         frame = std::make_unique<runtime::display::PixelBuffer>(640, 960, false);
-        backend.runTicks(40);  // the title's opening cover
+        for (int f = 0; f < 40; ++f) {  // the title's opening cover, drawn
+            backend.runTicks(1);
+            draw();
+        }
     }
     ~CarouselApp() {
         backend.stage().removeChild(game.get());
@@ -81,21 +86,32 @@ struct CarouselApp {
         Renderer::renderStage(backend.stage(), *frame);
         benchmark::ClobberMemory();
     }
-    // The carousel on view, its opening cover gone.
+    // The carousel on view, its opening cover gone and its figures built,
+    // centred on the middle Tavi of the five, so that three figures live.
     customerGame::screens::CharacterSelectScreen& openCarousel() {
         game->removeSplashScreen();
-        game->showCharacterSelectScreen();
+        const auto middle = game->taviManager->getDataForIndex(game->taviManager->getTotalTavis() / 2);
+        game->showCharacterSelectScreen(middle ? middle->number("workerID") : -1);
         for (int f = 0; f < 40; ++f) {
             backend.runTicks(1);
             draw();
         }
         return *game->characterSelectScreen;
     }
+    // The live figures on the strip.
     int figures() const {
         int count = 0;
         for (const auto& figure : game->characterSelectScreen->currentTavis) count += figure != nullptr;
         return count;
     }
+    // Notes which Tavis stand on the strip with their figures.
+    void noteShown() {
+        const auto& screen = *game->characterSelectScreen;
+        for (std::size_t i = 0; i < screen.currentTavis.size(); ++i) {
+            if (screen.currentTavis[i] && screen.currentTaviData[i]) shown.insert(screen.currentTaviData[i]->workerID);
+        }
+    }
+    int tavis() const { return game->taviManager->getTotalTavis(); }
 
     runtime::loop::DebugConsole::Sink previous;
     runtime::platform::HeadlessBackend backend{640, 960};
@@ -103,6 +119,7 @@ struct CarouselApp {
     fs::path dir;
     std::shared_ptr<GameModule> game;
     std::unique_ptr<runtime::display::PixelBuffer> frame;
+    std::set<double> shown;
 };
 
 // Argument 1 draws with kept pictures, as the screen does; 0 draws every
@@ -118,13 +135,16 @@ void reportCache(benchmark::State& state) {
     Renderer::setContentCaching(true);
 }
 
-// First, while nothing has been drawn or built yet: from the Play press to
-// the carousel's drawn frames, as a person sees it right after start-up.
-// Every frame is a tick and its drawing; the counter is the longest of them.
+// First, while the carousel has never been built: from the Play press on
+// the drawn title screen to the settled carousel, as a person sees it right
+// after start-up. Every frame is a tick and its drawing, timed on the wall
+// clock; the counters are the longest of them and how many passed the 33 ms
+// of a frame at 30 a second (the title frame below is the baseline).
 void BM_PlayToCarouselAfterColdStart(benchmark::State& state) {
     CarouselApp app;
     runtime::events::Event press(runtime::events::Event::ENTER_FRAME);
     double longest = 0;
+    int longFrames = 0;
     for (auto _ : state) {
         app.game->splashScreen->clickPlay(press);
         // The title's cover, the carousel built behind it, and its own cover opening.
@@ -134,10 +154,13 @@ void BM_PlayToCarouselAfterColdStart(benchmark::State& state) {
             app.draw();
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             longest = std::max(longest, took.count());
+            longFrames += took.count() > 33;
         }
     }
     state.counters["longest_frame_ms"] = longest;
+    state.counters["frames_over_33ms"] = longFrames;
     state.counters["figures"] = app.game->characterSelectScreen ? app.figures() : 0;
+    state.counters["tavis"] = app.tavis();
 }
 BENCHMARK(BM_PlayToCarouselAfterColdStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -148,19 +171,23 @@ void BM_DrawTitleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTitleFrame)->Unit(benchmark::kMillisecond);
 
-// From the Play press to the carousel's first drawn frame: the press, the
-// cover's frames on the manual clock (no waiting), the carousel built with
-// its figures, its first tick and one frame drawn.
+// From the Play press to the first drawn frame of the carousel with all its
+// opening figures: the press, the cover's frames on the manual clock (no
+// waiting), the carousel built, its figures following frame by frame, and
+// one frame drawn.
 void BM_PlayToCarouselFirstFrame(benchmark::State& state) {
     CarouselApp app;
     runtime::events::Event press(runtime::events::Event::ENTER_FRAME);
     int coverTicks = 0;
+    int figureTicks = 0;
     int figures = 0;
     for (auto _ : state) {
         app.game->splashScreen->clickPlay(press);
         coverTicks = 0;
         for (; coverTicks < 300 && !app.game->characterSelectScreen; ++coverTicks) app.backend.runTicks(1);
-        app.backend.runTicks(1);
+        // Opening on the first Tavi: an empty slot before it and two figures.
+        figureTicks = 0;
+        for (; figureTicks < 30 && app.figures() < std::min(2, app.tavis()); ++figureTicks) app.backend.runTicks(1);
         app.draw();
         figures = app.figures();
         state.PauseTiming();
@@ -170,16 +197,20 @@ void BM_PlayToCarouselFirstFrame(benchmark::State& state) {
         app.backend.runTicks(2);
         state.ResumeTiming();
     }
-    // The cover's frames before the carousel is made (at 30 a second on a
-    // real clock), and the live figures it opened with.
+    // The cover's frames before the carousel is made and the carousel's
+    // frames until its figures stand (at 30 a second on a real clock), and
+    // the live figures it opened with.
     state.counters["cover_ticks"] = coverTicks;
+    state.counters["figure_ticks"] = figureTicks;
     state.counters["figures"] = figures;
 }
 BENCHMARK(BM_PlayToCarouselFirstFrame)->Unit(benchmark::kMillisecond);
 
 // One frame of a glide across the five Tavis: the tick (scrolling, slot
 // recycling, tint easing, the figures' animation) and the frame drawn. The
-// glide is kept going back and forth between the ends.
+// glide is kept going back and forth between the ends. `figures` counts the
+// live figures at the start, `tavis_shown` the Tavis that stood on the strip
+// with their figures over the run (all five).
 void BM_CarouselGlideFrame(benchmark::State& state) {
     useCaching(state);
     CarouselApp app;
@@ -193,14 +224,16 @@ void BM_CarouselGlideFrame(benchmark::State& state) {
         }
         app.backend.runTicks(1);
         app.draw();
+        app.noteShown();
     }
+    state.counters["tavis_shown"] = static_cast<double>(app.shown.size());
     reportCache(state);
 }
 BENCHMARK(BM_CarouselGlideFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // One frame of a drag: a finger pressed on the strip moves 24 pixels a
 // frame for 20 frames, lets go and presses again where it started, so the
-// strip follows it from end to end and back.
+// strip follows it from end to end and back. Counters as for the glide.
 void BM_CarouselDragFrame(benchmark::State& state) {
     useCaching(state);
     CarouselApp app;
@@ -227,8 +260,10 @@ void BM_CarouselDragFrame(benchmark::State& state) {
         }
         app.backend.runTicks(1);
         app.draw();
+        app.noteShown();
     }
     if (frame != 0) app.router.pointerUp(0, x, y);
+    state.counters["tavis_shown"] = static_cast<double>(app.shown.size());
     reportCache(state);
 }
 BENCHMARK(BM_CarouselDragFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

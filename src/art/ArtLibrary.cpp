@@ -82,15 +82,19 @@ std::shared_ptr<const ClipTimeline> timelineOf(const SymbolDefinition& def, int 
         const bool visibility = variesVisibility(c), alpha = variesAlpha(c);
         if (visibility) common.visible = c.common.visible;
         if (alpha) common.alpha = c.common.alpha;
+        const int tracked = std::min(frames, static_cast<int>(c.track.size()));
         auto change = c.frames.begin();
         for (int f = 1; f <= frames; ++f) {
             while (change != c.frames.end() && change->first < f) ++change;
             ClipFrame& frame = tl->frames[static_cast<size_t>(f - 1)];
             if (change == c.frames.end() || change->first != f) {
                 frame.placements.push_back(common);
+                if (f <= tracked) frame.placements.back().matrix = c.track[static_cast<size_t>(f - 1)];
                 continue;
             }
-            const Placement p = c.common.patched(change->second);
+            Placement base = c.common;
+            if (f <= tracked) base.matrix = c.track[static_cast<size_t>(f - 1)];
+            const Placement p = base.patched(change->second);
             ClipPlacement placement;
             placement.slot = common.slot;
             placement.matrix = p.toMatrix();

@@ -61,6 +61,8 @@ ShapeArt& ShapeArt::add(std::vector<PathStep> steps, bool filled) {
 
 ShapeArt& ShapeArt::path(std::string_view svgPathData) { return add(SvgPath::parse(svgPathData)); }
 
+ShapeArt& ShapeArt::path(std::vector<PathStep> steps) { return add(std::move(steps)); }
+
 ShapeArt& ShapeArt::rect(double x, double y, double w, double h) {
     return add({{K::MoveTo, 0, 0, 0, 0, x, y},
                 {K::LineTo, 0, 0, 0, 0, x + w, y},

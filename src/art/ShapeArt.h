@@ -54,6 +54,8 @@ public:
 
     // Figures.
     ShapeArt& path(std::string_view svgPathData);  // throws SvgPathError
+    // A figure of drawing steps made by a generator (see PathWriter).
+    ShapeArt& path(std::vector<PathStep> steps);
     ShapeArt& rect(double x, double y, double width, double height);
     ShapeArt& roundRect(double x, double y, double width, double height, double radius);
     ShapeArt& circle(double cx, double cy, double radius);

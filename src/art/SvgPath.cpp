@@ -154,6 +154,13 @@ void appendArc(std::vector<PathStep>& out, double x1, double y1, double rx, doub
     }
 }
 
+// A quadratic curve is the cubic with control points 2/3 of the way from
+// each end to the quadratic control point.
+PathStep quadAsCubic(double fromX, double fromY, double qx, double qy, double x, double y) {
+    return {PathStep::Kind::CubicTo, fromX + 2.0 / 3 * (qx - fromX), fromY + 2.0 / 3 * (qy - fromY),
+            x + 2.0 / 3 * (qx - x), y + 2.0 / 3 * (qy - y), x, y};
+}
+
 }  // namespace
 
 std::vector<PathStep> SvgPath::parse(std::string_view data) {
@@ -252,10 +259,7 @@ std::vector<PathStep> SvgPath::parse(std::string_view data) {
                     qy = curY;
                 }
                 double x = in.number() + ox, y = in.number() + oy;
-                // A quadratic curve is the cubic with control points 2/3 of
-                // the way from each end to the quadratic control point.
-                out.push_back({K::CubicTo, curX + 2.0 / 3 * (qx - curX), curY + 2.0 / 3 * (qy - curY),
-                               x + 2.0 / 3 * (qx - x), y + 2.0 / 3 * (qy - y), x, y});
+                out.push_back(quadAsCubic(curX, curY, qx, qy, x, y));
                 lastQuadX = qx;
                 lastQuadY = qy;
                 curX = x;
@@ -284,6 +288,90 @@ std::vector<PathStep> SvgPath::parse(std::string_view data) {
         } while (up != 'Z' && in.nextIsNumber());
     }
     return out;
+}
+
+double pathNumber(double value, int decimals) {
+    static constexpr double SCALES[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    if (!std::isfinite(value)) throw SvgPathError("a path point is not a finite number");
+    if (decimals < 0 || decimals > 6 || std::fabs(value) >= 1e15 / SCALES[decimals]) {
+        std::string text;
+        appendPathNumber(text, value, decimals);
+        double read = 0;
+        std::from_chars(text.data(), text.data() + text.size(), read);
+        return read + 0.0;
+    }
+    // Round the exact decimal value half to even, as the text is written:
+    // value * scale is exactly hi + lo, and whole - hi is exact on the
+    // magnitude, so near a half the sign of lo decides.
+    const double scale = SCALES[decimals];
+    const bool negative = std::signbit(value);
+    double hi = value * scale, lo = std::fma(value, scale, -hi);
+    if (negative) hi = -hi, lo = -lo;
+    double whole = std::floor(hi);
+    const double part = hi - whole;
+    if (part > 0.5 || (part == 0.5 && (lo > 0 || (lo == 0 && std::fmod(whole, 2) != 0)))) whole += 1;
+    // Division rounds correctly, as reading the decimal text does; a
+    // coordinate read as "-0.00" is 0.
+    const double read = whole / scale;
+    return negative && read != 0 ? -read : read;
+}
+
+double PathWriter::number(double value) const { return pathNumber(value, decimals_); }
+
+void PathWriter::requireStart() const {
+    if (!started_) throw SvgPathError("path must start with a move");
+}
+
+PathWriter& PathWriter::move(double x, double y) {
+    curX_ = startX_ = number(x);
+    curY_ = startY_ = number(y);
+    steps_.push_back({PathStep::Kind::MoveTo, 0, 0, 0, 0, curX_, curY_});
+    started_ = true;
+    return *this;
+}
+
+PathWriter& PathWriter::line(double x, double y) {
+    requireStart();
+    curX_ = number(x);
+    curY_ = number(y);
+    steps_.push_back({PathStep::Kind::LineTo, 0, 0, 0, 0, curX_, curY_});
+    return *this;
+}
+
+PathWriter& PathWriter::quad(double cx, double cy, double x, double y) {
+    requireStart();
+    const double qx = number(cx), qy = number(cy), ex = number(x), ey = number(y);
+    steps_.push_back(quadAsCubic(curX_, curY_, qx, qy, ex, ey));
+    curX_ = ex;
+    curY_ = ey;
+    return *this;
+}
+
+PathWriter& PathWriter::arc(double rx, double ry, double angleDegrees, bool largeArc, bool sweep, double x, double y) {
+    requireStart();
+    const double ex = number(x), ey = number(y);
+    appendArc(steps_, curX_, curY_, number(rx), number(ry), number(angleDegrees), largeArc, sweep, ex, ey);
+    curX_ = ex;
+    curY_ = ey;
+    return *this;
+}
+
+PathWriter& PathWriter::close() {
+    requireStart();
+    steps_.push_back({PathStep::Kind::Close});
+    curX_ = startX_;
+    curY_ = startY_;
+    return *this;
+}
+
+PathWriter& PathWriter::points(const std::vector<runtime::geom::Point>& pts, bool closed) {
+    steps_.reserve(steps_.size() + pts.size() + 1);
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        if (i == 0) move(pts[i].x, pts[i].y);
+        else line(pts[i].x, pts[i].y);
+    }
+    if (closed && !pts.empty()) close();
+    return *this;
 }
 
 void appendPathNumber(std::string& out, double value, int decimals) {

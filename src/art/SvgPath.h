@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "runtime/geom/Point.h"
 
 namespace art {
 
@@ -36,6 +40,45 @@ public:
     // command, a missing number, a number before the first move).
     static std::vector<PathStep> parse(std::string_view data);
 };
+
+// Drawing steps made from computed points, exactly the steps that path data
+// written with `decimals` digits after the point would parse to, without
+// writing or reading the text: a figure's art is made of tens of thousands
+// of such numbers, and the text cost more than the drawing. Throws
+// SvgPathError for a point that is not a finite number, or a path that does
+// not start with a move.
+class PathWriter {
+public:
+    explicit PathWriter(int decimals) : decimals_(decimals) {}
+
+    PathWriter& move(double x, double y);
+    PathWriter& line(double x, double y);
+    // Quadratic curve through (cx, cy) to (x, y), as a cubic.
+    PathWriter& quad(double cx, double cy, double x, double y);
+    // Elliptical arc to (x, y), as cubics.
+    PathWriter& arc(double rx, double ry, double angleDegrees, bool largeArc, bool sweep, double x, double y);
+    PathWriter& close();
+    // A polyline through the points as its own sub-path, closed when asked.
+    PathWriter& points(const std::vector<runtime::geom::Point>& pts, bool closed);
+
+    void reserve(std::size_t steps) { steps_.reserve(steps); }
+    bool empty() const { return steps_.empty(); }
+    const std::vector<PathStep>& steps() const& { return steps_; }
+    std::vector<PathStep> steps() && { return std::move(steps_); }
+
+private:
+    double number(double value) const;
+    void requireStart() const;
+
+    int decimals_;
+    std::vector<PathStep> steps_;
+    double curX_ = 0, curY_ = 0, startX_ = 0, startY_ = 0;
+    bool started_ = false;
+};
+
+// The value that `value` written with `decimals` digits after the point
+// reads back as, as a path coordinate (so "-0.00" is 0).
+double pathNumber(double value, int decimals);
 
 // Appends `value` with `decimals` digits after the point, exactly as "%.*f"
 // writes it, for path data built from computed points: a figure's art writes

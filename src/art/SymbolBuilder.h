@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "art/SymbolDefinition.h"
 
@@ -40,6 +41,16 @@ public:
         Self& rotate(double degrees) { return patch([&](PlacementPatch& p) { p.rotation = degrees; }); }
         Self& alpha(double a) { return patch([&](PlacementPatch& p) { p.alpha = a; }); }
         Self& matrix(const runtime::geom::Matrix& m) { return patch([&](PlacementPatch& p) { p.matrix = m; }); }
+        // One matrix per frame from frame 1, for a child that moves on every
+        // frame (a rig's holders): far cheaper than a change per frame, and
+        // changes on single frames still apply over it.
+        Self& track(std::vector<runtime::geom::Matrix> perFrame) {
+            if (perFrame.empty()) return self();
+            owner->growTo(static_cast<int>(perFrame.size()));
+            spec().common.matrix = perFrame.front();
+            spec().track = std::move(perFrame);
+            return self();
+        }
         Self& hidden() { return patch([](PlacementPatch& p) { p.visible = false; }); }
         Self& shown() { return patch([](PlacementPatch& p) { p.visible = true; }); }
 

@@ -34,8 +34,10 @@ runtime::geom::Matrix Placement::toMatrix() const {
 }
 
 Placement ChildSpec::placementOn(int frame) const {
+    Placement base = common;
+    if (frame >= 1 && frame <= static_cast<int>(track.size())) base.matrix = track[static_cast<size_t>(frame - 1)];
     auto it = frames.find(frame);
-    return it == frames.end() ? common : common.patched(it->second);
+    return it == frames.end() ? base : base.patched(it->second);
 }
 
 }  // namespace art

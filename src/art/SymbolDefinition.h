@@ -66,6 +66,10 @@ struct ChildSpec {
     std::shared_ptr<SymbolDefinition> inner;   // InnerClip
     Placement common;
     std::map<int, PlacementPatch> frames;      // frame number -> changes on that frame
+    // The matrix on each frame from frame 1 (track[n - 1] on frame n), for a
+    // child that moves on every frame: it stands in for the common matrix on
+    // those frames, and the frame changes still apply over it.
+    std::vector<runtime::geom::Matrix> track;
     // The shape recorded as vector content, made with the first instance.
     mutable std::shared_ptr<const runtime::display::Graphics> graphics;
 

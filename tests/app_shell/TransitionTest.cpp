@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,46 @@ TEST_F(TransitionTest, CallbackOnTheClosedFrameAndFinishedAtTheLast) {
     EXPECT_EQ(events[1], "finished@" + std::to_string(last - 1));
     EXPECT_EQ(game->gameTransition, nullptr);
     EXPECT_EQ(clip->parent(), nullptr);
+}
+
+// Work handed to a closing cover runs one step a frame, in order, before the
+// cover has closed; a step that throws is logged and the rest go on; what is
+// left when the cover closes is dropped, and a cover that only opens takes
+// none.
+TEST_F(TransitionTest, StepsRunOneAFrameWhileTheCoverClosesAndTheRestAreDropped) {
+    std::vector<std::string> lines;
+    runtime::loop::DebugConsole::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    game->showTransitionScreen(game->gameOverlay, false, ready());
+    std::vector<GameModule::Callback> steps;
+    for (int i = 0; i < 20; ++i) {
+        steps.emplace_back([this, i] {
+            if (i == 1) throw std::runtime_error("no art");
+            events.push_back("step " + std::to_string(i) + "@" + std::to_string(tick));
+        });
+    }
+    game->gameTransition->whileClosing(steps);
+    runTicks(40);
+    // Steps 0 to 12 ran, one a tick, on the cover's frames 2 to 14 (the next
+    // frame checks for an interstitial, the one after it is closed); the
+    // rest were dropped.
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events[0], "step 0@1");
+    EXPECT_EQ(events[1], "step 2@3");
+    int ran = 0;
+    for (const auto& e : events) ran += e.rfind("step ", 0) == 0;
+    EXPECT_EQ(ran, 12);
+    const auto ready = std::find_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("ready@", 0) == 0; });
+    ASSERT_NE(ready, events.end());
+    EXPECT_EQ(*(ready - 1), "step 12@13");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Could not ready the next screen: no art") != std::string::npos; }),
+              1);
+
+    events.clear();
+    game->showTransitionScreen(game->gameOverlay, true);
+    game->gameTransition->whileClosing(steps);
+    runTicks(40);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("step ", 0) == 0; }), 0);
 }
 
 TEST_F(TransitionTest, StartedClosedOnlyOpens) {

@@ -114,6 +114,33 @@ TEST(ArtLibrary, NamedChildrenPersistAcrossFramesWithPerFramePlacement) {
     EXPECT_FALSE(clip->isPlaying());
 }
 
+TEST(ArtLibrary, AChildOnATrackTakesOneMatrixPerFrameWithChangesOverIt) {
+    using runtime::geom::Matrix;
+    ArtLibrary lib;
+    lib.define("fixture_tracked", [](SymbolBuilder& s) {
+        s.frames(4).stopOnEveryFrame();
+        s.shape("dot").fill(0xFFFFFF).circle(0, 0, 2)
+            .track({Matrix::translation(1, 0), Matrix::translation(2, 0), Matrix::translation(3, 0)})
+            .on(2).hidden().on(3).matrix(Matrix::translation(30, 5));
+    });
+    auto clip = lib.make("fixture_tracked");
+    auto dot = clip->getChildByName("dot");
+    ASSERT_TRUE(dot);
+    struct Want {
+        int frame;
+        double x, y;
+        bool visible;
+    };
+    // Frame 4 lies past the track and keeps the first matrix.
+    for (const Want& w : {Want{1, 1, 0, true}, Want{2, 2, 0, false}, Want{3, 30, 5, true}, Want{4, 1, 0, true},
+                          Want{1, 1, 0, true}}) {
+        clip->gotoAndStop(w.frame);
+        EXPECT_EQ(dot->x(), w.x) << "frame " << w.frame;
+        EXPECT_EQ(dot->y(), w.y) << "frame " << w.frame;
+        EXPECT_EQ(dot->visible(), w.visible) << "frame " << w.frame;
+    }
+}
+
 TEST(ArtLibrary, ScriptsNestedSymbolsAndTintLayers) {
     ArtLibrary lib;
     std::vector<int> entered;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
 
 using art::PathStep;
 using art::SvgPath;
@@ -77,4 +82,56 @@ TEST(SvgPath, MalformedDataThrowsWithPosition) {
         EXPECT_THROW(SvgPath::parse(bad), art::SvgPathError);
     }
     EXPECT_TRUE(SvgPath::parse("   ").empty());
+}
+
+namespace {
+
+// Bit for bit, so that -0 and 0 differ as the text keeps them apart.
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+double readBack(double value, int decimals) {
+    std::string text;
+    art::appendPathNumber(text, value, decimals);
+    return SvgPath::parse("M" + text + " 0").front().x;
+}
+
+}  // namespace
+
+TEST(PathWriter, NumbersReadBackAsTheirWrittenText) {
+    std::vector<double> values = {0.0, -0.0, 1, -1, 0.5, -0.5, 1e-9, -1e-9, -0.0004, 0.0004999, 123456.789, -98765.4321,
+                                  1e14, -3e15, 0.1, 0.7, 2.675, -2.675, 1.005, 100.0 / 3};
+    // Exact halves at two and three decimals (odd eighths and sixteenths).
+    for (int m = -41; m <= 41; m += 2) values.push_back(m / 8.0), values.push_back(m / 16.0);
+    std::mt19937_64 random(49);
+    std::uniform_real_distribution<double> spread(-400, 400);
+    for (int i = 0; i < 20000; ++i) values.push_back(spread(random));
+    for (int decimals : {0, 1, 2, 3, 6}) {
+        for (double v : values) {
+            ASSERT_TRUE(sameBits(art::pathNumber(v, decimals), readBack(v, decimals)))
+                << v << " at " << decimals << " decimals";
+        }
+    }
+}
+
+TEST(PathWriter, StepsAreThoseOfTheWrittenPath) {
+    art::PathWriter pen(3);
+    pen.move(10.12345, -4.0625).line(20.5, 7.0004).quad(1.23456, 9.8765, -3.3333, 2.0625).close();
+    pen.move(5.5, 5.5).arc(4.0001, 4.0001, 0, true, false, 13.5, 5.5).arc(3.99, 4.01, 30, false, true, 5.5, 5.5);
+    pen.points({{1.11111, 2.22222}, {3.33333, -4.44444}, {-0.00001, 0.0625}}, true);
+    const auto text = "M10.123 -4.062 L20.500 7.000 Q1.235 9.877 -3.333 2.062 Z "
+                      "M5.500 5.500 A4.000 4.000 0 1 0 13.500 5.500 A3.990 4.010 30.000 0 1 5.500 5.500 "
+                      "M1.111 2.222 L3.333 -4.444 L-0.000 0.062 Z";
+    const auto want = SvgPath::parse(text);
+    const auto& got = pen.steps();
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].kind, want[i].kind) << "step " << i;
+        for (auto field : {&PathStep::c1x, &PathStep::c1y, &PathStep::c2x, &PathStep::c2y, &PathStep::x, &PathStep::y}) {
+            EXPECT_TRUE(sameBits(got[i].*field, want[i].*field)) << "step " << i;
+        }
+    }
+    // What the text could not say is refused, not drawn.
+    EXPECT_THROW(art::PathWriter(2).line(1, 1), art::SvgPathError);
+    EXPECT_THROW(art::PathWriter(2).move(std::nan(""), 0), art::SvgPathError);
+    EXPECT_THROW(art::PathWriter(2).move(0, 0).line(HUGE_VAL, 0), art::SvgPathError);
 }

@@ -23,6 +23,7 @@
 #include "customerGame/utils/APIHelper.h"
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/PixelBuffer.h"
 #include "runtime/loop/DebugConsole.h"
 
@@ -89,10 +90,34 @@ public:
     std::shared_ptr<PixelBuffer> wearing(const std::string& type, const std::string& sku) {
         slotOf(type) = sku;
         tavi->redoClothing(type);
+        return picture();
+    }
+
+    // The figure as it stands.
+    std::shared_ptr<PixelBuffer> picture() const {
         auto picture = std::make_shared<PixelBuffer>(width, height, false, 0xFFFFFFFF);
         picture->draw(*tavi->clip, Matrix(EDITOR_SCALE, 0, 0, EDITOR_SCALE, -left * EDITOR_SCALE, -top * EDITOR_SCALE));
         return picture;
     }
+
+    // Shows the rig on another frame, as the editor's model does.
+    void pose(int frame) {
+        tavi->clip->gotoAndStop(frame);
+        tavi->updateHeadForTurning();
+        tavi->animateModel();
+    }
+
+    // Draws the figure with one rig holder left out.
+    std::shared_ptr<PixelBuffer> without(const std::string& holder) {
+        auto part = tavi->clip->getChildByName(holder);
+        part->setVisible(false);
+        auto picture = std::make_shared<PixelBuffer>(width, height, false, 0xFFFFFFFF);
+        picture->draw(*tavi->clip, Matrix(EDITOR_SCALE, 0, 0, EDITOR_SCALE, -left * EDITOR_SCALE, -top * EDITOR_SCALE));
+        part->setVisible(true);
+        return picture;
+    }
+
+    customerGame::models::WorkerTavi& model() { return *tavi; }
 
     customerGame::core::GameModule game;
     WorkerData record;
@@ -119,6 +144,21 @@ int changedPixels(const PixelBuffer& a, const PixelBuffer& b, int enough = std::
         }
     }
     return n;
+}
+
+// Where two pictures of one size differ clearly.
+std::vector<bool> changedMask(const PixelBuffer& a, const PixelBuffer& b) {
+    std::vector<bool> mask(static_cast<std::size_t>(a.width()) * static_cast<std::size_t>(a.height()));
+    for (int y = 0; y < a.height(); ++y) {
+        const std::uint8_t* p = a.data() + static_cast<std::ptrdiff_t>(y) * a.stride();
+        const std::uint8_t* q = b.data() + static_cast<std::ptrdiff_t>(y) * b.stride();
+        for (int x = 0; x < a.width(); ++x) {
+            int most = 0;
+            for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(int(p[4 * x + k]) - int(q[4 * x + k])));
+            mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width()) + static_cast<std::size_t>(x)] = most >= 32;
+        }
+    }
+    return mask;
 }
 
 double distance(std::uint32_t a, std::uint32_t b) {
@@ -268,6 +308,96 @@ TEST(Belts, AWornBeltShows) {
         }
         EXPECT_TRUE(faults.str().empty()) << "belts that hardly show under the default tee on a " << gender
                                           << " Tavi:" << faults.str();
+    }
+}
+
+// A poncho hangs over the shoulders: on the editor's pose and on its idle
+// loop, most of what a person sees of the near upper arm (its skin and the
+// shirt's sleeve) is hidden under the poncho, not drawn over it.
+TEST(Ponchos, APonchoCoversTheNearUpperArm) {
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        std::ostringstream faults;
+        int ponchos = 0;
+        for (const int frame : {EDITOR_POSE, 1, 40}) {
+            dresser.pose(frame);
+            const auto bare = dresser.wearing(C::TYPE_JACKET, "");
+            const auto noArm = dresser.without("front_bicep");
+            for (const auto& item : dresser.catalogue().clothing) {
+                if (item->type != C::TYPE_JACKET || item->title.find("Poncho") == std::string::npos) continue;
+                ponchos += frame == EDITOR_POSE;
+                const auto worn = dresser.wearing(C::TYPE_JACKET, item->tag + ":B-Y-G-W");
+                int arm = 0, covered = 0;
+                for (int y = 0; y < bare->height(); ++y) {
+                    for (int x = 0; x < bare->width(); ++x) {
+                        if (bare->getPixel(x, y) == noArm->getPixel(x, y)) continue;  // not the near upper arm
+                        ++arm;
+                        covered += worn->getPixel(x, y) != bare->getPixel(x, y);
+                    }
+                }
+                if (covered < arm * 6 / 10)
+                    faults << "\n  " << item->tag << " on frame " << frame << ": " << covered << " of " << arm << " px";
+            }
+        }
+        EXPECT_GE(ponchos, 4);
+        EXPECT_TRUE(faults.str().empty()) << "ponchos that leave the near upper arm on top on a " << gender
+                                          << " Tavi:" << faults.str();
+    }
+}
+
+// A jacket's motif is printed where the jacket shows: it stays on the
+// jacket's own visible panel (not out over the open front, where the shirt
+// shows), the chin does not hide it, and it is big enough to make out at the
+// editor's size.
+TEST(JacketMotifs, SitOnTheVisiblePanel) {
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        auto& rig = *dresser.model().clip;
+        auto body = std::dynamic_pointer_cast<runtime::display::Container>(rig.getChildByName("body"));
+        auto head = rig.getChildByName("head");
+        ASSERT_TRUE(body && head);
+        int checked = 0;
+        std::ostringstream faults;
+        for (const auto& item : dresser.catalogue().clothing) {
+            if (item->type != C::TYPE_JACKET || !item->tintDecal) continue;
+            // A green jacket over the default red and white tee.
+            const auto worn = dresser.wearing(C::TYPE_JACKET, item->isTinting() ? item->tag + ":A-Y-B-W" : item->tag);
+            std::shared_ptr<runtime::display::Container> jacket;
+            for (int i = 0; i < body->numChildren(); ++i)
+                if (dresser.model().typeDataOf(*body->getChildAt(i)) == "jacket")
+                    jacket = std::dynamic_pointer_cast<runtime::display::Container>(body->getChildAt(i));
+            if (!jacket || jacket->numChildren() == 0) {
+                faults << "\n  " << item->tag << ": no jacket body part";
+                continue;
+            }
+            // The decal is the last thing put on the part.
+            auto decal = jacket->getChildAt(jacket->numChildren() - 1);
+            decal->setVisible(false);
+            const auto plain = dresser.picture();
+            jacket->setVisible(false);
+            const auto open = dresser.picture();
+            jacket->setVisible(true);
+            head->setVisible(false);
+            const auto plainHeadless = dresser.picture();
+            decal->setVisible(true);
+            const auto wornHeadless = dresser.picture();
+            head->setVisible(true);
+
+            const auto motif = changedMask(*worn, *plain);
+            const auto panel = changedMask(*plain, *open);
+            int shown = 0, offPanel = 0;
+            for (std::size_t i = 0; i < motif.size(); ++i)
+                if (motif[i]) ++shown, offPanel += !panel[i];
+            const auto whole = changedMask(*wornHeadless, *plainHeadless);
+            const int drawn = static_cast<int>(std::count(whole.begin(), whole.end(), true));
+            ++checked;
+            if (shown < VISIBLE_AREA) faults << "\n  " << item->tag << ": only " << shown << " px of the motif show";
+            // An edge that brushes the lapel's outline or the chin is fine; a fifth is not.
+            else if (offPanel * 5 > shown) faults << "\n  " << item->tag << ": " << offPanel << " of " << shown << " px off the panel";
+            if (shown * 5 < drawn * 4) faults << "\n  " << item->tag << ": the head hides " << drawn - shown << " of " << drawn << " px";
+        }
+        EXPECT_GT(checked, 0);
+        EXPECT_TRUE(faults.str().empty()) << "jacket motifs out of sight on a " << gender << " Tavi:" << faults.str();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
@@ -411,6 +412,36 @@ TEST(Rendering, KeptContentMatchesFreshDrawingAndFollowsChanges) {
     shape->setX(8);
     out.draw(*holder);
     EXPECT_EQ(out.getPixel(9, 1), 0x00FF00u);
+}
+
+// A screenful of new art coming on view at once gets its pictures over the
+// next frames, about a screenful a frame, drawn from vectors meanwhile, and
+// every frame looks the same as drawn from vectors.
+TEST(Rendering, NewPicturesAreSpreadOverFramesAndEveryFrameMatchesTheVectors) {
+    auto stage = std::make_shared<Stage>(64, 64);
+    for (int i = 0; i < 8; ++i) stage->addChild(square(0x204080u * (i + 1) & 0xFFFFFF, (i % 4) * 10, (i / 4) * 30, 30));
+    PixelBuffer fresh(64, 64, false);
+    Renderer::setContentCaching(false);
+    Renderer::renderStage(*stage, fresh);
+    Renderer::setContentCaching(true);
+    PixelBuffer kept(64, 64, false);
+    std::vector<std::size_t> pictures;
+    for (int frame = 0; frame < 6; ++frame) {
+        Renderer::renderStage(*stage, kept);
+        pictures.push_back(Renderer::cachedPictures());
+        int off = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) off += fresh.getPixel32(x, y) != kept.getPixel32(x, y);
+        }
+        EXPECT_EQ(off, 0) << "frame " << frame;
+    }
+    // Each square's picture is about a quarter of the frame: the second frame
+    // makes only some of the eight, and the next one the stage's picture as
+    // a whole, which then stands for all of them.
+    EXPECT_EQ(pictures[0], 0u);
+    EXPECT_GE(pictures[1], 2u);
+    EXPECT_LE(pictures[1], 4u);
+    EXPECT_EQ(pictures[2], pictures[1] + 1);
 }
 
 TEST(Rendering, ANodeWithABrokenMatrixDoesNotSpoilTheFrame) {

@@ -77,16 +77,6 @@ protected:
         ASSERT_LT(k, thumbs.size());
         journey.press(*thumbs[k]);
     }
-    // Drags the strip on view sideways by `dx` design units, from its middle.
-    void dragStrip(double dx) {
-        auto band = journey.find("strip");
-        ASSERT_TRUE(band);
-        const auto b = band->getBounds(nullptr);
-        const double unit = game().upscaleAmount;
-        const double x = (b.x + b.width / 2 - game().appLeftOffset) / unit;
-        const double y = (b.y + b.height / 2 - game().appTopOffset) / unit;
-        journey.drag(x, y, x + dx, y, 6);
-    }
     // A notice pops up over whatever the screen shows; its face must hide
     // it: along the face's middle, between the text and the rounded end, the
     // stage shows the face's own colour and nothing of what lies under it.
@@ -105,6 +95,16 @@ protected:
                 EXPECT_NEAR(a, b, 2) << "notice face at stage (" << x << ", " << y << ") shows 0x" << std::hex << seen;
             }
         }
+    }
+    // Drags the strip on view sideways by `dx` design units, from its middle.
+    void dragStrip(double dx) {
+        auto band = journey.find("strip");
+        ASSERT_TRUE(band);
+        const auto b = band->getBounds(nullptr);
+        const double unit = game().upscaleAmount;
+        const double x = (b.x + b.width / 2 - game().appLeftOffset) / unit;
+        const double y = (b.y + b.height / 2 - game().appTopOffset) / unit;
+        journey.drag(x, y, x + dx, y, 6);
     }
     // One tab after another of the menu on view (found by its icon), each
     // step named "<prefix>_<tab>".
@@ -151,6 +151,14 @@ TEST_P(ScreenAuditJourney, TitleSettingsHelpAndCarousel) {
     journey.step("carousel_three", 45);
     journey.drag(240, 200, 80, 200);
     journey.step("carousel_moved", 40);
+
+    // The longest question a popup asks, in the tall box.
+    game().showPopupScreen(
+        "You have already denied permission for saving photos.\r\rDo you want to open the App Settings to change "
+        "this permission?",
+        [] {}, nullptr, true);
+    journey.step("popup_tall", 10);
+    journey.press("no_btn");
 }
 
 // A new Tavi from the carousel: every tab and sub-tab of both menus, the

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "TaviScreenFixture.h"
+#include "art/symbols/rig/workerModel.h"
 #include "customerGame/models/SceneBubble.h"
+#include "customerGame/models/WorkerTavi.h"
 #include "customerGame/screens/CharacterSelectScreen.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
@@ -206,6 +208,35 @@ TEST_F(TaviCarouselTest, EachArrivalOnTheCentreLineGreetsAndRetints) {
     EXPECT_EQ(draws, 3);
     EXPECT_EQ(countLines("New Color: "), 3);
     EXPECT_EQ(screen->centeredWorkerID, 1000);
+}
+
+// The strip's figures follow its opening frame by frame, the centred Tavi's
+// first and every other frame after that, so opening never holds up a
+// frame; a Tavi centred before its figure stands is named at once and greeted
+// when the figure comes.
+TEST_F(TaviCarouselTest, FiguresFollowEveryOtherFrameFromTheCentreOutAndTheGreetingWaitsForItsFigure) {
+    open(3, 1001);
+    screen->random = [] { return 0.5; };  // "react2"
+    auto built = [this] {
+        int count = 0;
+        for (const auto& figure : screen->currentTavis) count += figure != nullptr;
+        return count;
+    };
+    ASSERT_EQ(screen->currentTaviHolders.size(), 3u);
+    EXPECT_EQ(built(), 0);
+    const auto centred = static_cast<std::size_t>(1);  // slots are made for indexes 0, 1, 2
+    ASSERT_EQ(screen->currentTaviIndexes[centred], 1);
+    tick(*screen);
+    EXPECT_EQ(built(), 0) << "the first frame makes the screen's own pictures";
+    EXPECT_EQ(shownName(), "Tavi 1");
+    tick(*screen);
+    ASSERT_EQ(built(), 1);
+    ASSERT_NE(screen->currentTavis[centred], nullptr);
+    EXPECT_EQ(screen->currentTavis[centred]->clip->currentLabel(), "react2");
+    for (const int expected : {1, 2, 2, 3, 3}) {
+        tick(*screen);
+        EXPECT_EQ(built(), expected);
+    }
 }
 
 TEST_F(TaviCarouselTest, WithNoTaviTheMascotGreetsAndOnlyNewTakesPresses) {

@@ -1909,6 +1909,36 @@ void nameArt(Drafts& rows, const std::vector<ArtGroup>& groups, Rng& rng) {
     }
 }
 
+// A poncho drapes over the shoulders and upper arms, so its art needs the
+// jacket's upper-arm pieces, while the plan's cape rows have none. Each
+// poncho trades its option bits with a short-sleeved jacket, which keeps
+// every flag's count; the jackets left without sleeves are retitled as the
+// sleeveless garments they now draw.
+void drapePonchos(Drafts& rows, Namer& namer) {
+    const struct {
+        const char* poncho;
+        const char* jacket;
+        const char* jacketTitle;
+    } TRADES[] = {
+        {"tint_poncho_noble", "tint_shortjacket_athletic", "Athletic Bomber Vest"},
+        {"tint_poncho_surfboard_classi", "tint_shortjacket_headphones", "Headphones Bomber Vest"},
+        {"tint_poncho_tolvane_urban", "tint_shortjacket_wrap", "Sleeveless Wrap"},
+        {"tint_poncho_rovalind_classic", "tint_shortjacket_slim", "Slim Gilet"},
+    };
+    auto find = [&rows](const std::string& tag) -> Draft& {
+        for (Draft& d : rows)
+            if (d.row.tag == tag) return d;
+        fail("no row " + tag);
+    };
+    for (const auto& t : TRADES) {
+        Draft& poncho = find(t.poncho);
+        Draft& jacket = find(t.jacket);
+        std::swap(poncho.row.options, jacket.row.options);
+        if (!namer.claimTitle(t.jacketTitle)) fail(std::string("duplicate title ") + t.jacketTitle);
+        jacket.row.title = t.jacketTitle;
+    }
+}
+
 std::string literal(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
@@ -2080,6 +2110,7 @@ std::vector<RowSpec> buildRows() {
         repeatedTitles += nameGroup(rows, groups[g], g, namer, repeatedTitles < 8, g == 0 ? &twoTone : nullptr);
     if (repeatedTitles != 8) fail("repeated titles: " + std::to_string(repeatedTitles));
     nameArt(rows, groups, rng);
+    drapePonchos(rows, namer);
     for (const Draft& d : rows) out.push_back(d.row);
     return out;
 }

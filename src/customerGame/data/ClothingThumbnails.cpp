@@ -283,6 +283,10 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
             if (has(C::OPTIONS_HAS_HAND)) addPart(base + "_hand", requireClip(arm, {"front_hand", "gloveholder"}), false, nullptr);
             for (const char* skin : {"front_forearm", "front_hand"})
                 if (auto s = findClip(arm, {skin, "skin"})) s->setColorTransform(skinTint);
+            // A glove is shown as the glove: the bare forearm above its cuff
+            // would only be a heavy grey stub beside it.
+            if (has(C::OPTIONS_HAS_HAND))
+                if (auto s = findClip(arm, {"front_forearm", "skin"})) s->setVisible(false);
             return arm;
         };
         piece = dressedForearm();

@@ -5,6 +5,8 @@
 #include <exception>
 #include <optional>
 
+#include "art/symbols/ads/HouseAdSymbols.h"
+#include "art/symbols/rig/RigSkeleton.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/WorkerData.h"
@@ -197,6 +199,64 @@ void CharacterSelectScreen::setName(const std::string& name) {
 // ---------------------------------------------------------------------------
 // the strip
 
+int CharacterSelectScreen::startIndex(const core::GameModule* gameObj, double selectWhichWorkerID) {
+    if (selectWhichWorkerID == -1 || !gameObj->taviManager) return 0;
+    return std::max(0, gameObj->taviManager->getIndexForID(selectWhichWorkerID));
+}
+
+std::vector<int> CharacterSelectScreen::startSlots(int numTavis, int k) {
+    std::vector<int> indexes;
+    if (k == 0) {
+        indexes = {-1, 0};
+        if (1 < numTavis) indexes.push_back(1);
+    } else if (k == numTavis - 1) {
+        indexes = {k - 1, k, k + 1};
+    } else {
+        if (k - 1 >= 0) indexes.push_back(k - 1);
+        indexes.push_back(k);
+        if (k + 1 < numTavis) indexes.push_back(k + 1);
+    }
+    return indexes;
+}
+
+// The carousel's art, the rig and the figures it opens with, built once and
+// let go: the art library keeps what it learnt making them, so the carousel
+// then builds its own in a fraction of the time. The centred Tavi comes
+// first, then the one to its right and the one to its left, as they show.
+std::vector<std::function<void()>> CharacterSelectScreen::preparation(core::GameModule* gameObj,
+                                                                      double selectWhichWorkerID) {
+    std::vector<std::function<void()>> steps;
+    if (!gameObj || !gameObj->taviManager) return steps;
+    steps.emplace_back([] {
+        ClipUtility::getNewMovieClip("characterSelectMC", false, false);
+        ClipUtility::getNewMovieClip("worker_select_holder", false, false);
+    });
+    // The house banner that the carousel shows on its first frame is drawn
+    // at random from these.
+    const auto& banners = art::symbols::ads::HouseAdSymbols::bannerSkus();
+    for (std::size_t first = 0; first < banners.size(); first += 4) {
+        steps.emplace_back([first, &banners] {
+            for (std::size_t i = first; i < std::min(banners.size(), first + 4); ++i) {
+                ClipUtility::getNewMovieClip("ad_banner_" + banners[i], false, false);
+            }
+        });
+    }
+    const int numTavis = gameObj->taviManager->getTotalTavis();
+    if (numTavis == 0) return steps;
+    steps.emplace_back([] { ClipUtility::getNewMovieClip(art::symbols::rig::RigSkeleton::WORKER_MODEL, false, false); });
+    const int k = startIndex(gameObj, selectWhichWorkerID);
+    for (const int index : {k, k + 1, k - 1}) {
+        if (index < 0 || index >= numTavis) continue;
+        steps.emplace_back([gameObj, index] {
+            const auto record = gameObj->taviManager ? gameObj->taviManager->getDataForIndex(index) : std::nullopt;
+            if (!record) return;
+            data::WorkerData worker(*record);
+            models::WorkerTavi figure(gameObj, nullptr, &worker, 0, 0, taviScale);
+        });
+    }
+    return steps;
+}
+
 void CharacterSelectScreen::setupTavis(bool build) {
     auto holder = strip();
     auto dragger = clip ? clip->getChildByName("dragger") : nullptr;
@@ -215,21 +275,8 @@ void CharacterSelectScreen::setupTavis(bool build) {
 
     numTavis = gameObj->taviManager ? gameObj->taviManager->getTotalTavis() : 0;
     Tracer::debug("How many tavis are saved: " + text(numTavis));
-    int k = 0;
-    if (selectWhichWorkerID != -1 && gameObj->taviManager) {
-        k = std::max(0, gameObj->taviManager->getIndexForID(selectWhichWorkerID));
-    }
-    std::vector<int> indexes;
-    if (k == 0) {
-        indexes = {-1, 0};
-        if (1 < numTavis) indexes.push_back(1);
-    } else if (k == numTavis - 1) {
-        indexes = {k - 1, k, k + 1};
-    } else {
-        if (k - 1 >= 0) indexes.push_back(k - 1);
-        indexes.push_back(k);
-        if (k + 1 < numTavis) indexes.push_back(k + 1);
-    }
+    const int k = startIndex(gameObj, selectWhichWorkerID);
+    const std::vector<int> indexes = startSlots(numTavis, k);
     for (const int index : indexes) loadTavi(index, taviCenterX + index * taviSpacingX);
 
     if (holder) holder->setX(-k * taviSpacingX);
@@ -258,18 +305,10 @@ void CharacterSelectScreen::loadTavi(int index, double x) {
     if (gameObj->taviManager) record = gameObj->taviManager->getDataForIndex(index);
     std::shared_ptr<Container> slot;
     std::unique_ptr<data::WorkerData> workerData;
-    std::shared_ptr<models::WorkerTavi> figure;
     if (record) {
         Tracer::debug("LOAD TAVI" + text(index));
         slot = ClipUtility::getNewMovieClip("worker_select_holder", false, false);
         workerData = std::make_unique<data::WorkerData>(*record);
-        // A figure whose art cannot be built leaves its slot without one: the
-        // Tavi still counts, is named and tints the backdrop.
-        try {
-            figure = std::make_shared<models::WorkerTavi>(gameObj, slot, workerData.get(), 0, 0, taviScale);
-        } catch (const std::exception& e) {
-            Tracer::error("Could not build the figure of Tavi " + text(workerData->workerID) + ": " + e.what());
-        }
     } else {
         slot = std::make_shared<Container>();
         Tracer::error("NULL DATA FOR " + text(index));
@@ -282,8 +321,54 @@ void CharacterSelectScreen::loadTavi(int index, double x) {
     if (holder) holder->addChild(slot);
     currentTaviIndexes.push_back(index);
     currentTaviData.push_back(std::move(workerData));
-    currentTavis.push_back(std::move(figure));
+    currentTavis.push_back(nullptr);
     currentTaviHolders.push_back(std::move(slot));
+    figureWaits.emplace_back();
+}
+
+// Builds the figure of one slot that has a record but no figure yet: the one
+// nearest the centre line, so the Tavis in view come first. A dressed figure
+// is the costliest thing the screen makes, and its first frames on view cost
+// more than the later ones (its pictures are being made), so a figure
+// follows the one before it after a frame's pause. The figures in view are
+// all built before the opening cover shows them.
+void CharacterSelectScreen::buildNextFigure() {
+    if (framesSinceFigure < FIGURE_SPACING) {
+        ++framesSinceFigure;
+        return;
+    }
+    auto holder = strip();
+    const double stripX = holder ? holder->x() : 0;
+    std::optional<std::size_t> next;
+    double best = 0;
+    for (std::size_t place = 0; place < currentTaviHolders.size(); ++place) {
+        if (currentTavis[place] || !currentTaviData[place] || figureWaits[place].failed) continue;
+        const double distance = std::abs(currentTaviHolders[place]->x() + stripX - taviCenterX);
+        if (!next || distance < best) {
+            next = place;
+            best = distance;
+        }
+    }
+    if (!next) return;
+    const std::size_t place = *next;
+    data::WorkerData* worker = currentTaviData[place].get();
+    framesSinceFigure = 0;
+    // A figure whose art cannot be built leaves its slot without one: the
+    // Tavi still counts, is named and tints the backdrop.
+    try {
+        currentTavis[place] =
+            std::make_shared<models::WorkerTavi>(gameObj, currentTaviHolders[place], worker, 0, 0, taviScale);
+    } catch (const std::exception& e) {
+        Tracer::error("Could not build the figure of Tavi " + text(worker->workerID) + ": " + e.what());
+        figureWaits[place].failed = true;
+        return;
+    }
+    // A Tavi greeted before its figure stood plays its greeting now.
+    std::string& greeting = figureWaits[place].greeting;
+    if (!greeting.empty()) {
+        currentTavis[place]->playAnimation(greeting);
+        greeting.clear();
+    }
 }
 
 void CharacterSelectScreen::removeSlot(std::size_t place) {
@@ -296,6 +381,7 @@ void CharacterSelectScreen::removeSlot(std::size_t place) {
     currentTaviData.erase(currentTaviData.begin() + at);
     currentTavis.erase(currentTavis.begin() + at);
     currentTaviHolders.erase(currentTaviHolders.begin() + at);
+    figureWaits.erase(figureWaits.begin() + at);
 }
 
 // ---------------------------------------------------------------------------
@@ -477,6 +563,7 @@ void CharacterSelectScreen::updateScreen(Event&) {
         if (!clip) return;
     }
     updateScrolling();
+    buildNextFigure();
 
     if (auto dots = hudChild("dots")) {
         dots->setX(dots->x() + 1);
@@ -507,7 +594,11 @@ void CharacterSelectScreen::updateScreen(Event&) {
             const double r = random ? random() : 0;
             const char* reaction = r < 0.2 ? "score_happy" : r < 0.4 ? "score_ok" : r < 0.6 ? "react2"
                                                          : r < 0.8 ? "finishday" : "react1";
-            if (currentTavis[place]) currentTavis[place]->playAnimation(reaction);
+            if (currentTavis[place]) {
+                currentTavis[place]->playAnimation(reaction);
+            } else if (!figureWaits[place].failed) {
+                figureWaits[place].greeting = reaction;
+            }
         }
     }
     updateColors();

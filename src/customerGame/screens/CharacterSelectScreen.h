@@ -44,8 +44,10 @@ namespace customerGame::screens {
 //
 // At most three figures live at once however many Tavis are saved: slots
 // that leave the screen are recycled to the other end of the strip, and a
-// record is read and drawn only when its slot is made. The screen never
-// writes a record.
+// record is read only when its slot is made. Its figure follows on the
+// screen's frames, one a frame, nearest the centre line first, so that
+// opening the strip never holds up a frame. The screen never writes a
+// record.
 class CharacterSelectScreen : public std::enable_shared_from_this<CharacterSelectScreen> {
 public:
     static constexpr double taviCenterX = 92;
@@ -74,6 +76,8 @@ public:
     void setupScreen();
     void setupTavis(bool build = true);
     void loadTavi(int index, double x);
+    // Builds the figure of the slot nearest the centre line that lacks one.
+    void buildNextFigure();
     void clickScroller(runtime::events::Event& event);
     void dragScroller(runtime::events::Event& event);
     void releaseScroller(runtime::events::Event& event);
@@ -94,14 +98,20 @@ public:
 
     // The backdrop colour that a Tavi's outfit gives (0xFFFFFF: no tint).
     static std::uint32_t tintColorFor(std::uint32_t dominantColor);
+    // The record index the strip opens on, and the slots it makes for it.
+    static int startIndex(const core::GameModule* gameObj, double selectWhichWorkerID);
+    static std::vector<int> startSlots(int numTavis, int startIndex);
+    // Steps that ready what a carousel opening on that Tavi will build, for
+    // the cover's frames before it (GameTransition::whileClosing).
+    static std::vector<std::function<void()>> preparation(core::GameModule* gameObj, double selectWhichWorkerID);
 
     core::GameModule* gameObj = nullptr;
     double selectWhichWorkerID = -1;
     std::shared_ptr<runtime::display::Clip> clip;
 
     // The slots, in the order they were made (not in strip order): the
-    // record index each shows (-1: empty), its record, its figure and its
-    // container on the strip.
+    // record index each shows (-1: empty), its record, its figure (null
+    // until built) and its container on the strip.
     std::vector<int> currentTaviIndexes;
     std::vector<std::unique_ptr<data::WorkerData>> currentTaviData;
     std::vector<std::shared_ptr<models::WorkerTavi>> currentTavis;
@@ -161,6 +171,19 @@ private:
     void removeSlot(std::size_t place);
     void recycleSlots();
     void disableButton(const char* name);
+
+    // Per slot: the greeting owed to a Tavi centred before its figure stood,
+    // and whether its figure could not be built (not tried again).
+    struct FigureWait {
+        std::string greeting;
+        bool failed = false;
+    };
+    std::vector<FigureWait> figureWaits;
+    // Frames without a figure build before the next one: one after each
+    // build, and the screen's first frame, which makes the pictures of its
+    // own art.
+    static constexpr int FIGURE_SPACING = 1;
+    int framesSinceFigure = 0;
 
     models::ScrollDrag drag{models::ScrollDrag::Axis::X};
     // The strip's x at the last recycling pass.

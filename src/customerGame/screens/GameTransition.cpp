@@ -55,10 +55,35 @@ void GameTransition::start() {
     clip->addEventListener(Event::ENTER_FRAME, this, &GameTransition::onFrame);
 }
 
+void GameTransition::whileClosing(std::vector<Callback> steps) {
+    if (startAtCenter || destroyed) return;
+    for (auto& step : steps) {
+        if (step) closingSteps.push_back(std::move(step));
+    }
+}
+
+void GameTransition::runClosingStep() {
+    if (closingSteps.empty()) return;
+    Callback step = std::move(closingSteps.front());
+    closingSteps.pop_front();
+    try {
+        step();
+    } catch (const std::exception& e) {
+        Tracer::error("Could not ready the next screen: " + std::string(e.what()));
+    }
+}
+
 void GameTransition::onFrame(Event&) {
     if (destroyed) return;
     if (spinner) spinner->setRotation(spinner->rotation() + 5);
     const int frame = clip->currentFrame();
+    if (frame < triggerFrame - 1) {
+        auto keepAlive = shared_from_this();
+        runClosingStep();
+        if (destroyed) return;
+    } else {
+        closingSteps.clear();
+    }
     if (frame == triggerFrame - 1 && !didStopForAd) {
         checkForInterstitial();
     } else if (frame == triggerFrame && !didStopForAd) {
@@ -251,6 +276,7 @@ void GameTransition::destroy() {
     }
     destroyed = true;
     readyFunction = nullptr;
+    closingSteps.clear();
     container.reset();
     gameObj = nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace runtime::display {
 class Clip;
@@ -39,6 +41,13 @@ public:
 
     void start();
     void destroy();
+
+    // Work that readies the next screen while the cover closes over this
+    // one, one step a frame so that no frame of the cover runs long: the
+    // first time art is built costs far more than building it again. Steps
+    // left when the cover has closed are dropped (the next screen does what
+    // it needs itself); a step that fails is logged and skipped.
+    void whileClosing(std::vector<Callback> steps);
 
     void adFinished(runtime::events::Event& event);
     void adFailed(runtime::events::Event& event);
@@ -80,7 +89,10 @@ private:
     void stopConsentWait();
     void finish();
 
+    void runClosingStep();
+
     std::shared_ptr<runtime::display::Container> container;
+    std::deque<Callback> closingSteps;
     unsigned long long consentTimer = 0;
     bool destroyed = false;
 };

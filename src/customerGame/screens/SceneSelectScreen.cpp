@@ -80,13 +80,15 @@ std::shared_ptr<DisplayObject> SceneSelectScreen::hudChild(const char* name) con
     return hud ? hud->getChildByName(name) : nullptr;
 }
 
-// The bottom bar against the visible bottom, the grid's holder under the
-// banner strip at the visible left edge.
+// The bottom bar against the visible bottom with its title in the middle of
+// the visible width, the grid's holder under the banner strip at the visible
+// left edge.
 void SceneSelectScreen::layoutScreen() {
     const auto& g = *gameObj;
     if (auto hud = clip->getChildByName("hud")) {
         hud->setY(std::ceil(g.OFFSCREEN_BOTTOM - hudHeight - g.screenPaddingBottom));
         hud->setX(g.OFFSCREEN_LEFT);
+        if (auto title = hudChild("name_txt")) title->setX((g.OFFSCREEN_RIGHT - g.OFFSCREEN_LEFT - title->width()) / 2);
     }
     if (auto holder = clip->getChildByName("holder")) {
         holder->setX(g.OFFSCREEN_LEFT);

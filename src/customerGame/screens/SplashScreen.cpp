@@ -7,6 +7,8 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/events/AdDimensionEvent.h"
 #include "customerGame/managers/SoundManager.h"
+#include "customerGame/screens/CharacterSelectScreen.h"
+#include "customerGame/screens/GameTransition.h"
 #include "customerGame/screens/ScreenSetUp.h"
 #include "customerGame/utils/APIHelper.h"
 #include "customerGame/utils/AppPromoLoader.h"
@@ -164,6 +166,9 @@ void SplashScreen::clickPlay(Event&) {
     gameObj->showTransitionScreen(gameObj->gameOverlay, false, [self] {
         if (auto screen = self.lock()) screen->closeSplashScreen();
     });
+    if (gameObj && gameObj->gameTransition) {
+        gameObj->gameTransition->whileClosing(CharacterSelectScreen::preparation(gameObj, -1));
+    }
 }
 
 void SplashScreen::closeSplashScreen() {

@@ -30,6 +30,13 @@ thread_local bool screenFrame = false;
 std::uint64_t frameNumber = 0;
 // The device size of the screen frame being drawn.
 int frameWidth = 0, frameHeight = 0;
+// Pixels of the pictures made so far in this screen frame. Making a picture
+// costs more than drawing its vectors once, so a frame keeps to about one
+// screenful of new pictures and leaves the rest to the frames that follow
+// (drawn from vectors until then): a screen that comes on view all at once
+// spreads its first pictures instead of stalling one frame.
+double madeThisFrame = 0;
+constexpr double MAKING_SCREENS_PER_FRAME = 1.0;
 
 // Draws with the same device matrix after which a node counts as still and
 // is drawn at its exact transform again.
@@ -424,7 +431,6 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
     if (picture && !still) ++state.motionReused;
     if (!picture && !still && !worthKeeping(state, hash)) return false;
     if (!picture) {
-        if (!still) ++state.motionMade;
         if (!extent) extent = &extentOf(node, state, part, content);
         const geom::Matrix drawing(key.a, key.b, key.c, key.d, key.fx, key.fy);
         const geom::Rectangle r = drawing.transformRect(extent->bounds);
@@ -447,11 +453,15 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
                 return false;
             }
             const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+            const double making = MAKING_SCREENS_PER_FRAME * frameWidth * frameHeight;
             if (width * height > MAX_CONTENT_PIXELS) {
                 // Too large to keep: remembered as such below.
+            } else if (madeThisFrame > 0 && madeThisFrame + width * height > making) {
+                return false;  // this frame has made its share; a later one makes it
             } else if (!PictureCache::reserve(bytes, frameNumber)) {
                 return false;  // the budget is taken by pictures in use; try again on a later frame
             } else {
+                madeThisFrame += width * height;
                 surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
                                                      static_cast<int>(height));
                 if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -473,6 +483,7 @@ bool drawKept(cairo_t* cr, const display::DisplayObject& node, NodeState& state,
             cairo_surface_flush(surface);
             cairo_surface_set_device_offset(surface, 0, 0);
         }
+        if (!still) ++state.motionMade;
         picture = PictureCache::add(key, surface, x0, y0, frameNumber);
     }
     rememberUse(state, hash);
@@ -744,6 +755,7 @@ void Renderer::renderStage(const display::Stage& stage, cairo_surface_t* target)
     ++frameNumber;
     frameWidth = cairo_image_surface_get_width(target);
     frameHeight = cairo_image_surface_get_height(target);
+    madeThisFrame = 0;
     paintStage(stage, target);
     frameWidth = frameHeight = 0;
 }

@@ -94,7 +94,8 @@ void defineFront(ArtLibrary& lib) {
 // The back's texts: a caption over each one-line text, which stands in a
 // well (the editor's tap frame covers the well). The texts keep their rows
 // at y 160, 240 and 318; a caption sits in the gap above its well, and a
-// text leaves the well's right end to the editor's pencil.
+// text leaves the well's right end to the editor's pencil (and as much at
+// the left).
 struct BackCell {
     const char* field;
     const char* caption;
@@ -114,8 +115,10 @@ void backLine(SymbolBuilder& t, const BackCell& cell) {
     const std::string field = cell.field;
     t.text(field + "_label").box(cell.x, cell.y - 31, cell.w, 25).size(18).bold().color(Palette::GRAPE_DEEP).center()
         .text(cell.caption);
-    t.text(field + "_txt").box(cell.x + 8, cell.y, cell.w - 8 - PENCIL_ROOM, 46).size(32).color(Palette::INK).center()
-        .text("");
+    // As much room at the left as the pencil takes at the right, so the text
+    // sits in the middle of its well with or without the pencils.
+    t.text(field + "_txt").box(cell.x + PENCIL_ROOM, cell.y, cell.w - 2 * PENCIL_ROOM, 46).size(32).color(Palette::INK)
+        .center().text("");
 }
 
 void defineBack(ArtLibrary& lib) {

@@ -170,6 +170,16 @@ PieceArt tieFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
     return art;
 }
 
+// A scarf's roll round the neck in body-holder coordinates, moved down by
+// `dy`: on the shoulders either side of the chin, and across the chest
+// below it.
+Outline scarfWrap(bool muffler, double dy) {
+    const double t = muffler ? 2 : 0;  // a muffler is thicker
+    return K::smooth({{-18, -42 + dy}, {-11, -39.5 + dy}, {0, -31 + dy}, {11, -38.5 + dy}, {17.5, -42 + dy},
+                      {18.5 - t * 0.2, -36 + dy}, {12, -28 + t * 0.5 + dy}, {0, -21.5 + t + dy},
+                      {-12, -27 + t * 0.5 + dy}, {-19 + t * 0.2, -35 + dy}}, 1);
+}
+
 PieceArt scarfFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
     PieceArt art;
     const int s2 = row.tints(2) ? 2 : 1;
@@ -181,24 +191,42 @@ PieceArt scarfFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc)
         if (row.tints(3)) art.solidLayer(3, st.accent, K::ellipse(-1, -28, 3, 2.6, 14));
         return art;
     }
-    // The wrap round the neck and the two ends hanging down the chest.
+    // The wrap round the neck: the big chin hides the neck itself, so the
+    // wrap is a thick roll lying on both shoulders that dips across the
+    // chest just below the chin. The two ends hang from a knot at the
+    // front; a muffler's roll is thicker and its ends shorter.
     const bool muffler = st.says("muffler");
-    const double end = -10 - detail(st, 0) * 3.5;
-    const Outline wrap = K::smooth({{-15, -41}, {-6, -44}, {6, -44}, {14, -41}, {12, -34}, {0, -32.5}, {-13, -34}}, 1);
-    const double lean = 2.5 * (detail(st, 1) - 1);  // the ends hang straight or blow to one side
-    const Outline tailA = K::smooth({{-7, -36}, {-1.5, -36}, {-1 + lean, end}, {-7.5 + lean, end + 1}}, 0.8);
-    const Outline tailB = K::smooth({{0, -35}, {5.5, -35}, {7.5 + lean, end + 5 - 2 * detail(st, 2)}, {2 + lean, end + 6 - 2 * detail(st, 2)}}, 0.8);
+    const Outline wrap = scarfWrap(muffler, 0);
+    const double kx = -3 + 2.5 * (detail(st, 1) - 1);  // the knot sits in the middle or to one side
+    const double ky = muffler ? -22.5 : -24;
+    const double end = (muffler ? -4 : 2) - detail(st, 0) * 3.5;
+    const double lean = 2.0 * (detail(st, 1) - 1);  // the ends hang straight or blow to one side
+    const Outline tailA = K::smooth({{kx - 4.5, ky}, {kx + 0.5, ky}, {kx + 1 + lean, end}, {kx - 5 + lean, end + 1}}, 0.8);
+    const double endB = end + 5 - 2 * detail(st, 2);
+    const Outline tailB = K::smooth({{kx + 0.5, ky + 0.5}, {kx + 5, ky}, {kx + 7 + lean, endB}, {kx + 1.5 + lean, endB + 1}}, 0.8);
+    const Outline knot = K::ellipse(kx + 0.3, ky - 0.5, muffler ? 4.2 : 3.6, muffler ? 3.6 : 3.2, 16);
+    art.fillLayer(1, st.main, wrap);
     art.fillLayer(1, st.main, tailB);
     art.fillLayer(1, st.main, tailA);
-    if (muffler) art.fillLayer(1, st.main, wrap);
-    // Bands across the ends, and fringes in the third colour.
+    art.fillLayer(1, st.main, knot);
+    // Bands across the ends and the roll, and fringes in the third colour.
     for (const Outline& tail : {tailA, tailB}) {
         const double y1 = tail.maxY();
         art.solidLayer(s2, st.second, K::slice(tail, y1 - 9, y1 - 6.5));
         art.solidLayer(s2, st.second, K::slice(tail, y1 - 5, y1 - 3));
         if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(tail, y1 - 2, y1 + 1));
     }
-    if (muffler) art.solidLayer(s2, st.second, K::slice(wrap, -39, -36.5));
+    for (double x : {-14.0, 11.0}) art.solidLayer(s2, st.second, K::sliceX(wrap, x, x + 2.6));
+    art.details = [muffler](ShapeArt& a) {
+        // The roll's folds (a muffler's knit ribs) across its width.
+        a.noFill().outline(0.8, Palette::INK, 0.55);
+        const double t = muffler ? 2 : 0;
+        for (double x = -15; x <= 15; x += muffler ? 2.5 : 5) {
+            const double u = x / 18;
+            const double top = -31 - 11 * u * u, bottom = -21.5 + t - (13.5 - t * 0.5) * u * u;
+            a.polyline({{x, top + 1.2}, {x + 0.3, bottom - 1.2}});
+        }
+    };
     return art;
 }
 
@@ -247,14 +275,32 @@ PieceArt waistFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc)
     const Outline band = K::bandAcross(K::legs(g, 2.8, y - 4, y + 4), y, 1.6, 0.2);
     art.fillLayer(1, st.main, band, false);
     if (acc == Acc::ToolBelt) {
-        // Pouches hanging from the belt, a hammer's handle in one.
-        for (const double x : {-15.0, 5.0})
-            art.fillLayer(s2, st.second, K::smooth({{x, y}, {x + 8, y}, {x + 8.5, y + 9}, {x - 0.5, y + 9}}, 0.8));
+        // Two pouches on the hips, with a hammer and a wrench standing up
+        // out of them: the tools are what tells a tool belt from a pouch
+        // belt, so they are big and stand over the shirt, in view even
+        // where only the waist shows.
+        static constexpr double POUCHES[] = {-17.5, -1};
+        for (const double x : POUCHES)
+            art.fillLayer(s2, st.second, K::smooth({{x, y - 1}, {x + 8.5, y - 1}, {x + 9, y + 8}, {x - 0.5, y + 8}}, 0.8));
         if (row.tints(3)) {
-            for (const double x : {-15.0, 5.0})
-                art.solidLayer(3, st.accent, K::poly({{x, y}, {x + 8, y}, {x + 8, y + 3}, {x, y + 3}}));
+            for (const double x : POUCHES)
+                art.solidLayer(3, st.accent, K::poly({{x, y - 1}, {x + 8.5, y - 1}, {x + 8.5, y + 2}, {x, y + 2}}));
         }
-        art.details = [y](ShapeArt& a) { a.fill(0x8A5634).outline(0.8).rect(7, y - 6, 2, 8); };
+        art.details = [y](ShapeArt& a) {
+            constexpr std::uint32_t WOOD = 0xA0683C, METAL = 0xC9D1D9;
+            // The hammer: a wooden handle leaning out of the back pouch, its
+            // head across the top with the claw behind.
+            a.fill(WOOD).outline(1.0).path(K::poly({{-14.6, y - 1}, {-12.2, y - 1}, {-14.2, y - 12}, {-16.4, y - 11.6}}).svgPath());
+            a.fill(METAL).outline(1.0).path(
+                K::smooth({{-21, y - 14.5}, {-11.5, y - 16.2}, {-11, y - 12.6}, {-16, y - 11.8}, {-20.4, y - 10.6}, {-22.6, y - 12}}, 0.6)
+                    .svgPath());
+            // The wrench: a metal shaft out of the front pouch, open jaws on top.
+            a.fill(METAL).outline(1.0).path(K::poly({{1.7, y - 1}, {4.1, y - 1}, {4.3, y - 10}, {2.1, y - 10}}).svgPath());
+            a.fill(METAL).outline(1.0).path(
+                K::smooth({{-1.1, y - 10.5}, {-0.7, y - 16.5}, {1.9, y - 17}, {2.2, y - 13.4}, {4.2, y - 13.4}, {4.6, y - 17},
+                           {7.1, y - 16.4}, {7.5, y - 10.5}, {3.2, y - 8.2}}, 0.5)
+                    .svgPath());
+        };
         return art;
     }
     // A zipped pouch at the front of the belt.

@@ -59,21 +59,29 @@ DecalArt::Placement DecalArt::placement(const ClothingBodyRow& row) {
     if (row.slot == "jacket") {
         // A poncho or cape is one piece, printed whole.
         if (says(words, {"poncho", "cape", "cloak"})) return {{-3, -17.5}, 18};
-        // The rest: on the breast of the jacket's front panel (high on a
-        // cropped one), inside the panel where it crosses that line, so the
-        // motif never spills over the opening onto the shirt.
+        // The rest: on the breast of the jacket's front panel, inside the
+        // panel where it crosses that line, so the motif never spills over
+        // the opening onto the shirt. A cropped jacket's panel is a small
+        // lapel mostly under the chin: the motif goes small on its outer
+        // edge, the part the chin leaves in view.
         const bool cropped = row.has(ClothingBodyRow::CROPPED_JACKET) || says(words, {"bolero", "shrug"});
-        const Placement wanted = cropped ? Placement{{-12, -28}, 8.5} : Placement{{-10.5, -21.5}, 11};
+        const Placement wanted = cropped ? Placement{{row.gender == 'F' ? -18 : -19.5, -30.5}, row.gender == 'F' ? 6 : 7} : Placement{{-10.5, -21.5}, 11};
         // Near the wanted line, a little smaller where the panel is narrow.
         for (const double k : {1.0, 0.85, 0.7})
             for (const double dy : {0.0, 1.5, -1.5, 3.0, -3.0, 4.5, 6.0}) {
                 const double size = wanted.size * k, y = wanted.centre.y + dy;
-                double l0 = 0, r0 = 0, l1 = 0, r1 = 0;
-                if (!TopArt::frontSpan(row, y - size / 2, l0, r0) || !TopArt::frontSpan(row, y + size / 2, l1, r1)) continue;
-                const double left = std::max(l0, l1) + 1.2, right = std::min(r0, r1) - 1.2;
+                // The panel's width at the motif's top, middle and bottom.
+                double left = -1e9, right = 1e9;
+                bool fits = true;
+                for (const double at : {y - size / 2, y, y + size / 2}) {
+                    double l = 0, r = 0;
+                    fits = fits && TopArt::frontSpan(row, at, l, r);
+                    left = std::max(left, l + 1.2), right = std::min(right, r - 1.2);
+                }
+                if (!fits) continue;
                 if (right - left < size) continue;
                 // Close to the opening: the arm hangs over the panel's outer edge.
-                return {{std::min(wanted.centre.x + 2, right - size / 2), y}, size};
+                return {{std::min(wanted.centre.x + (cropped ? 0 : 2), right - size / 2), y}, size};
             }
         return wanted;
     }

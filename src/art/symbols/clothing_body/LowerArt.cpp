@@ -102,6 +102,8 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
             }
         }
         art.fillLayer(1, st.main, shape);
+        // Knee patches, or on shorts just above the hem.
+        const double patchY = leg == Leg::Shorts ? hem - 8.5 : (leg == Leg::Cargo ? 19.5 : 17);
         const bool slot2 = row.tints(2), slot3 = row.tints(3);
         // Trousers and skirts take a pattern only when the title names one.
         GarmentStyle pst = st;
@@ -147,12 +149,15 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
             if (isSkirt(leg)) {
                 art.solidLayer(4, st.accent, K::smooth({{4, 4}, {10, 4}, {10, 9.5}, {7, 10.5}, {4, 9.5}}, 0.8));
             } else {
+                // Square patches sewn over the knees (round ones read as polka dots).
                 for (const double x : {7.0, -13.0})
-                    art.solidLayer(4, st.accent, K::ellipse(x, 20, 3.4, 3.8, 16));
+                    art.solidLayer(4, st.accent,
+                                   K::smooth({{x - 3.4, patchY}, {x + 3.4, patchY - 0.4}, {x + 3.6, patchY + 6.2}, {x - 3.2, patchY + 6.6}}, 0.6));
             }
         }
         const double bandY = top + 2.5;
         const int pockets = d(2), seams = d(3);
+        const bool patches = (row.tints(4) || d(3) == 1) && !isSkirt(leg);
         const bool rolledCuff = d(1) == 1 && !isSkirt(leg) && leg != Leg::Shorts && leg != Leg::Joggers;
         art.details = [=](ShapeArt& a) {
             a.noFill().outline(1.0);
@@ -161,9 +166,16 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
             if (!isSkirt(leg)) {
                 a.polyline({{-0.5, bandY}, {-0.8, 6}});  // fly
                 // Pockets below the belt line, where the shirt leaves them in view.
-                if (pockets == 0) {
+                if (leg == Leg::Cargo) {
+                    // Big bellows pockets on the thighs, each under a buttoned flap.
+                    for (const double x : {3.0, -18.0}) {
+                        a.fill(0x000000, 0.12).outline(1.0).roundRect(x, 9, 7.5, 8.5, 1.2);
+                        a.noFill().outline(1.0).polyline({{x, 11.6}, {x + 7.5, 11.6}});
+                        a.fill(Palette::WHITE).outline(0.7).circle(x + 3.75, 10.4, 0.8);
+                    }
+                } else if (pockets == 0) {
                     a.polyline({{6, 0.5}, {9.5, 6}, {13.5, 6.5}}).polyline({{-9, 0.5}, {-12.5, 6}, {-17, 6.5}});
-                } else if (pockets == 1 || leg == Leg::Cargo) {
+                } else if (pockets == 1) {
                     a.roundRect(9, 12, 6, 7, 1).roundRect(-21, 11, 6, 7, 1);
                 } else {
                     a.roundRect(7.5, 1.5, 3.4, 3, 0.6);  // a coin pocket
@@ -175,6 +187,9 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
                 a.outline(0.8, Palette::INK, 0.6);
                 if (seams == 1 || leg == Leg::Slacks) a.polyline({{6, 9}, {6.5, hem - 1}}).polyline({{-11, 9}, {-12, hem - 1}});
                 if (seams == 2) a.polyline({{2, 20}, {10, 21}}).polyline({{-16, 20}, {-8, 21}});  // knee seams
+                if (patches)
+                    for (const double x : {7.0, -13.0})
+                        a.outline(0.8, Palette::INK, 0.7).roundRect(x - 2.4, patchY + 0.8, 4.9, 5, 0.8);  // the patches' stitching
                 if (rolledCuff && K::span(shape, hem - 3.4, l, r)) a.outline(1.0).polyline({{l + 0.6, hem - 3.4}, {r - 0.6, hem - 3.4}});
             } else {
                 a.outline(0.8, Palette::INK, 0.6);

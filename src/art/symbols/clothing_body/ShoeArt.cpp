@@ -251,24 +251,29 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
             if (l.collarBand) trim(K::slice(K::smooth({{-5, -12.5}, {5.4, -12.9}, {7.2, -4}, {6.6, 1}, {-5.6, -1.2}}), -13.2, -10.6),
                                    st.second);
             if (l.ankle == Look::Ankle::HeelStripe) trim(band({5.6, -11.4}, {6.4, 0.4}, 2.4), st.second);
+            // A basketball high-top's foxing stripe round the tall rubber sole.
+            if (l.kind == Shoe::HighTop) trim(K::slice(sole, l.soleTop + 0.7, l.soleTop + 1.6), st.second);
             break;
         case Shoe::Boot: trim(K::slice(K::smooth({{-5, -5.5 - l.shaft}, {5.4, -5.9 - l.shaft}, {7.2, -4}, {6.6, 1}, {-5.6, -1.2}}),
                                        -6 - l.shaft, -3.6 - l.shaft), st.second); break;
         case Shoe::Loafer:
             // The moccasin apron over the toes, and the penny strap or the
-            // fringed flap across the instep.
+            // fringed flap across the vamp. Everything that tells one loafer
+            // from another sits forward of the instep, where a trouser hem
+            // leaves it in view.
             // A kiltie's apron is in the shoe's own colour, under its flap.
-            if (l.vamp != Look::Vamp::Fringe) trim(K::ellipse(-10.2, -2.2, 4.4, 2.2, 20), st.second);
-            if (l.strap) trim(band({-7.8, -3.8}, {-5, -2.2}, 1.8), st.second);
+            if (l.vamp != Look::Vamp::Fringe) trim(K::ellipse(-12.6, -1.5, 3.9, 2.1, 20), st.second);
+            if (l.strap) trim(band({-11.4, -3.8}, {-8.8, -0.9}, 2.4), st.second);
             if (l.vamp == Look::Vamp::Fringe) {
-                std::vector<Point> flap = {{-8.8, -4.6}, {-3.6, -5.2}};
-                for (int i = 6; i >= 0; --i) flap.push_back({-8.8 + 5.2 * i / 6, (i % 2 ? -0.6 : -1.6) - 0.1 * i});
+                std::vector<Point> flap = {{-12.8, -3.6}, {-7.2, -4.8}};
+                for (int i = 6; i >= 0; --i) flap.push_back({-12.8 + 5.6 * i / 6, (i % 2 ? 0.4 : -0.8) - 0.15 * i});
                 trim(Outline{flap}, st.second);
             }
             if (l.topline) trim(K::slice(upper, cut, cut + 1.3), st.second);
             break;
         case Shoe::Flat:
-            if (l.strap) trim(band({-4, -5.6}, {0.8, 2.4}, 1.8), st.second);
+            // A Mary Jane strap low across the vamp, its buckle where it shows.
+            if (l.strap) trim(band({-9.4, -4.6}, {-6.2, 2.4}, 2.2), st.second);
             break;
         case Shoe::SlipOn: trim(K::slice(upper, l.soleTop - 1.4, l.soleTop), st.second); break;
         default: break;
@@ -288,8 +293,18 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
         a.noFill().outline(0.8);
         const auto line = [&](std::initializer_list<Point> pts) { a.path(lineOnFrame(pts, frame)); };
         if (l.laces) {
-            const double top = l.shaft > 0 ? -4.5 - l.shaft : -5;
-            for (double y = -1.6; y > top; y -= 2) line({{-5.4 + y * 0.35, y - 0.9}, {-2.6 + y * 0.15, y + 0.3}});
+            // White crossings up the vamp from the toe box, the first of
+            // them forward of the instep so they show below a trouser hem;
+            // up a high shaft they carry on towards its top.
+            const double top = l.shaft > 0 ? -4.5 - l.shaft : -6.2;
+            const double toeX = l.kind == Shoe::Oxford ? -10.6 : -11.4;
+            a.fill(Palette::WHITE).outline(0.5);
+            for (double y = -2.2; y > top; y -= 1.9) {
+                const double x = toeX + (-2.2 - y) * 1.25;
+                a.path(onFrame(band({x - 1.3, y - 0.6}, {x + 1.3, y + 0.6}, 0.9), frame).svgPath());
+                if (x > -1) break;
+            }
+            a.noFill().outline(0.8);
         }
         if (l.lugs) for (double x = -12; x < 6; x += 2.4) line({{x, 5.4}, {x, 4.2}});
         switch (l.kind) {
@@ -311,40 +326,59 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
             case Shoe::Boot:
                 line({{5.8, -5.8 - l.shaft}, {6.8, -8.4 - l.shaft}, {8.2, -7.8 - l.shaft}, {7.2, -5.6 - l.shaft}});  // pull tab
                 if (l.zip) line({{4.6, -4.4 - l.shaft}, {5.4, -1}});
+                // The welt stitched round the sole, and on metallic boots a shine on the toe.
+                for (double x = -15; x < 5; x += 2) line({{x, l.soleTop - 0.6}, {x + 1, l.soleTop - 0.6}});
+                if (l.zip) a.fill(Palette::WHITE, 0.65).noOutline().path(onFrame(K::ellipse(-13.4, -2.2, 2.6, 1.1, 12), frame).svgPath());
+                a.noFill().outline(0.8);
                 break;
             case Shoe::Loafer:
-                line({{-11.6, -1.6}, {-9.6, -3.8}, {-6, -4.6}, {-4.4, -2.6}});  // the moccasin seam
+                line({{-15.6, -0.4}, {-14.2, -3}, {-11, -3.9}, {-8.8, -2.2}});  // the moccasin seam
+                if (l.strap) {
+                    // The penny strap's slot.
+                    a.fill(0x3A2E2A).noOutline().path(onFrame(band({-10.7, -2.9}, {-9.7, -1.7}, 0.8), frame).svgPath());
+                    a.noFill().outline(0.8);
+                }
                 if (l.tassel) {
+                    // Two tassels on cords, hanging over the toe.
+                    line({{-9.6, -3.6}, {-11.4, -1.4}});
+                    line({{-9, -3.4}, {-9.6, -0.8}});
                     a.fill(0x3A2E2A).outline(0.6);
-                    a.path(onFrame(K::ellipse(-7.2, -2.2, 0.9, 1.3, 10), frame).svgPath());
-                    a.path(onFrame(K::ellipse(-5.6, -2.6, 0.9, 1.3, 10), frame).svgPath());
+                    a.path(onFrame(K::ellipse(-11.8, -0.6, 1.0, 1.5, 10), frame).svgPath());
+                    a.path(onFrame(K::ellipse(-9.7, 0, 1.0, 1.5, 10), frame).svgPath());
                     a.noFill().outline(0.8);
                 }
                 if (l.vamp == Look::Vamp::Bit) {
-                    // The horse-bit: a gold bar across the instep.
-                    a.fill(0xE8C65A).outline(0.6).path(onFrame(band({-8.4, -4.2}, {-4.2, -4.8}, 1.4), frame).svgPath());
+                    // The horse-bit: a gold bar with a ring at each end across the vamp.
+                    a.fill(0xE8C65A).outline(0.6).path(onFrame(band({-12.8, -2.6}, {-8.6, -3.4}, 1.3), frame).svgPath());
+                    a.noFill().outline(0.9, 0xE8C65A);
+                    for (const Point p : {Point{-13.1, -2.5}, Point{-8.3, -3.5}}) a.path(onFrame(K::ellipse(p.x, p.y, 1.1, 1.1, 10), frame).svgPath());
                     a.noFill().outline(0.8);
                 }
                 break;
             case Shoe::Flat:
                 if (l.bow) {
                     a.fill(Palette::WHITE).outline(0.6);
-                    a.path(onFrame(K::poly({{-10.6, -2.2}, {-8.4, -3.6}, {-8.4, -0.8}}), frame).svgPath());
-                    a.path(onFrame(K::poly({{-6.2, -2.4}, {-8.4, -3.6}, {-8.4, -0.8}}), frame).svgPath());
+                    a.path(onFrame(K::poly({{-14.4, -1.6}, {-11.8, -3.2}, {-11.8, -0.2}}), frame).svgPath());
+                    a.path(onFrame(K::poly({{-9.2, -1.8}, {-11.8, -3.2}, {-11.8, -0.2}}), frame).svgPath());
+                    a.noFill().outline(0.8);
+                }
+                if (l.strap) {
+                    a.fill(0xE8C65A).outline(0.6).path(onFrame(K::poly({{-8.9, -2.4}, {-6.9, -2.4}, {-6.9, -0.4}, {-8.9, -0.4}}), frame).svgPath());
                     a.noFill().outline(0.8);
                 }
                 line({{-6, -3.2}, {1.6, -3.8}});
                 break;
             case Shoe::Heel: line({{-4.5, -3.2}, {2.6, -3.6}}); break;
             case Shoe::Oxford:
-                line({{-11, -2.6}, {-10, 1}, {-9.6, 3}});  // the toe cap
+                line({{-14.4, -2}, {-13.6, 0.8}, {-13.4, 2.8}});  // the toe cap
+                // Broguing along the toe cap.
                 a.fill(0x3A2E2A).noOutline();
-                for (const Point p : {Point{-8.6, -1.4}, Point{-8.2, 0.2}, Point{-7.8, 1.6}})
-                    a.path(onFrame(K::ellipse(p.x, p.y, 0.4, 0.4, 8), frame).svgPath());
+                for (const Point p : {Point{-15.2, -1.2}, Point{-14.9, 0.2}, Point{-14.6, 1.6}})
+                    a.path(onFrame(K::ellipse(p.x, p.y, 0.45, 0.45, 8), frame).svgPath());
                 a.noFill().outline(0.8);
                 break;
             case Shoe::SlipOn:
-                line({{-0.4, -5.4}, {1, -2.4}, {2.4, -5.6}});  // the elastic side
+                line({{-9.6, -4.9}, {-8.4, -2.4}, {-7.2, -5.2}});  // the elastic gore
                 if (l.studs) {
                     a.fill(0xD9DEE4).outline(0.5);
                     for (double x = -12; x < 4; x += 3)

@@ -73,7 +73,7 @@ enum class Second {
     Bands,      // bands round a poncho
 };
 
-Second secondOf(const GarmentStyle& st, Cut cut) {
+Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     switch (st.pattern) {
         case Pattern::Stripes: case Pattern::Pinstripes: case Pattern::Checks: case Pattern::Dots:
             return cut == Cut::Poncho ? Second::Bands : Second::Pattern;
@@ -96,7 +96,9 @@ Second secondOf(const GarmentStyle& st, Cut cut) {
         case Cut::Tunic: return Second::Placket;
         case Cut::Dress: case Cut::Gown: return Second::Skirt;
         case Cut::Hoodie: case Cut::Robe: return Second::Hood;
-        case Cut::Bomber: return Second::Ringer;
+        case Cut::Bomber:
+            // A sleeveless bomber has no sleeve bands to carry it.
+            return row.has(ClothingBodyRow::BICEP) ? Second::Ringer : Second::Panels;
         case Cut::Windbreaker: return Second::ChestBand;
         case Cut::Puffer: return Second::Panels;
         case Cut::Cardigan: return Second::Placket;
@@ -253,7 +255,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const double top = body.minY();
     const double wy = K::waistY(g);
     const bool slot2 = row.tints(2), slot3 = row.tints(3), slot4 = row.tints(4);
-    const Second second = secondOf(st, cut);
+    const Second second = secondOf(row, st, cut);
     const bool open = openFront(row, cut) && !alternate;
 
     PieceArt art;
@@ -368,7 +370,10 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             break;
     }
     // A hood, down, behind the neck: its crown shows past the back of the head.
-    if (cut == Cut::Hoodie || cut == Cut::Robe) {
+    // A parka's hood is trimmed with fur round its opening.
+    const bool parka = cut == Cut::Coat && st.says("parka") && !alternate;
+    std::vector<Point> furTufts;  // where a parka's fur trim goes, drawn untinted with the details
+    if (cut == Cut::Hoodie || cut == Cut::Robe || parka) {
         // A thick roll round the back of the neck that shows on both
         // shoulders, its crown hanging behind the head on the far side.
         const Outline hood = K::smooth({{-21, -37}, {-15, -47}, {0, -52}, {16, -60}, {28, -58}, {33, -46}, {29, -33},
@@ -379,6 +384,11 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         art.layers.push_back({s2, st.second, [lining, slot2](ShapeArt& a, const Tone& t) {
                                   a.noOutline().fill(slot2 ? t.base : t.deep).path(lining.svgPath());
                               }});
+        if (parka) {
+            // Only where the hood shows: past the back of the head and on the shoulders.
+            for (const Point& p : hood.points)
+                if (p.x > 15 || p.y > -39) furTufts.push_back(p);
+        }
     }
     // Trim: hem bands, ribbing and sashes in the third colour.
     const int trim = slot3 ? 3 : s2;
@@ -421,6 +431,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool trench = st.saysAny({"trench", "belted"});
     const double placket = placketEnd(st);
     art.details = [=](ShapeArt& a) {
+        // Tufts of fur along a parka hood's opening, on the shoulders either side of the chin.
+        a.fill(0xF4EEE4).outline(0.9);
+        for (const Point& p : furTufts) a.circle(p.x, p.y, 2.9);
         // The details that set this art apart from others of its cut.
         a.noFill().outline(1.0);
         const bool roomy = hem > -14 && c != Cut::Poncho && c != Cut::Shawl;
@@ -523,7 +536,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
 
 PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool alternate) {
     PieceArt art;
-    const Second second = secondOf(st, cut);
+    const Second second = secondOf(row, st, cut);
     const bool contrast = row.tints(2) && (second == Second::Collar || second == Second::Ringer ||
                                            second == Second::Raglan || second == Second::Hood);
     const int slot = contrast ? 2 : (row.tints(3) ? 3 : 1);
@@ -539,6 +552,8 @@ PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                           {-1.5, 2 + h}, {-5, 2}});
     } else if (cut == Cut::Sweater && st.variant(2) == 0) {
         collar = K::smooth({{-7, 4}, {-7, -8}, {0, -9}, {7, -8}, {7, 4}, {0, 5}});  // roll neck
+    } else if (cut == Cut::Poncho) {
+        collar = K::smooth({{-9, 4}, {-8.5, -5}, {0, -6.5}, {8.5, -5}, {9, 4}, {0, 6}});  // a loose cowl
     } else if (cut == Cut::Puffer) {
         collar = K::smooth({{-8, 4}, {-8, -6}, {0, -7}, {8, -6}, {8, 4}, {0, 5}});  // stand-up collar
     } else {
@@ -553,12 +568,132 @@ PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     return art;
 }
 
+// A shawl worn round the shoulders: a roll across the back of the neck
+// that shows on both shoulders, and two wide ends hanging down the front
+// of the chest to the hip, fringed, with the shirt in view between them
+// (pinned together under the chin when done up). The arms hang outside
+// the ends, so the figure's near arm never lies over the shawl's body.
+PieceArt shawlPiece(const ClothingBodyRow& row, const GarmentStyle& st) {
+    PieceArt art;
+    const bool closed = row.has(ClothingBodyRow::CLOSED_JACKET);
+    const double hem = -8 + 2.5 * detailsOf(st).hem;  // where the ends' corners point
+    const double in = closed ? 1.5 : 5;                // how far the ends stand off the middle
+    const Outline roll = K::smooth({{-21, -41}, {-12, -44.5}, {0, -45}, {12, -44}, {20, -41}, {20.5, -35}, {12, -36.5},
+                                    {0, -37.5}, {-12, -37}, {-21.5, -35}}, 1);
+    // Each end hangs from the shoulder and comes to a pointed corner.
+    const Point leftTip{-12.5, hem + 6}, rightTip{10.5, hem + 6};
+    const Outline left = K::smooth({{-19, -40}, {-9, -40}, {-in, -28}, {-in, hem - 2}, leftTip, {-19.5, hem - 2},
+                                    {-21, -22}}, 1);
+    const Outline right = K::smooth({{6, -40}, {17.5, -40}, {19, -22}, {17.5, hem - 2}, rightTip, {in - 1, hem - 2},
+                                     {in - 1, -28}}, 1);
+    const bool slot2 = row.tints(2);
+    for (const Outline& o : {roll, left, right}) art.fillLayer(1, st.main, o);
+    if (st.pattern == Pattern::Stripes || st.pattern == Pattern::Pinstripes || st.pattern == Pattern::Checks ||
+        st.pattern == Pattern::Dots) {
+        const GarmentStyle style = st;
+        for (const Outline& o : {left, right})
+            art.layers.push_back({slot2 ? 2 : 1, st.second, [o, style, slot2](ShapeArt& a, const Tone& t) {
+                                      K::pattern(a, o, style, slot2 ? Tone{t.base, t.base, t.base} : t, 0.8);
+                                  }});
+    } else if (slot2) {
+        // A band across both ends.
+        for (const Outline& o : {left, right}) art.solidLayer(2, st.second, K::slice(o, -20, -16.5));
+    }
+    // A border along the ends' corners in the third colour.
+    const int trim = row.tints(3) ? 3 : (slot2 ? 2 : 1);
+    for (const Outline& o : {left, right}) art.solidLayer(trim, st.accent, K::slice(o, hem - 3.5, hem + 7));
+    // The fourth colour: a narrow stripe above the border.
+    if (row.tints(4))
+        for (const Outline& o : {left, right}) art.solidLayer(4, st.accent, K::slice(o, hem - 7.5, hem - 5));
+    const double l = -in, r = in - 1;
+    art.details = [=](ShapeArt& a) {
+        // Fringes hanging from the corners' edges.
+        a.noFill().outline(1.0);
+        const auto fringe = [&a](Point from, Point to) {
+            for (int i = 0; i <= 5; ++i) {
+                const double t = i / 5.0;
+                const Point p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t + 0.8};
+                a.polyline({p, {p.x, p.y + 3.4}});
+            }
+        };
+        fringe({-19, hem - 1.5}, leftTip);
+        fringe(leftTip, {l, hem - 1.5});
+        fringe({17, hem - 1.5}, rightTip);
+        fringe(rightTip, {r, hem - 1.5});
+        // The folds of the ends.
+        a.outline(0.8, Palette::INK, 0.55).polyline({{-14, -34}, {-13.5, hem - 3}}).polyline({{12, -34}, {11.5, hem - 3}});
+        if (closed) a.fill(0xE8C65A).outline(0.9).circle(-0.5, -27.5, 2.4);  // the brooch that pins it
+    };
+    return art;
+}
+
+// A cape hangs from the shoulders and falls open down the front: its two
+// sides flare out past the figure, the shirt shows between its edges and
+// the arms come out in front of it, as they do from a cape.
+PieceArt capePiece(const ClothingBodyRow& row, const GarmentStyle& st) {
+    PieceArt art;
+    const double hem = 12 + 3.0 * detailsOf(st).hem;
+    const Outline left = K::smooth({{-20, -42}, {-8, -43}, {-11, -30}, {-14, hem - 2}, {-24, hem + 1}, {-31, hem - 1},
+                                    {-26, -20}}, 1.2);
+    const Outline right = K::smooth({{6, -43}, {18, -42}, {25, -20}, {29, hem - 1}, {22, hem + 1}, {12, hem - 2},
+                                     {9, -30}}, 1.2);
+    const bool slot2 = row.tints(2);
+    for (const Outline& o : {left, right}) art.fillLayer(1, st.main, o);
+    if (slot2) {
+        // The lining along the open edges, and a deep band round the hem.
+        art.solidLayer(2, st.second, K::sliceX(left, -16, -10));
+        art.solidLayer(2, st.second, K::sliceX(right, 8, 14));
+        for (const Outline& o : {left, right}) art.solidLayer(2, st.second, K::slice(o, hem - 9, hem + 3));
+    }
+    if (row.tints(3))
+        for (const Outline& o : {left, right}) art.solidLayer(3, st.accent, K::slice(o, hem - 12, hem - 9.6));
+    const bool closed = row.has(ClothingBodyRow::CLOSED_JACKET);
+    art.details = [closed](ShapeArt& a) {
+        // Folds down the sides, and the clasp that holds it at the throat.
+        a.noFill().outline(0.8, Palette::INK, 0.55).polyline({{-20, -30}, {-24, 6}}).polyline({{18, -30}, {22, 6}});
+        if (closed) {
+            a.noFill().outline(1.0).polyline({{-10, -31}, {-0.5, -28}, {8, -31}});
+            a.fill(0xE8C65A).outline(0.9).circle(-0.5, -28, 2.2);
+        }
+    };
+    return art;
+}
+
+// A poncho's drape over an upper arm: the cloth falls from the shoulder
+// past the arm on both sides and ends in a fringed edge at the elbow, so
+// the forearm comes out from under it. It widens downwards like the
+// poncho's sides, and carries the poncho's bands where they cross the arm.
+PieceArt ponchoDrape(const ClothingBodyRow& row, const GarmentStyle& st) {
+    PieceArt art;
+    const Outline drape = K::smooth({{-7.5, -10}, {0, -12}, {8, -10}, {11.5, -2}, {15, 10}, {17, 21}, {8, 21.5},
+                                     {0, 19.5}, {-8, 20.5}, {-11.5, 19}, {-10.5, 8}, {-9.5, -3}}, 1.2);
+    const bool slot2 = row.tints(2);
+    const bool block = st.pattern == Pattern::Block && slot2;
+    art.fillLayer(block ? 2 : 1, block ? st.second : st.main, drape);
+    if (slot2 && !block) {
+        // The body's bands at -30 and -20 cross a hanging arm about here.
+        for (double y : {4.5, 14.5}) art.solidLayer(2, st.second, K::slice(drape, y, y + 3.5));
+    }
+    if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(drape, 17.5, 22));
+    art.details = [](ShapeArt& a) {
+        // A fold where the drape leaves the body, and the fringe.
+        a.noFill().outline(0.9, Palette::INK, 0.6).polyline({{-2, -6}, {-3.5, 6}, {-3, 16}});
+        a.noFill().outline(1.0);
+        for (double x = -10; x <= 15; x += 3.1) {
+            const double y = 19.5 + 1.0 * std::cos(x * 0.45);
+            a.polyline({{x, y}, {x + 0.3 * (x / 12), y + 3.4}});
+        }
+    };
+    return art;
+}
+
 PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, const std::string& suffix) {
     const bool jacket = isJacket(cut);
     const double off = jacket ? 2.4 : 1.2;
     const bool upper = suffix.find("upperarm") != std::string::npos;
     const bool alternate = suffix.find("alternate") != std::string::npos;
-    const Second second = secondOf(st, cut);
+    const Second second = secondOf(row, st, cut);
+    if (upper && cut == Cut::Poncho) return ponchoDrape(row, st);
     PieceArt art;
     Outline sl;
     if (upper) {
@@ -641,6 +776,9 @@ void TopArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
     const Cut cut = cutOf(row, st);
     const std::string& sx = row.suffix;
     GarmentKit::emit(s, row, st, 1, [&](int) {
+        if (sx == "_body" && cut == Cut::Shawl) return shawlPiece(row, st);
+        if (sx == "_body" && cut == Cut::Poncho && st.says("cape") && !row.has(ClothingBodyRow::BICEP))
+            return capePiece(row, st);
         if (sx == "_body") return bodyPiece(row, st, cut, false);
         if (sx == "_body_alternate") return bodyPiece(row, st, cut, true);
         // The body shows the colours that collar, sleeves and cuffs have no part for.

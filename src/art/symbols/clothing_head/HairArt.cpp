@@ -452,13 +452,16 @@ Points innerEdge(const Style& st) {
         pts.push_back({7, std::min(low - 10, -10.0)});
         pts.push_back({3, -24});
     } else {
+        // Round the top of the ear, then a sideburn between the ear and
+        // the outer corner of the near eye, clear of the eye.
         pts.push_back({19, std::max(st.sideLen, -15.0)});
         pts.push_back({15, -28});
-        pts.push_back({9, -29});
-        pts.push_back({6, -21});
-        pts.push_back({2.5, -23});
+        pts.push_back({12.5, -29});
+        pts.push_back({11, -21});
+        pts.push_back({7.5, -22.5});
+        pts.push_back({4.5, -31});
     }
-    pts.push_back({0.5, -31});
+    pts.push_back({0.5, -32});
     // The fringe, from the temple towards the front.
     const int n = std::max(3, st.fringeTeeth * 2 + 1);
     for (int i = 0; i <= n; ++i) {

@@ -231,29 +231,28 @@ bool fitsEveryIris(const Shape& s) {
     return true;
 }
 
-const std::array<Shape, EyeArt::SHAPES>& fittedShapes() {
-    static const std::array<Shape, EyeArt::SHAPES> fitted = [] {
-        std::array<Shape, EyeArt::SHAPES> out = SHAPE_TABLE;
-        for (auto& s : out) {
-            for (int e = 1; e <= EyeArt::EXPRESSIONS; ++e) {
-                for (auto side : {EyeArt::Side::Left, EyeArt::Side::Right}) {
-                    const Expression x = expressionOf(e, side);
-                    const EyeArt::Disc d = discOf(side, x, 0);
-                    if (!d.shown) continue;
-                    const double beside = std::fabs(d.x - centreOf(side, 0)) + d.r;
-                    s.w = std::max(s.w, beside * 1.12 / (x.grow * SIZE));
-                }
-            }
-            for (int guard = 0; guard < 80 && !fitsEveryIris(s); ++guard) s.ht *= 1.02, s.hb *= 1.02;
+Shape fitted(Shape s) {
+    for (int e = 1; e <= EyeArt::EXPRESSIONS; ++e) {
+        for (auto side : {EyeArt::Side::Left, EyeArt::Side::Right}) {
+            const Expression x = expressionOf(e, side);
+            const EyeArt::Disc d = discOf(side, x, 0);
+            if (!d.shown) continue;
+            const double beside = std::fabs(d.x - centreOf(side, 0)) + d.r;
+            s.w = std::max(s.w, beside * 1.12 / (x.grow * SIZE));
         }
-        return out;
-    }();
-    return fitted;
+    }
+    for (int guard = 0; guard < 80 && !fitsEveryIris(s); ++guard) s.ht *= 1.02, s.hb *= 1.02;
+    return s;
 }
 
+// Each shape is fitted when it is first drawn: a figure wears one of them,
+// and fitting all of them up front would slow its first build.
 const Shape& shapeAt(int shape) {
     if (shape < 1 || shape > EyeArt::SHAPES) throw std::out_of_range("eye shape " + std::to_string(shape));
-    return fittedShapes()[static_cast<std::size_t>(shape - 1)];
+    static std::array<std::optional<Shape>, EyeArt::SHAPES> fittedShapes;
+    auto& slot = fittedShapes[static_cast<std::size_t>(shape - 1)];
+    if (!slot) slot = fitted(SHAPE_TABLE[static_cast<std::size_t>(shape - 1)]);
+    return *slot;
 }
 
 double coverOf(const Shape& s, const Expression& x) {
@@ -266,7 +265,7 @@ void lashStroke(ShapeArt& a, const Point& from, double dirX, double dirY, double
     FacePath p;
     p.move(from.x, from.y).quad(from.x + dirX * length * 0.45, from.y + dirY * length * 0.62, from.x + dirX * length,
                                 from.y + dirY * length);
-    a.path(p.str());
+    a.path(p.steps());
 }
 
 void drawHighlights(ShapeArt& a, const Shape& s, const Expression& x, double hx, double hy, double hr) {
@@ -335,7 +334,7 @@ void drawOpenEye(ShapeArt& a, const Eye& eye, const Expression& x, const EyeArt:
     // Sclera with the iris hole.
     FacePath sclera;
     sclera.points(outline, true).circle(hx, hy, hr);
-    a.evenOdd().noOutline().fill(look.sclera).path(sclera.str());
+    a.evenOdd().noOutline().fill(look.sclera).path(sclera.steps());
     a.evenOdd(false);
     a.noFill().outline(0.9, look.lidLine, 0.55).circle(hx, hy, hr);
     const double pupil = std::min(s.pupil * x.irisScale * x.pupilScale, hr - 0.9);
@@ -356,8 +355,8 @@ void drawOpenEye(ShapeArt& a, const Eye& eye, const Expression& x, const EyeArt:
         }
         std::vector<Point> lid = top;
         lid.insert(lid.end(), edge.rbegin(), edge.rend());
-        a.noOutline().fill(look.lid).path(FacePath().points(lid, true).str());
-        a.noFill().outline(1.7, look.lidLine).path(FacePath().points(edge, false).str());
+        a.noOutline().fill(look.lid).path(FacePath().points(lid, true).steps());
+        a.noFill().outline(1.7, look.lidLine).path(FacePath().points(edge, false).steps());
     }
     // Lower lid.
     const double raise = std::min(0.9, x.raise + s.restRaise);
@@ -370,11 +369,11 @@ void drawOpenEye(ShapeArt& a, const Eye& eye, const Expression& x, const EyeArt:
         }
         std::vector<Point> lid = edge;
         lid.insert(lid.end(), bot.rbegin(), bot.rend());
-        a.noOutline().fill(look.lid).path(FacePath().points(lid, true).str());
-        a.noFill().outline(1.5, look.lidLine).path(FacePath().points(edge, false).str());
+        a.noOutline().fill(look.lid).path(FacePath().points(lid, true).steps());
+        a.noFill().outline(1.5, look.lidLine).path(FacePath().points(edge, false).steps());
     }
-    a.noFill().outline(s.lowerLine, look.lidLine).path(FacePath().points(bot, false).str());
-    a.noFill().outline(s.lashLine, look.lidLine).path(FacePath().points(top, false).str());
+    a.noFill().outline(s.lowerLine, look.lidLine).path(FacePath().points(bot, false).steps());
+    a.noFill().outline(s.lashLine, look.lidLine).path(FacePath().points(top, false).steps());
     drawLashes(a, eye, look.lidLine);
     drawLowerLashes(a, eye, look.lidLine);
     if (s.crease) {
@@ -384,7 +383,7 @@ void drawOpenEye(ShapeArt& a, const Eye& eye, const Expression& x, const EyeArt:
             if (uo < -0.5 || uo > 0.7) continue;
             crease.push_back({eye.ex + xl, eye.top(xl) - 2.3});
         }
-        a.noFill().outline(1.1, look.lidLine, 0.6).path(FacePath().points(crease, false).str());
+        a.noFill().outline(1.1, look.lidLine, 0.6).path(FacePath().points(crease, false).steps());
     }
     if (s.bags) {
         std::vector<Point> bag;
@@ -393,7 +392,7 @@ void drawOpenEye(ShapeArt& a, const Eye& eye, const Expression& x, const EyeArt:
             if (uo < -0.45 || uo > 0.55) continue;
             bag.push_back({eye.ex + xl, eye.bot(xl) + 1.9});
         }
-        a.noFill().outline(1.0, look.lidLine, 0.45).path(FacePath().points(bag, false).str());
+        a.noFill().outline(1.0, look.lidLine, 0.45).path(FacePath().points(bag, false).steps());
     }
 }
 
@@ -404,7 +403,7 @@ void drawClosedEye(ShapeArt& a, const Eye& eye, Closed closed, const EyeArt::Loo
     switch (closed) {
     case Closed::Shut: {
         const double yi = eye.tilt / 2, yo = -eye.tilt / 2;
-        a.path(FacePath().move(inner, yi).quad(eye.ex, 3.6 * SIZE, outer, yo).str());
+        a.path(FacePath().move(inner, yi).quad(eye.ex, 3.6 * SIZE, outer, yo).steps());
         for (int i = 0; i < s.lashes; ++i) {
             const double t = 0.7 + 0.12 * i;
             // Point on the curve at t (quadratic from inner to outer).
@@ -417,7 +416,7 @@ void drawClosedEye(ShapeArt& a, const Eye& eye, Closed closed, const EyeArt::Loo
     case Closed::Happy: {
         const double y = 1.9 * SIZE;
         const double xi = eye.ex - eye.o * eye.w * 0.85, xo = eye.ex + eye.o * eye.w * 0.85;
-        a.outline(2.8, look.lidLine).path(FacePath().move(xi, y).quad(eye.ex, -6.8 * SIZE, xo, y - eye.tilt * 0.3).str());
+        a.outline(2.8, look.lidLine).path(FacePath().move(xi, y).quad(eye.ex, -6.8 * SIZE, xo, y - eye.tilt * 0.3).steps());
         if (s.lashes > 0) lashStroke(a, {xo, y - eye.tilt * 0.3}, eye.o * 0.9, -0.4, 2.8, 1.6, look.lidLine);
         break;
     }
@@ -439,7 +438,7 @@ void drawBrow(ShapeArt& a, const Shape& s, EyeArt::Side side, const Expression& 
     const Point in{ex - o * 5.6, yb + x.browIn};
     const Point out{ex + o * 7.0, yb + 0.8 + x.browOut};
     const Point mid{(in.x + out.x) / 2, (in.y + out.y) / 2 - 2 * x.browArch};
-    const std::string path = FacePath().move(in.x, in.y).quad(mid.x, mid.y, out.x, out.y).str();
+    const std::vector<PathStep> path = FacePath().move(in.x, in.y).quad(mid.x, mid.y, out.x, out.y).steps();
     a.noFill().outline(s.brow + 2.2, Palette::INK).path(path);
     a.noFill().outline(s.brow, color).path(path);
 }

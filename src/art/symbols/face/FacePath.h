@@ -1,14 +1,15 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "art/SvgPath.h"
 #include "runtime/geom/Point.h"
 
 namespace art::symbols::face {
 
-// SVG path data written from computed points, so the face generators can
-// build outlines from curves they sample themselves.
+// Paths drawn from computed points, so the face generators can build
+// outlines from curves they sample themselves. Points keep three decimals,
+// as the face art has always been drawn.
 class FacePath {
 public:
     using Point = runtime::geom::Point;
@@ -22,12 +23,12 @@ public:
     // A polyline through the points, closed when asked.
     FacePath& points(const std::vector<Point>& pts, bool closed);
 
-    const std::string& str() const { return text; }
-    bool empty() const { return text.empty(); }
+    const std::vector<PathStep>& steps() const& { return pen.steps(); }
+    std::vector<PathStep> steps() && { return std::move(pen).steps(); }
+    bool empty() const { return pen.empty(); }
 
 private:
-    void add(char command, std::initializer_list<double> values);
-    std::string text;
+    PathWriter pen{3};
 };
 
 }  // namespace art::symbols::face

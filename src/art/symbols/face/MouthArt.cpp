@@ -104,17 +104,17 @@ std::vector<Point> sample(const std::function<Point(double)>& f, double t0 = 0, 
     return pts;
 }
 
-std::string polyPath(const std::vector<Point>& pts, bool closed) { return FacePath().points(pts, closed).str(); }
+std::vector<PathStep> polyPath(const std::vector<Point>& pts, bool closed) { return FacePath().points(pts, closed).steps(); }
 
 // Coloured lips: a wide band in the lip colour under the outline.
-void lipBand(ShapeArt& a, const MouthArt::Look& look, const std::string& path, double width) {
+void lipBand(ShapeArt& a, const MouthArt::Look& look, const std::vector<PathStep>& path, double width) {
     if (look.lip == 0) return;
     a.noFill().outline(width, look.lip).path(path);
 }
 
 void drawLine(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
     const auto f = edge(m, m.up);
-    const std::string path = polyPath(sample(f), false);
+    const std::vector<PathStep> path = polyPath(sample(f), false);
     lipBand(a, look, path, 5.8);
     if (look.lipShade != 0) {
         // The lower lip's shade, following the middle of the line.
@@ -125,8 +125,8 @@ void drawLine(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
     a.noFill().outline(3.0, look.line).path(path);
     if (m.dimples) {
         const Point l = f(0), r = f(1);
-        if (m.cl < -1) a.outline(1.5, look.line).path(FacePath().move(l.x - 0.6, l.y - 1.6).quad(l.x - 1.6, l.y, l.x - 0.4, l.y + 1.4).str());
-        if (m.cr < -1) a.outline(1.5, look.line).path(FacePath().move(r.x + 0.6, r.y - 1.6).quad(r.x + 1.6, r.y, r.x + 0.4, r.y + 1.4).str());
+        if (m.cl < -1) a.outline(1.5, look.line).path(FacePath().move(l.x - 0.6, l.y - 1.6).quad(l.x - 1.6, l.y, l.x - 0.4, l.y + 1.4).steps());
+        if (m.cr < -1) a.outline(1.5, look.line).path(FacePath().move(r.x + 0.6, r.y - 1.6).quad(r.x + 1.6, r.y, r.x + 0.4, r.y + 1.4).steps());
     }
 }
 
@@ -135,7 +135,7 @@ void drawOpen(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
     const auto upper = sample(e.upper), lower = sample(e.lower);
     std::vector<Point> outline = upper;
     outline.insert(outline.end(), lower.rbegin() + 1, lower.rend() - 1);
-    const std::string path = polyPath(outline, true);
+    const std::vector<PathStep> path = polyPath(outline, true);
     lipBand(a, look, path, 6.2);
     a.noOutline().fill(look.inside).path(path);
 
@@ -169,7 +169,7 @@ void drawOpen(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
         a.noOutline().fill(look.tongue).path(polyPath(tongue, true));
         const Point tip = e.lower(0.5);
         a.noFill().outline(0.9, look.inside, 0.55).path(
-            FacePath().move(tip.x, tip.y - m.tongue * KY * 0.75).line(tip.x, tip.y - 0.8).str());
+            FacePath().move(tip.x, tip.y - m.tongue * KY * 0.75).line(tip.x, tip.y - 0.8).steps());
     }
     if (m.teeth == TOP || m.teeth == TOP_AND_BOTTOM) {
         a.noOutline().fill(look.teeth).path(polyPath(strip(0.1, 0.9, e.upper, e.lower, 2.6), true));
@@ -188,7 +188,7 @@ void drawOpen(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
         a.noFill().outline(1.0, look.line, 0.6).path(polyPath(mid, false));
         for (double t : {0.3, 0.5, 0.7}) {
             const Point p = e.upper(t), q = e.lower(t);
-            a.path(FacePath().move(p.x, p.y).line(q.x, q.y).str());
+            a.path(FacePath().move(p.x, p.y).line(q.x, q.y).steps());
         }
     }
     a.noFill().outline(2.6, look.line).path(path);
@@ -201,7 +201,7 @@ void drawWave(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
         const double x = CX + (2 * t - 1) * m.a * KX;
         pts.push_back({x, BASE + (m.cl * std::fabs(2 * t - 1) + m.low * std::sin(3 * PI * t)) * KY});
     }
-    const std::string path = polyPath(pts, false);
+    const std::vector<PathStep> path = polyPath(pts, false);
     lipBand(a, look, path, 5.4);
     a.noFill().outline(2.8, look.line).path(path);
 }
@@ -209,13 +209,13 @@ void drawWave(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
 void drawCat(ShapeArt& a, const MouthArt::Look& look) {
     auto x = [](double v) { return CX + v * KX; };
     auto y = [](double v) { return BASE + v * KY; };
-    const std::string path = FacePath()
+    const std::vector<PathStep> path = FacePath()
                                  .move(x(-7), y(-1.6))
                                  .quad(x(-5.2), y(3.4), x(-1.8), y(1.6))
                                  .quad(x(-0.6), y(0.8), x(0), y(-0.6))
                                  .quad(x(0.6), y(0.8), x(1.8), y(1.6))
                                  .quad(x(5.2), y(3.4), x(7), y(-1.6))
-                                 .str();
+                                 .steps();
     lipBand(a, look, path, 5.4);
     a.noFill().outline(2.8, look.line).path(path);
 }
@@ -224,16 +224,16 @@ void drawTongueOut(ShapeArt& a, const Mouth& m, const MouthArt::Look& look) {
     // The tongue hangs below a small smile, a little to one side.
     const double tx = CX + 1.6 * KX, top = BASE + m.up * KY - 0.4;
     const double hw = 3.8, len = 8.0;
-    const std::string tongue = FacePath()
+    const std::vector<PathStep> tongue = FacePath()
                                    .move(tx - hw, top)
                                    .line(tx - hw, top + len * 0.5)
                                    .quad(tx - hw, top + len, tx, top + len)
                                    .quad(tx + hw, top + len, tx + hw, top + len * 0.5)
                                    .line(tx + hw, top)
                                    .close()
-                                   .str();
+                                   .steps();
     a.fill(look.tongue).outline(2.1, look.line).path(tongue);
-    a.noFill().outline(1.0, look.inside, 0.6).path(FacePath().move(tx, top + 1.4).line(tx, top + len * 0.62).str());
+    a.noFill().outline(1.0, look.inside, 0.6).path(FacePath().move(tx, top + 1.4).line(tx, top + len * 0.62).steps());
     Mouth line = m;
     line.dimples = false;
     drawLine(a, line, look);
@@ -245,7 +245,7 @@ void drawPout(ShapeArt& a, const MouthArt::Look& look) {
     const double cx = CX + 1.2;
     auto x = [&](double v) { return cx + v * K; };
     auto y = [](double v) { return BASE + v * K; };
-    const std::string shape = FacePath()
+    const std::vector<PathStep> shape = FacePath()
                                   .move(x(-3.6), y(0))
                                   .quad(x(-3.4), y(-3.2), x(-0.9), y(-2.6))
                                   .quad(x(0), y(-2.0), x(0.9), y(-2.6))
@@ -253,9 +253,9 @@ void drawPout(ShapeArt& a, const MouthArt::Look& look) {
                                   .quad(x(3.2), y(3.6), x(0), y(3.4))
                                   .quad(x(-3.2), y(3.6), x(-3.6), y(0))
                                   .close()
-                                  .str();
+                                  .steps();
     a.fill(lips).outline(2.1, look.line).path(shape);
-    a.noFill().outline(1.6, look.line).path(FacePath().move(x(-2.2), y(0.2)).quad(x(0), y(1.0), x(2.2), y(0.2)).str());
+    a.noFill().outline(1.6, look.line).path(FacePath().move(x(-2.2), y(0.2)).quad(x(0), y(1.0), x(2.2), y(0.2)).steps());
     a.noOutline().fill(Palette::WHITE, 0.45).ellipse(x(-1.4), y(2.0), 1.1 * K, 0.6 * K);
 }
 
@@ -265,7 +265,7 @@ void drawFrontTeeth(ShapeArt& a, const MouthArt::Look& look, double y, double wi
         a.fill(look.teeth).outline(1.3, look.line).path(
             FacePath().move(x0, y).line(x0, y + height - 0.8).quad(x0, y + height, x0 + 0.8, y + height)
                 .line(x0 + w - 0.8, y + height).quad(x0 + w, y + height, x0 + w, y + height - 0.8).line(x0 + w, y)
-                .close().str());
+                .close().steps());
     }
 }
 

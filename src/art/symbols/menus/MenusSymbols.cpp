@@ -133,9 +133,11 @@ void MenusSymbols::define(ArtLibrary& lib) {
     lib.define("editor_colorpanel", [](SymbolBuilder& s) {
         // No card behind the buttons: an item shows one to four of them,
         // packed at the bottom, and each stands on its own outline and lip.
-        s.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(-6, 164, 64, 66, 14);
-        s.shape("panel").fill(Palette::PAPER).outline().roundRect(-6, 160, 64, 66, 14);
-        s.shape("well").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(-1, 164, 54, 58, 10);
+        // The card keeps a gap under the lowest button and stays as far in
+        // from the screen's edge as it can round the thumbnail.
+        s.shape("lip").fill(Palette::PAPER_SHADE).outline().roundRect(-4, 168, 60, 62, 14);
+        s.shape("panel").fill(Palette::PAPER).outline().roundRect(-4, 164, 60, 62, 14);
+        s.shape("well").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(-1, 166, 54, 58, 10);
         for (int k = 4; k >= 1; --k) {
             s.clip("color" + std::to_string(k), [k](SymbolBuilder& c) {
                 c.shape("lip").fill(0xB8B8B8).outline().roundRect(0, 3, 52, 34, 10);
@@ -151,7 +153,7 @@ void MenusSymbols::define(ArtLibrary& lib) {
                 }
             }).at(0, 123 - 41 * (k - 1));
         }
-        s.clip("thumb", [](SymbolBuilder&) {}).at(-4, 163);
+        s.clip("thumb", [](SymbolBuilder&) {}).at(-4, 167);
     });
 
     // A ring that swells and fades over the lowest channel button.

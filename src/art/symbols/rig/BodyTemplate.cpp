@@ -277,18 +277,36 @@ int genderIndex(BodyTemplate::Gender g) { return g == BodyTemplate::Gender::Male
 
 // --- Outline -----------------------------------------------------------------
 
+namespace {
+
+constexpr int OUTLINE_DECIMALS = 2;
+
+}  // namespace
+
 std::string Outline::svgPath() const {
     std::string d;
     d.reserve(points.size() * 16);
     for (size_t i = 0; i < points.size(); ++i) {
         d += i == 0 ? 'M' : 'L';
-        appendPathNumber(d, points[i].x, 2);
+        appendPathNumber(d, points[i].x, OUTLINE_DECIMALS);
         d += ' ';
-        appendPathNumber(d, points[i].y, 2);
+        appendPathNumber(d, points[i].y, OUTLINE_DECIMALS);
         d += ' ';
     }
     if (!points.empty()) d += "Z";
     return d;
+}
+
+std::vector<PathStep> Outline::pathSteps() const {
+    PathWriter pen(OUTLINE_DECIMALS);
+    pen.points(points, true);
+    return std::move(pen).steps();
+}
+
+std::vector<PathStep> Outline::polylineSteps() const {
+    PathWriter pen(OUTLINE_DECIMALS);
+    pen.points(points, false);
+    return std::move(pen).steps();
 }
 
 std::string Outline::svgPolyline() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "art/SvgPath.h"
 #include "runtime/geom/Point.h"
 
 namespace art::symbols::rig {
@@ -18,6 +19,10 @@ struct Outline {
     std::string svgPath() const;
     // The same points as an open line ("M x y L ..."), for strokes.
     std::string svgPolyline() const;
+    // The drawing steps those two parse to, made without the text (the
+    // figure's own skins are drawn from these on its first build).
+    std::vector<PathStep> pathSteps() const;
+    std::vector<PathStep> polylineSteps() const;
     // Every point moved by (dx, dy).
     Outline translated(double dx, double dy) const;
     // Every point scaled about (0, 0), the holder's origin.

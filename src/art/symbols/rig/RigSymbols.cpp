@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "art/ArtLibrary.h"
 #include "art/Palette.h"
@@ -35,9 +36,10 @@ constexpr double DETAIL = 1.3;
 // A skin shape: the flat base with a shade along its lower right side, and
 // the dark outline on top.
 void skin(ShapeArt& a, const Outline& o, const SkinStyle& st) {
-    a.fill(st.shade).noOutline().path(o.svgPath());
-    a.fill(st.base).path(BodyTemplate::offset(o, -1.5).translated(-1.1, -1.2).svgPath());
-    a.noFill().outline(LINE, Palette::INK).path(o.svgPath());
+    std::vector<PathStep> edge = o.pathSteps();
+    a.fill(st.shade).noOutline().path(edge);
+    a.fill(st.base).path(BodyTemplate::offset(o, -1.5).translated(-1.1, -1.2).pathSteps());
+    a.noFill().outline(LINE, Palette::INK).path(std::move(edge));
 }
 
 void line(ShapeArt& a, std::initializer_list<Point> pts, std::uint32_t color, double width = DETAIL) {
@@ -70,7 +72,7 @@ void drawTorso(ShapeArt& a, BodyTemplate::Gender g, const SkinStyle& st) {
 void drawHand(ShapeArt& a, int shape, const SkinStyle& st) {
     skin(a, BodyTemplate::hand(shape), st);
     for (const auto& crease : BodyTemplate::handCreases(shape))
-        a.noFill().outline(DETAIL, st.deep).path(Outline{crease}.svgPolyline());
+        a.noFill().outline(DETAIL, st.deep).path(Outline{crease}.polylineSteps());
     if (st.metal) bolt(a, 1.5, 2.5, st);
 }
 
@@ -81,7 +83,7 @@ void drawFoot(ShapeArt& a, int frame, const SkinStyle& st) {
     if (frame == 3) {
         // The sole, seen from below.
         a.fill(st.deep, 0.7).noOutline().path(BodyTemplate::offset(o, -2.2).translated(
-            (p.toe.x - p.heel.x) * 0.05 + 1, 0.5).svgPath());
+            (p.toe.x - p.heel.x) * 0.05 + 1, 0.5).pathSteps());
     } else {
         line(a, {p.toe + Point{3.5, -2.2}, p.toe + Point{4.8, 0.2}}, st.deep);
     }
@@ -96,7 +98,7 @@ void drawHead(ShapeArt& a, const SkinStyle& st) {
         line(a, {h.ear + Point{-0.5, -4}, h.ear + Point{2, -1}, h.ear + Point{0.5, 3}}, st.deep);
     }
     if (st.metal) {
-        a.fill(st.shade).outline(DETAIL, st.deep).path(BodyTemplate::offset(BodyTemplate::face(), -3).svgPath());
+        a.fill(st.shade).outline(DETAIL, st.deep).path(BodyTemplate::offset(BodyTemplate::face(), -3).pathSteps());
         bolt(a, h.ear.x - 1, h.ear.y, st);
         line(a, {{-14, -56}, {-14, -64}}, Palette::INK, 2);
         a.fill(Palette::CORAL).outline(1.2, Palette::INK).circle(-14, -65.5, 2.6);
@@ -180,9 +182,11 @@ void buildRig(SymbolBuilder& s, const std::string& rig, const SkinStyle& st) {
     s.frames(frames);
     for (const auto& holder : RigSkeleton::DRAWING_ORDER) {
         auto child = s.clip(std::string(holder), [&](SymbolBuilder& h) { buildHolder(holder, h, st); });
-        const int i = RigSkeleton::holderIndex(holder);
-        child.matrix(RigSkeleton::frameMatrices(rig, 1)[static_cast<size_t>(i)]);
-        for (int f = 2; f <= frames; ++f) child.on(f).matrix(RigSkeleton::frameMatrices(rig, f)[static_cast<size_t>(i)]);
+        const auto i = static_cast<size_t>(RigSkeleton::holderIndex(holder));
+        std::vector<runtime::geom::Matrix> track;
+        track.reserve(static_cast<size_t>(frames));
+        for (int f = 1; f <= frames; ++f) track.push_back(RigSkeleton::frameMatrices(rig, f)[i]);
+        child.track(std::move(track));
     }
     if (rig == RigSkeleton::MANNEQUIN) {
         s.label("stand", 1);

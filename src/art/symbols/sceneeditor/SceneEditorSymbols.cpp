@@ -76,19 +76,20 @@ void definePanels(ArtLibrary& lib) {
             .multiline().text("Drag the scene to move the background. Pinch to zoom.");
         s.clip("lock_btn", [](SymbolBuilder& b) {
             b.frames(2).stopOnEveryFrame();
-            b.shape("lip").fill(Palette::SUN_DEEP).outline(Palette::OUTLINE_THIN).roundRect(0, 3, 84, 51, 10);
-            b.shape("face").fill(Palette::SUN).outline(Palette::OUTLINE_THIN).roundRect(0, 0, 84, 49, 10);
+            // As far from the card's rim on every side as the hint is.
+            b.shape("lip").fill(Palette::SUN_DEEP).outline(Palette::OUTLINE_THIN).roundRect(0, 3, 80, 44, 10);
+            b.shape("face").fill(Palette::SUN).outline(Palette::OUTLINE_THIN).roundRect(0, 0, 80, 44, 10);
             b.shape("shackle_closed").only(1).noFill().outline(3.5, Palette::INK)
                 .path("M11 22 L11 16 Q11 9 18 9 Q25 9 25 16 L25 22");
             b.shape("shackle_open").only(2).noFill().outline(3.5, Palette::INK)
                 .path("M11 22 L11 14 Q11 7 18 7 Q25 7 25 12");
             b.shape("body").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).roundRect(7, 21, 22, 18, 4);
             b.shape("keyhole").fill(Palette::INK).noOutline().circle(18, 28, 2.5).rect(17, 29, 2, 6);
-            b.text("label_on").only(1).box(32, 8, 50, 34).font("Bramblyn Regular").size(11).color(Palette::INK)
+            b.text("label_on").only(1).box(31, 5, 46, 34).font("Bramblyn Regular").size(11).color(Palette::INK)
                 .center().multiline().text("People follow");
-            b.text("label_off").only(2).box(32, 8, 50, 34).font("Bramblyn Regular").size(11).color(Palette::INK)
+            b.text("label_off").only(2).box(31, 5, 46, 34).font("Bramblyn Regular").size(11).color(Palette::INK)
                 .center().multiline().text("People stay");
-        }).at(220, 11);
+        }).at(224, 14);
     });
     lib.define("bubble_addremove_panel", [](SymbolBuilder& s) {
         // Two keys side by side in the 136 units the bubble strip leaves free.

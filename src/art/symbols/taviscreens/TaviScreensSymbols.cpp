@@ -94,12 +94,14 @@ void defineCarousel(ArtLibrary& lib) {
     lib.define("characterSelectMC", [](SymbolBuilder& s) {
         // Drawn in the neutral tint tones so the centred Tavi's colour shows
         // through exactly: the flat base takes the tint, the rings shade it.
+        // All one shape, so that the tinted backdrop is one picture to keep
+        // and tint rather than three layers the size of the screen.
         s.clip("bg", [](SymbolBuilder& b) {
-            b.shape("base").fill(Palette::TINT_BASE).noOutline().rect(-120, -260, 560, 1000);
-            auto rings = b.shape("rings");
-            rings.noFill().outline(18, Palette::TINT_SHADE, 0.35);
-            for (int i = 1; i <= 9; ++i) rings.circle(160, 200, 44.0 * i);
-            b.shape("sparkles").fill(Palette::TINT_SHADE, 0.8).noOutline()
+            auto art = b.shape("base");
+            art.fill(Palette::TINT_BASE).noOutline().rect(-120, -260, 560, 1000);
+            art.noFill().outline(18, Palette::TINT_SHADE, 0.35);
+            for (int i = 1; i <= 9; ++i) art.circle(160, 200, 44.0 * i);
+            art.fill(Palette::TINT_SHADE, 0.8).noOutline()
                 .path("M40 70 Q42 78 50 80 Q42 82 40 90 Q38 82 30 80 Q38 78 40 70 Z")
                 .path("M280 120 Q282 128 290 130 Q282 132 280 140 Q278 132 270 130 Q278 128 280 120 Z")
                 .path("M60 300 Q61.5 306 67 307.5 Q61.5 309 60 315 Q58.5 309 53 307.5 Q58.5 306 60 300 Z")
