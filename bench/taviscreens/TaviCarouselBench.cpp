@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 #include "customerGame/core/GameModule.h"
@@ -135,29 +136,41 @@ void reportCache(benchmark::State& state) {
     Renderer::setContentCaching(true);
 }
 
+// The calling thread's processor time in milliseconds.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // First, while the carousel has never been built: from the Play press on
 // the drawn title screen to the settled carousel, as a person sees it right
 // after start-up. Every frame is a tick and its drawing, timed on the wall
 // clock; the counters are the longest of them and how many passed the 33 ms
-// of a frame at 30 a second (the title frame below is the baseline).
+// of a frame at 30 a second (the title frame below is the baseline), and the
+// longest in processor time, which a busy machine does not stretch.
 void BM_PlayToCarouselAfterColdStart(benchmark::State& state) {
     CarouselApp app;
     runtime::events::Event press(runtime::events::Event::ENTER_FRAME);
     double longest = 0;
+    double longestCpu = 0;
     int longFrames = 0;
     for (auto _ : state) {
         app.game->splashScreen->clickPlay(press);
         // The title's cover, the carousel built behind it, and its own cover opening.
         for (int frame = 0; frame < 90; ++frame) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = threadCpuMs();
             app.backend.runTicks(1);
             app.draw();
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             longest = std::max(longest, took.count());
+            longestCpu = std::max(longestCpu, threadCpuMs() - cpuStart);
             longFrames += took.count() > 33;
         }
     }
     state.counters["longest_frame_ms"] = longest;
+    state.counters["longest_frame_cpu_ms"] = longestCpu;
     state.counters["frames_over_33ms"] = longFrames;
     state.counters["figures"] = app.game->characterSelectScreen ? app.figures() : 0;
     state.counters["tavis"] = app.tavis();

@@ -244,15 +244,26 @@ std::vector<std::function<void()>> CharacterSelectScreen::preparation(core::Game
     const int numTavis = gameObj->taviManager->getTotalTavis();
     if (numTavis == 0) return steps;
     steps.emplace_back([] { ClipUtility::getNewMovieClip(art::symbols::rig::RigSkeleton::WORKER_MODEL, false, false); });
+    // The first figure in two halves, its face and body before its clothes,
+    // as it is the one that meets the most art not yet made.
     const int k = startIndex(gameObj, selectWhichWorkerID);
-    for (const int index : {k, k + 1, k - 1}) {
-        if (index < 0 || index >= numTavis) continue;
-        steps.emplace_back([gameObj, index] {
+    auto figureOf = [gameObj](int index, bool undressed) {
+        return [gameObj, index, undressed] {
             const auto record = gameObj->taviManager ? gameObj->taviManager->getDataForIndex(index) : std::nullopt;
             if (!record) return;
             data::WorkerData worker(*record);
+            if (undressed) {
+                for (std::string* slot : {&worker.shirt, &worker.jacket, &worker.pants, &worker.hat, &worker.shoes,
+                                          &worker.acca, &worker.accb, &worker.accc, &worker.accd}) {
+                    slot->clear();
+                }
+            }
             models::WorkerTavi figure(gameObj, nullptr, &worker, 0, 0, taviScale);
-        });
+        };
+    };
+    steps.emplace_back(figureOf(k, true));
+    for (const int index : {k, k + 1, k - 1}) {
+        if (index >= 0 && index < numTavis) steps.emplace_back(figureOf(index, false));
     }
     return steps;
 }

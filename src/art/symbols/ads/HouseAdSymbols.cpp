@@ -325,18 +325,20 @@ void drawInterstitial(SymbolBuilder& s, const std::string& sku) {
     }).at(60, 390);
 
     // The countdown face in the corner while the close button is held back.
+    // Both stand in the corner above the ad's panel, clear of its rim.
     s.clip("clock", [&](SymbolBuilder& c) {
-        c.shape("face").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).circle(16, 16, 14);
-        c.shape("ticks").fill(Palette::INK).noOutline().circle(16, 5, 1.5).circle(27, 16, 1.5).circle(16, 27, 1.5)
-            .circle(5, 16, 1.5);
-        c.shape("hands").noFill().outline(Palette::OUTLINE_THIN).polyline({{16, 16}, {16, 8}}).polyline({{16, 16}, {22, 19}});
-    }).at(280, 6);
+        c.shape("face").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).circle(16, 16, 13);
+        c.shape("ticks").fill(Palette::INK).noOutline().circle(16, 6, 1.5).circle(26, 16, 1.5).circle(16, 26, 1.5)
+            .circle(6, 16, 1.5);
+        c.shape("hands").noFill().outline(Palette::OUTLINE_THIN).polyline({{16, 16}, {16, 9}}).polyline({{16, 16}, {21.5, 19}});
+    }).at(282, 3);
 
     s.clip("close_btn", [&](SymbolBuilder& c) {
-        c.shape("lip").fill(Palette::CORAL_DEEP).outline(Palette::OUTLINE_THIN).circle(16, 18, 15);
-        c.shape("face").fill(Palette::CORAL).outline(Palette::OUTLINE_THIN).circle(16, 16, 15);
-        c.shape("cross").noFill().outline(3.5, Palette::WHITE).polyline({{10, 10}, {22, 22}}).polyline({{22, 10}, {10, 22}});
-    }).at(280, 6);
+        c.shape("lip").fill(Palette::CORAL_DEEP).outline(Palette::OUTLINE_THIN).circle(16, 18, 14);
+        c.shape("face").fill(Palette::CORAL).outline(Palette::OUTLINE_THIN).circle(16, 16, 14);
+        c.shape("cross").noFill().outline(3.5, Palette::WHITE).polyline({{10.5, 10.5}, {21.5, 21.5}})
+            .polyline({{21.5, 10.5}, {10.5, 21.5}});
+    }).at(282, 3);
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ void definePreview(ArtLibrary& lib) {
             h.clip("edit_btn", [](SymbolBuilder& c) {
                 barButton(c, Palette::SKY, Palette::SKY_DEEP, "Edit");
                 c.shape("pencil").fill(Palette::SUN).outline(Palette::OUTLINE_THIN)
-                    .polygon({{-6, 8}, {6, -8}, {11, -4}, {-1, 12}, {-8, 13}}).at(ICON_X - 1.5, 0);
+                    .polygon({{-6, 8}, {6, -8}, {11, -4}, {-1, 12}, {-8, 13}}).at(ICON_X - 1.5, -2);
             }).at(113, 68);
             h.clip("photo_btn", [](SymbolBuilder& c) {
                 barButton(c, Palette::SUN, Palette::SUN_DEEP, "Photo");

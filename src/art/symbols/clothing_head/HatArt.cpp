@@ -134,7 +134,7 @@ void HatArt::draw(const HeadwearRow& row, SymbolBuilder& s) {
     const auto trim = [&](ShapeArt& a, const Tone& t, int slot) {
         Points line = row.piece == "_neck"   ? Points{{-6, -12.0 + 3 * slot}, {6, -12.0 + 3 * slot}}
                       : row.piece == "_back" ? Points{{14, -34.0 + 4 * slot}, {21, -32.0 + 4 * slot}}
-                                             : Points{{-34, -47.0 - 3 * slot}, {-20, -49.0 - 3 * slot}};
+                                             : Points{{-34, -41.0 - 3 * slot}, {-20, -43.0 - 3 * slot}};
         ribbon(a, t, line, 1.6);
     };
     if (row.piece == "_neck") {

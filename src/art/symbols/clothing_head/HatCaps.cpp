@@ -193,6 +193,12 @@ void drawCap(Hat& h, Look look) {
         }
         if (st == Style::Chunky) a.noFill().outline(INNER, t.deep).path(K::polyline({{-46, -41.5}, {-66, -40}}));
     });
+    // The button on top.
+    const bool buttonOwnColour = h.paint.tinted(4);
+    const auto button = [&](ShapeArt& a, const Tone& t) {
+        const double r = st == Style::Chunky ? 4.4 : 3.2;
+        a.fill(t.base).outline(1.6).ellipse(apex.x, apex.y + 0.4, r, r * 0.56);
+    };
     h.paint.layer(3, [&](ShapeArt& a, const Tone& t) {
         if (cut.panels == 3) {
             // Eyelets on the panels and a contrasting rim binding.
@@ -255,10 +261,10 @@ void drawCap(Hat& h, Look look) {
             // The flaps' ties.
             ribbon(a, t, {{20, -15}, {19, -8}, {21, -3}}, 1.3);
         }
-        // The button on top.
-        const double r = st == Style::Chunky ? 4.4 : 3.2;
-        a.fill(t.base).outline(1.6).ellipse(apex.x, apex.y + 0.4, r, r * 0.56);
+        if (!buttonOwnColour) button(a, t);
     });
+    // A cap that offers a fourth colour wears it on its button.
+    if (buttonOwnColour) h.paint.layer(4, button);
     h.overlay([&](ShapeArt& a) {
         gloss(a, along(seamA, 0.35) + Point{-3, 1}, 4, 2, 0.45);
         if (studded) {

@@ -131,7 +131,10 @@ void drawCrown(Hat& h, Look look) {
     default: {
         const double big = h.has({"oversize"}) ? 1.3 : 1.0;
         const bool bold = h.has({"bold"});
-        const double base = -58, top = base - 22 * big;
+        // A crown sits on the hair; an oversized one is too wide to stay up
+        // there and slips down to the brow, resting where the head is as
+        // wide as its band.
+        const double base = big > 1 ? -47 : -58, top = base - 22 * big;
         const int points = bold ? 3 : 5;
         Points rim;
         const double l = MID - 27 * big, r = MID + 27 * big;

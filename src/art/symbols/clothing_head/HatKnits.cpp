@@ -1,5 +1,6 @@
 // Knitted hats: beanies, toques and knit caps.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -28,9 +29,16 @@ void drawBeanie(Hat& h) {
     const BeanieCut cut = beanieCut(h);
     const double cuffTop = cut.cuff == 1 ? -45 : cut.cuff == 0 ? -41.5 : -38;
     Points crown = dome(3.2, -35);
-    if (cut.top == 2)
-        for (Point& p : crown)
-            if (p.x > -10 && p.y < -40) p = p + Point{7 * (p.x + 10) / 30, -5 * (-40 - p.y) / 18};
+    if (cut.top == 2) {
+        // A slouch: the loose knit stands up off the head and sags out
+        // behind it in a bag, eased in from the cuff.
+        for (Point& p : crown) {
+            const double up = std::clamp((-38 - p.y) / 14, 0.0, 1.0), back = std::clamp((p.x + 12) / 30, 0.0, 1.0);
+            p = p + Point{22 * back * up, -3 * up + 7 * back * up * up};
+        }
+    }
+    // An oversized beanie is roomier all over.
+    if (h.has({"oversize"})) crown = scaled(crown, {-14, -35}, 1.08, 1.22);
     if (cut.top == 3)
         for (Point& p : crown)
             if (p.y < -46) p.y -= 0.45 * (-46 - p.y) * (1 - std::abs(p.x + 14) / 34);

@@ -22,12 +22,13 @@ void key(SymbolBuilder& s, std::uint32_t face, std::uint32_t lip, double w = BUT
 }
 
 // A small arrow key (left or right) centred on (cx, cy).
+// A tall, narrow key: the previews between the keys take most of the row.
 void arrowKey(SymbolBuilder& b, bool right) {
-    b.shape("lip").fill(Palette::SKY_DEEP).outline(Palette::OUTLINE_THIN).roundRect(-14, -14, 28, 30, 8);
-    b.shape("face").fill(Palette::SKY).outline(Palette::OUTLINE_THIN).roundRect(-14, -16, 28, 28, 8);
+    b.shape("lip").fill(Palette::SKY_DEEP).outline(Palette::OUTLINE_THIN).roundRect(-10, -20, 20, 42, 8);
+    b.shape("face").fill(Palette::SKY).outline(Palette::OUTLINE_THIN).roundRect(-10, -22, 20, 40, 8);
     const double d = right ? 1 : -1;
     b.shape("arrow").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN).polygon(
-        {{-5 * d, -9}, {6 * d, -2}, {-5 * d, 5}});
+        {{-4 * d, -9}, {5 * d, -2}, {-4 * d, 5}});
 }
 
 void defineButtons(ArtLibrary& lib) {
@@ -114,13 +115,13 @@ void definePanels(ArtLibrary& lib) {
         // each between its two arrow keys.
         // The previews' art hangs right and down from their points, so the
         // wells sit around where the eyes and the mouth show.
-        s.shape("eyes_well").fill(Palette::PAPER).outline(Palette::OUTLINE_THIN).roundRect(28, 5, 80, 64, 14);
-        s.shape("mouth_well").fill(Palette::PAPER).outline(Palette::OUTLINE_THIN).roundRect(208, 5, 74, 64, 14);
-        // The outer keys keep clear of the screen's edges.
-        s.clip("eyes_left_btn", [](SymbolBuilder& b) { arrowKey(b, false); }).at(16, 39);
-        s.clip("eyes_right_btn", [](SymbolBuilder& b) { arrowKey(b, true); }).at(122, 39);
-        s.clip("mouth_left_btn", [](SymbolBuilder& b) { arrowKey(b, false); }).at(193, 39);
-        s.clip("mouth_right_btn", [](SymbolBuilder& b) { arrowKey(b, true); }).at(295, 39);
+        s.shape("eyes_well").fill(Palette::PAPER).outline(Palette::OUTLINE_THIN).roundRect(28, 4, 80, 68, 14);
+        s.shape("mouth_well").fill(Palette::PAPER).outline(Palette::OUTLINE_THIN).roundRect(208, 4, 74, 68, 14);
+        // Each key beside its well, and the outer keys clear of the screen's edges.
+        s.clip("eyes_left_btn", [](SymbolBuilder& b) { arrowKey(b, false); }).at(16, 40);
+        s.clip("eyes_right_btn", [](SymbolBuilder& b) { arrowKey(b, true); }).at(121, 40);
+        s.clip("mouth_left_btn", [](SymbolBuilder& b) { arrowKey(b, false); }).at(195, 40);
+        s.clip("mouth_right_btn", [](SymbolBuilder& b) { arrowKey(b, true); }).at(295, 40);
     });
 }
 
