@@ -34,6 +34,9 @@ using runtime::geom::Rectangle;
 // Design units a text or a control may pass its limits by (rounding of
 // anti-aliased edges), and the gap a text keeps from its neighbours.
 constexpr double SLACK = 0.5;
+// How far a control's rim and shadow may pass the edge of a window it is
+// laid over, in design units.
+constexpr double RIM_SLACK = 5;
 constexpr double TEXT_ROOM = 1.0;
 // How far inside a control's edges its edge presses are made.
 constexpr double EDGE_IN = 3.0;
@@ -292,6 +295,28 @@ private:
         return part.scroller && part.scroller != control.scroller;
     }
 
+    // A control of a screen laid over one of its windows (the colour buttons
+    // over the scene) stays inside the window or keeps out of it; one that
+    // hangs over the window's edge is half on the scene and half on the bar
+    // beside it. A panel that holds the whole window (a grid over the scene)
+    // is neither. Rims and shadows may pass the edge by RIM_SLACK.
+    void auditStraddle(const Node& node, const Rectangle& bounds, const std::string& path) {
+        const double slack = SLACK * options.unit, rim = RIM_SLACK * options.unit;
+        for (const auto& [owner, window] : options.windows) {
+            const DisplayObject* screen = owner->parent();
+            if (!screen || !contains(*screen, node.object)) continue;
+            const Rectangle both = bounds.intersection(window);
+            if (both.width <= slack || both.height <= slack) continue;
+            const bool inside = bounds.left() >= window.left() - rim && bounds.right() <= window.right() + rim &&
+                                bounds.top() >= window.top() - rim && bounds.bottom() <= window.bottom() + rim;
+            const bool holds = bounds.left() <= window.left() + slack && bounds.right() >= window.right() - slack &&
+                               bounds.top() <= window.top() + slack && bounds.bottom() >= window.bottom() - slack;
+            if (inside || holds) continue;
+            problem(path + ": straddles the edge of " + pathOf(*owner) + "'s window (" +
+                    overhang(bounds, window, rim, options) + ")");
+        }
+    }
+
     void auditControl(const Node& node) {
         DisplayObject& control = *node.object;
         Rectangle bounds;
@@ -322,6 +347,8 @@ private:
                 problem(path + ": lies under the banner by " + unitsText(under.height, options));
             }
         }
+
+        if (!node.window && !node.scroller && !node.user) auditStraddle(node, bounds, path);
 
         // A backdrop that spans the stage takes what the controls on it leave,
         // and so does the user's canvas under the tools laid over it.

@@ -78,6 +78,10 @@ struct ScreenAuditReport {
 // - Room: no control and no text reaches into the banner strip or past the
 //   stage's edges; a control may only pass an edge when it spans the stage
 //   from edge to edge (a backdrop or a band).
+// - Windows: a control of a window's screen, laid over the window (a tool
+//   over the scene), keeps inside it or out of it, unless it holds the
+//   whole window (a grid over the scene); one across the window's edge
+//   hangs half on the scene and half on the bar beside it.
 // - Bands: the items of a scrolled row and its texts show only inside the
 //   row's band; what a container clips off (its clip rectangle) is not
 //   shown, so it is neither pressed nor counted here.

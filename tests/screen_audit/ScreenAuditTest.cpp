@@ -149,6 +149,28 @@ TEST_F(ScreenAuditFixture, FindsControlsAndTextsOffTheStageOrUnderTheBanner) {
     EXPECT_NE(found.find("\"Cancel\": lies off the stage (right "), std::string::npos) << found;
 }
 
+TEST_F(ScreenAuditFixture, FindsAToolHangingOverTheEdgeOfItsScreensWindow) {
+    // A scene seen through a window over the screen's middle, with a tool
+    // inside it, a panel that holds it whole and a button across its foot.
+    auto scene = std::make_shared<Container>();
+    scene->setName("scene");
+    scene->graphics().beginFill(0xFFEEDD);
+    scene->graphics().drawRect(0, 0, 100, 60);
+    scene->graphics().endFill();
+    scene->setY(40);
+    screen->addChild(scene);
+    options.windows[scene.get()] = {0, 80, 200, 120};
+    button("tool_btn", 5, 50, 20, 20);
+    button("panel", 0, 36, 100, 70);
+    button("colour_btn", 5, 90, 20, 20);  // 10 of its 20 units under the window
+    const std::string found = audit();
+    EXPECT_NE(found.find("screen/colour_btn: straddles the edge of screen/scene's window (bottom 10.0)"),
+              std::string::npos)
+        << found;
+    EXPECT_EQ(found.find("screen/tool_btn: straddles"), std::string::npos) << found;
+    EXPECT_EQ(found.find("screen/panel: straddles"), std::string::npos) << found;
+}
+
 TEST_F(ScreenAuditFixture, FindsAStripRowShownPastItsBandUntilTheBandClipsIt) {
     // A band 80 wide with an end button beside it; its row's third thumb,
     // with a label, reaches 12 units past the band, under the button.

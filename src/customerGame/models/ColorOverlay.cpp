@@ -92,11 +92,16 @@ void ColorOverlay::setupScreen() {
 void ColorOverlay::placePanel() {
     topPadding = gameObj ? gameObj->adAreaHeight + gameObj->screenPaddingTop : 50;
     colorPaletteTargetY = gameObj ? gameObj->OFFSCREEN_TOP : 0;
-    const double left = gameObj ? gameObj->OFFSCREEN_LEFT : 0;
+    const double left = leftEdge ? *leftEdge : gameObj ? gameObj->OFFSCREEN_LEFT : 0;
     const double bottom = gameObj ? gameObj->OFFSCREEN_BOTTOM : 480;
     const double padBottom = gameObj ? gameObj->screenPaddingBottom : 0;
     colorpanel->setX(left + panelPadding);
     colorpanel->setY(bottom - kPanelRise - panelPadding - padBottom);
+}
+
+void ColorOverlay::setLeftEdge(double left) {
+    leftEdge = left;
+    if (!destroyed && colorpanel) placePanel();
 }
 
 void ColorOverlay::layoutOverlay() {

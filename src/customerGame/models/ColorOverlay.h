@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     // Lays the colour buttons (and an open palette) out again for the
     // screen as it is now, after a resize.
     void layoutOverlay();
+    // Stands the colour buttons in from `left` instead of the view's left
+    // edge: a screen that shows its canvas between bars keeps them on it.
+    void setLeftEdge(double left);
     void destroy();
 
     void clickChooseColor(runtime::events::Event& event);
@@ -87,6 +91,7 @@ private:
     void fitPaletteSheet();
     void placePanel();
 
+    std::optional<double> leftEdge;
     bool destroyed = false;
 };
 

@@ -102,6 +102,7 @@ void SceneEditorScreen::startEditingClothing(Event&) {
     outfitBeforeEditing = std::make_shared<data::RecordObject>(record->getDataToSave());
 
     colorOverlay = std::make_shared<models::ColorOverlay>(gameObj, colorOverlayHolder, record);
+    colorOverlay->setLeftEdge(toolsLeftEdge());
     clothesHUD = std::make_shared<models::ClothesHUD>(gameObj, clip, record, true);
     subscribeOutfitEvents(true);
 

@@ -181,11 +181,14 @@ void SceneEditorScreen::updateOverlay() {
     const double freeHeight = g.OFFSCREEN_BOTTOM - g.OFFSCREEN_TOP - hudHeight - usingAdHeight -
                               g.screenPaddingBottom - g.screenPaddingTop;
     const double freeWidth = g.OFFSCREEN_RIGHT - g.OFFSCREEN_LEFT;
-    // The largest box of the scene's shape that fits the free area.
+    // The largest box of the scene's shape that fits the free area, standing
+    // on the menu: the colour buttons and the panels rise from the menu's
+    // edge, so on a screen taller than the scene the spare height goes above
+    // it, under the banner, and nothing hangs over the scene's lower edge.
     const double across = defaultSceneSize, down = defaultSceneSizeHeight;
     const double scale = std::min(freeWidth / across, freeHeight / down);
     const double w = across * scale, h = down * scale;
-    const double top = g.OFFSCREEN_TOP + usingAdHeight + g.screenPaddingTop + (freeHeight - h) / 2;
+    const double top = g.OFFSCREEN_TOP + usingAdHeight + g.screenPaddingTop + (freeHeight - h);
     const double left = 160 - w / 2;
     sceneBoundsLeft = left;
     sceneBoundsTop = top;
@@ -207,6 +210,16 @@ void SceneEditorScreen::updateOverlay() {
     bars.drawRect(sceneBoundsRight, sceneBoundsTop - 2, g.OFFSCREEN_RIGHT - sceneBoundsRight,
                   sceneBoundsBottom - sceneBoundsTop + 4);
     bars.endFill();
+}
+
+// The left edge the colour buttons stand in from. A bar beside the scene no
+// wider than twice their padding (the design frame's) leaves them at the
+// view's edge, their rims just over its inner side; on a wider window they
+// would hang on the bar, so they stand in from the scene's own edge.
+double SceneEditorScreen::toolsLeftEdge() const {
+    const double view = gameObj->OFFSCREEN_LEFT;
+    const double padding = colorOverlay ? colorOverlay->panelPadding : 10;
+    return sceneBoundsLeft - view > 2 * padding ? sceneBoundsLeft : view;
 }
 
 // ---------------------------------------------------------------------------
@@ -371,7 +384,10 @@ void SceneEditorScreen::onScreenResized(Event&) {
     if (destroyed) return;
     if (clothesHUD) clothesHUD->layoutHUD();
     if (destroyed) return;
-    if (colorOverlay) colorOverlay->layoutOverlay();
+    if (colorOverlay) {
+        colorOverlay->setLeftEdge(toolsLeftEdge());
+        colorOverlay->layoutOverlay();
+    }
     if (scrollingTiles) {
         scrollingTiles->adjustViewWidth();
         scrollingTiles->adjustViewHeight(gridViewHeight());

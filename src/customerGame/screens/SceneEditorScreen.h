@@ -70,6 +70,7 @@ public:
     virtual void setSceneSize();
     virtual void setupOverlay(bool adding = true);
     virtual void updateOverlay();
+    double toolsLeftEdge() const;
     virtual void closeEditorScreen();
     virtual void destroy();
 

@@ -61,10 +61,7 @@ TrovecardTextEditorScreen::~TrovecardTextEditorScreen() {
 void TrovecardTextEditorScreen::setupScreen() {
     lastAdHeight = gameObj->adAreaHeight;
     clip = std::make_shared<Container>();
-    auto& g = clip->graphics();
-    g.beginFill(0x161616);
-    g.drawRect(-20, -80, 360, 640);
-    g.endFill();
+    fillBackdrop();
     if (gameObj->gameStage) gameObj->gameStage->addChild(clip);
 
     hud = std::make_shared<models::TrovecardHUD>(gameObj, clip, &trovecardData);
@@ -102,6 +99,7 @@ void TrovecardTextEditorScreen::subscribeBus(bool add) {
 // the new free area.
 void TrovecardTextEditorScreen::onScreenResized(Event&) {
     if (!gameObj || !clip) return;
+    fillBackdrop();
     if (hud) hud->layoutHUD();
     sizePreview();
 }
@@ -133,6 +131,19 @@ void TrovecardTextEditorScreen::updateCardText() {
     std::string name;
     if (gameObj->taviManager) name = data::WorkerData(gameObj->taviManager->getDataForID(trovecardData.workerID)).workerName;
     showCardBackTexts(previewClipBack, trovecardData, name);
+}
+
+// The dark backdrop reaches past every visible edge, however tall or wide
+// the window, so nothing of the screen beneath shows round the card.
+void TrovecardTextEditorScreen::fillBackdrop() {
+    constexpr double BLEED_X = 20, BLEED_Y = 80;
+    const auto& g = *gameObj;
+    auto& paint = clip->graphics();
+    paint.clear();
+    paint.beginFill(0x161616);
+    paint.drawRect(g.OFFSCREEN_LEFT - BLEED_X, g.OFFSCREEN_TOP - BLEED_Y,
+                   g.OFFSCREEN_RIGHT - g.OFFSCREEN_LEFT + 2 * BLEED_X, g.OFFSCREEN_BOTTOM - g.OFFSCREEN_TOP + 2 * BLEED_Y);
+    paint.endFill();
 }
 
 void TrovecardTextEditorScreen::sizePreview() {

@@ -48,6 +48,7 @@ public:
     void setupCard(bool add);
     void updateCardText();
     void sizePreview();
+    void fillBackdrop();
     void updateScreen();
     void clickCardText(runtime::events::Event& event);
 
