@@ -100,6 +100,49 @@ RingLook ringLookOf(const GarmentStyle& st) {
     return r;
 }
 
+// Gloves with separate fingers: the tip of the hand outline notched
+// between four fingers, and the seams running back from each notch. A hand
+// whose tip is too narrow for four (a pointing finger) keeps its outline.
+struct FingeredGlove {
+    Outline outline;
+    std::vector<std::pair<Point, Point>> seams;
+};
+
+FingeredGlove fingered(const Outline& glove, const BodyTemplate::HandPoints& hp, Point along, Point across) {
+    FingeredGlove out;
+    // Dense enough that a notch is drawn, not skipped between two points.
+    const auto& src = glove.points;
+    for (size_t i = 0; i < src.size(); ++i) {
+        const Point a = src[i], b = src[(i + 1) % src.size()];
+        const int n = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 0.35)));
+        for (int k = 0; k < n; ++k) out.outline.points.push_back(a + (b - a) * (static_cast<double>(k) / n));
+    }
+    const auto alongOf = [&](Point p) { return (p.x - hp.wrist.x) * along.x + (p.y - hp.wrist.y) * along.y; };
+    const auto acrossOf = [&](Point p) { return (p.x - hp.palm.x) * across.x + (p.y - hp.palm.y) * across.y; };
+    double tip = -1e9;
+    for (const Point& p : out.outline.points) tip = std::max(tip, alongOf(p));
+    double c0 = 1e9, c1 = -1e9;
+    for (const Point& p : out.outline.points)
+        if (alongOf(p) > tip - 1.6) c0 = std::min(c0, acrossOf(p)), c1 = std::max(c1, acrossOf(p));
+    if (c1 - c0 < 5.0) return out;
+    constexpr double DEPTH = 2.0, REACH = 4.5;
+    for (int f = 1; f <= 3; ++f) {
+        const double cb = c0 + (c1 - c0) * f / 4;
+        Point notch{0, 0};
+        double best = -1e9;
+        for (Point& p : out.outline.points) {
+            const double a = alongOf(p);
+            if (a < tip - REACH) continue;
+            const double d = (acrossOf(p) - cb) / 0.5;
+            const double ramp = std::min(1.0, (a - (tip - REACH)) / 1.5);
+            p = p - along * (DEPTH * ramp * std::exp(-d * d));
+            if (std::abs(acrossOf(p) - cb) < 0.3 && alongOf(p) > best) best = alongOf(p), notch = p;
+        }
+        if (best > -1e9) out.seams.push_back({notch, notch - along * 3.6});
+    }
+    return out;
+}
+
 // A band round the forearm between two heights.
 Outline forearmBand(double y0, double y1, double off) { return K::sleeve(BodyTemplate::forearm(), off, y0, y1); }
 
@@ -303,7 +346,19 @@ PieceArt handPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm arm, 
     }
     // A glove follows the hand closely, fingers and all: the same creases as
     // the bare hand, drawn in the glove's shade.
-    const Outline glove = BodyTemplate::below(BodyTemplate::offset(BodyTemplate::hand(shape), 0.6), -1.5);
+    const Point toTip = hp.fingertip - hp.wrist;
+    const Point along = toTip * (1 / std::max(1e-6, std::hypot(toTip.x, toTip.y)));
+    const Point across{-along.y, along.x};
+    Outline glove = BodyTemplate::below(BodyTemplate::offset(BodyTemplate::hand(shape), 0.6), -1.5);
+    std::vector<std::pair<Point, Point>> seams;
+    if (st.says("fingerless")) {
+        // Cut short at the knuckles: the bare finger ends show past it.
+        glove = BodyTemplate::above(glove, hp.palm.y + (hp.fingertip.y - hp.palm.y) * 0.2);
+    } else {
+        FingeredGlove f = fingered(glove, hp, along, across);
+        glove = std::move(f.outline);
+        seams = std::move(f.seams);
+    }
     art.fillLayer(1, st.main, glove);
     art.line = GLOVE_LINE;
     const GloveLook look = gloveLookOf(st);
@@ -320,10 +375,6 @@ PieceArt handPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm arm, 
                               a.noFill().outline(1.1, t.deep);
                               for (const auto& c : creases) a.path(Outline{c}.svgPolyline());
                           }});
-    // Along the hand, from the wrist to the fingertip, and across it.
-    const Point toTip = hp.fingertip - hp.wrist;
-    const Point along = toTip * (1 / std::max(1e-6, std::hypot(toTip.x, toTip.y)));
-    const Point across{-along.y, along.x};
     if (look.back == GloveLook::Back::Knuckles) {
         // A padded patch across the knuckles.
         const Point c = hp.palm + (hp.fingertip - hp.palm) * 0.25;
@@ -334,8 +385,9 @@ PieceArt handPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm arm, 
     if (look.wrist == GloveLook::Wrist::Band) art.fillLayer(s2, st.second, K::slice(glove, -1.5, 2.2), false);
     if (look.wrist == GloveLook::Wrist::Strap)
         art.fillLayer(s2, 0x3A2E2A, K::slice(glove, 1.2, 3.4), false);
-    art.details = [hp, look, along, across](ShapeArt& a) {
+    art.details = [hp, look, along, across, seams](ShapeArt& a) {
         a.noFill().outline(0.6, Palette::INK, 0.7);
+        for (const auto& [tip, root] : seams) a.polyline({tip, root});
         if (look.back == GloveLook::Back::Points) {
             // Three stitched lines down the back of the hand, as dress gloves have.
             for (const double k : {-1.6, 0.0, 1.6}) {
