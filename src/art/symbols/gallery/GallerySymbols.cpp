@@ -105,13 +105,15 @@ void defineSceneSelect(ArtLibrary& lib) {
             h.text("name_txt").box(80, 1, 160, 26).font(DISPLAY_FONT).size(19).bold().color(Palette::WHITE)
                 .center().text("My Scenes");
             h.clip("back_btn", [](SymbolBuilder& b) {
-                b.shape("lip").fill(Palette::CORAL_DEEP).outline().roundRect(6, 6, 64, 22, 11);
-                b.shape("face").fill(Palette::CORAL).outline().roundRect(6, 3, 64, 22, 11)
-                    .noOutline().fill(Palette::WHITE, 0.4).roundRect(14, 5.5, 48, 3.5, 1.75);
+                // The button stands clear of the bar's top edge and rests on
+                // its shaded foot.
+                b.shape("lip").fill(Palette::CORAL_DEEP).outline().roundRect(6, 8, 64, 22, 11);
+                b.shape("face").fill(Palette::CORAL).outline().roundRect(6, 5, 64, 22, 11)
+                    .noOutline().fill(Palette::WHITE, 0.4).roundRect(14, 7.5, 48, 3.5, 1.75);
                 // The arrow and the word keep apart, and clear of the rim.
                 b.shape("arrow").fill(Palette::WHITE).outline(Palette::OUTLINE_THIN)
-                    .path("M12 14 L19.5 7.5 L19.5 11 L26 11 L26 17 L19.5 17 L19.5 20.5 Z");
-                b.text("label_txt").box(29, 5.5, 39, 18).size(12).bold().color(Palette::WHITE).center().text("Back");
+                    .path("M12 16 L19.5 9.5 L19.5 13 L26 13 L26 19 L19.5 19 L19.5 22.5 Z");
+                b.text("label_txt").box(29, 7.5, 39, 18).size(12).bold().color(Palette::WHITE).center().text("Back");
                 hitArea(b, 76, bar);
             });
         });
