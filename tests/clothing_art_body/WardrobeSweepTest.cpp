@@ -473,37 +473,21 @@ INSTANTIATE_TEST_SUITE_P(Wardrobe, ColourChannels,
                                             ::testing::Values("male", "female")),
                          nameOf);
 
-}  // namespace
-
-namespace {
-
 INSTANTIATE_TEST_SUITE_P(Wardrobe, DifferentArt,
                          ::testing::Combine(::testing::Values(C::TYPE_SHIRT, C::TYPE_JACKET, C::TYPE_PANTS,
                                                               C::TYPE_ACC_BODY, C::TYPE_ACC_BELT),
                                             ::testing::Values("male", "female")),
                          nameOf);
 
-}  // namespace
-
-namespace {
-
 INSTANTIATE_TEST_SUITE_P(Face, DifferentArt,
                          ::testing::Combine(::testing::Values(C::TYPE_ACC_FACE), ::testing::Values("male", "female")),
                          nameOf);
-
-}  // namespace
-
-namespace {
 
 INSTANTIATE_TEST_SUITE_P(HeadHandsFeet, DistinctArt,
                          ::testing::Combine(::testing::Values(C::TYPE_HAIR, C::TYPE_BANGS, C::TYPE_FACIALHAIR,
                                                               C::TYPE_HAT, C::TYPE_ACC_ARMS, C::TYPE_SHOES),
                                             ::testing::Values("male", "female")),
                          nameOf);
-
-}  // namespace
-
-namespace {
 
 INSTANTIATE_TEST_SUITE_P(Body, DistinctArt,
                          ::testing::Combine(::testing::Values(C::TYPE_SHIRT, C::TYPE_JACKET, C::TYPE_PANTS,
