@@ -246,6 +246,25 @@ std::vector<Outline> frontPanels(const Outline& body, double gap) {
     return {K::sliceX(body, l, mid - gap), K::sliceX(body, mid + gap, r)};
 }
 
+// A coat long enough to stand in for the pants has nothing under it below
+// the shirt, so its fronts cross over from just above the waist down: open
+// above, where the shirt shows, and one wrapped piece below.
+double wrapLine(const ClothingBodyRow& row, Cut cut) {
+    if (!openFront(row, cut) || !row.has(ClothingBodyRow::HIDE_PANTS)) return 0;
+    return K::waistY(row.gender) - 2.2;
+}
+
+// The pieces an open front is cut into: the two panels, and below a long
+// coat's wrap line the wrapped lower part.
+std::vector<Outline> frontParts(const ClothingBodyRow& row, Cut cut, const Outline& body) {
+    const double gap = openingGap(cut);
+    const double wrap = wrapLine(row, cut);
+    if (wrap == 0) return frontPanels(body, gap);
+    std::vector<Outline> parts = frontPanels(K::slice(body, body.minY() - 1, wrap), gap);
+    parts.push_back(BodyTemplate::below(body, wrap));
+    return parts;
+}
+
 PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool alternate) {
     const char g = row.gender;
     const Torso torso = torsoOf(row, st, cut, alternate);
@@ -261,8 +280,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     PieceArt art;
     // Open jackets are two panels; everything else one piece.
     std::vector<Outline> parts;
+    const double wrap = open ? wrapLine(row, cut) : 0;
     if (open) {
-        parts = frontPanels(body, openingGap(cut));
+        parts = frontParts(row, cut, body);
     } else {
         parts = {body};
     }
@@ -272,7 +292,10 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         std::vector<Outline> out;
         if (!open) return std::vector<Outline>{region};
         for (const Outline& p : parts) {
-            const Outline piece = K::sliceX(region, p.minX(), p.maxX());
+            // The wrapped lower part of a long coat spans the opening: keep
+            // each piece to its own height there.
+            const Outline rows = wrap == 0 ? region : K::slice(region, p.minY(), p.maxY());
+            const Outline piece = K::sliceX(rows, p.minX(), p.maxX());
             if (piece.points.size() >= 3) out.push_back(piece);
         }
         return out;
@@ -408,6 +431,19 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     if (cut == Cut::Coat && st.saysAny({"trench", "belted"}) && !alternate) {
         addRegion(trim, st.accent, K::slice(body, wy - 1.6, wy + 1.6));
     }
+    // A long robe is tied shut with a sash where its fronts cross.
+    const bool sash = cut == Cut::Robe && wrap != 0;
+    const double knotX = -1 + openingGap(cut);
+    const Outline knot = K::ellipse(knotX, wy, 2.4, 2.1);
+    const Outline sashEnds[] = {K::poly({{knotX - 1.8, wy + 1}, {knotX - 0.2, wy + 1.4}, {knotX - 1.6, wy + 10}, {knotX - 3.6, wy + 9.4}}),
+                                K::poly({{knotX + 0.4, wy + 1.4}, {knotX + 2, wy + 1}, {knotX + 3.4, wy + 8}, {knotX + 1.6, wy + 8.6}})};
+    double sashL = 0, sashR = 0;
+    if (sash) {
+        K::span(body, wy, sashL, sashR);
+        addRegion(trim, st.accent, K::slice(body, wy - 1.6, wy + 1.6));
+        for (const Outline& o : sashEnds) art.solidLayer(trim, st.accent, o);
+        art.solidLayer(trim, st.accent, knot);
+    }
     // A patch pocket in the fourth colour, on the front side of the chest.
     if (slot4 && !alternate) {
         const double py = std::max(top + 8, K::CHIN_Y + 3);
@@ -457,6 +493,20 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             a.outline(1.0).polyline({{l + 1.4, hem}, {l + 1.4, hem - 3}});              // side slits
             a.polyline({{r - 1.4, hem}, {r - 1.4, hem - 3}});
         }
+        if (wrap != 0) {
+            // The upper front's edge laps over the lower one from the wrap line to the hem.
+            const double x = knotX;
+            a.noFill().outline(1.1).polyline({{x, wrap}, {x - 0.8, (wrap + hem) / 2}, {x - 1.6, hem - 0.8}});
+            if (sash) {
+                // The sash round the waist, its knot where the fronts cross and its ends hanging down.
+                a.outline(1.0).polyline({{sashL + 0.8, wy - 1.6}, {sashR - 0.8, wy - 1.6}});
+                a.polyline({{sashL + 0.8, wy + 1.6}, {sashR - 0.8, wy + 1.6}});
+                for (const Outline& o : sashEnds) a.path(o.svgPath());
+                a.path(knot.svgPath());
+            } else if (!trench) {
+                buttonRow(a, x - 1.8, wrap + 2, wrap + 2, 1);
+            }
+        }
         a.noFill().outline(1.1);
         const double neckBottom = top + neckDepth + 0.6;
         switch (c) {
@@ -484,7 +534,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 break;
             case Cut::Hoodie:
             case Cut::Robe:
-                if (!closed || c == Cut::Robe) a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});  // zip
+                if (wrap == 0 && (!closed || c == Cut::Robe)) a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});  // zip
                 if (hem > -2) a.noFill().outline(1.1).path("M-9 -9 L-10.5 -1 L8.5 -1 L7 -9 Z");  // pouch pocket
                 a.polyline({{-3.5, -38}, {-4.2, -27}});  // drawstrings
                 a.polyline({{2.5, -38}, {3.2, -27}});
@@ -501,7 +551,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 if (c == Cut::Waistcoat) {
                     a.noFill().outline(1.0).polyline({{-13, -12}, {-7, -13}}).polyline({{4, -13}, {10, -12}});  // welts
                 }
-                if (c == Cut::Coat && trench) a.fill(0xE8C65A).outline(0.9).rect(-3.5, K::waistY('M') - 1.6, 4, 3.2);
+                if (c == Cut::Coat && trench) a.fill(0xE8C65A).outline(0.9).rect(-3.5, wy - 1.6, 4, 3.2);
                 break;
             }
             case Cut::Bomber:
@@ -767,8 +817,10 @@ bool TopArt::frontSpan(const ClothingBodyRow& row, double y, double& left, doubl
     const GarmentStyle st = GarmentStyle::of(row);
     const Cut cut = cutOf(row, st);
     const Outline body = K::torso(row.gender, torsoOf(row, st, cut, false).cut);
-    const Outline front = openFront(row, cut) ? frontPanels(body, openingGap(cut)).front() : body;
-    return K::span(front, y, left, right);
+    if (!openFront(row, cut)) return K::span(body, y, left, right);
+    const std::vector<Outline> parts = frontParts(row, cut, body);
+    const double wrap = wrapLine(row, cut);
+    return K::span(wrap != 0 && y > wrap ? parts.back() : parts.front(), y, left, right);
 }
 
 void TopArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {
