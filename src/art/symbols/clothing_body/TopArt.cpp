@@ -5,6 +5,8 @@
 
 #include "art/Palette.h"
 #include "art/SymbolBuilder.h"
+#include "art/symbols/clothing_body/DecalArt.h"
+#include "art/symbols/clothing_body/DecalMotifs.h"
 
 namespace art::symbols::clothing_body {
 
@@ -139,6 +141,15 @@ double patternScale(const GarmentStyle& st) {
 
 // Where a polo's placket ends: polos differ in how far it runs below the chin.
 double placketEnd(const GarmentStyle& st) { return K::CHIN_Y + 7 + 3 * detailsOf(st).neck; }
+
+// The decal-set motif a title names, as a decal name ("decal_egg_hunt"), or
+// empty when it names none the set draws.
+std::string printOf(const GarmentStyle& st) {
+    if (st.motif.empty()) return {};
+    std::string name = "decal_" + st.motif;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return DecalMotifs::knows(name) ? name : std::string();
+}
 
 void buttonRow(ShapeArt& a, double x, double y0, double y1, int n) {
     a.fill(Palette::WHITE).outline(1.0);
@@ -581,6 +592,16 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             default: break;
         }
     };
+    // A title that names a picture the item has no decal for: the picture
+    // printed where a decal would sit.
+    const std::string print = alternate || row.has(ClothingBodyRow::DECAL) ? std::string() : printOf(st);
+    if (!print.empty()) {
+        const DecalArt::Placement at = DecalArt::placement(row);
+        art.details = [base = std::move(art.details), print, at](ShapeArt& a) {
+            base(a);
+            DecalMotifs::draw(a, print, false, at.centre.x, at.centre.y, at.size);
+        };
+    }
     return art;
 }
 
