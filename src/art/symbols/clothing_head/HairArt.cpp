@@ -542,10 +542,13 @@ Points aboveLine(const Points& outline, const Points& line) {
 }
 
 Points stubbleCap(double fringeY) {
-    // Over the face the line keeps to the brow (or to a higher hairline).
-    const double brow = std::min(fringeY + 1, -38.0);
-    const Points line = {{-60, -31}, {-44, std::min(brow + 5, -33.0)}, {-36, brow}, {-20, brow - 1}, {-4, brow},
-                         {3, -34}, {8, -30}, {16, -29.5}, {24, -29}, {28, -22}, {31, -12}, {40, -6}};
+    // Across the face the stubble stops at a hairline well above the brows
+    // (or at a higher hairline of the cut), so raised eyes and brows stay
+    // clear of it; in front of the ear it comes down as a short sideburn.
+    const double hairline = std::min(fringeY + 1, -47.0);
+    const Points line = {{-60, -37},        {-46, -41}, {-38, hairline}, {-20, hairline - 0.5}, {-4, hairline},
+                         {4, hairline + 1}, {10, -37},  {12.5, -30},    {16, -29.5},           {24, -29},
+                         {28, -22},         {31, -12},  {40, -6}};
     return aboveLine(rig::BodyTemplate::offset(rig::BodyTemplate::cranium(), -1.1).points, line);
 }
 
