@@ -36,6 +36,8 @@ struct Style {
     int fringeTeeth = 0;
     double toothDepth = 0;
     bool coversEar = false;   // long styles come down over the ear
+    double cheekGap = 1.5;    //   keeping this far back from the near eye's outer corner
+    double arcFrom = 190;     // where the outer edge starts on the face side (degrees)
     double sideLen = -12;     // lowest point of the front hair at the back
     double lockLen = 0;       // 0: no lock in front of the face; else its lowest y
     double backLen = 0;       // length of the back piece (y of its hem), 0 for none drawn long
@@ -300,6 +302,9 @@ Style styleOf(const HeadwearRow& row) {
         st.curlR = 3.5 + size;
         st.coversEar = true;
         st.sideLen = -6 + 6 * size;
+        // The cloud rounds down past the far temple and stands back from the
+        // near eye, so the face shows whole inside it.
+        st.arcFrom = 172, st.cheekGap = 6;
         break;
     case Family::Bun:
         st.vol = 2.5;
@@ -468,8 +473,8 @@ Points innerEdge(const Style& st) {
         pts.push_back({26, low - 4});
         pts.push_back({18, low});
         pts.push_back({10, low - 1});
-        pts.push_back({7, std::min(low - 10, -10.0)});
-        pts.push_back({3, -24});
+        pts.push_back({5.5 + st.cheekGap, std::min(low - 10, -10.0)});
+        pts.push_back({1.5 + st.cheekGap, -24});
     } else {
         // Round the top of the ear, then a sideburn between the ear and
         // the outer corner of the near eye, clear of the eye.
@@ -506,7 +511,7 @@ Points frontOutline(const Style& st) {
         pts.push_back({-49 - st.vol * 0.4, st.lockLen});
         pts.push_back({-51 - st.vol * 0.5, (st.lockLen - 26) / 2});
     }
-    const Points arc = outerArc(st, 190, 372);
+    const Points arc = outerArc(st, st.arcFrom, 372);
     pts.insert(pts.end(), arc.begin(), arc.end());
     if (st.coversEar) pts.push_back({22 + st.vol * 0.5, std::max(st.sideLen - 14, -10.0)});
     const Points inner = innerEdge(st);
@@ -797,7 +802,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     }
     if (st.curls > 0) {
         for (int i = 0; i < st.curls; ++i) {
-            const double deg = 192 + 176.0 * i / (st.curls - 1);
+            const double deg = st.arcFrom + 2 + (176.0 + 190 - st.arcFrom) * i / (st.curls - 1);
             const Point c = K::around(deg, bumpAt(st, deg) - st.curlR * 0.35);
             if (st.capped && c.y < -38) continue;
             a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, st.curlR);
@@ -1063,12 +1068,12 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
         {"rounded", -33, 0, 0, 0, 0, 3.5, 0},  {"feathered", -30, 6, 5, 4, 0, 3.5, 0},  {"layered", -28, 0, 3, 8, 0, 4, 0},
         {"split", -27, 0, 0, 0, 0, 3, 18},      {"long side", -30, 24, 0, 0, 0, 3.5, 0}, {"short side", -36, 8, 0, 0, 0, 2.5, 0},
         {"tousled", -29, 0, 5, 5, 0, 5, 0},     {"curly", -29, 0, 0, 0, 6, 5, 0},        {"wavy", -28, 0, 0, 0, 4, 4, 0},
-        {"straight", -29, 0, 0, 0, 0, 2, 0},    {"asymmetric", -30, -12, 0, 0, 0, 3, 0}, {"frizzy", -29, 0, 9, 3, 0, 7, 0},
-        {"tapered", -27, 0, 0, 0, 0, 3, -8},    {"brow", -25, 0, 0, 0, 0, 3, 0},         {"parted", -27, 0, 0, 0, 0, 3, 10},
+        {"straight", -31, 0, 16, 1.2, 0, 2, 0},  {"asymmetric", -30, -12, 0, 0, 0, 3, 0}, {"frizzy", -29, 0, 9, 3, 0, 7, 0},
+        {"tapered", -26, 0, 0, 0, 0, 3, 0},     {"brow", -36, 0, 0, 0, 0, 2.5, 0},       {"parted", -27, 0, 0, 0, 0, 3, 10},
         {"swoop", -32, 18, 0, 0, 1, 4.5, 0},    {"fringe", -31, 0, 6, 3, 0, 3, 0},       {"pixie", -35, 6, 6, 4, 0, 2.5, 0},
         {"piecey", -28, 0, 5, 9, 0, 3, 0},      {"textured", -30, 0, 10, 3, 0, 3.5, 0},  {"soft", -30, 0, 0, 0, 3, 3, 0},
-        {"heavy", -25, 0, 0, 0, 0, 5.5, 0},     {"thin", -31, 0, 8, 6, 0, 1.5, 0},       {"sleek", -29, 4, 0, 0, 0, 1.5, 0},
-        {"flipped", -31, 0, 0, 0, 0, 3, 0},     {"bowl", -26, 0, 0, 0, 0, 4, -7},        {"retro", -37, 0, 0, 0, 0, 2, 0},
+        {"heavy", -31, 0, 0, 0, 0, 7.5, 0},     {"thin", -31, 0, 8, 6, 0, 1.5, 0},       {"sleek", -29, 4, 0, 0, 0, 1.5, 0},
+        {"flipped", -31, 0, 0, 0, 0, 3, 0},     {"bowl", -29, 0, 0, 0, 0, 4, 0},         {"retro", -37, 0, 0, 0, 0, 2, 0},
         {"punk", -31, 0, 4, 6, 0, 3, 0},        {"emo", -26, 26, 4, 4, 0, 3.5, 0},       {"spiky", -32, 0, 6, 6, 0, 3, 0},
         {"twisted", -36, 0, 0, 0, 0, 2, 0},     {"braided", -38, 0, 0, 0, 0, 2, 0},      {"pinned", -34, -14, 0, 0, 0, 3, 0},
         {"rolled", -38, 0, 0, 0, 0, 2, 0},      {"puffed", -30, 0, 0, 0, 2, 8, 0},       {"zigzag", -29, 0, 7, 7, 0, 3, 0},
@@ -1087,12 +1092,22 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
     if (has({"blunt"})) square = true;
     if (has({"drape"})) drape = true;
     if (has({"rounded"})) arc = 8;
+    // Brow-skimming bangs lift over each brow and dip between them; tapered
+    // bangs run longest in the middle and shorten evenly to the temples; a
+    // bowl's ends turn down round the head; heavy bangs are thick, with a
+    // shaded roll along the hem.
+    const double skim = has({"brow"}) ? 3.5 : 0;
+    const double taper = has({"tapered"}) ? 11 : 0;
+    const bool bowlEnds = has({"bowl"});
+    const bool heavy = has({"heavy"});
+    if (heavy) arc = 3;
 
     const auto fringe = [&](int fit) {
         Points pts;
         const double up = fit == 1 ? 0 : fit == 2 ? 0 : -3;   // under a helmet the fringe is shorter
         const double vol = fit == 1 ? volume : std::min(volume, 1.5);
-        for (double deg = 186; deg <= 300; deg += 6) pts.push_back(K::around(deg, vol));
+        // The fullness tucks in towards the front end so the hem meets the head there.
+        for (double deg = 186; deg <= 300; deg += 6) pts.push_back(K::around(deg, vol * std::min(1.0, 0.25 + (deg - 186) / 30)));
         const int n = 24;
         for (int i = 0; i <= n; ++i) {
             const double u = double(i) / n;          // 0 at the temple, 1 at the front
@@ -1108,7 +1123,10 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
             }
             if (scallops > 0) y += 3.5 * std::abs(std::sin(u * scallops * PI)) - 2;
             if (flip) y -= 4 * std::pow(std::abs(2 * u - 1), 3);
-            if (!square) y -= 3 * std::pow(2 * u - 1, 4);  // the ends follow the round of the head
+            for (const Point& eye : {K::leftEye(), K::rightEye()}) y -= skim * std::exp(-std::pow((x - eye.x) / 6.5, 2));
+            y -= taper * std::abs(u - 0.45) / 0.55;
+            // The ends follow the round of the head (a bowl's turn down round it).
+            if (!square) y -= (bowlEnds ? -5 : 3) * std::pow(2 * u - 1, 4);
             pts.push_back({x, y});
         }
         return pts;
@@ -1141,6 +1159,12 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
                 }
                 const Points pts = fringe(f);
                 hairBlob(a, teeth > 0 || spikesUp || square ? K::polygon(pts) : K::smooth(pts, 1.0));
+                if (heavy && f == 1) {
+                    // The thick hem rolls under: a shade band just above it.
+                    Points roll(pts.end() - 25, pts.end());
+                    for (int i = 24; i >= 0; --i) roll.push_back(pts[pts.size() - 25 + i] + Point{0, -4.5});
+                    a.fill(Palette::TINT_SHADE).noOutline().path(K::smooth(roll, 1.0));
+                }
                 a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
                 for (int i = 0; i < 4; ++i) {
                     const double x = -6 - 11.0 * i - (slope != 0 ? 2 : 0);
