@@ -67,6 +67,7 @@ struct Style {
     bool crownBraid = false;
     bool strands = false;     // locs, twists, box braids: strand lines over the mass
     bool rows = false;        // cornrows
+    bool ripples = false;     // waves: ripples brushed out round the crown
     bool mohawk = false;
     double crest = 0;
     bool horseshoe = false;   // balding: hair only round the sides
@@ -257,6 +258,10 @@ Style styleOf(const HeadwearRow& row) {
         st.family = Family::Fade;
     } else if (has({"bob", "lob", "pixie"})) {
         st.family = Family::Bob;
+    } else if (K::lower(row.title) == "waves") {
+        // Waves: a close brushed cut whose ripples ring the crown.
+        st.family = Family::Short;
+        st.ripples = true;
     } else if (has({"long", "straight", "layers", "shoulder", "feather", "blowout", "sleek", "windswept", "center part",
                     "half up", "shag", "mullet", "surfer", "rocker", "tamsel", "wav", "beach", "bouffant", "swoop"}) &&
                !has({"crop"})) {
@@ -267,6 +272,10 @@ Style styleOf(const HeadwearRow& row) {
     case Family::Short:
     case Family::Fade:
         applyShortCut(st, has, row.hairFade, u1, u2, u3);
+        if (st.ripples) {
+            st.vol = 2.4, st.fringeY = -43, st.fringeSlope = 0, st.fringeArch = 0, st.fringeTeeth = 0;
+            st.bump = 0, st.part = 0, st.comb = 0, st.spikes = 0;
+        }
         break;
     case Family::Spiky:
         // Spikes by their number and length; tips are frosted, a brush-up
@@ -333,6 +342,8 @@ Style styleOf(const HeadwearRow& row) {
             st.lockLen = size >= 1 ? 2 + 10 * size : 0;
             st.backLen = row.backHair ? 10 + 14 * size : 0;
             if (has({"short", "mini"})) st.spikes = 9, st.spikeLen = 4;
+            // Twists show as coils standing over the top.
+            if (has({"twist"})) st.twists = has({"mini"}) ? 13 : 10, st.spikes = 0;
         } else {
             st.vol = 2.5;
             st.braids = has({"french", "fishtail"}) ? 1 : 2;
@@ -640,6 +651,58 @@ void drawFadeSides(ShapeArt& a, const Style& st, const Points& cap) {
     band(st.fadeBand, st.fadeAlpha * 0.6);
 }
 
+// The stretches of a curve that lie inside the hair (and above its fringe).
+void drawInside(ShapeArt& a, const Points& curve, const Points& mass, double fringeY) {
+    Points run;
+    const auto flush = [&] {
+        if (run.size() >= 2) a.path(K::polyline(run));
+        run.clear();
+    };
+    for (const Point& p : curve) {
+        if (K::inside(mass, p) && p.y < fringeY - 1.5) run.push_back(p);
+        else flush();
+    }
+    flush();
+}
+
+// Cornrows: plaited rows running from the hairline back over the head, each
+// a ridge with the stitches of its plait; waves: ripples round the head.
+void drawRowsOrRipples(ShapeArt& a, const Style& st, const Points& outline) {
+    const Points mass = K::smoothPoints(outline, 1.0);
+    if (st.rows) {
+        for (int i = 0; i < 6; ++i) {
+            // From the far side of the top (along the outline) to the near
+            // side (back past the ear), as the head turns them.
+            const double t = i / 5.0;
+            const auto lerp = [t](Point far, Point near) { return far * (1 - t) + near * t; };
+            const Point from = lerp({-44, st.fringeY - 1}, {-2, st.fringeY - 1}), to = lerp({10, -54}, {17, -33});
+            const Point mid = lerp({-30, -59}, {10, -43});
+            Points row;
+            for (int k = 0; k <= 16; ++k) {
+                const double u = k / 16.0;
+                row.push_back(from * ((1 - u) * (1 - u)) + mid * (2 * u * (1 - u)) + to * (u * u));
+            }
+            a.noFill().outline(1.6, Palette::TINT_DEEP_SHADE);
+            drawInside(a, row, mass, st.fringeY + 3);
+            // The stitches: short ticks across the row.
+            a.outline(1, Palette::TINT_DEEP_SHADE);
+            for (int k = 1; k < 16; k += 2) {
+                const Point d = row[k + 1] - row[k - 1], n = Point{-d.y, d.x} * (1.6 / std::max(d.length(), 0.1));
+                drawInside(a, {row[k] - n + d * 0.3, row[k] + n - d * 0.3}, mass, st.fringeY + 3);
+            }
+        }
+        return;
+    }
+    // Ripples: rippling lines round the head, one above another.
+    a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE);
+    for (int k = 1; k <= 4; ++k) {
+        Points ring;
+        for (double deg = 192; deg <= 350; deg += 2)
+            ring.push_back(K::around(deg, st.vol - 0.5 - 3.6 * k + 0.9 * std::sin(deg * PI / 9 + k)));
+        drawInside(a, ring, mass, st.fringeY);
+    }
+}
+
 // Comb lines show which way the top is worn: combed back off the forehead,
 // brushed forward onto it, or swept over from a parting.
 void drawComb(ShapeArt& a, const Style& st) {
@@ -886,13 +949,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE)
             .path(K::polyline({{st.part, st.fringeY - 1}, {st.part + 6, -50 - st.vol * 0.5}, {st.part + 14, -56 - st.vol * 0.6}}));
     }
-    if (st.rows) {
-        a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
-        for (int i = 0; i < 5; ++i) {
-            const double deg = 215 + 25.0 * i;
-            a.path(K::polyline({K::around(deg - 8, -2), K::around(deg, st.vol - 0.5), K::around(deg + 14, st.vol - 0.5)}));
-        }
-    }
+    if (st.rows || st.ripples) drawRowsOrRipples(a, st, outline);
     if (st.comb > 0) drawComb(a, st);
     else if (st.strands) drawStrands(a, st, 9, -80, 0);
     else if (st.curls == 0 && st.spikes == 0) drawStrands(a, st, 3, -80, st.fadeSides ? -42 : -30);
