@@ -73,6 +73,8 @@ double pendantY(const GarmentStyle& st) { return -24 + detail(st, 0) * 2.5; }
 // The pendant of a necklace or choker at (x, y): its shape names it.
 void addPendant(PieceArt& art, const ClothingBodyRow& row, const GarmentStyle& st, double x, double y) {
     const int s2 = row.tints(2) ? 2 : 1;
+    // Big enough to make out at the editor's size; the bold ones bigger still.
+    const double k = st.saysAny({"chunky", "bold", "oversized"}) ? 1.55 : 1.25;
     Outline pendant;
     // A chain carries a tag, a bar or a big medal.
     const int chainShape[] = {1, 3, 4};
@@ -83,8 +85,12 @@ void addPendant(PieceArt& art, const ClothingBodyRow& row, const GarmentStyle& s
     else if (shape == 4) pendant = K::ellipse(x, y + 1, 4.8, 4.8, 20);              // a medal
     else if (detail(st, 2) == 0) pendant = K::ellipse(x, y, 3.6, 3.6, 16);          // a round charm
     else pendant = K::poly({{x, y - 4.4}, {x + 3.8, y}, {x, y + 4.8}, {x - 3.8, y}});  // a gem
+    // Grown about the top, where it hangs from the cord.
+    const Point top{x, pendant.minY()};
+    pendant = pendant.translated(-top.x, -top.y).scaled(k, k).translated(top.x, top.y);
     art.fillLayer(s2, st.second, pendant, false);
-    if (row.tints(3)) art.solidLayer(3, st.accent, K::ellipse(x, y, 2.2, 2.2, 12));  // its stone
+    const double cy = (pendant.minY() + pendant.maxY()) / 2;
+    if (row.tints(3)) art.solidLayer(3, st.accent, K::ellipse(x, cy, 2.2 * k, 2.2 * k, 12));  // its stone
 }
 
 PieceArt necklaceFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
@@ -93,9 +99,11 @@ PieceArt necklaceFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc a
     const bool beaded = st.says("beaded");
     // A printed motif hangs as the pendant: the chain runs down to it.
     const bool motif = row.has(ClothingBodyRow::DECAL);
-    const double low = acc == Acc::Choker ? -29.5 : pendantY(st) + (motif ? 2 : 0);
+    // A choker hugs the neck, which the big chin hides: it is drawn low
+    // enough that its band shows as a crescent just under the chin.
+    const double low = acc == Acc::Choker ? -25.5 : pendantY(st) + (motif ? 2 : 0);
     const double width = acc == Acc::Choker ? 3 : (chain || motif ? 2.4 : 1.8);
-    const Outline cord = acc == Acc::Choker ? drape({-12, -38}, {10, -38}, low, width) : drape({-8, -42}, {7, -42}, low, width);
+    const Outline cord = acc == Acc::Choker ? drape({-13, -36}, {11, -36}, low, width) : drape({-8, -42}, {7, -42}, low, width);
     art.fillLayer(1, acc == Acc::Choker ? st.main : metalOf(st), cord, false);
     if (acc == Acc::Necklace && detail(st, 3) == 1) {
         // A second, shorter strand.
