@@ -420,11 +420,13 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     if (cut == Cut::Hoodie || cut == Cut::Robe || parka) {
         // A thick roll round the back of the neck that shows on both
         // shoulders, its crown hanging behind the head on the far side.
-        const Outline hood = K::smooth({{-21, -37}, {-15, -47}, {0, -52}, {16, -60}, {28, -58}, {33, -46}, {29, -33},
-                                        {18, -31}, {10, -37}, {0, -40}, {-12, -36}}, 1.2);
+        // The crown stands well out past the head, so that the big head
+        // leaves a hood's worth of it in view.
+        const Outline hood = K::smooth({{-22, -37}, {-16, -48}, {0, -53}, {15, -62}, {27, -66}, {36, -59}, {39, -46},
+                                        {33, -33}, {18, -31}, {10, -37}, {0, -40}, {-12, -36}}, 1.2);
         art.fillLayer(1, st.main, hood);
-        const Outline lining = K::smooth({{-17, -37.5}, {-11, -43}, {0, -47}, {14, -53}, {24, -52}, {27, -44}, {24, -36},
-                                          {16, -35}, {9, -39}, {0, -42}, {-10, -38}}, 1.2);
+        const Outline lining = K::smooth({{-18, -37.5}, {-12, -43.5}, {0, -48}, {13, -55.5}, {25, -59}, {32, -53}, {34, -44},
+                                          {28, -36}, {16, -35}, {9, -39}, {0, -42}, {-10, -38}}, 1.2);
         art.layers.push_back({s2, st.second, [lining, slot2](ShapeArt& a, const Tone& t) {
                                   a.noOutline().fill(slot2 ? t.base : t.deep).path(lining.svgPath());
                               }});
@@ -488,6 +490,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool trench = st.saysAny({"trench", "belted"});
     const double placket = placketEnd(st);
     const bool crossed = wrapFront(st, cut) && !alternate;
+    const std::vector<Outline> pouch =
+        hem > -2 ? clip(K::poly({{-9, -9}, {7, -9}, {8.5, -1}, {-10.5, -1}})) : std::vector<Outline>{};
+    const double stringL = open ? -1 - openingGap(cut) - 1 : -3.5, stringR = open ? -1 + openingGap(cut) + 1 : 2.5;
     double tieX = 0;
     if (crossed && K::span(body, wy, l, r)) {
         // Tied on the near side of the figure, clear of the hanging arm.
@@ -502,8 +507,12 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool gilet = cut == Cut::Waistcoat && st.says("gilet");
     art.details = [=](ShapeArt& a) {
         // Tufts of fur along a parka hood's opening, on the shoulders either side of the chin.
+        // Outlined puffs, then their insides again without the outline, so
+        // the trim is one fluffy edge rather than a chain of rings.
         a.fill(0xF4EEE4).outline(0.9);
         for (const Point& p : furTufts) a.circle(p.x, p.y, 2.9);
+        a.fill(0xF4EEE4).noOutline();
+        for (const Point& p : furTufts) a.circle(p.x, p.y, 2.35);
         // The details that set this art apart from others of its cut.
         a.noFill().outline(1.0);
         const bool roomy = hem > -14 && c != Cut::Poncho && c != Cut::Shawl;
@@ -568,11 +577,18 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 break;
             case Cut::Hoodie:
             case Cut::Robe:
-                if (wrap == 0 && (!closed || c == Cut::Robe)) a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});  // zip
-                if (hem > -2) a.noFill().outline(1.1).path("M-9 -9 L-10.5 -1 L8.5 -1 L7 -9 Z");  // pouch pocket
-                a.polyline({{-3.5, -38}, {-4.2, -27}});  // drawstrings
-                a.polyline({{2.5, -38}, {3.2, -27}});
-                a.fill(Palette::WHITE).outline(0.8).circle(-4.2, -26.5, 0.9).circle(3.2, -26.5, 0.9);
+                // A zip shows down a zipped-up front; an open one's edges are its own.
+                if (!open && c == Cut::Hoodie && st.says("zip")) {
+                    a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});
+                    a.fill(Palette::WHITE).outline(0.9).roundRect(-1.7, -25.5, 2.4, 4, 0.8);
+                }
+                // The pouch pocket, split by an open front.
+                a.noFill().outline(1.1);
+                for (const Outline& o : pouch) a.path(o.svgPath());
+                // Drawstrings hang from the hood's edges down past the chin.
+                a.noFill().outline(1.0);
+                a.polyline({{stringL, -38}, {stringL - 0.9, -22.5}}).polyline({{stringR, -38}, {stringR + 0.8, -23.5}});
+                a.fill(Palette::WHITE).outline(0.8).roundRect(stringL - 1.7, -23, 1.6, 2.6, 0.7).roundRect(stringR - 0.1, -24, 1.6, 2.6, 0.7);
                 break;
             case Cut::Blazer:
             case Cut::Coat:
