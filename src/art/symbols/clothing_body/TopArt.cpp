@@ -422,7 +422,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         // shoulders, its crown hanging behind the head on the far side.
         // The crown stands well out past the head, so that the big head
         // leaves a hood's worth of it in view.
-        const Outline hood = K::smooth({{-22, -37}, {-16, -48}, {0, -53}, {15, -62}, {27, -66}, {36, -59}, {39, -46},
+        const Outline hood = K::smooth({{-22, -37}, {-16, -48}, {0, -53}, {15, -60}, {27, -62.4}, {36, -57}, {39, -46},
                                         {33, -33}, {18, -31}, {10, -37}, {0, -40}, {-12, -36}}, 1.2);
         art.fillLayer(1, st.main, hood);
         const Outline lining = K::smooth({{-18, -37.5}, {-12, -43.5}, {0, -48}, {13, -55.5}, {25, -59}, {32, -53}, {34, -44},
