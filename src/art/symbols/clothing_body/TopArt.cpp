@@ -226,7 +226,8 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
         case Cut::Poncho: tc.hemY = 3; tc.flare = 22; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 9; break;
         case Cut::Shawl: tc.hemY = -16; tc.flare = 14; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 18; break;
         case Cut::Waistcoat:
-            tc.strapHalfWidth = 12; tc.vNeck = true; tc.neckDepth = 25; tc.neckHalfWidth = 8; tc.hemY = 1; tc.hemCurve = 2;
+            // The V runs well below the chin, so the shirt shows down the chest.
+            tc.strapHalfWidth = 12; tc.vNeck = true; tc.neckDepth = 33; tc.neckHalfWidth = 10.5; tc.hemY = 1; tc.hemCurve = 2;
             break;
         case Cut::Puffer: tc.strapHalfWidth = 12; tc.hemY = 2; tc.neckDepth = 1; break;
     }
