@@ -161,6 +161,44 @@ bool fixedBlock(const ClothingBodyRow& row, const GarmentStyle& st) {
 }
 std::uint32_t blockTone(const GarmentStyle& st) { return st.hash & 2 ? 0x3C3A46 : 0xF1ECE0; }
 
+// The woven bands across a poncho, from `first` down to `second` (where the
+// second band sits): ponchos differ in their weave, as plain stripes, a
+// stepped band like a woven key pattern, or a row of diamonds between thin
+// lines.
+std::vector<Outline> wovenBands(const Outline& cloth, const GarmentStyle& st, double first, double second) {
+    std::vector<Outline> out;
+    const auto keep = [&out](Outline o) {
+        if (o.points.size() >= 3) out.push_back(std::move(o));
+    };
+    const double mid = (first + second) / 2 + 1.75;
+    switch (detailsOf(st).pocket) {
+        case 0:
+            for (const double y : {first, second}) keep(K::slice(cloth, y, y + 3.5));
+            if (second - first > 9) keep(K::slice(cloth, 2 * second - first, 2 * second - first + 3.5));
+            break;
+        case 1: {
+            // Steps up and down across the cloth.
+            const double x0 = cloth.minX() - 1, step = 3.2;
+            for (int i = 0; x0 + i * step < cloth.maxX() + 1; ++i) {
+                const double lift = (i % 4 == 1 || i % 4 == 2) ? -2.2 : 0;
+                keep(K::slice(K::sliceX(cloth, x0 + i * step, x0 + (i + 1) * step), mid - 3 + lift, mid + 2 + lift));
+            }
+            break;
+        }
+        default:
+            // Thin lines with a row of diamonds between them.
+            keep(K::slice(cloth, mid - 5.5, mid - 4.2));
+            keep(K::slice(cloth, mid + 4.2, mid + 5.5));
+            for (double x = cloth.minX() + 3.5; x < cloth.maxX() - 3; x += 6) {
+                const Outline d = K::poly({{x, mid - 3.2}, {x + 2.6, mid}, {x, mid + 3.2}, {x - 2.6, mid}});
+                if (std::all_of(d.points.begin(), d.points.end(), [&cloth](const Point& p) { return K::inside(cloth, p); }))
+                    out.push_back(d);
+            }
+            break;
+    }
+    return out;
+}
+
 void buttonRow(ShapeArt& a, double x, double y0, double y1, int n) {
     a.fill(Palette::WHITE).outline(1.0);
     for (int i = 0; i < n; ++i) a.circle(x, y0 + (y1 - y0) * (n == 1 ? 0 : static_cast<double>(i) / (n - 1)), 0.9);
@@ -410,7 +448,11 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             break;
         case Second::Bands:
             if (slot2) {
-                for (double y : {-30.0, -20.0, -10.0}) addRegion(2, st.second, K::slice(body, y, y + 3.5));
+                const std::vector<Outline> bands =
+                    cut == Cut::Poncho ? wovenBands(body, st, -30, -20)
+                                       : std::vector<Outline>{K::slice(body, -30, -26.5), K::slice(body, -20, -16.5),
+                                                              K::slice(body, -10, -6.5)};
+                for (const Outline& o : bands) addRegion(2, st.second, o);
             }
             break;
     }
@@ -799,7 +841,7 @@ PieceArt ponchoDrape(const ClothingBodyRow& row, const GarmentStyle& st) {
     art.fillLayer(block ? 2 : 1, block ? st.second : st.main, drape);
     if (slot2 && !block) {
         // The body's bands at -30 and -20 cross a hanging arm about here.
-        for (double y : {4.5, 14.5}) art.solidLayer(2, st.second, K::slice(drape, y, y + 3.5));
+        for (const Outline& o : wovenBands(drape, st, 4.5, 14.5)) art.solidLayer(2, st.second, o);
     }
     if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(drape, 17.5, 22));
     art.details = [](ShapeArt& a) {
