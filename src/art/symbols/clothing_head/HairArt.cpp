@@ -327,7 +327,7 @@ Style styleOf(const HeadwearRow& row) {
     case Family::Pigtails:
         st.vol = 2.5;
         st.part = -18;
-        st.tailLen = 16 + 12 * size;
+        st.tailLen = 16 + 21 * size;  // long pigtails hang past the shoulders
         break;
     case Family::Braids:
         if (has({"cornrow"})) {
@@ -901,9 +901,9 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(belowTilted(cap, -40, -20)));
             return;
         }
-        // Only the hair round the back and over the ear stays.
-        hairBlob(a, K::smooth({K::around(305, st.vol), K::around(335, st.vol + 1), K::around(5, st.vol + 1), K::around(22, st.vol),
-                               {17, -10}, {12, -16}, {11, -27}, {4, -33}, {-4, -44}}));
+        // Only a band of hair round the back and above the ear stays.
+        hairBlob(a, K::smooth({{2, -35}, {8, -40.5}, K::around(328, st.vol), K::around(350, st.vol + 1), {20.5 + st.vol, -25},
+                               {16, -29}, {9, -30.5}, {4, -32.5}}));
         return;
     }
     if (st.shaved < 1) {
