@@ -42,6 +42,7 @@ struct Style {
     double lockLen = 0;       // 0: no lock in front of the face; else its lowest y
     double backLen = 0;       // length of the back piece (y of its hem), 0 for none drawn long
     double wave = 0;
+    bool flip = false;        // the ends flip outwards
     bool fadeSides = false;
     double fadeCut = -31;     // the faded sides: the full hair keeps above a line through (centre x, fadeCut)
     double fadeTilt = -25;    //   turned by this many degrees (negative: higher at the back)
@@ -377,6 +378,7 @@ Style styleOf(const HeadwearRow& row) {
         st.toothDepth = 3;
         if (has({"curly"})) st.curls = 10, st.curlR = 4;
         if (has({"asymmetric"})) st.fringeSlope = -8;
+        if (has({"flip"})) st.flip = true;
         if (has({"pixie"})) st.coversEar = false;
         st.backLen = row.backHair ? st.sideLen + 2 : 0;
         break;
@@ -481,6 +483,7 @@ Points innerEdge(const Style& st) {
     Points pts;
     if (st.coversEar) {
         const double low = st.sideLen;
+        if (st.flip) pts.push_back({33, low - 9});
         pts.push_back({26, low - 4});
         pts.push_back({18, low});
         pts.push_back({10, low - 1});
@@ -519,7 +522,7 @@ Points frontOutline(const Style& st) {
     const bool lock = st.lockLen > -20 && st.lockLen != 0;
     if (lock) {
         pts.push_back({-43.5, st.lockLen - 2});
-        pts.push_back({-49 - st.vol * 0.4, st.lockLen});
+        pts.push_back(st.flip ? Point{-56 - st.vol * 0.4, st.lockLen - 6} : Point{-49 - st.vol * 0.4, st.lockLen});
         pts.push_back({-51 - st.vol * 0.5, (st.lockLen - 26) / 2});
     }
     const Points arc = outerArc(st, st.arcFrom, 372);
@@ -968,6 +971,7 @@ void drawBackFit(ShapeArt& a, const Style& base, int fit) {
         const double top = std::max(0.0, st.vol - 2.5);
         Points mass = {K::around(200, top), K::around(240, top), K::around(280, top), K::around(320, top),
                        K::around(350, top + 1), {24 + st.vol * 0.6, 0}, {26 + st.vol * 0.5, len - 8}};
+        if (st.flip) mass.back() = {33 + st.vol * 0.5, len - 12};
         const int hemPoints = st.strands ? 9 : st.wave > 0 ? 6 : K::pick(st.seed, 9, 4) == 3 ? 6 : 4;
         // The hem's cut: straight, a V, rounded or layered in steps.
         const int cut = K::pick(st.seed, 9, 4);
@@ -980,7 +984,7 @@ void drawBackFit(ShapeArt& a, const Style& base, int fit) {
             if ((st.wave > 0 || st.strands) && i % 2 == 1) y -= 4;
             mass.push_back({22 - 72 * t, y});
         }
-        mass.push_back({-52 - st.vol * 0.4, len - 10});
+        mass.push_back(st.flip ? Point{-59 - st.vol * 0.4, len - 14} : Point{-52 - st.vol * 0.4, len - 10});
         mass.push_back({-52 - st.vol * 0.5, -10});
         hairBlob(a, st.strands ? K::polygon(K::smoothPoints(mass, 1.5)) : K::smooth(mass, 1.2));
         a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
