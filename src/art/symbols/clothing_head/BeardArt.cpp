@@ -254,7 +254,10 @@ Stache stacheOf(const HeadwearRow& row) {
     if (has({"soul"})) return Stache::SoulPatch;
     if (has({"chevron"})) return Stache::Chevron;
     if (has({"bushy", "bandholz", "hipster"})) return Stache::Bushy;
-    if (has({"circle", "van dyke", "goatee"})) return Stache::Circle;
+    // A circle beard's moustache joins its chin beard round the mouth; a
+    // Van Dyke's stands apart from it; a goatee has none.
+    if (has({"circle"})) return Stache::Circle;
+    if (has({"goatee"})) return Stache::SoulPatch;
     return Stache::Standard;
 }
 
