@@ -44,6 +44,9 @@ struct Style {
     double fadeCut = -31;     // the faded sides: the full hair keeps above a line through (centre x, fadeCut)
     double fadeTilt = -25;    //   turned by this many degrees (negative: higher at the back)
     double fadeAlpha = 0.45;  // how dark the faded stubble is
+    double fadeBand = 4;      // > 0: the stubble steps lighter in bands this deep below the full hair, whose
+                              //   lower edge then has no line; 0: one even stubble under a hard edge
+    bool fadeToSkin = false;  //   below the bands the skin shows bare
     double shaved = 1;        // < 1: the whole cut is a see-through stubble this dark (buzzed and shaved heads)
     double topShaved = 0;     // > 0: a buzzed top this dark over lighter stubble sides
     int comb = 0;             // comb lines: 0 none, 1 combed back, 2 brushed forward, 3 swept over to the front
@@ -66,6 +69,8 @@ struct Style {
     double crest = 0;
     bool horseshoe = false;   // balding: hair only round the sides
     double part = 0;          // x of a parting line (0: none)
+    bool hardPart = false;    //   a shaved parting: a gap through the hair
+    int twists = 0;           // short twists standing up over the top
     bool capped = false;      // worn under a hat: nothing may rise over the scalp line
     double sideVol = 0;       // under a hat: the thickness the hair keeps below the hat's edge
     double hatEdge = -40;     //   and the height of that edge
@@ -92,12 +97,13 @@ constexpr Cut SHORT_CUTS[] = {
     {"balding",           2.5, -46,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
     {"shaved sides",      5,   -44,    0,    0,  0,    0,   3,    250, 0,    Fade::Strip,  1,   0,     0},
     {"undercut",          5.5, -35,  -12,    0,  0,    0,   7,    228, 0,    Fade::Strip,  2,   0,     0},
-    {"high fade",         6.5, -41,    0,    0,  0,    0,   5,    240, 0,    Fade::Skin,   2,   0,     0},
-    {"low fade",          5,   -34,    0,    0,  5,  3.5,   0,    0,   0,    Fade::Low,    2,   0,     0},
-    {"taper",             4.5, -40,   -6,    0,  0,    0,   4,    228, 0,    Fade::Taper,  1,   0,     0},
+    {"high fade",         6.5, -41,    0,    0,  0,    0,   5,    240, 0,    Fade::High,   2,   0,     0},
+    {"low fade",          4.5, -40,    0,    0,  4,  2.5,   3,    232, 0,    Fade::Low,    2,   0,     0},
+    {"taper",             4,   -45,    0,    0,  0,    0,   8,    224,-24,   Fade::Taper,  1,   0,     0},
+    {"twist fade",        3,   -42,    0,    0,  0,    0,   0,    0,   0,    Fade::Mid,    0,   0,     0},
     {"temple fade",       3.5, -42,    0,    0,  0,    0,   0,    0,   0,    Fade::Temple, 0,   9,     2.5},
     {"crew fade",         2,   -43,    0,    0,  0,    0,   0,    0,   0,    Fade::Skin,   0,   0,     0},
-    {"part fade",         6,   -39,  -10,    0,  0,    0,   6,    236,-16,   Fade::High,   3,   0,     0},
+    {"part fade",         5,   -40,  -10,    0,  0,    0,   5,    236,-16,   Fade::High,   3,   0,     0},
     {"crew",              3,   -40,    0,    0,  6,  1.4,   2.5,  215, 0,    Fade::Mid,    0,   0,     0},
     {"flat top",          11,  -40,    0,    0,  0,    0,   0,    0,   0,    Fade::Mid,    0,   0,     0},
     {"pompadour",         4,   -43,    0,    0,  0,    0,   13,   222, 0,    Fade::None,   1,   0,     0},
@@ -134,9 +140,11 @@ template <class Has>
 void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u2, double u3) {
     if (has({"stubble", "shaved", "buzz"}) && !has({"shaved sides"})) {
         st.vol = 0;
-        st.shaved = has({"stubble"}) ? 0.5 : has({"shaved"}) ? 0.3 : 0.72;
+        st.shaved = has({"stubble"}) ? 0.4 : has({"shaved"}) ? 0.2 : 0.7;
         if (has({"stubble"})) st.comb = 4;
-        if (has({"buzz fade"})) st.shaved = 0.14, st.topShaved = 0.8, st.fadeCut = -44, st.fadeTilt = -8;
+        // A buzz fade: the buzzed top steps down to bare skin over the ear.
+        if (has({"buzz fade"}))
+            st.topShaved = 0.92, st.fadeCut = -49, st.fadeTilt = 0, st.fadeAlpha = 0.4, st.fadeBand = 3, st.fadeToSkin = true;
         return;
     }
     const Cut* cut = nullptr;
@@ -165,16 +173,26 @@ void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u
         }
     }
     if (has({"cornrow"})) st.rows = true;
-    // How high the sides are faded: the line the full hair keeps above, and
-    // how dark the stubble below it is.
+    if (has({"twist"})) st.twists = 11, st.vol = 3, st.fringeTeeth = 0, st.comb = 0;
+    if (has({"part fade"})) st.hardPart = true;
+    // How high the sides are faded: where the full hair ends at the temple
+    // and at the back of the head, how dark the stubble is under it, how
+    // deep each lighter band below is, and whether bare skin shows under the
+    // bands. Undercuts and shaved sides are one even stubble under a hard edge.
     struct FadeLine {
-        double cut, tilt, alpha;
+        double front, back, alpha, band;
+        bool toSkin;
     };
-    static constexpr FadeLine LINES[] = {{0, 0, 0},          {-21, -16, 0.5}, {-23, -34, 0.45}, {-31, -25, 0.45},
-                                         {-35, -6, 0.42},     {-40, -24, 0.4}, {-44, -22, 0.26}, {-47, 0, 0.22}};
+    static constexpr FadeLine LINES[] = {
+        {0, 0, 0, 0, false},         {-31, -34, 0.75, 3.5, false}, {-35, -37, 0.7, 3, false}, {-39, -43, 0.7, 4, false},
+        {-37, -37, 0.65, 3.5, false}, {-44, -49, 0.7, 4.5, true},  {-47, -51, 0.6, 3.5, true}, {-47, -47, 0.3, 0, false}};
     if (fade != Fade::None) {
         const FadeLine& f = LINES[static_cast<int>(fade)];
-        st.fadeSides = true, st.fadeCut = f.cut, st.fadeTilt = f.tilt, st.fadeAlpha = f.alpha;
+        // The line through the two heights, as a height over the head's
+        // centre and a turn (x -2 is the temple, x 18 the back of the head).
+        const double slope = (f.back - f.front) / 20;
+        st.fadeSides = true, st.fadeCut = f.front + slope * (K::centre().x + 2), st.fadeTilt = std::atan(slope) * 180 / PI;
+        st.fadeAlpha = f.alpha, st.fadeBand = f.band, st.fadeToSkin = f.toSkin;
     }
 }
 
@@ -225,7 +243,7 @@ Style styleOf(const HeadwearRow& row) {
         if (has({"man bun"})) st.bunAt = 318;
         if (has({"top knot"})) st.bunAt = 268, st.fadeSides = true, st.fadeCut = -38, st.fadeTilt = -20;
         if (has({"beehive"})) st.buns = 0, st.bump = 22, st.bumpAt = 268, st.bumpWidth = 42;
-    } else if (has({"braid", "cornrow", "twist", "loc", "dread"})) {
+    } else if (has({"braid", "cornrow", "twist", "loc", "dread"}) && !has({"twist fade"})) {
         st.family = Family::Braids;
     } else if (has({"spike", "spiky", "punk", "brush up", "tips"})) {
         st.family = Family::Spiky;
@@ -380,7 +398,7 @@ Style styleOf(const HeadwearRow& row) {
         st.shaved = 0.3;
         break;
     }
-    if (row.irregularHair && st.family != Family::Bald && st.spikes == 0 && !st.mohawk && st.curls == 0) {
+    if (row.irregularHair && st.family != Family::Bald && st.spikes == 0 && !st.mohawk && st.curls == 0 && st.twists == 0) {
         st.fringeTeeth = std::max(st.fringeTeeth, 3);
         st.toothDepth = std::max(st.toothDepth, 3.0);
     }
@@ -399,6 +417,7 @@ Style fitted(Style st, int fit) {
     st.bump = 0;
     st.flatTop = false;
     st.spikes = 0;
+    st.twists = 0;
     st.crest = 0;
     st.mohawk = false;
     st.buns = st.bunHigh ? 0 : st.buns;
@@ -542,10 +561,13 @@ Points aboveLine(const Points& outline, const Points& line) {
 }
 
 Points stubbleCap(double fringeY) {
-    // Over the face the line keeps to the brow (or to a higher hairline).
-    const double brow = std::min(fringeY + 1, -38.0);
-    const Points line = {{-60, -31}, {-44, std::min(brow + 5, -33.0)}, {-36, brow}, {-20, brow - 1}, {-4, brow},
-                         {3, -34}, {8, -30}, {16, -29.5}, {24, -29}, {28, -22}, {31, -12}, {40, -6}};
+    // Across the face the stubble stops at a hairline well above the brows
+    // (or at a higher hairline of the cut), so raised eyes and brows stay
+    // clear of it; in front of the ear it comes down as a short sideburn.
+    const double hairline = std::min(fringeY + 1, -47.0);
+    const Points line = {{-60, -37},        {-46, -41}, {-38, hairline}, {-20, hairline - 0.5}, {-4, hairline},
+                         {4, hairline + 1}, {10, -37},  {12.5, -30},    {16, -29.5},           {24, -29},
+                         {28, -22},         {31, -12},  {40, -6}};
     return aboveLine(rig::BodyTemplate::offset(rig::BodyTemplate::cranium(), -1.1).points, line);
 }
 
@@ -556,6 +578,61 @@ Points belowTilted(const Points& outline, double cutY, double tilt) {
     o.points = outline;
     const rig::Outline turned = o.translated(-c.x, -c.y).rotated(-tilt);
     return rig::BodyTemplate::below(turned, cutY - c.y).rotated(tilt).translated(c.x, c.y).points;
+}
+
+// True when the point lies above the line through (head centre x, cutY)
+// turned by `tilt` degrees, as K::aboveTilted cuts.
+bool aboveTiltedLine(const Point& p, double cutY, double tilt) {
+    const Point c = K::centre();
+    const double a = -tilt * PI / 180;
+    return (p.x - c.x) * std::sin(a) + (p.y - c.y) * std::cos(a) < cutY - c.y;
+}
+
+// The stretches of a closed outline that lie above the tilted line.
+std::vector<Points> runsAbove(const Points& outline, double cutY, double tilt) {
+    std::vector<Points> runs;
+    const size_t n = outline.size();
+    size_t start = 0;
+    while (start < n && aboveTiltedLine(outline[start], cutY, tilt)) ++start;
+    if (start == n) return {outline};
+    Points run;
+    for (size_t k = 1; k <= n; ++k) {
+        const Point& p = outline[(start + k) % n];
+        if (aboveTiltedLine(p, cutY, tilt)) {
+            run.push_back(p);
+        } else if (!run.empty()) {
+            runs.push_back(std::move(run));
+            run.clear();
+        }
+    }
+    if (!run.empty()) runs.push_back(std::move(run));
+    return runs;
+}
+
+// A shaved parting's slit: from just inside the hairline at the parting
+// back to just inside the head's outline, a little wider at the back.
+Points partSlit(const Style& st) {
+    const Point from{st.part + 0.6, st.fringeY - 2.2}, dir = Point{14, -53.8 - st.vol * 0.6 - st.fringeY} * (1.0 / 24);
+    const Points scalp = rig::BodyTemplate::offset(rig::BodyTemplate::cranium(), -2.5).points;
+    Point to = from;
+    while (K::inside(scalp, to + dir)) to = to + dir;
+    const Point d = to - from, n = Point{-d.y, d.x} * (1 / std::max(d.length(), 1.0));
+    return {from + n * 0.9, to + n * 1.7, to - n * 1.7, from - n * 0.9};
+}
+
+// The faded sides: stubble darkest just under the full hair, stepping
+// lighter band by band towards the ear (to bare skin for high and skin
+// fades), or one even stubble under an undercut's hard edge.
+void drawFadeSides(ShapeArt& a, const Style& st, const Points& cap) {
+    a.noOutline();
+    const auto band = [&](double depth, double alpha) {
+        const Points p = depth < 0 ? cap : K::aboveTilted(cap, st.fadeCut + depth, st.fadeTilt);
+        if (p.size() >= 3) a.fill(Palette::TINT_BASE, alpha).path(K::polygon(p));
+    };
+    if (st.fadeBand <= 0) return band(-1, st.fadeAlpha);
+    if (!st.fadeToSkin) band(-1, st.fadeAlpha * 0.35);
+    band(2 * st.fadeBand, st.fadeAlpha * 0.45);
+    band(st.fadeBand, st.fadeAlpha * 0.6);
 }
 
 // Comb lines show which way the top is worn: combed back off the forehead,
@@ -599,6 +676,24 @@ void drawStrands(ShapeArt& a, const Style& st, int count, double fromY, double t
 // back side and a soft highlight near the top front.
 void hairBlob(ShapeArt& a, const std::string& path, double alpha = 1) {
     a.fill(Palette::TINT_BASE, alpha).outline(LINE, Palette::INK, std::max(alpha, 0.5)).path(path);
+}
+
+// Twists: short coils standing up side by side over the top, each with the
+// turn of its twist across it.
+void drawTwists(ShapeArt& a, const Style& st) {
+    for (int i = 0; i < st.twists; ++i) {
+        const double deg = 222 + 104.0 * i / (st.twists - 1);
+        const Point base = K::around(deg, st.vol - 1.5);
+        // Standing up off the crown, leaning out with the round of the head.
+        Point d = (K::around(deg, st.vol + 10) - base) * (1 / 11.5) + Point{0, -0.7};
+        d = d * (1 / d.length());
+        const Point n{-d.y, d.x};
+        const double len = 6.5 + 1.5 * std::sin(i * 2.1), w = 2.6;
+        hairBlob(a, K::smooth({base - n * w, base + d * (len * 0.55) - n * (w * 1.05), base + d * len,
+                               base + d * (len * 0.55) + n * (w * 1.05), base + n * w}));
+        a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE)
+            .path(K::polyline({base + d * (len * 0.35) - n * (w * 0.7), base + d * (len * 0.6) + n * (w * 0.7)}));
+    }
 }
 
 void braidChain(ShapeArt& a, Point from, Point to, double width, int links, bool fishtail = false) {
@@ -746,16 +841,33 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     if (st.shaved < 1) {
         // Buzzed, shaved and stubble heads, and a mohawk's sides: no outline,
         // so no line runs over the face.
-        a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(cap));
-        if (st.topShaved > 0)
+        if (st.topShaved > 0) {
+            drawFadeSides(a, st, cap);
             a.fill(Palette::TINT_BASE, st.topShaved).noOutline().path(K::polygon(K::aboveTilted(cap, st.fadeCut, st.fadeTilt)));
+        } else {
+            a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(cap));
+        }
         if (st.comb == 4) drawStipple(a, cap);
         return;
     }
+    if (st.twists > 0) drawTwists(a, st);
     if (st.fadeSides) {
-        // The faded sides are stubble; the full hair keeps above the fade line.
-        a.fill(Palette::TINT_BASE, st.fadeAlpha).noOutline().path(K::polygon(cap));
-        hairBlob(a, K::polygon(K::aboveTilted(K::smoothPoints(outline, 1.0), st.fadeCut, st.fadeTilt)));
+        // The faded sides are stubble; the full hair keeps above the fade
+        // line and, on a graded fade, thins into the stubble with no line.
+        drawFadeSides(a, st, cap);
+        const Points mass = K::smoothPoints(outline, 1.0);
+        const Points top = K::aboveTilted(mass, st.fadeCut, st.fadeTilt);
+        // A shaved parting: a slit through the hair from just above the
+        // hairline back over the scalp, the stubble showing in it.
+        const std::string slit = st.hardPart ? " " + K::polygon(partSlit(st)) : "";
+        if (st.fadeBand <= 0) {
+            hairBlob(a, K::polygon(top) + slit);
+        } else {
+            a.fill(Palette::TINT_BASE).noOutline().evenOdd().path(K::polygon(top) + slit).evenOdd(false);
+            a.noFill().outline(LINE, Palette::INK);
+            for (const Points& run : runsAbove(top, st.fadeCut - 0.05, st.fadeTilt)) a.path(K::polyline(run));
+            if (st.hardPart) a.outline(1.2, Palette::INK).path(slit);
+        }
     } else {
         hairBlob(a, path);
     }
@@ -765,7 +877,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         a.noOutline().fill(Palette::TINT_SHADE).path(K::smooth({K::around(320, st.vol - 1), K::around(355, st.vol - 1),
                                                                 K::around(365, 0), K::around(335, -3)}));
     a.fill(Palette::WHITE, 0.6).noOutline().ellipse(K::around(236, st.vol * 0.6 - 3).x, K::around(236, 0).y - st.vol * 0.5 + 4, 7, 2.6);
-    if (st.part != 0) {
+    if (st.part != 0 && !st.hardPart) {
         a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE)
             .path(K::polyline({{st.part, st.fringeY - 1}, {st.part + 6, -50 - st.vol * 0.5}, {st.part + 14, -56 - st.vol * 0.6}}));
     }
