@@ -113,6 +113,7 @@ public:
         ShapeChild& noOutline() { return draw([](ShapeArt& s) { s.noOutline(); }); }
         ShapeChild& evenOdd(bool on = true) { return draw([&](ShapeArt& s) { s.evenOdd(on); }); }
         ShapeChild& path(std::string_view data) { return draw([&](ShapeArt& s) { s.path(data); }); }
+        ShapeChild& path(const PathData& data) { return draw([&](ShapeArt& s) { s.path(data); }); }
         ShapeChild& rect(double x, double y, double w, double h) { return draw([&](ShapeArt& s) { s.rect(x, y, w, h); }); }
         ShapeChild& roundRect(double x, double y, double w, double h, double r) {
             return draw([&](ShapeArt& s) { s.roundRect(x, y, w, h, r); });
