@@ -462,6 +462,53 @@ TEST(JacketMotifs, SitOnTheVisiblePanel) {
     }
 }
 
+// A garment worn in place of the pants covers the legs as the pants would:
+// between the hands and the shoes, nothing behind the figure shows through
+// it, on the editor's pose and its idle loop.
+TEST(LongGarments, CoverTheLegsInPlaceOfThePants) {
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        int garments = 0;
+        std::ostringstream faults;
+        for (const int frame : {EDITOR_POSE, 1, 40}) {
+            dresser.pose(frame);
+            for (const auto& item : dresser.catalogue().clothing) {
+                if ((item->type != C::TYPE_SHIRT && item->type != C::TYPE_JACKET) ||
+                    !(item->options & C::OPTIONS_HIDE_PANTS))
+                    continue;
+                const std::string other = item->type == C::TYPE_SHIRT ? C::TYPE_JACKET : C::TYPE_SHIRT;
+                dresser.wearing(other, "");
+                const auto worn = dresser.wearing(item->type, item->tag + ":B-Y-G-W");
+                // The rows from the bottom of the near hand to the top of the near shoe.
+                const auto hand = changedMask(*worn, *dresser.without("front_hand"));
+                const auto foot = changedMask(*worn, *dresser.without("front_foot"));
+                int from = -1, to = worn->height();
+                for (int y = 0; y < worn->height(); ++y)
+                    for (int x = 0; x < worn->width(); ++x) {
+                        const std::size_t i = static_cast<std::size_t>(y * worn->width() + x);
+                        if (hand[i]) from = std::max(from, y);
+                        if (foot[i]) to = std::min(to, y);
+                    }
+                garments += frame == EDITOR_POSE;
+                // Background pixels inside the figure's outline on those rows.
+                int holes = 0;
+                for (int y = from + 1; y < to; ++y) {
+                    int left = worn->width(), right = -1;
+                    for (int x = 0; x < worn->width(); ++x)
+                        if (worn->getPixel(x, y) != 0xFFFFFF) left = std::min(left, x), right = std::max(right, x);
+                    for (int x = left; x <= right; ++x) holes += worn->getPixel(x, y) == 0xFFFFFF;
+                }
+                if (holes >= VISIBLE_AREA) faults << "\n  " << item->tag << " on frame " << frame << ": " << holes << " px";
+            }
+            dresser.wearing(C::TYPE_JACKET, "");
+            dresser.wearing(C::TYPE_SHIRT, WorkerData().shirt);
+        }
+        EXPECT_GE(garments, 8);
+        EXPECT_TRUE(faults.str().empty()) << "long garments that the legs show through on a " << gender << " Tavi:"
+                                          << faults.str();
+    }
+}
+
 std::string nameOf(const ::testing::TestParamInfo<TypeAndGender>& info) {
     return std::get<0>(info.param) + "_" + std::get<1>(info.param);
 }

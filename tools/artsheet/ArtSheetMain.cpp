@@ -10,7 +10,8 @@
 //   artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...] [--match TEXT,...]
 //                                         (a default Tavi wearing each item of a type, and the worn items,
 //                                          on one pose or on each listed pose; only the items whose tag
-//                                          holds one of the texts; --head: the head and neck only)
+//                                          holds one of the texts; --head: the head and neck only;
+//                                          --legs: from the hips down)
 //   artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]  (Tavis from record strings, on chosen rig frames)
 //   artsheet --grips OUT.png [--customer ID] [--frame POSE | --frames LIST] [--flipped] [--seated]
 //                [--types T,T,...] [--props SKU,SKU,...]
@@ -62,7 +63,7 @@ int usage() {
                  "       artsheet --names NAME,NAME,... OUT.png\n"
                  "       artsheet --thumbs TYPE OUT.png [--gender G] [--match TEXT,...]\n"
                  "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...]\n"
-                 "                [--match TEXT,...] [--head]\n"
+                 "                [--match TEXT,...] [--head | --legs]\n"
                  "       artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]\n"
                  "       artsheet --grips OUT.png [--customer ID] [--frame POSE | --frames LIST] [--flipped] [--seated]\n"
                  "                [--types T,T,...] [--props SKU,SKU,...]\n"
@@ -150,17 +151,9 @@ void showRigValues(runtime::display::Clip& clip) {
 // The head of a figure, with what it wears behind it and its neck, cut out
 // of a picture of the whole figure drawn `scale` pixels a unit: hats, hair
 // and face items are judged close up.
-std::shared_ptr<runtime::display::DisplayObject> headOf(runtime::display::Clip& figure, double scale) {
-    runtime::geom::Rectangle area;
-    bool found = false;
-    for (const char* holder : {"head", "back_hair", "back_hat", "neck"}) {
-        auto part = figure.getChildByName(holder);
-        if (!part || !part->visible()) continue;
-        const auto b = part->getBounds(&figure);
-        area = found ? area.unionWith(b) : b;
-        found = true;
-    }
-    if (!found) throw std::runtime_error("the figure has no head");
+// The figure's pixels inside `area` (figure units), drawn at `scale`.
+std::shared_ptr<runtime::display::DisplayObject> cropOf(runtime::display::Clip& figure, runtime::geom::Rectangle area,
+                                                        double scale) {
     const double left = std::floor(area.x - 4), top = std::floor(area.y - 4);
     auto picture = std::make_shared<runtime::display::PixelBuffer>(static_cast<int>(std::ceil((area.width + 8) * scale)),
                                                                    static_cast<int>(std::ceil((area.height + 8) * scale)),
@@ -170,6 +163,34 @@ std::shared_ptr<runtime::display::DisplayObject> headOf(runtime::display::Clip& 
     bitmap->setScaleX(1 / scale);
     bitmap->setScaleY(1 / scale);
     return bitmap;
+}
+
+runtime::geom::Rectangle boundsOf(runtime::display::Clip& figure, std::initializer_list<const char*> holders) {
+    runtime::geom::Rectangle area;
+    bool found = false;
+    for (const char* holder : holders) {
+        auto part = figure.getChildByName(holder);
+        if (!part || !part->visible()) continue;
+        const auto b = part->getBounds(&figure);
+        area = found ? area.unionWith(b) : b;
+        found = true;
+    }
+    if (!found) throw std::runtime_error("the figure has none of the parts asked for");
+    return area;
+}
+
+std::shared_ptr<runtime::display::DisplayObject> headOf(runtime::display::Clip& figure, double scale) {
+    return cropOf(figure, boundsOf(figure, {"head", "back_hair", "back_hat", "neck"}), scale);
+}
+
+// The figure from its hips down: trousers, skirts, belts and shoes.
+std::shared_ptr<runtime::display::DisplayObject> legsOf(runtime::display::Clip& figure, double scale) {
+    const auto body = boundsOf(figure, {"body"});
+    auto area = boundsOf(figure, {"body", "front_thigh", "back_thigh", "front_shin", "back_shin", "front_foot", "back_foot"});
+    const double top = body.y + body.height * 0.45;
+    area.height = area.y + area.height - top;
+    area.y = top;
+    return cropOf(figure, area, scale);
 }
 
 // What a grip sheet shows: a Tavi, or the customer `customer`, in `pose`.
@@ -264,7 +285,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     art::ArtSheet::Options options;
     art::ArtSheet::FrameChoice choice;
-    bool allFrames = false, list = false, grips = false, pose = false, headOnly = false;
+    bool allFrames = false, list = false, grips = false, pose = false, headOnly = false, legsOnly = false;
     GripSheet gripRequest;
     std::string family, names, frames, thumbsType, wardrobeType, wear, match, gender = "male";
     std::vector<std::string> taviRecords;
@@ -304,6 +325,8 @@ int main(int argc, char** argv) {
                 match = value();
             } else if (arg == "--head") {
                 headOnly = true;
+            } else if (arg == "--legs") {
+                legsOnly = true;
             } else if (arg == "--tavi") {
                 taviRecords.push_back(value());
             } else if (arg == "--grips") {
@@ -470,7 +493,8 @@ int main(int argc, char** argv) {
                     figure.clip->gotoAndStop(cell.frame);
                     figure.updateHeadForTurning();
                     figure.animateModel();
-                    return headOnly ? headOf(*figure.clip, options.scale) : figure.clip;
+                    if (headOnly) return headOf(*figure.clip, options.scale);
+                    return legsOnly ? legsOf(*figure.clip, options.scale) : figure.clip;
                 },
                 options);
         } else if (!thumbsType.empty()) {

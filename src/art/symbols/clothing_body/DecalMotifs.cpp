@@ -129,8 +129,10 @@ DecalMotifs::Layout DecalMotifs::layout(std::string_view decal) {
     return Layout::Picture;
 }
 
-void DecalMotifs::draw(ShapeArt& art, std::string_view decal, bool tinted) {
-    MotifPen pen(art, tinted);
+void DecalMotifs::draw(ShapeArt& art, std::string_view decal, bool tinted) { draw(art, decal, tinted, 0, 0, BOX); }
+
+void DecalMotifs::draw(ShapeArt& art, std::string_view decal, bool tinted, double x, double y, double size) {
+    MotifPen pen(art, tinted, size / BOX, x, y);
     const MotifEntry* e = entryOf(decal);
     if (!e) return unknownBadge(pen, decal);
     if (const Finish* f = finishOf(decal)) {

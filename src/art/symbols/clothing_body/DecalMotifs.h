@@ -35,6 +35,8 @@ public:
     static bool directional(std::string_view decal);
     static Layout layout(std::string_view decal);
     static void draw(ShapeArt& art, std::string_view decal, bool tinted);
+    // The same, drawn `size` units wide centred on (x, y).
+    static void draw(ShapeArt& art, std::string_view decal, bool tinted, double x, double y, double size);
 };
 
 }  // namespace art::symbols::clothing_body

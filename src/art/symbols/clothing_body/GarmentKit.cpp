@@ -65,6 +65,14 @@ std::uint32_t packColor(const std::string& pack, int which) {
     return 0;
 }
 
+// Title words that name a picture printed on the item.
+constexpr std::string_view MOTIF_WORDS[] = {
+    "star", "anchor", "flame", "skull", "crown", "moon", "sun", "heart", "music note", "paw print", "robot", "shark",
+    "cherry", "strawberry", "bunny", "bee", "acorn", "planet", "rocket", "cloud", "lucky seven", "smiley", "peace",
+    "target", "checkmark", "arrow", "number", "whale", "octopus", "dinosaur", "dragon", "eagle", "falcon", "tiger",
+    "panda", "fox", "wolf", "bear", "ladybug", "donut", "toast", "cactus", "egg hunt", "crest", "guitar", "headphones",
+    "controller", "joystick", "drum", "surfboard", "pizza", "taco", "ice cream", "maple leaf", "countdown", "snowflake"};
+
 constexpr std::uint32_t HASH_COLORS[] = {0xD8473F, 0x3F7FD8, 0x4FA85A, 0xE8A23A, 0x8A5AC8, 0x2FA8A0,
                                          0xE06A9A, 0x5A6A80, 0xB8704A, 0x3A4A7A, 0x9AB83A, 0xC83A6A};
 
@@ -120,17 +128,16 @@ GarmentStyle GarmentStyle::of(const ClothingBodyRow& row) {
         st.pattern = P::Pinstripes;
     else if (st.saysAny({"checkered", "plaid", "gingham", "houndstooth", "argyle", "flannel", "quilted", "waffle"}))
         st.pattern = P::Checks;
-    else if (st.saysAny({"polka dot", "dot", "paisley", "floral", "bloom", "snowflake", "glitter", "studded"}))
+    else if (st.saysAny({"polka dot", "dot", "paisley", "floral", "bloom", "glitter", "studded"}))
         st.pattern = P::Dots;
     else if (st.saysAny({"two-tone", "color block", "colorblock", "block"}))
         st.pattern = P::Block;
-    else if (st.saysAny({"star", "anchor", "flame", "skull", "crown", "moon", "sun", "heart", "music note", "paw print",
-                         "robot", "shark", "cherry", "strawberry", "bunny", "bee", "acorn", "planet", "rocket", "cloud",
-                         "lucky seven", "smiley", "peace", "target", "checkmark", "arrow", "number", "whale", "octopus",
-                         "dinosaur", "dragon", "eagle", "falcon", "tiger", "panda", "fox", "wolf", "bear", "ladybug",
-                         "donut", "toast", "cactus", "egg hunt", "crest", "guitar", "headphones", "controller",
-                         "joystick", "drum", "surfboard", "pizza", "taco", "ice cream", "maple leaf", "countdown"}))
-        st.pattern = P::Emblem;
+    for (const std::string_view word : MOTIF_WORDS)
+        if (st.says(word)) {
+            st.motif = word;
+            break;
+        }
+    if (st.pattern == P::Plain && !plain && !st.motif.empty()) st.pattern = P::Emblem;
     st.fromWords = plain || st.pattern != P::Plain;
     if (!st.fromWords) {
         static constexpr P BY_HASH[] = {P::Plain, P::Plain, P::Stripes, P::Checks, P::Dots, P::Emblem, P::Plain, P::Plain,

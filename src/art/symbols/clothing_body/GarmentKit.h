@@ -38,6 +38,7 @@ struct GarmentStyle {
     int emblem = 0;  // which emblem shape, for Pattern::Emblem
     bool fromWords = false;  // the pattern was named by the title, not picked by the hash
     std::string words;  // the title, lower case, padded with spaces
+    std::string motif;  // the picture the title names ("egg hunt"), or empty
 
     // True when the title holds the word (or words) as a whole.
     bool says(std::string_view word) const;

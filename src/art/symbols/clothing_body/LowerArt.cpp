@@ -74,7 +74,7 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
     if (alternate) top += 4;  // under a jacket or overalls: starts lower so nothing pokes out
     K::emit(s, row, st, 1, [&](int) {
         PieceArt art;
-        Outline shape;
+        Outline shape, cuff;
         double hem = 0;
         // The details that set apart the art names of one cut: width, length,
         // pockets and seams (trousers), or flare, length, pleats and hem (skirts).
@@ -87,21 +87,35 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
             case Leg::Skort: hem = 13 + longer * 0.6; shape = skirtShape(g, top, hem, 3 + flare, 1.5); break;
             case Leg::MiniSkirt: hem = 12 + longer * 0.6; shape = skirtShape(g, top, hem, 3 + flare, 1); break;
             case Leg::Skirt: hem = 21 + longer; shape = skirtShape(g, top, hem, 5 + flare * 1.5, 1.5); break;
-            case Leg::MidiSkirt: hem = 28 + longer; shape = skirtShape(g, top, hem, 5 + flare * 1.5, 1.5); break;
+            case Leg::MidiSkirt: hem = 25 + longer * 0.6; shape = skirtShape(g, top, hem, 5 + flare * 1.5, 1.5); break;
             case Leg::MaxiSkirt: hem = 38; shape = skirtShape(g, top, hem, 7 + flare * 1.5, 1); break;
             default: {
                 // Long trousers reach the ankle, or stop above it (cropped).
+                // Each cut has its own fall: joggers are roomy down to a
+                // gathered ankle cuff, chinos slim and ankle length, slacks
+                // straight down onto the shoe, jeans a little flared at the
+                // hem, cargo pants roomy all the way.
                 hem = d(1) == 2 ? 34 : 38.5;
                 double off = 1.4, fl = 1;
-                if (leg == Leg::Joggers) off = 1.8, fl = -0.5;
-                if (leg == Leg::Slacks) fl = 1.5;
-                if (leg == Leg::Cargo) off = 2.2;
-                if (leg == Leg::Jeans) fl = 0.5;
-                shape = K::legs(g, off + wide, top, hem, fl + flare);
+                if (leg == Leg::Joggers) off = 2.1, fl = -0.6, hem = 36;
+                if (leg == Leg::Slacks) fl = 1.2, hem = d(1) == 2 ? 36 : 39.5;
+                if (leg == Leg::Chinos) off = 1.1, fl = -0.4, hem = d(1) == 2 ? 34 : 36.5;
+                if (leg == Leg::Cargo) off = 2.4;
+                if (leg == Leg::Jeans) fl = 1.6;
+                if (leg == Leg::Joggers) {
+                    shape = K::legs(g, off + wide, top, hem - 3.5, fl + flare);
+                    cuff = K::slice(K::legs(g, 0.8, top, hem + 0.4, -1.4), hem - 4.5, hem + 0.4);
+                } else {
+                    shape = K::legs(g, off + wide, top, hem, fl + flare);
+                    // Chinos and slacks finish in a turned-up cuff.
+                    if (leg == Leg::Chinos || (leg == Leg::Slacks && (d(3) == 1 || row.tints(4))))
+                        cuff = K::slice(K::legs(g, off + wide + 0.5, top, hem + 0.3, fl + flare), hem - 3, hem + 0.3);
+                }
                 break;
             }
         }
         art.fillLayer(1, st.main, shape);
+        if (!cuff.points.empty()) art.silhouettes.push_back(cuff);
         // Knee patches, or on shorts just above the hem.
         const double patchY = leg == Leg::Shorts ? hem - 8.5 : (leg == Leg::Cargo ? 19.5 : 17);
         const bool slot2 = row.tints(2), slot3 = row.tints(3);
@@ -120,7 +134,7 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
         // band (cuffs or a skirt's border) and, on trousers, stripes down the
         // outer seams; a skirt's second trim is a ribbon above its border.
         double l, r;
-        const Outline hemBand = K::slice(shape, hem - (isSkirt(leg) ? 4.5 : 3.2), hem + 1.5);
+        const Outline hemBand = !cuff.points.empty() ? cuff : K::slice(shape, hem - (isSkirt(leg) ? 4.5 : 3.2), hem + 1.5);
         std::vector<Outline> stripes;
         if (isSkirt(leg)) {
             stripes.push_back(K::slice(shape, hem - 8, hem - 6.2));
@@ -129,23 +143,36 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
             stripes.push_back(K::sliceX(K::slice(shape, top + 4, hem + 1), l - 2, l + 2.6));
         }
         const bool stripesFirst = st.variant(2) == 0 || leg == Leg::Joggers || st.saysAny({"track", "athletic", "sport"});
-        const int hemSlot = slot2 && !patterned && !(stripesFirst && !isSkirt(leg)) ? 2 : (slot3 ? 3 : 0);
+        // A cuff takes the fourth colour where the row offers one (knee
+        // patches would not suit these cuts).
+        const bool cuffInFourth = !cuff.points.empty() && row.tints(4);
+        const int hemSlot = cuffInFourth ? 4
+                            : slot2 && !patterned && !(stripesFirst && !isSkirt(leg)) ? 2
+                            : (slot3 ? 3 : 0);
         const int stripeSlot = slot2 && !patterned && hemSlot != 2 ? 2 : (slot3 && hemSlot != 3 ? 3 : 0);
         if (hemSlot > 0) art.solidLayer(hemSlot, st.second, hemBand);
-        else if (leg == Leg::Joggers)
+        else if (!cuff.points.empty())
             art.layers.push_back({1, st.main, [hemBand](ShapeArt& a, const Tone& t) {
                                       a.noOutline().fill(t.shade).path(hemBand.svgPath());
                                   }});
         if (stripeSlot > 0)
             for (const Outline& o : stripes) art.solidLayer(stripeSlot, st.accent, o);
+        // With the fourth colour on the cuffs, the third pipes the side stripes.
+        if (hemSlot == 4 && stripeSlot == 2 && slot3 && K::span(shape, 14, l, r)) {
+            const Outline band = K::slice(shape, top + 4, hem + 1);
+            art.solidLayer(3, st.second, K::sliceX(band, r - 3.6, r - 2.4));
+            art.solidLayer(3, st.second, K::sliceX(band, l + 2.4, l + 3.6));
+        }
         // Waistband, under the shirt as a rule, in the trim colour.
         const Outline band = K::slice(shape, top - 1, top + 2.5);
         const int trimSlot = slot3 ? 3 : (slot2 ? 2 : 1);
         art.layers.push_back({trimSlot, st.second, [band](ShapeArt& a, const Tone& t) {
                                   a.noOutline().fill(t.shade).path(band.svgPath());
                               }});
-        // Patches in the fourth colour: on the knees, or a skirt's pocket.
-        if (row.tints(4) || d(3) == 1) {
+        // Patches in the fourth colour: on the knees of the casual cuts, or
+        // a skirt's pocket.
+        const bool patchable = leg == Leg::Long || leg == Leg::Jeans || leg == Leg::Cargo || leg == Leg::Shorts;
+        if ((row.tints(4) && !cuffInFourth) || (d(3) == 1 && (patchable || isSkirt(leg)))) {
             if (isSkirt(leg)) {
                 art.solidLayer(4, st.accent, K::smooth({{4, 4}, {10, 4}, {10, 9.5}, {7, 10.5}, {4, 9.5}}, 0.8));
             } else {
@@ -157,8 +184,8 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
         }
         const double bandY = top + 2.5;
         const int pockets = d(2), seams = d(3);
-        const bool patches = (row.tints(4) || d(3) == 1) && !isSkirt(leg);
-        const bool rolledCuff = d(1) == 1 && !isSkirt(leg) && leg != Leg::Shorts && leg != Leg::Joggers;
+        const bool patches = !isSkirt(leg) && ((row.tints(4) && !cuffInFourth) || (d(3) == 1 && patchable));
+        const bool rolledCuff = d(1) == 1 && cuff.points.empty() && !isSkirt(leg) && leg != Leg::Shorts;
         art.details = [=](ShapeArt& a) {
             a.noFill().outline(1.0);
             double l, r;
@@ -181,16 +208,42 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
                     a.roundRect(7.5, 1.5, 3.4, 3, 0.6);  // a coin pocket
                 }
                 if (leg == Leg::Jeans) {
+                    // Contrast stitching round the pockets and down both
+                    // outer seams, and copper rivets at the pocket corners.
                     a.outline(0.8, 0xE9A23B).polyline({{6.5, 1.5}, {9.5, 6.8}, {13, 7.2}});
                     a.outline(0.8, 0xE9A23B).polyline({{-9.5, 1.5}, {-12.5, 6.8}, {-16.5, 7.2}});
+                    std::vector<Point> outer, inner;
+                    for (double y = 8; y <= hem - 1.5; y += 3) {
+                        if (!K::span(shape, y, l, r)) continue;
+                        outer.push_back({r - 1.5, y});
+                        inner.push_back({l + 1.5, y});
+                    }
+                    a.outline(0.8, 0xE9A23B);
+                    for (std::size_t i = 1; i < outer.size(); ++i)
+                        a.polyline({outer[i - 1], outer[i]}).polyline({inner[i - 1], inner[i]});
+                    a.fill(0xC9803A).outline(0.5);
+                    for (const Point& p : {Point{6.3, 1.4}, Point{-9.3, 1.4}}) a.circle(p.x, p.y, 0.9);
+                    a.noFill();
+                }
+                if (leg == Leg::Joggers) {
+                    // A drawstring tied at the front, and ribbing round the cuffs.
+                    a.outline(0.9).polyline({{-1.8, bandY - 0.5}, {-3, 5.5}}).polyline({{0.6, bandY - 0.5}, {1.6, 6}});
+                    a.fill(Palette::WHITE).outline(0.6).circle(-3, 5.8, 0.8).circle(1.6, 6.3, 0.8);
+                    a.noFill().outline(0.6, Palette::INK, 0.6);
+                    if (K::span(cuff, hem - 2, l, r))
+                        for (double x = l + 1.4; x < r - 1; x += 1.5)
+                            if (K::inside(cuff, {x, hem - 2})) a.polyline({{x, hem - 3.8}, {x, hem - 0.4}});
                 }
                 a.outline(0.8, Palette::INK, 0.6);
                 if (seams == 1 || leg == Leg::Slacks) a.polyline({{6, 9}, {6.5, hem - 1}}).polyline({{-11, 9}, {-12, hem - 1}});
-                if (seams == 2) a.polyline({{2, 20}, {10, 21}}).polyline({{-16, 20}, {-8, 21}});  // knee seams
+                if (leg == Leg::Slacks && seams == 2)
+                    a.polyline({{3, bandY + 0.5}, {3.4, 8}}).polyline({{-7, bandY + 0.5}, {-7.5, 8}});  // front pleats
+                if (seams == 2 && leg != Leg::Slacks) a.polyline({{2, 20}, {10, 21}}).polyline({{-16, 20}, {-8, 21}});  // knee seams
                 if (patches)
                     for (const double x : {7.0, -13.0})
                         a.outline(0.8, Palette::INK, 0.7).roundRect(x - 2.4, patchY + 0.8, 4.9, 5, 0.8);  // the patches' stitching
                 if (rolledCuff && K::span(shape, hem - 3.4, l, r)) a.outline(1.0).polyline({{l + 0.6, hem - 3.4}, {r - 0.6, hem - 3.4}});
+                if (!cuff.points.empty()) a.noFill().outline(1.0).path(cuff.svgPath());
             } else {
                 a.outline(0.8, Palette::INK, 0.6);
                 if (pockets == 0) {

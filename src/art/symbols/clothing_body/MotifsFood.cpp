@@ -22,6 +22,28 @@ void acorn(MotifPen& p) {
         .line({{2.2, -0.2}, {5.4, -4.6}});
 }
 
+void toast(MotifPen& p) {
+    // A slice of bread, its rounded top crust puffed over the shoulders,
+    // golden inside with a pat of butter melting on it.
+    p.fill(BROWN).path("M-7.4 9.6 L-7.4 -1.6 C-10.6 -2.4 -10.6 -9.8 -4 -9.6 C-2 -10.6 2 -10.6 4 -9.6 "
+                       "C10.6 -9.8 10.6 -2.4 7.4 -1.6 L7.4 9.6 Z");
+    p.flat(TAN).path("M-5.6 8 L-5.6 -2.8 C-8.4 -3.4 -8 -8.2 -3.6 -7.8 C-1.6 -8.8 1.6 -8.8 3.6 -7.8 "
+                     "C8 -8.2 8.4 -3.4 5.6 -2.8 L5.6 8 Z");
+    p.flat(GOLDEN, 0.6).ellipse(-2.6, 4.6, 1.2, 0.7).ellipse(3, 1.4, 1, 0.6).ellipse(-3.4, -3.6, 0.9, 0.6);
+    p.fill(YELLOW, MotifPen::THIN).path("M-3.4 -1.6 L3 -2.6 L3.8 2.6 L-2.6 3.4 Z");
+    p.glint().ellipse(-1.4, -1.2, 1.6, 0.6);
+}
+
+void egg(MotifPen& p) {
+    // A painted egg: a zigzag band and dots.
+    p.fill(PINK).path("M0 -9.8 C5 -9.8 8 -2 8 3 C8 7.6 4.6 9.8 0 9.8 C-4.6 9.8 -8 7.6 -8 3 C-8 -2 -5 -9.8 0 -9.8 Z");
+    p.flat(BLUE).path("M-7.8 0 L-5.2 -2.6 L-2.6 0 L0 -2.6 L2.6 0 L5.2 -2.6 L7.8 0 L7.9 3.4 L5.2 0.8 L2.6 3.4 "
+                      "L0 0.8 L-2.6 3.4 L-5.2 0.8 L-7.9 3.4 Z");
+    p.fill(YELLOW, MotifPen::THIN).circle(-3.4, 6.4, 1.3).circle(0.6, 7.2, 1.3).circle(4.2, 5.8, 1.1)
+        .circle(-2, -5.6, 1.2).circle(2.4, -6, 1.1);
+    p.glint().ellipse(-4, -3.6, 1.1, 2.2);
+}
+
 void cactus(MotifPen& p) {
     p.fill(ORANGE).path("M-5.4 4.6 L5.4 4.6 L4 9.8 L-4 9.8 Z");
     p.fill(BROWN).rect(-6, 3.6, 12, 2);
@@ -189,7 +211,8 @@ void feather(MotifPen& p) {
 }  // namespace
 
 void addFoodMotifs(std::vector<MotifEntry>& t) {
-    t.insert(t.end(), {{"acorn", false, acorn},          {"cactus", false, cactus},         {"cherry", false, cherry},
+    t.insert(t.end(), {{"acorn", false, acorn},          {"toast", false, toast},           {"egg", false, egg},
+                       {"cactus", false, cactus},         {"cherry", false, cherry},
                        {"strawberry", false, strawberry}, {"pineapple", false, pineapple}, {"pizza", false, pizza},
                        {"taco", false, taco},            {"donut_light", false, donutLight}, {"donut_dark", false, donutDark},
                        {"donut_bright", false, donutBright}, {"donut", false, donutPlain}, {"cupcake", false, cupcake},

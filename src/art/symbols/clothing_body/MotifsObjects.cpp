@@ -103,6 +103,23 @@ void joystick(MotifPen& p) {
     p.fill(BLUE, MotifPen::THIN).ellipse(5.4, 3, 1.6, 0.8);
 }
 
+void countdown(MotifPen& p) {
+    // The clock about to strike twelve, both hands up, a spark of a
+    // firework beside it.
+    p.fill(GOLDEN).circle(0, 1, 8.6);
+    p.fill(CREAM, MotifPen::THIN).circle(0, 1, 6.8);
+    for (int i = 0; i < 12; ++i) {
+        const double t = 2 * PI * i / 12, c = std::cos(t), s = std::sin(t);
+        const double r0 = i % 3 ? 5.4 : 4.6;
+        p.stroke(i % 3 ? 0.6 : 1, INK).line({{r0 * c, 1 + r0 * s}, {6.2 * c, 1 + 6.2 * s}});
+    }
+    p.stroke(1.4, INK).line({{0, 1}, {0, -4.2}});
+    p.stroke(1.2, INK).line({{0, 1}, {-0.9, -2.4}});
+    p.ink().circle(0, 1, 1);
+    p.fill(PINK, MotifPen::THIN).star(7.6, -7.4, 2.8, 1.1, 6);
+    p.fill(YELLOW, MotifPen::THIN).star(-7.8, -7.6, 2, 0.8, 5);
+}
+
 void crown(MotifPen& p) {
     p.fill(YELLOW).poly({{-9, 6.4}, {-9.6, -5.6}, {-4.6, -0.6}, {0, -8.4}, {4.6, -0.6}, {9.6, -5.6}, {9, 6.4}});
     p.fill(GOLDEN).roundRect(-9.4, 4.6, 18.8, 3.8, 1.2);
@@ -280,7 +297,7 @@ void dice(MotifPen& p) {
 }  // namespace
 
 void addObjectMotifs(std::vector<MotifEntry>& t) {
-    t.insert(t.end(), {{"anchor", false, anchor},       {"arrow", true, arrow},           {"bell", false, bell},
+    t.insert(t.end(), {{"anchor", false, anchor},       {"countdown", false, countdown},       {"arrow", true, arrow},           {"bell", false, bell},
                        {"camera", true, camera},        {"candle", false, candle},        {"checkmark", true, checkmark},
                        {"compass", false, compass},     {"controller", true, controller}, {"joystick", false, joystick},
                        {"crown", false, crown},         {"drum", false, drum},            {"gear", false, gear},

@@ -21,6 +21,29 @@ void cloud(MotifPen& p) {
     p.glint().ellipse(-2.4, -2.6, 2.4, 1);
 }
 
+void snowflake(MotifPen& p) {
+    // Six arms, each with two pairs of branches, round a hexagon.
+    for (int i = 0; i < 6; ++i) {
+        const double t = 2 * PI * i / 6 - PI / 2, c = std::cos(t), s = std::sin(t);
+        const auto at = [&](double along, double across) {
+            return runtime::geom::Point{along * c - across * s, along * s + across * c};
+        };
+        p.stroke(2.6, BLUE_DEEP).line({at(0, 0), at(9.6, 0)});
+        p.stroke(2.2, BLUE_DEEP).line({at(4.4, 0), at(7, 2.8)}).line({at(4.4, 0), at(7, -2.8)});
+        p.stroke(1.8, BLUE_DEEP).line({at(7.2, 0), at(8.8, 1.8)}).line({at(7.2, 0), at(8.8, -1.8)});
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double t = 2 * PI * i / 6 - PI / 2, c = std::cos(t), s = std::sin(t);
+        const auto at = [&](double along, double across) {
+            return runtime::geom::Point{along * c - across * s, along * s + across * c};
+        };
+        p.stroke(1.2, WHITE).line({at(0, 0), at(9.4, 0)});
+        p.stroke(1, WHITE).line({at(4.4, 0), at(6.8, 2.4)}).line({at(4.4, 0), at(6.8, -2.4)});
+        p.stroke(0.8, WHITE).line({at(7.2, 0), at(8.6, 1.5)}).line({at(7.2, 0), at(8.6, -1.5)});
+    }
+    p.fill(BLUE, MotifPen::THIN).star(0, 0, 2.8, 2.4, 6);
+}
+
 void moon(MotifPen& p) {
     p.fill(YELLOW).path("M2 -9.4 C-5 -9.4 -9.4 -4.6 -9.4 0.4 C-9.4 5.6 -5 9.8 0.6 9.8 C4 9.8 6.6 8.2 8.4 5.6 "
                         "C2.4 7 -3.4 3 -3.4 -2.4 C-3.4 -5.6 -1.4 -8 2 -9.4 Z");
@@ -129,7 +152,7 @@ void atom(MotifPen& p) {
 }  // namespace
 
 void addSkyMotifs(std::vector<MotifEntry>& t) {
-    t.insert(t.end(), {{"cloud", false, cloud},           {"moon", true, moon},         {"sun", false, sun},
+    t.insert(t.end(), {{"cloud", false, cloud},           {"snowflake", false, snowflake},           {"moon", true, moon},         {"sun", false, sun},
                        {"shooting_star", true, shootingStar}, {"star", false, star},    {"planet", false, planet},
                        {"galaxy", false, galaxy},         {"rainbow", false, rainbow},  {"mountain", false, mountain},
                        {"wave", true, wave},              {"flame", false, flame},      {"fire", false, flame},

@@ -5,6 +5,8 @@
 
 #include "art/Palette.h"
 #include "art/SymbolBuilder.h"
+#include "art/symbols/clothing_body/DecalArt.h"
+#include "art/symbols/clothing_body/DecalMotifs.h"
 
 namespace art::symbols::clothing_body {
 
@@ -34,7 +36,7 @@ Cut cutOf(const ClothingBodyRow& row, const GarmentStyle& st) {
         if (st.says("shawl")) return Cut::Shawl;
         if (st.saysAny({"poncho", "cape"})) return Cut::Poncho;
         if (st.says("puffer")) return Cut::Puffer;
-        if (st.saysAny({"waistcoat", "vest"})) return Cut::Waistcoat;
+        if (st.saysAny({"waistcoat", "vest", "gilet"})) return Cut::Waistcoat;
         return Cut::Jacket;
     }
     if (st.says("dress shirt")) return Cut::Button;
@@ -108,8 +110,11 @@ Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     }
 }
 
-bool openFront(const ClothingBodyRow& row, Cut cut) {
-    if (!isJacket(cut) || row.has(ClothingBodyRow::CLOSED_JACKET)) return false;
+// A wrap jacket's fronts cross over the chest to a tie at the side.
+bool wrapFront(const GarmentStyle& st, Cut cut) { return cut == Cut::Jacket && st.says("wrap"); }
+
+bool openFront(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
+    if (!isJacket(cut) || row.has(ClothingBodyRow::CLOSED_JACKET) || wrapFront(st, cut)) return false;
     switch (cut) {
         case Cut::Jacket: case Cut::Blazer: case Cut::Coat: case Cut::Cardigan: case Cut::Bolero:
         case Cut::Windbreaker: case Cut::Hoodie: case Cut::Bomber: case Cut::Robe:
@@ -139,6 +144,22 @@ double patternScale(const GarmentStyle& st) {
 
 // Where a polo's placket ends: polos differ in how far it runs below the chin.
 double placketEnd(const GarmentStyle& st) { return K::CHIN_Y + 7 + 3 * detailsOf(st).neck; }
+
+// The decal-set motif a title names, as a decal name ("decal_egg_hunt"), or
+// empty when it names none the set draws.
+std::string printOf(const GarmentStyle& st) {
+    if (st.motif.empty()) return {};
+    std::string name = "decal_" + st.motif;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return DecalMotifs::knows(name) ? name : std::string();
+}
+
+// A garment its title calls two-tone but that takes one colour: its second
+// tone is a fixed neutral beside the chosen colour.
+bool fixedBlock(const ClothingBodyRow& row, const GarmentStyle& st) {
+    return st.pattern == Pattern::Block && st.fromWords && !row.tints(2);
+}
+std::uint32_t blockTone(const GarmentStyle& st) { return st.hash & 2 ? 0x3C3A46 : 0xF1ECE0; }
 
 void buttonRow(ShapeArt& a, double x, double y0, double y1, int n) {
     a.fill(Palette::WHITE).outline(1.0);
@@ -246,6 +267,25 @@ std::vector<Outline> frontPanels(const Outline& body, double gap) {
     return {K::sliceX(body, l, mid - gap), K::sliceX(body, mid + gap, r)};
 }
 
+// A coat long enough to stand in for the pants has nothing under it below
+// the shirt, so its fronts cross over from just above the waist down: open
+// above, where the shirt shows, and one wrapped piece below.
+double wrapLine(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
+    if (!openFront(row, st, cut) || !row.has(ClothingBodyRow::HIDE_PANTS)) return 0;
+    return K::waistY(row.gender) - 2.2;
+}
+
+// The pieces an open front is cut into: the two panels, and below a long
+// coat's wrap line the wrapped lower part.
+std::vector<Outline> frontParts(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, const Outline& body) {
+    const double gap = openingGap(cut);
+    const double wrap = wrapLine(row, st, cut);
+    if (wrap == 0) return frontPanels(body, gap);
+    std::vector<Outline> parts = frontPanels(K::slice(body, body.minY() - 1, wrap), gap);
+    parts.push_back(BodyTemplate::below(body, wrap));
+    return parts;
+}
+
 PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool alternate) {
     const char g = row.gender;
     const Torso torso = torsoOf(row, st, cut, alternate);
@@ -256,13 +296,14 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const double wy = K::waistY(g);
     const bool slot2 = row.tints(2), slot3 = row.tints(3), slot4 = row.tints(4);
     const Second second = secondOf(row, st, cut);
-    const bool open = openFront(row, cut) && !alternate;
+    const bool open = openFront(row, st, cut) && !alternate;
 
     PieceArt art;
     // Open jackets are two panels; everything else one piece.
     std::vector<Outline> parts;
+    const double wrap = open ? wrapLine(row, st, cut) : 0;
     if (open) {
-        parts = frontPanels(body, openingGap(cut));
+        parts = frontParts(row, st, cut, body);
     } else {
         parts = {body};
     }
@@ -272,7 +313,10 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         std::vector<Outline> out;
         if (!open) return std::vector<Outline>{region};
         for (const Outline& p : parts) {
-            const Outline piece = K::sliceX(region, p.minX(), p.maxX());
+            // The wrapped lower part of a long coat spans the opening: keep
+            // each piece to its own height there.
+            const Outline rows = wrap == 0 ? region : K::slice(region, p.minY(), p.maxY());
+            const Outline piece = K::sliceX(rows, p.minX(), p.maxX());
             if (piece.points.size() >= 3) out.push_back(piece);
         }
         return out;
@@ -294,9 +338,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             break;
         }
         case Second::Block:
-            if (slot2) {
+            if (slot2 || fixedBlock(row, st)) {
                 const double split = (std::max(top, K::CHIN_Y) + hem) / 2 + 2.0 * (detailsOf(st).neck - 1);
-                addRegion(2, st.second, BodyTemplate::below(body, split));
+                addRegion(2, slot2 ? st.second : blockTone(st), BodyTemplate::below(body, split));
             }
             break;
         case Second::Raglan:
@@ -408,6 +452,19 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     if (cut == Cut::Coat && st.saysAny({"trench", "belted"}) && !alternate) {
         addRegion(trim, st.accent, K::slice(body, wy - 1.6, wy + 1.6));
     }
+    // A long robe is tied shut with a sash where its fronts cross.
+    const bool sash = cut == Cut::Robe && wrap != 0;
+    const double knotX = -1 + openingGap(cut);
+    const Outline knot = K::ellipse(knotX, wy, 2.4, 2.1);
+    const Outline sashEnds[] = {K::poly({{knotX - 1.8, wy + 1}, {knotX - 0.2, wy + 1.4}, {knotX - 1.6, wy + 10}, {knotX - 3.6, wy + 9.4}}),
+                                K::poly({{knotX + 0.4, wy + 1.4}, {knotX + 2, wy + 1}, {knotX + 3.4, wy + 8}, {knotX + 1.6, wy + 8.6}})};
+    double sashL = 0, sashR = 0;
+    if (sash) {
+        K::span(body, wy, sashL, sashR);
+        addRegion(trim, st.accent, K::slice(body, wy - 1.6, wy + 1.6));
+        for (const Outline& o : sashEnds) art.solidLayer(trim, st.accent, o);
+        art.solidLayer(trim, st.accent, knot);
+    }
     // A patch pocket in the fourth colour, on the front side of the chest.
     if (slot4 && !alternate) {
         const double py = std::max(top + 8, K::CHIN_Y + 3);
@@ -430,6 +487,19 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool closed = row.has(ClothingBodyRow::CLOSED_JACKET);
     const bool trench = st.saysAny({"trench", "belted"});
     const double placket = placketEnd(st);
+    const bool crossed = wrapFront(st, cut) && !alternate;
+    double tieX = 0;
+    if (crossed && K::span(body, wy, l, r)) {
+        // Tied on the near side of the figure, clear of the hanging arm.
+        tieX = l + 5.5;
+        // The under front in shade along the upper one's edge.
+        const Outline under = K::poly({{3, top + 6}, {-1, top + 20}, {tieX + 1, wy}, {tieX + 2, wy + 2.6}, {1.2, top + 21.6},
+                                       {5, top + 7}});
+        art.layers.push_back({1, st.main, [under](ShapeArt& a, const Tone& t) {
+                                  a.noOutline().fill(t.shade).path(under.svgPath());
+                              }});
+    }
+    const bool gilet = cut == Cut::Waistcoat && st.says("gilet");
     art.details = [=](ShapeArt& a) {
         // Tufts of fur along a parka hood's opening, on the shoulders either side of the chin.
         a.fill(0xF4EEE4).outline(0.9);
@@ -456,6 +526,20 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         if (d.hem == 2 && hem <= K::HIP_HEM + 0.5 && K::span(body, hem - 1, l, r)) {
             a.outline(1.0).polyline({{l + 1.4, hem}, {l + 1.4, hem - 3}});              // side slits
             a.polyline({{r - 1.4, hem}, {r - 1.4, hem - 3}});
+        }
+        if (wrap != 0) {
+            // The upper front's edge laps over the lower one from the wrap line to the hem.
+            const double x = knotX;
+            a.noFill().outline(1.1).polyline({{x, wrap}, {x - 0.8, (wrap + hem) / 2}, {x - 1.6, hem - 0.8}});
+            if (sash) {
+                // The sash round the waist, its knot where the fronts cross and its ends hanging down.
+                a.outline(1.0).polyline({{sashL + 0.8, wy - 1.6}, {sashR - 0.8, wy - 1.6}});
+                a.polyline({{sashL + 0.8, wy + 1.6}, {sashR - 0.8, wy + 1.6}});
+                for (const Outline& o : sashEnds) a.path(o.svgPath());
+                a.path(knot.svgPath());
+            } else if (!trench) {
+                buttonRow(a, x - 1.8, wrap + 2, wrap + 2, 1);
+            }
         }
         a.noFill().outline(1.1);
         const double neckBottom = top + neckDepth + 0.6;
@@ -484,7 +568,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 break;
             case Cut::Hoodie:
             case Cut::Robe:
-                if (!closed || c == Cut::Robe) a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});  // zip
+                if (wrap == 0 && (!closed || c == Cut::Robe)) a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});  // zip
                 if (hem > -2) a.noFill().outline(1.1).path("M-9 -9 L-10.5 -1 L8.5 -1 L7 -9 Z");  // pouch pocket
                 a.polyline({{-3.5, -38}, {-4.2, -27}});  // drawstrings
                 a.polyline({{2.5, -38}, {3.2, -27}});
@@ -496,18 +580,34 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             case Cut::Waistcoat: {
                 const double ny = top + neckDepth;
                 if (c == Cut::Waistcoat || closed) a.polyline({{-1, ny}, {-1, hem - 1}});
+                if (gilet) {
+                    // Zipped to the neck, its pull at the chest, hand pockets slanting in at the hips.
+                    a.fill(Palette::WHITE).outline(0.9).roundRect(-2.2, -26, 2.4, 4.2, 0.8);
+                    a.noFill().outline(1.0).polyline({{-13, hem - 10}, {-10.5, hem - 4}}).polyline({{7, hem - 4}, {9.5, hem - 10}});
+                    break;
+                }
                 const double bx = c == Cut::Waistcoat || closed ? 0.6 : -4.6;
                 buttonRow(a, bx, ny + 2, std::max(ny + 2, std::min(hem - 4, 10.0)), (c == Cut::Waistcoat ? 4 : 2) + d.neck);
                 if (c == Cut::Waistcoat) {
                     a.noFill().outline(1.0).polyline({{-13, -12}, {-7, -13}}).polyline({{4, -13}, {10, -12}});  // welts
                 }
-                if (c == Cut::Coat && trench) a.fill(0xE8C65A).outline(0.9).rect(-3.5, K::waistY('M') - 1.6, 4, 3.2);
+                if (c == Cut::Coat && trench) a.fill(0xE8C65A).outline(0.9).rect(-3.5, wy - 1.6, 4, 3.2);
                 break;
             }
             case Cut::Bomber:
             case Cut::Windbreaker:
             case Cut::Jacket:
-                if (closed) a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});
+                if (crossed) {
+                    // The upper front's edge runs from the neck down across the chest to
+                    // a bow at the side of the waist.
+                    const double bx = tieX, by = wy;
+                    a.outline(1.3).polyline({{3, neckBottom - 1}, {-1, top + 20}, {bx + 1, by}});
+                    a.outline(1.0).path(K::smooth({{bx, by}, {bx - 3.6, by - 2.6}, {bx - 3.4, by + 1.4}}).svgPath());
+                    a.path(K::smooth({{bx, by}, {bx + 2.6, by - 2.8}, {bx + 3, by + 1}}).svgPath());
+                    a.polyline({{bx - 0.4, by + 0.6}, {bx - 1.6, by + 5}}).polyline({{bx + 0.4, by + 0.6}, {bx + 1.4, by + 4.4}});
+                } else if (closed) {
+                    a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});
+                }
                 if (c == Cut::Windbreaker) a.noFill().outline(1.0).polyline({{-14, -24}, {-1, -20}, {12, -24}});
                 if (c == Cut::Bomber) a.noFill().outline(1.0).polyline({{-13, -18}, {-9, -14}}).polyline({{6, -14}, {10, -18}});
                 break;
@@ -531,6 +631,16 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             default: break;
         }
     };
+    // A title that names a picture the item has no decal for: the picture
+    // printed where a decal would sit.
+    const std::string print = alternate || row.has(ClothingBodyRow::DECAL) ? std::string() : printOf(st);
+    if (!print.empty()) {
+        const DecalArt::Placement at = DecalArt::placement(row);
+        art.details = [base = std::move(art.details), print, at](ShapeArt& a) {
+            base(a);
+            DecalMotifs::draw(a, print, false, at.centre.x, at.centre.y, at.size);
+        };
+    }
     return art;
 }
 
@@ -710,7 +820,8 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
         sl = K::sleeve(BodyTemplate::forearm(), off, -6, to, flare);
     }
     const bool wholeSleeve = row.tints(2) && (second == Second::Raglan || second == Second::Block);
-    art.fillLayer(wholeSleeve ? 2 : 1, wholeSleeve ? st.second : st.main, sl);
+    if (second == Second::Block && fixedBlock(row, st)) art.fillLayer(2, blockTone(st), sl);
+    else art.fillLayer(wholeSleeve ? 2 : 1, wholeSleeve ? st.second : st.main, sl);
     const bool slot2 = row.tints(2);
     if (second == Second::Pattern) {
         const GarmentStyle style = st;
@@ -767,8 +878,10 @@ bool TopArt::frontSpan(const ClothingBodyRow& row, double y, double& left, doubl
     const GarmentStyle st = GarmentStyle::of(row);
     const Cut cut = cutOf(row, st);
     const Outline body = K::torso(row.gender, torsoOf(row, st, cut, false).cut);
-    const Outline front = openFront(row, cut) ? frontPanels(body, openingGap(cut)).front() : body;
-    return K::span(front, y, left, right);
+    if (!openFront(row, st, cut)) return K::span(body, y, left, right);
+    const std::vector<Outline> parts = frontParts(row, st, cut, body);
+    const double wrap = wrapLine(row, st, cut);
+    return K::span(wrap != 0 && y > wrap ? parts.back() : parts.front(), y, left, right);
 }
 
 void TopArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {

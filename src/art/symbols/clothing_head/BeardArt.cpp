@@ -49,9 +49,13 @@ Beard beardOf(const HeadwearRow& row) {
         b.square = has({"balbo"});
         b.jawStrap = has({"anchor"});
     } else if (has({"chinstrap", "jawline", "chin curtain", "shenandoah"})) {
+        // Straps along the jaw, clean-shaven above them: a chinstrap a thin
+        // line, a jawline beard a band, a chin curtain a broad fringe over
+        // the chin that a Shenandoah lets hang long.
         b.shape = BeardShape::Strap;
-        b.width = has({"chin curtain", "shenandoah"}) ? 1.8 : has({"jawline"}) ? 1.6 : 0.8;
-        b.drop = has({"shenandoah"}) ? 8 : has({"jawline"}) ? 5 : 2;
+        b.width = has({"chin curtain", "shenandoah"}) ? 2.9 : has({"jawline"}) ? 1.5 : 0.8;
+        b.drop = has({"shenandoah"}) ? 13 : has({"chin curtain"}) ? 4 : has({"jawline"}) ? 3 : 2;
+        b.pointed = has({"shenandoah"});
     } else if (has({"mutton"})) {
         b.shape = BeardShape::Chops;
     } else if (has({"sideburn"})) {
@@ -74,7 +78,8 @@ Beard beardOf(const HeadwearRow& row) {
     if (has({"hipster"})) b.square = true;
     if (has({"ducktail", "verdi"})) b.pointed = has({"ducktail"}), b.drop = 14;
     if (has({"forked"})) b.forked = true, b.drop = 20;
-    if (has({"boxed", "trimmed"})) b.square = has({"boxed"}), b.drop = has({"trimmed"}) ? 3 : 8;
+    if (has({"full beard"})) b.drop = 10;
+    if (has({"boxed", "trimmed"})) b.square = has({"boxed"}), b.drop = has({"trimmed"}) ? 1 : 5;
     if (has({"scruffy", "lumberjack"})) b.jagged = true;
     if (has({"patchy"})) b.patchy = true;
     if (has({"braided"})) b.braids = 1;
@@ -134,7 +139,9 @@ Points shapeOutline(const Beard& b, bool extended) {
         return K::smoothPoints({{-9, 5}, {-8, 11}, {-13, 14 + b.drop * 0.5}, {-17, 11}, {-16, 5}});
     case BeardShape::Strap: {
         const double w = 3.5 * b.width;
-        return K::smoothPoints({{9, top}, {12.5, -14}, {11, -2}, {1, 8 + b.drop * 0.4}, {-14, 11 + b.drop},
+        // A long strap hangs to a rounded point below the chin.
+        const Point chin = b.pointed ? Point{-15, 13 + b.drop} : Point{-14, 11 + b.drop};
+        return K::smoothPoints({{9, top}, {12.5, -14}, {11, -2}, {1, 8 + b.drop * 0.4}, chin,
                                 {-32, 6 + b.drop * 0.4}, {-42, -3}, {-42 + w, -6}, {-30, 6 - w * 0.3}, {-14, 11 - w},
                                 {0, 8 - w}, {8 - w * 0.5, -2}, {8.5 - w * 0.6, -14}, {5, top}});
     }
@@ -143,8 +150,17 @@ Points shapeOutline(const Beard& b, bool extended) {
         return K::smoothPoints({{10, top}, {13, -14}, {11, -2}, {3, 6}, {-8, 4}, {-22, -1}, {-20, -6}, {-8, -6}, {2, -12}, {4, -22}, {5, top}});
     case BeardShape::Sideburns:
         return K::smoothPoints({{10, top}, {13, -16}, {11, -6}, {6, -5}, {4.5, -16}, {5, top}});
-    case BeardShape::Neck:
-        return K::smoothPoints({{10, -2}, {2, 12}, {-14, 15}, {-30, 9}, {-28, 6}, {-14, 9}, {1, 6}, {6, -4}});
+    case BeardShape::Neck: {
+        // Growth under the jaw and down the throat, the chin and cheeks
+        // clean: a shaggy fringe hanging below the jaw line.
+        Points p = {{10, -2}, {8, 6}};
+        for (int i = 0; i <= 8; ++i) {
+            const double x = 4 - 4.4 * i;
+            p.push_back({x, (i % 2 ? 19.0 : 16.0) - 0.25 * std::abs(x + 14)});
+        }
+        p.insert(p.end(), {{-34, 6}, {-30, 6}, {-14, 10}, {0, 7}, {6, -4}});
+        return K::smoothPoints(p, 0.8);
+    }
     case BeardShape::Patch:
         break;
     }
@@ -156,13 +172,19 @@ void drawBeardVariant(ShapeArt& a, const Beard& b, int variant) {
     const Points whole = shapeOutline(b, extended || variant == 5);
     const Points outline = b.jawOnly ? K::below(whole, -7) : whole;
     const PathData path = K::polygon(outline);
-    if (variant == 5) {
+    if (variant == 5 && !b.patchy) {
         // Faded: the sideburns thin out towards faded hair.
         a.fill(Palette::TINT_BASE, 0.45 * b.alpha).outline(LINE, Palette::INK, 0.4).path(path);
         a.fill(Palette::TINT_BASE, b.alpha).outline(LINE, Palette::INK, std::max(0.5, b.alpha)).path(K::polygon(K::below(outline, -12)));
     } else if (b.patchy) {
-        a.fill(Palette::TINT_BASE, 0.5).outline(LINE, Palette::INK, 0.5).path(path);
-        a.fill(Palette::TINT_BASE).noOutline().circle(-18, 10, 6).circle(4, -8, 5).circle(-34, 0, 4.5);
+        // Sparse growth with bare skin between thicker clumps: on the chin,
+        // along the jaw, by the ear and under the mouth's corner.
+        a.fill(Palette::TINT_BASE, 0.28).noOutline().path(path);
+        a.fill(Palette::TINT_BASE).outline(LINE * 0.7, Palette::INK, 0.7);
+        a.path(K::smooth({{-22, 8}, {-14, 6}, {-8, 9}, {-9, 15}, {-16, 17}, {-23, 14}}, 0.8));
+        a.path(K::smooth({{2, -4}, {8, -10}, {10, -4}, {6, 4}, {1, 3}}, 0.8));
+        a.path(K::smooth({{6, -22}, {10, -20}, {10, -14}, {6, -13}}, 0.8));
+        a.path(K::smooth({{-38, -2}, {-33, -4}, {-31, 2}, {-35, 5}}, 0.8));
     } else if (b.alpha < 1 && !b.edged) {
         // Growth without an edge: no line across the face.
         a.fill(Palette::TINT_BASE, b.alpha).noOutline().path(path);
@@ -180,7 +202,7 @@ void drawBeardVariant(ShapeArt& a, const Beard& b, int variant) {
     }
     // Shading under the chin and a few hair lines.
     a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
-    if (b.shape == BeardShape::Full) {
+    if (b.shape == BeardShape::Full && !b.patchy) {
         for (int i = 0; i < 4; ++i) {
             const double x = 4 - 10.0 * i;
             a.path(K::polyline({{x, 2}, {x - 2, 6 + b.drop * 0.7}}));

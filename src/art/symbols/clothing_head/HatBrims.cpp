@@ -334,8 +334,11 @@ void drawShako(Hat& h) {
         a.fill(t.deep).outline(1).circle(-22, -62, 2);
     });
     h.overlay([&](ShapeArt& a) {
-        // The chin cord.
-        a.noFill().outline(1.6, Palette::SUN_DEEP).path(K::polyline({{-40, -44}, {-44, -20}, {-30, 6}, {-8, 8}, {10, -10}, {13, -42}}));
+        // The chin cord, from the near side down under the chin; round the
+        // front of the face it would ring the face like a frame.
+        const std::string cord = K::polyline({{12, -42}, {12, -22}, {5, -2}, {-8, 7}, {-22, 6}});
+        a.noFill().outline(2.0 + 2 * 0.9, Palette::INK).path(cord);
+        a.outline(2.0, Palette::SUN_DEEP).path(cord);
     });
 }
 

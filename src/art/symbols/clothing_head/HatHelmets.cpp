@@ -76,6 +76,10 @@ void drawHelmet(Hat& h, Look look) {
                                  {16, -37.5}, {-20, -38}, {-46, -36}},
                                 1.0);
     }
+    // A hard hat stands taller than the head, a ridge over its crown.
+    const bool hard = sport == Sport::Hard;
+    const double lift = hard ? 3 : 0;
+    if (hard) shell = scaled(shell, {-14, -37.5}, 1.02, 1.18);
     if (sport == Sport::Knight)
         for (Point& p : shell)
             if (p.y < -52) p.y -= 0.5 * (-52 - p.y) * (1 - std::abs(p.x + 14) / 30);
@@ -92,7 +96,12 @@ void drawHelmet(Hat& h, Look look) {
             const Point e = K::ear();
             a.fill(t.deep).outline(1.4).circle(e.x - 2, e.y + 1, 3);
         }
-        if (sport == Sport::Hard) seam(a, t, {{-42, -43}, {-14, -45.5}, {16, -42}}, 1.0);
+        if (hard) {
+            seam(a, t, {{-42, -43}, {-14, -45.5}, {16, -42}}, 1.0);
+            // The raised ridge front to back; a crest stripe may paint it.
+            ribbon(a, t, crest(lift), 5);
+            a.noFill().outline(INNER, t.deep).path(K::polyline(sideCrest(-9))).path(K::polyline(sideCrest(9)));
+        }
     });
     h.paint.layer(2, [&](ShapeArt& a, const Tone& t) {
         switch (sport) {
@@ -145,8 +154,9 @@ void drawHelmet(Hat& h, Look look) {
                 // A miner's lamp.
                 fill(a, t, K::polygon({{-36, -55}, {-24, -56}, {-23, -47}, {-36, -46}}));
             } else {
-                ribbon(a, t, crest(0), 3.6);
-                if (cut.shell == 2) ribbon(a, t, sideCrest(-11), 2.4), ribbon(a, t, sideCrest(11), 2.4);
+                // A stripe along the ridge, or a reflective band round the shell.
+                if (cut.shell == 2) ribbon(a, t, {{-44, -48}, {-14, -51}, {17, -47}}, 3.4);
+                else ribbon(a, t, crest(lift), 3.6);
             }
             break;
         case Sport::Bike: {
