@@ -161,6 +161,44 @@ bool fixedBlock(const ClothingBodyRow& row, const GarmentStyle& st) {
 }
 std::uint32_t blockTone(const GarmentStyle& st) { return st.hash & 2 ? 0x3C3A46 : 0xF1ECE0; }
 
+// The woven bands across a poncho, from `first` down to `second` (where the
+// second band sits): ponchos differ in their weave, as plain stripes, a
+// stepped band like a woven key pattern, or a row of diamonds between thin
+// lines.
+std::vector<Outline> wovenBands(const Outline& cloth, const GarmentStyle& st, double first, double second) {
+    std::vector<Outline> out;
+    const auto keep = [&out](Outline o) {
+        if (o.points.size() >= 3) out.push_back(std::move(o));
+    };
+    const double mid = (first + second) / 2 + 1.75;
+    switch (detailsOf(st).pocket) {
+        case 0:
+            for (const double y : {first, second}) keep(K::slice(cloth, y, y + 3.5));
+            if (second - first > 9) keep(K::slice(cloth, 2 * second - first, 2 * second - first + 3.5));
+            break;
+        case 1: {
+            // Steps up and down across the cloth.
+            const double x0 = cloth.minX() - 1, step = 3.2;
+            for (int i = 0; x0 + i * step < cloth.maxX() + 1; ++i) {
+                const double lift = (i % 4 == 1 || i % 4 == 2) ? -2.2 : 0;
+                keep(K::slice(K::sliceX(cloth, x0 + i * step, x0 + (i + 1) * step), mid - 3 + lift, mid + 2 + lift));
+            }
+            break;
+        }
+        default:
+            // Thin lines with a row of diamonds between them.
+            keep(K::slice(cloth, mid - 5.5, mid - 4.2));
+            keep(K::slice(cloth, mid + 4.2, mid + 5.5));
+            for (double x = cloth.minX() + 3.5; x < cloth.maxX() - 3; x += 6) {
+                const Outline d = K::poly({{x, mid - 3.2}, {x + 2.6, mid}, {x, mid + 3.2}, {x - 2.6, mid}});
+                if (std::all_of(d.points.begin(), d.points.end(), [&cloth](const Point& p) { return K::inside(cloth, p); }))
+                    out.push_back(d);
+            }
+            break;
+    }
+    return out;
+}
+
 void buttonRow(ShapeArt& a, double x, double y0, double y1, int n) {
     a.fill(Palette::WHITE).outline(1.0);
     for (int i = 0; i < n; ++i) a.circle(x, y0 + (y1 - y0) * (n == 1 ? 0 : static_cast<double>(i) / (n - 1)), 0.9);
@@ -226,7 +264,8 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
         case Cut::Poncho: tc.hemY = 3; tc.flare = 22; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 9; break;
         case Cut::Shawl: tc.hemY = -16; tc.flare = 14; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 18; break;
         case Cut::Waistcoat:
-            tc.strapHalfWidth = 12; tc.vNeck = true; tc.neckDepth = 25; tc.neckHalfWidth = 8; tc.hemY = 1; tc.hemCurve = 2;
+            // The V runs well below the chin, so the shirt shows down the chest.
+            tc.strapHalfWidth = 12; tc.vNeck = true; tc.neckDepth = 33; tc.neckHalfWidth = 10.5; tc.hemY = 1; tc.hemCurve = 2;
             break;
         case Cut::Puffer: tc.strapHalfWidth = 12; tc.hemY = 2; tc.neckDepth = 1; break;
     }
@@ -409,7 +448,11 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             break;
         case Second::Bands:
             if (slot2) {
-                for (double y : {-30.0, -20.0, -10.0}) addRegion(2, st.second, K::slice(body, y, y + 3.5));
+                const std::vector<Outline> bands =
+                    cut == Cut::Poncho ? wovenBands(body, st, -30, -20)
+                                       : std::vector<Outline>{K::slice(body, -30, -26.5), K::slice(body, -20, -16.5),
+                                                              K::slice(body, -10, -6.5)};
+                for (const Outline& o : bands) addRegion(2, st.second, o);
             }
             break;
     }
@@ -420,11 +463,13 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     if (cut == Cut::Hoodie || cut == Cut::Robe || parka) {
         // A thick roll round the back of the neck that shows on both
         // shoulders, its crown hanging behind the head on the far side.
-        const Outline hood = K::smooth({{-21, -37}, {-15, -47}, {0, -52}, {16, -60}, {28, -58}, {33, -46}, {29, -33},
-                                        {18, -31}, {10, -37}, {0, -40}, {-12, -36}}, 1.2);
+        // The crown stands well out past the head, so that the big head
+        // leaves a hood's worth of it in view.
+        const Outline hood = K::smooth({{-22, -37}, {-16, -48}, {0, -53}, {15, -60}, {27, -62.4}, {36, -57}, {39, -46},
+                                        {33, -33}, {18, -31}, {10, -37}, {0, -40}, {-12, -36}}, 1.2);
         art.fillLayer(1, st.main, hood);
-        const Outline lining = K::smooth({{-17, -37.5}, {-11, -43}, {0, -47}, {14, -53}, {24, -52}, {27, -44}, {24, -36},
-                                          {16, -35}, {9, -39}, {0, -42}, {-10, -38}}, 1.2);
+        const Outline lining = K::smooth({{-18, -37.5}, {-12, -43.5}, {0, -48}, {13, -55.5}, {25, -59}, {32, -53}, {34, -44},
+                                          {28, -36}, {16, -35}, {9, -39}, {0, -42}, {-10, -38}}, 1.2);
         art.layers.push_back({s2, st.second, [lining, slot2](ShapeArt& a, const Tone& t) {
                                   a.noOutline().fill(slot2 ? t.base : t.deep).path(lining.svgPath());
                               }});
@@ -488,6 +533,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool trench = st.saysAny({"trench", "belted"});
     const double placket = placketEnd(st);
     const bool crossed = wrapFront(st, cut) && !alternate;
+    const std::vector<Outline> pouch =
+        hem > -2 ? clip(K::poly({{-9, -9}, {7, -9}, {8.5, -1}, {-10.5, -1}})) : std::vector<Outline>{};
+    const double stringL = open ? -1 - openingGap(cut) - 1 : -3.5, stringR = open ? -1 + openingGap(cut) + 1 : 2.5;
     double tieX = 0;
     if (crossed && K::span(body, wy, l, r)) {
         // Tied on the near side of the figure, clear of the hanging arm.
@@ -502,8 +550,12 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool gilet = cut == Cut::Waistcoat && st.says("gilet");
     art.details = [=](ShapeArt& a) {
         // Tufts of fur along a parka hood's opening, on the shoulders either side of the chin.
+        // Outlined puffs, then their insides again without the outline, so
+        // the trim is one fluffy edge rather than a chain of rings.
         a.fill(0xF4EEE4).outline(0.9);
         for (const Point& p : furTufts) a.circle(p.x, p.y, 2.9);
+        a.fill(0xF4EEE4).noOutline();
+        for (const Point& p : furTufts) a.circle(p.x, p.y, 2.35);
         // The details that set this art apart from others of its cut.
         a.noFill().outline(1.0);
         const bool roomy = hem > -14 && c != Cut::Poncho && c != Cut::Shawl;
@@ -568,11 +620,18 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 break;
             case Cut::Hoodie:
             case Cut::Robe:
-                if (wrap == 0 && (!closed || c == Cut::Robe)) a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});  // zip
-                if (hem > -2) a.noFill().outline(1.1).path("M-9 -9 L-10.5 -1 L8.5 -1 L7 -9 Z");  // pouch pocket
-                a.polyline({{-3.5, -38}, {-4.2, -27}});  // drawstrings
-                a.polyline({{2.5, -38}, {3.2, -27}});
-                a.fill(Palette::WHITE).outline(0.8).circle(-4.2, -26.5, 0.9).circle(3.2, -26.5, 0.9);
+                // A zip shows down a zipped-up front; an open one's edges are its own.
+                if (!open && c == Cut::Hoodie && st.says("zip")) {
+                    a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});
+                    a.fill(Palette::WHITE).outline(0.9).roundRect(-1.7, -25.5, 2.4, 4, 0.8);
+                }
+                // The pouch pocket, split by an open front.
+                a.noFill().outline(1.1);
+                for (const Outline& o : pouch) a.path(o.svgPath());
+                // Drawstrings hang from the hood's edges down past the chin.
+                a.noFill().outline(1.0);
+                a.polyline({{stringL, -38}, {stringL - 0.9, -22.5}}).polyline({{stringR, -38}, {stringR + 0.8, -23.5}});
+                a.fill(Palette::WHITE).outline(0.8).roundRect(stringL - 1.7, -23, 1.6, 2.6, 0.7).roundRect(stringR - 0.1, -24, 1.6, 2.6, 0.7);
                 break;
             case Cut::Blazer:
             case Cut::Coat:
@@ -811,7 +870,7 @@ PieceArt ponchoDrape(const ClothingBodyRow& row, const GarmentStyle& st) {
     art.fillLayer(block ? 2 : 1, block ? st.second : st.main, drape);
     if (slot2 && !block) {
         // The body's bands at -30 and -20 cross a hanging arm about here.
-        for (double y : {4.5, 14.5}) art.solidLayer(2, st.second, K::slice(drape, y, y + 3.5));
+        for (const Outline& o : wovenBands(drape, st, 4.5, 14.5)) art.solidLayer(2, st.second, o);
     }
     if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(drape, 17.5, 22));
     art.details = [](ShapeArt& a) {
