@@ -36,6 +36,8 @@ struct Style {
     int fringeTeeth = 0;
     double toothDepth = 0;
     bool coversEar = false;   // long styles come down over the ear
+    double cheekGap = 1.5;    //   keeping this far back from the near eye's outer corner
+    double arcFrom = 190;     // where the outer edge starts on the face side (degrees)
     double sideLen = -12;     // lowest point of the front hair at the back
     double lockLen = 0;       // 0: no lock in front of the face; else its lowest y
     double backLen = 0;       // length of the back piece (y of its hem), 0 for none drawn long
@@ -65,6 +67,7 @@ struct Style {
     bool crownBraid = false;
     bool strands = false;     // locs, twists, box braids: strand lines over the mass
     bool rows = false;        // cornrows
+    bool ripples = false;     // waves: ripples brushed out round the crown
     bool mohawk = false;
     double crest = 0;
     bool horseshoe = false;   // balding: hair only round the sides
@@ -255,6 +258,10 @@ Style styleOf(const HeadwearRow& row) {
         st.family = Family::Fade;
     } else if (has({"bob", "lob", "pixie"})) {
         st.family = Family::Bob;
+    } else if (K::lower(row.title) == "waves") {
+        // Waves: a close brushed cut whose ripples ring the crown.
+        st.family = Family::Short;
+        st.ripples = true;
     } else if (has({"long", "straight", "layers", "shoulder", "feather", "blowout", "sleek", "windswept", "center part",
                     "half up", "shag", "mullet", "surfer", "rocker", "tamsel", "wav", "beach", "bouffant", "swoop"}) &&
                !has({"crop"})) {
@@ -265,6 +272,10 @@ Style styleOf(const HeadwearRow& row) {
     case Family::Short:
     case Family::Fade:
         applyShortCut(st, has, row.hairFade, u1, u2, u3);
+        if (st.ripples) {
+            st.vol = 2.4, st.fringeY = -43, st.fringeSlope = 0, st.fringeArch = 0, st.fringeTeeth = 0;
+            st.bump = 0, st.part = 0, st.comb = 0, st.spikes = 0;
+        }
         break;
     case Family::Spiky:
         // Spikes by their number and length; tips are frosted, a brush-up
@@ -300,6 +311,9 @@ Style styleOf(const HeadwearRow& row) {
         st.curlR = 3.5 + size;
         st.coversEar = true;
         st.sideLen = -6 + 6 * size;
+        // The cloud rounds down past the far temple and stands back from the
+        // near eye, so the face shows whole inside it.
+        st.arcFrom = 172, st.cheekGap = 6;
         break;
     case Family::Bun:
         st.vol = 2.5;
@@ -328,6 +342,8 @@ Style styleOf(const HeadwearRow& row) {
             st.lockLen = size >= 1 ? 2 + 10 * size : 0;
             st.backLen = row.backHair ? 10 + 14 * size : 0;
             if (has({"short", "mini"})) st.spikes = 9, st.spikeLen = 4;
+            // Twists show as coils standing over the top.
+            if (has({"twist"})) st.twists = has({"mini"}) ? 13 : 10, st.spikes = 0;
         } else {
             st.vol = 2.5;
             st.braids = has({"french", "fishtail"}) ? 1 : 2;
@@ -468,8 +484,8 @@ Points innerEdge(const Style& st) {
         pts.push_back({26, low - 4});
         pts.push_back({18, low});
         pts.push_back({10, low - 1});
-        pts.push_back({7, std::min(low - 10, -10.0)});
-        pts.push_back({3, -24});
+        pts.push_back({5.5 + st.cheekGap, std::min(low - 10, -10.0)});
+        pts.push_back({1.5 + st.cheekGap, -24});
     } else {
         // Round the top of the ear, then a sideburn between the ear and
         // the outer corner of the near eye, clear of the eye.
@@ -506,7 +522,7 @@ Points frontOutline(const Style& st) {
         pts.push_back({-49 - st.vol * 0.4, st.lockLen});
         pts.push_back({-51 - st.vol * 0.5, (st.lockLen - 26) / 2});
     }
-    const Points arc = outerArc(st, 190, 372);
+    const Points arc = outerArc(st, st.arcFrom, 372);
     pts.insert(pts.end(), arc.begin(), arc.end());
     if (st.coversEar) pts.push_back({22 + st.vol * 0.5, std::max(st.sideLen - 14, -10.0)});
     const Points inner = innerEdge(st);
@@ -633,6 +649,58 @@ void drawFadeSides(ShapeArt& a, const Style& st, const Points& cap) {
     if (!st.fadeToSkin) band(-1, st.fadeAlpha * 0.35);
     band(2 * st.fadeBand, st.fadeAlpha * 0.45);
     band(st.fadeBand, st.fadeAlpha * 0.6);
+}
+
+// The stretches of a curve that lie inside the hair (and above its fringe).
+void drawInside(ShapeArt& a, const Points& curve, const Points& mass, double fringeY) {
+    Points run;
+    const auto flush = [&] {
+        if (run.size() >= 2) a.path(K::polyline(run));
+        run.clear();
+    };
+    for (const Point& p : curve) {
+        if (K::inside(mass, p) && p.y < fringeY - 1.5) run.push_back(p);
+        else flush();
+    }
+    flush();
+}
+
+// Cornrows: plaited rows running from the hairline back over the head, each
+// a ridge with the stitches of its plait; waves: ripples round the head.
+void drawRowsOrRipples(ShapeArt& a, const Style& st, const Points& outline) {
+    const Points mass = K::smoothPoints(outline, 1.0);
+    if (st.rows) {
+        for (int i = 0; i < 6; ++i) {
+            // From the far side of the top (along the outline) to the near
+            // side (back past the ear), as the head turns them.
+            const double t = i / 5.0;
+            const auto lerp = [t](Point far, Point near) { return far * (1 - t) + near * t; };
+            const Point from = lerp({-44, st.fringeY - 1}, {-2, st.fringeY - 1}), to = lerp({10, -54}, {17, -33});
+            const Point mid = lerp({-30, -59}, {10, -43});
+            Points row;
+            for (int k = 0; k <= 16; ++k) {
+                const double u = k / 16.0;
+                row.push_back(from * ((1 - u) * (1 - u)) + mid * (2 * u * (1 - u)) + to * (u * u));
+            }
+            a.noFill().outline(1.6, Palette::TINT_DEEP_SHADE);
+            drawInside(a, row, mass, st.fringeY + 3);
+            // The stitches: short ticks across the row.
+            a.outline(1, Palette::TINT_DEEP_SHADE);
+            for (int k = 1; k < 16; k += 2) {
+                const Point d = row[k + 1] - row[k - 1], n = Point{-d.y, d.x} * (1.6 / std::max(d.length(), 0.1));
+                drawInside(a, {row[k] - n + d * 0.3, row[k] + n - d * 0.3}, mass, st.fringeY + 3);
+            }
+        }
+        return;
+    }
+    // Ripples: rippling lines round the head, one above another.
+    a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE);
+    for (int k = 1; k <= 4; ++k) {
+        Points ring;
+        for (double deg = 192; deg <= 350; deg += 2)
+            ring.push_back(K::around(deg, st.vol - 0.5 - 3.6 * k + 0.9 * std::sin(deg * PI / 9 + k)));
+        drawInside(a, ring, mass, st.fringeY);
+    }
 }
 
 // Comb lines show which way the top is worn: combed back off the forehead,
@@ -797,7 +865,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     }
     if (st.curls > 0) {
         for (int i = 0; i < st.curls; ++i) {
-            const double deg = 192 + 176.0 * i / (st.curls - 1);
+            const double deg = st.arcFrom + 2 + (176.0 + 190 - st.arcFrom) * i / (st.curls - 1);
             const Point c = K::around(deg, bumpAt(st, deg) - st.curlR * 0.35);
             if (st.capped && c.y < -38) continue;
             a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, st.curlR);
@@ -881,13 +949,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE)
             .path(K::polyline({{st.part, st.fringeY - 1}, {st.part + 6, -50 - st.vol * 0.5}, {st.part + 14, -56 - st.vol * 0.6}}));
     }
-    if (st.rows) {
-        a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
-        for (int i = 0; i < 5; ++i) {
-            const double deg = 215 + 25.0 * i;
-            a.path(K::polyline({K::around(deg - 8, -2), K::around(deg, st.vol - 0.5), K::around(deg + 14, st.vol - 0.5)}));
-        }
-    }
+    if (st.rows || st.ripples) drawRowsOrRipples(a, st, outline);
     if (st.comb > 0) drawComb(a, st);
     else if (st.strands) drawStrands(a, st, 9, -80, 0);
     else if (st.curls == 0 && st.spikes == 0) drawStrands(a, st, 3, -80, st.fadeSides ? -42 : -30);
@@ -1063,12 +1125,12 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
         {"rounded", -33, 0, 0, 0, 0, 3.5, 0},  {"feathered", -30, 6, 5, 4, 0, 3.5, 0},  {"layered", -28, 0, 3, 8, 0, 4, 0},
         {"split", -27, 0, 0, 0, 0, 3, 18},      {"long side", -30, 24, 0, 0, 0, 3.5, 0}, {"short side", -36, 8, 0, 0, 0, 2.5, 0},
         {"tousled", -29, 0, 5, 5, 0, 5, 0},     {"curly", -29, 0, 0, 0, 6, 5, 0},        {"wavy", -28, 0, 0, 0, 4, 4, 0},
-        {"straight", -29, 0, 0, 0, 0, 2, 0},    {"asymmetric", -30, -12, 0, 0, 0, 3, 0}, {"frizzy", -29, 0, 9, 3, 0, 7, 0},
-        {"tapered", -27, 0, 0, 0, 0, 3, -8},    {"brow", -25, 0, 0, 0, 0, 3, 0},         {"parted", -27, 0, 0, 0, 0, 3, 10},
+        {"straight", -31, 0, 16, 1.2, 0, 2, 0},  {"asymmetric", -30, -12, 0, 0, 0, 3, 0}, {"frizzy", -29, 0, 9, 3, 0, 7, 0},
+        {"tapered", -26, 0, 0, 0, 0, 3, 0},     {"brow", -36, 0, 0, 0, 0, 2.5, 0},       {"parted", -27, 0, 0, 0, 0, 3, 10},
         {"swoop", -32, 18, 0, 0, 1, 4.5, 0},    {"fringe", -31, 0, 6, 3, 0, 3, 0},       {"pixie", -35, 6, 6, 4, 0, 2.5, 0},
         {"piecey", -28, 0, 5, 9, 0, 3, 0},      {"textured", -30, 0, 10, 3, 0, 3.5, 0},  {"soft", -30, 0, 0, 0, 3, 3, 0},
-        {"heavy", -25, 0, 0, 0, 0, 5.5, 0},     {"thin", -31, 0, 8, 6, 0, 1.5, 0},       {"sleek", -29, 4, 0, 0, 0, 1.5, 0},
-        {"flipped", -31, 0, 0, 0, 0, 3, 0},     {"bowl", -26, 0, 0, 0, 0, 4, -7},        {"retro", -37, 0, 0, 0, 0, 2, 0},
+        {"heavy", -31, 0, 0, 0, 0, 7.5, 0},     {"thin", -31, 0, 8, 6, 0, 1.5, 0},       {"sleek", -29, 4, 0, 0, 0, 1.5, 0},
+        {"flipped", -31, 0, 0, 0, 0, 3, 0},     {"bowl", -29, 0, 0, 0, 0, 4, 0},         {"retro", -37, 0, 0, 0, 0, 2, 0},
         {"punk", -31, 0, 4, 6, 0, 3, 0},        {"emo", -26, 26, 4, 4, 0, 3.5, 0},       {"spiky", -32, 0, 6, 6, 0, 3, 0},
         {"twisted", -36, 0, 0, 0, 0, 2, 0},     {"braided", -38, 0, 0, 0, 0, 2, 0},      {"pinned", -34, -14, 0, 0, 0, 3, 0},
         {"rolled", -38, 0, 0, 0, 0, 2, 0},      {"puffed", -30, 0, 0, 0, 2, 8, 0},       {"zigzag", -29, 0, 7, 7, 0, 3, 0},
@@ -1087,12 +1149,22 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
     if (has({"blunt"})) square = true;
     if (has({"drape"})) drape = true;
     if (has({"rounded"})) arc = 8;
+    // Brow-skimming bangs lift over each brow and dip between them; tapered
+    // bangs run longest in the middle and shorten evenly to the temples; a
+    // bowl's ends turn down round the head; heavy bangs are thick, with a
+    // shaded roll along the hem.
+    const double skim = has({"brow"}) ? 3.5 : 0;
+    const double taper = has({"tapered"}) ? 11 : 0;
+    const bool bowlEnds = has({"bowl"});
+    const bool heavy = has({"heavy"});
+    if (heavy) arc = 3;
 
     const auto fringe = [&](int fit) {
         Points pts;
         const double up = fit == 1 ? 0 : fit == 2 ? 0 : -3;   // under a helmet the fringe is shorter
         const double vol = fit == 1 ? volume : std::min(volume, 1.5);
-        for (double deg = 186; deg <= 300; deg += 6) pts.push_back(K::around(deg, vol));
+        // The fullness tucks in towards the front end so the hem meets the head there.
+        for (double deg = 186; deg <= 300; deg += 6) pts.push_back(K::around(deg, vol * std::min(1.0, 0.25 + (deg - 186) / 30)));
         const int n = 24;
         for (int i = 0; i <= n; ++i) {
             const double u = double(i) / n;          // 0 at the temple, 1 at the front
@@ -1108,7 +1180,10 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
             }
             if (scallops > 0) y += 3.5 * std::abs(std::sin(u * scallops * PI)) - 2;
             if (flip) y -= 4 * std::pow(std::abs(2 * u - 1), 3);
-            if (!square) y -= 3 * std::pow(2 * u - 1, 4);  // the ends follow the round of the head
+            for (const Point& eye : {K::leftEye(), K::rightEye()}) y -= skim * std::exp(-std::pow((x - eye.x) / 6.5, 2));
+            y -= taper * std::abs(u - 0.45) / 0.55;
+            // The ends follow the round of the head (a bowl's turn down round it).
+            if (!square) y -= (bowlEnds ? -5 : 3) * std::pow(2 * u - 1, 4);
             pts.push_back({x, y});
         }
         return pts;
@@ -1141,6 +1216,12 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
                 }
                 const Points pts = fringe(f);
                 hairBlob(a, teeth > 0 || spikesUp || square ? K::polygon(pts) : K::smooth(pts, 1.0));
+                if (heavy && f == 1) {
+                    // The thick hem rolls under: a shade band just above it.
+                    Points roll(pts.end() - 25, pts.end());
+                    for (int i = 24; i >= 0; --i) roll.push_back(pts[pts.size() - 25 + i] + Point{0, -4.5});
+                    a.fill(Palette::TINT_SHADE).noOutline().path(K::smooth(roll, 1.0));
+                }
                 a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
                 for (int i = 0; i < 4; ++i) {
                     const double x = -6 - 11.0 * i - (slope != 0 ? 2 : 0);
