@@ -110,11 +110,17 @@ Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     }
 }
 
+// A jacket done up to the neck: closed by its cut, or worn with no shirt
+// body under it, where an opening would show bare skin.
+bool doneUp(const ClothingBodyRow& row) {
+    return row.has(ClothingBodyRow::CLOSED_JACKET) || row.has(ClothingBodyRow::HIDE_SHIRT_BODY);
+}
+
 // A wrap jacket's fronts cross over the chest to a tie at the side.
 bool wrapFront(const GarmentStyle& st, Cut cut) { return cut == Cut::Jacket && st.says("wrap"); }
 
 bool openFront(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
-    if (!isJacket(cut) || row.has(ClothingBodyRow::CLOSED_JACKET) || wrapFront(st, cut)) return false;
+    if (!isJacket(cut) || doneUp(row) || wrapFront(st, cut)) return false;
     switch (cut) {
         case Cut::Jacket: case Cut::Blazer: case Cut::Coat: case Cut::Cardigan: case Cut::Bolero:
         case Cut::Windbreaker: case Cut::Hoodie: case Cut::Bomber: case Cut::Robe:
@@ -282,7 +288,7 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
     if (hemShape == 1) tc.hemCurve += tc.hemY <= K::HIP_HEM ? -1.6 : 2;
     if (hemShape == 2 && tc.hemY > K::HIP_HEM) tc.hemCurve -= 1.6;
     if (row.has(ClothingBodyRow::CROPPED_JACKET)) tc.hemY = std::min(tc.hemY, -20.0);
-    if (row.has(ClothingBodyRow::CLOSED_JACKET) && isJacket(cut)) {
+    if (doneUp(row) && isJacket(cut)) {
         // Done up to the neck: no opening shows the shirt.
         tc.vNeck = false;
         tc.neckDepth = std::min(tc.neckDepth, 3.0);
@@ -529,7 +535,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const Details d = detailsOf(st);
     const double neckDepth = tc.neckDepth;
     const double hemCurve = tc.hemCurve;
-    const bool closed = row.has(ClothingBodyRow::CLOSED_JACKET);
+    const bool closed = doneUp(row);
     const bool trench = st.saysAny({"trench", "belted"});
     const double placket = placketEnd(st);
     const bool crossed = wrapFront(st, cut) && !alternate;
@@ -692,7 +698,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 } else if (closed) {
                     a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});
                 }
-                if (c == Cut::Windbreaker) a.noFill().outline(1.0).polyline({{-14, -24}, {-1, -20}, {12, -24}});
+                if (c == Cut::Windbreaker && gapHalf == 0) a.noFill().outline(1.0).polyline({{-14, -24}, {-1, -20}, {12, -24}});
+                if (c == Cut::Windbreaker && gapHalf > 0)
+                    a.noFill().outline(1.0).polyline({{-14, -24}, {-1.4 - gapHalf, -21.2}}).polyline({{-0.6 + gapHalf, -21.1}, {12, -24}});
                 if (c == Cut::Bomber) a.noFill().outline(1.0).polyline({{-13, -18}, {-9, -14}}).polyline({{6, -14}, {10, -18}});
                 break;
             case Cut::Poncho:
