@@ -509,6 +509,50 @@ TEST(LongGarments, CoverTheLegsInPlaceOfThePants) {
     }
 }
 
+// A jacket worn with no shirt body under it is done up: no bare chest
+// shows between the chin and the hands, on the editor's pose and its idle
+// loop (a skin of another tone changes nothing there).
+TEST(JacketsWithoutAShirtBody, ShowNoBareChest) {
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        int jackets = 0;
+        std::ostringstream faults;
+        for (const int frame : {EDITOR_POSE, 1, 40}) {
+            dresser.pose(frame);
+            for (const auto& item : dresser.catalogue().clothing) {
+                if (item->type != C::TYPE_JACKET || !(item->options & C::OPTIONS_HIDE_SHIRTBODY)) continue;
+                jackets += frame == EDITOR_POSE;
+                const auto light = dresser.wearing(C::TYPE_JACKET, item->tag + ":B-Y-G-W");
+                const std::uint32_t skin = dresser.record.skinTone;
+                dresser.record.skinTone = 0x3A2418;
+                dresser.model().updateSkinTone();
+                const auto dark = dresser.picture();
+                dresser.record.skinTone = skin;
+                dresser.model().updateSkinTone();
+                // From a little below the chin to the top of the near hand.
+                const auto head = changedMask(*light, *dresser.without("head"));
+                const auto hand = changedMask(*light, *dresser.without("front_hand"));
+                const auto farHand = changedMask(*light, *dresser.without("back_hand"));
+                int chin = -1, wrist = light->height();
+                for (int y = 0; y < light->height(); ++y)
+                    for (int x = 0; x < light->width(); ++x) {
+                        const std::size_t i = static_cast<std::size_t>(y * light->width() + x);
+                        if (head[i]) chin = std::max(chin, y);
+                        if (hand[i] || farHand[i]) wrist = std::min(wrist, y);
+                    }
+                const auto skinShows = changedMask(*light, *dark);
+                int bare = 0;
+                for (int y = chin + static_cast<int>(3 * EDITOR_SCALE); y < wrist; ++y)
+                    for (int x = 0; x < light->width(); ++x) bare += skinShows[static_cast<std::size_t>(y * light->width() + x)];
+                if (bare >= VISIBLE_AREA) faults << "\n  " << item->tag << " on frame " << frame << ": " << bare << " px";
+            }
+        }
+        dresser.wearing(C::TYPE_JACKET, "");
+        EXPECT_GE(jackets, 5);
+        EXPECT_TRUE(faults.str().empty()) << "jackets that show a bare chest on a " << gender << " Tavi:" << faults.str();
+    }
+}
+
 std::string nameOf(const ::testing::TestParamInfo<TypeAndGender>& info) {
     return std::get<0>(info.param) + "_" + std::get<1>(info.param);
 }
