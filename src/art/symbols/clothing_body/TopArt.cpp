@@ -77,7 +77,7 @@ enum class Second {
 
 Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     switch (st.pattern) {
-        case Pattern::Stripes: case Pattern::Pinstripes: case Pattern::Checks: case Pattern::Dots:
+        case Pattern::Stripes: case Pattern::Pinstripes: case Pattern::Checks: case Pattern::Dots: case Pattern::Argyle:
             return cut == Cut::Poncho ? Second::Bands : Second::Pattern;
         case Pattern::Block: return Second::Block;
         default: break;
@@ -791,7 +791,7 @@ PieceArt shawlPiece(const ClothingBodyRow& row, const GarmentStyle& st) {
     const bool slot2 = row.tints(2);
     for (const Outline& o : {roll, left, right}) art.fillLayer(1, st.main, o);
     if (st.pattern == Pattern::Stripes || st.pattern == Pattern::Pinstripes || st.pattern == Pattern::Checks ||
-        st.pattern == Pattern::Dots) {
+        st.pattern == Pattern::Dots || st.pattern == Pattern::Argyle) {
         const GarmentStyle style = st;
         for (const Outline& o : {left, right})
             art.layers.push_back({slot2 ? 2 : 1, st.second, [o, style, slot2](ShapeArt& a, const Tone& t) {
