@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "art/symbols/rig/workerModel.h"
@@ -462,6 +463,17 @@ TEST(JacketMotifs, SitOnTheVisiblePanel) {
     }
 }
 
+// The first and last pixel rows of the figure that one rig holder draws
+// (where leaving it out changes the picture).
+std::pair<int, int> rowsOf(Dresser& dresser, const PixelBuffer& worn, const std::string& holder) {
+    const auto mask = changedMask(worn, *dresser.without(holder));
+    int first = worn.height(), last = -1;
+    for (int y = 0; y < worn.height(); ++y)
+        for (int x = 0; x < worn.width(); ++x)
+            if (mask[static_cast<std::size_t>(y * worn.width() + x)]) first = std::min(first, y), last = std::max(last, y);
+    return {first, last};
+}
+
 // A garment worn in place of the pants covers the legs as the pants would:
 // between the hands and the shoes, nothing behind the figure shows through
 // it, on the editor's pose and its idle loop.
@@ -480,15 +492,8 @@ TEST(LongGarments, CoverTheLegsInPlaceOfThePants) {
                 dresser.wearing(other, "");
                 const auto worn = dresser.wearing(item->type, item->tag + ":B-Y-G-W");
                 // The rows from the bottom of the near hand to the top of the near shoe.
-                const auto hand = changedMask(*worn, *dresser.without("front_hand"));
-                const auto foot = changedMask(*worn, *dresser.without("front_foot"));
-                int from = -1, to = worn->height();
-                for (int y = 0; y < worn->height(); ++y)
-                    for (int x = 0; x < worn->width(); ++x) {
-                        const std::size_t i = static_cast<std::size_t>(y * worn->width() + x);
-                        if (hand[i]) from = std::max(from, y);
-                        if (foot[i]) to = std::min(to, y);
-                    }
+                const int from = rowsOf(dresser, *worn, "front_hand").second;
+                const int to = rowsOf(dresser, *worn, "front_foot").first;
                 garments += frame == EDITOR_POSE;
                 // Background pixels inside the figure's outline on those rows.
                 int holes = 0;
@@ -529,17 +534,9 @@ TEST(JacketsWithoutAShirtBody, ShowNoBareChest) {
                 const auto dark = dresser.picture();
                 dresser.record.skinTone = skin;
                 dresser.model().updateSkinTone();
-                // From a little below the chin to the top of the near hand.
-                const auto head = changedMask(*light, *dresser.without("head"));
-                const auto hand = changedMask(*light, *dresser.without("front_hand"));
-                const auto farHand = changedMask(*light, *dresser.without("back_hand"));
-                int chin = -1, wrist = light->height();
-                for (int y = 0; y < light->height(); ++y)
-                    for (int x = 0; x < light->width(); ++x) {
-                        const std::size_t i = static_cast<std::size_t>(y * light->width() + x);
-                        if (head[i]) chin = std::max(chin, y);
-                        if (hand[i] || farHand[i]) wrist = std::min(wrist, y);
-                    }
+                // From a little below the chin to the top of the higher hand.
+                const int chin = rowsOf(dresser, *light, "head").second;
+                const int wrist = std::min(rowsOf(dresser, *light, "front_hand").first, rowsOf(dresser, *light, "back_hand").first);
                 const auto skinShows = changedMask(*light, *dark);
                 int bare = 0;
                 for (int y = chin + static_cast<int>(3 * EDITOR_SCALE); y < wrist; ++y)
