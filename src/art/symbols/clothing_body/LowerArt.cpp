@@ -74,7 +74,7 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
     if (alternate) top += 4;  // under a jacket or overalls: starts lower so nothing pokes out
     K::emit(s, row, st, 1, [&](int) {
         PieceArt art;
-        Outline shape, cuff;
+        Outline shape, cuff, under;
         double hem = 0;
         // The details that set apart the art names of one cut: width, length,
         // pockets and seams (trousers), or flare, length, pleats and hem (skirts).
@@ -84,7 +84,12 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
         const double longer = d(1) == 1 ? 2.5 : (d(1) == 2 ? -2.5 : 0);
         switch (leg) {
             case Leg::Shorts: hem = 17 + longer; shape = K::legs(g, 1.6 + wide, top, hem, 2.5 + flare); break;
-            case Leg::Skort: hem = 13 + longer * 0.6; shape = skirtShape(g, top, hem, 3 + flare, 1.5); break;
+            case Leg::Skort:
+                // A short skirt over shorts whose legs show below its hem.
+                hem = 12 + longer * 0.6;
+                shape = skirtShape(g, top, hem, 3 + flare, 1.5);
+                under = K::legs(g, 1.0, top, hem + 3, 0.3);
+                break;
             case Leg::MiniSkirt: hem = 12 + longer * 0.6; shape = skirtShape(g, top, hem, 3 + flare, 1); break;
             case Leg::Skirt: hem = 21 + longer; shape = skirtShape(g, top, hem, 5 + flare * 1.5, 1.5); break;
             case Leg::MidiSkirt: hem = 25 + longer * 0.6; shape = skirtShape(g, top, hem, 5 + flare * 1.5, 1.5); break;
@@ -114,16 +119,20 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
                 break;
             }
         }
+        if (!under.points.empty())
+            art.layers.push_back({1, st.main, [under](ShapeArt& a, const Tone& t) {
+                                      a.noOutline().fill(t.shade).path(under.svgPath());
+                                  }});
         art.fillLayer(1, st.main, shape);
+        if (!under.points.empty()) art.silhouettes.push_back(under);
         if (!cuff.points.empty()) art.silhouettes.push_back(cuff);
         // Knee patches, or on shorts just above the hem.
         const double patchY = leg == Leg::Shorts ? hem - 8.5 : (leg == Leg::Cargo ? 19.5 : 17);
         const bool slot2 = row.tints(2), slot3 = row.tints(3);
-        // Trousers and skirts take a pattern only when the title names one.
+        // Trousers and skirts take a pattern only when the title names one
+        // ("Color Block Pants" are blocked: the lower legs in a second tone).
         GarmentStyle pst = st;
-        if (pst.pattern == GarmentStyle::Pattern::Emblem || pst.pattern == GarmentStyle::Pattern::Block ||
-            !pst.fromWords)
-            pst.pattern = GarmentStyle::Pattern::Plain;
+        if (pst.pattern == GarmentStyle::Pattern::Emblem || !pst.fromWords) pst.pattern = GarmentStyle::Pattern::Plain;
         const bool patterned = pst.pattern != GarmentStyle::Pattern::Plain;
         if (patterned) {
             art.layers.push_back({slot2 ? 2 : 1, st.second, [shape, pst, slot2](ShapeArt& a, const Tone& t) {

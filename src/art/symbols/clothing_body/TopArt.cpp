@@ -770,61 +770,90 @@ PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     return art;
 }
 
-// A shawl worn round the shoulders: a roll across the back of the neck
-// that shows on both shoulders, and two wide ends hanging down the front
-// of the chest to the hip, fringed, with the shirt in view between them
-// (pinned together under the chin when done up). The arms hang outside
-// the ends, so the figure's near arm never lies over the shawl's body.
+// A shawl worn round the shoulders: a soft roll across the back of the neck
+// that shows on both shoulders, and cloth that hangs from it in points, not
+// panels cut to the body. Worn open, its two ends fall from the shoulders
+// and taper to fringed points down the front, one longer than the other,
+// with the shirt in view between them and at the sides. Pinned, the ends
+// are crossed under a brooch into one deep point down the chest, its
+// fringed edges rising to the armpits so the shirt shows below them. The
+// arms hang outside it, so the figure's near arm never lies over the cloth.
 PieceArt shawlPiece(const ClothingBodyRow& row, const GarmentStyle& st) {
     PieceArt art;
     const bool closed = row.has(ClothingBodyRow::CLOSED_JACKET);
-    const double hem = -8 + 2.5 * detailsOf(st).hem;  // where the ends' corners point
-    const double in = closed ? 1.5 : 5;                // how far the ends stand off the middle
-    const Outline roll = K::smooth({{-21, -41}, {-12, -44.5}, {0, -45}, {12, -44}, {20, -41}, {20.5, -35}, {12, -36.5},
-                                    {0, -37.5}, {-12, -37}, {-21.5, -35}}, 1);
-    // Each end hangs from the shoulder and comes to a pointed corner.
-    const Point leftTip{-12.5, hem + 6}, rightTip{10.5, hem + 6};
-    const Outline left = K::smooth({{-19, -40}, {-9, -40}, {-in, -28}, {-in, hem - 2}, leftTip, {-19.5, hem - 2},
-                                    {-21, -22}}, 1);
-    const Outline right = K::smooth({{6, -40}, {17.5, -40}, {19, -22}, {17.5, hem - 2}, rightTip, {in - 1, hem - 2},
-                                     {in - 1, -28}}, 1);
+    const int drop = detailsOf(st).hem;  // how far down the points hang
+    const Outline roll = K::smooth({{-22, -40}, {-12, -44.5}, {0, -45}, {12, -44}, {21, -40}, {21.5, -33}, {12, -36},
+                                    {0, -37}, {-12, -36.5}, {-22.5, -33}}, 1);
+    // The fringed edges, each from its outer corner to its point.
+    std::vector<std::pair<Point, Point>> edges;
+    std::vector<Outline> cloth;
+    if (closed) {
+        const Point tip{-0.5, -6 + 3.0 * drop};
+        cloth.push_back(K::smooth({{-22, -39}, {-10, -42}, {9, -42}, {21, -39}, {22, -31}, {14.5, -23}, tip,
+                                   {-15.5, -23}, {-23, -31}}, 1));
+        edges = {{{-23, -31}, tip}, {tip, {22, -31}}};
+    } else {
+        // The far end hangs longer; each tapers from the shoulder to its
+        // point, inside the arms, where the chest shows under the chin.
+        const Point leftTip{-8.5, -2 + 3.0 * drop}, rightTip{6.5, -7 + 3.0 * drop};
+        cloth.push_back(K::smooth({{-21.5, -39}, {-7, -40}, {-3.5, -30}, {-4, leftTip.y - 6}, leftTip, {-15.5, -18},
+                                   {-21, -28}}, 1));
+        cloth.push_back(K::smooth({{3, -40}, {20.5, -39}, {19, -30}, {11.5, -18}, rightTip, {2.5, rightTip.y - 6},
+                                   {2.5, -30}}, 1));
+        edges = {{{-15.5, -19}, leftTip}, {leftTip, {-4, leftTip.y - 5}}, {{11.5, -18}, rightTip},
+                 {rightTip, {2.5, rightTip.y - 5}}};
+    }
     const bool slot2 = row.tints(2);
-    for (const Outline& o : {roll, left, right}) art.fillLayer(1, st.main, o);
+    art.fillLayer(1, st.main, roll);
+    for (const Outline& o : cloth) art.fillLayer(1, st.main, o);
     if (st.pattern == Pattern::Stripes || st.pattern == Pattern::Pinstripes || st.pattern == Pattern::Checks ||
         st.pattern == Pattern::Dots || st.pattern == Pattern::Argyle) {
         const GarmentStyle style = st;
-        for (const Outline& o : {left, right})
+        for (const Outline& o : cloth)
             art.layers.push_back({slot2 ? 2 : 1, st.second, [o, style, slot2](ShapeArt& a, const Tone& t) {
                                       K::pattern(a, o, style, slot2 ? Tone{t.base, t.base, t.base} : t, 0.8);
                                   }});
     } else if (slot2) {
-        // A band across both ends.
-        for (const Outline& o : {left, right}) art.solidLayer(2, st.second, K::slice(o, -20, -16.5));
+        // A woven band across the cloth, where the chest shows under the chin.
+        for (const Outline& o : cloth) art.solidLayer(2, st.second, K::slice(o, -21.5, -17.5));
     }
-    // A border along the ends' corners in the third colour.
-    const int trim = row.tints(3) ? 3 : (slot2 ? 2 : 1);
-    for (const Outline& o : {left, right}) art.solidLayer(trim, st.accent, K::slice(o, hem - 3.5, hem + 7));
-    // The fourth colour: a narrow stripe above the border.
-    if (row.tints(4))
-        for (const Outline& o : {left, right}) art.solidLayer(4, st.accent, K::slice(o, hem - 7.5, hem - 5));
-    const double l = -in, r = in - 1;
-    art.details = [=](ShapeArt& a) {
-        // Fringes hanging from the corners' edges.
-        a.noFill().outline(1.0);
-        const auto fringe = [&a](Point from, Point to) {
-            for (int i = 0; i <= 5; ++i) {
-                const double t = i / 5.0;
-                const Point p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t + 0.8};
-                a.polyline({p, {p.x, p.y + 3.4}});
+    // Borders just inside the fringed edges: the third colour, and the
+    // fourth as a narrow stripe inside that. They stop short of the ends
+    // of each edge, where the cloth narrows.
+    const auto alongEdges = [edges](double in, double width) {
+        return [edges, in, width](ShapeArt& a, const Tone& t) {
+            a.noFill().outline(width, t.base);
+            for (const auto& [from, to] : edges) {
+                const Point d = to - from;
+                const double len = std::hypot(d.x, d.y);
+                const Point n = Point{-d.y, d.x} * (1 / len);
+                // The cloth lies above its lower edges.
+                const Point inward = n.y < 0 ? n : n * -1;
+                const Point a0 = from + d * (2.5 / len) + inward * in, a1 = to - d * (2.5 / len) + inward * in;
+                a.polyline({a0, a1});
             }
         };
-        fringe({-19, hem - 1.5}, leftTip);
-        fringe(leftTip, {l, hem - 1.5});
-        fringe({17, hem - 1.5}, rightTip);
-        fringe(rightTip, {r, hem - 1.5});
-        // The folds of the ends.
-        a.outline(0.8, Palette::INK, 0.55).polyline({{-14, -34}, {-13.5, hem - 3}}).polyline({{12, -34}, {11.5, hem - 3}});
-        if (closed) a.fill(0xE8C65A).outline(0.9).circle(-0.5, -27.5, 2.4);  // the brooch that pins it
+    };
+    const int trim = row.tints(3) ? 3 : (slot2 ? 2 : 1);
+    art.layers.push_back({trim, st.accent, alongEdges(1.6, 2.4)});
+    if (row.tints(4)) art.layers.push_back({4, st.accent, alongEdges(4.0, 1.2)});
+    art.details = [edges, closed, cloth](ShapeArt& a) {
+        // Fringes hanging from the pointed edges.
+        a.noFill().outline(1.1);
+        for (const auto& [from, to] : edges)
+            for (int i = 0; i <= 6; ++i) {
+                const Point p = from + (to - from) * (i / 6.0) + Point{0, 0.6};
+                a.polyline({p, {p.x, p.y + 5.5}});
+            }
+        // Soft folds running down towards the points.
+        a.outline(0.8, Palette::INK, 0.55);
+        if (closed) {
+            a.polyline({{-13, -32}, {-4, -18}}).polyline({{12, -32}, {3, -18}});
+            a.fill(0xE8C65A).outline(0.9).circle(-0.5, -27.5, 2.6);  // the brooch that pins it
+            a.noFill().outline(0.7).circle(-0.5, -27.5, 1.2);
+        } else {
+            a.polyline({{-16, -34}, {-9, cloth[0].maxY() - 7}}).polyline({{14, -34}, {8, cloth[1].maxY() - 7}});
+        }
     };
     return art;
 }
