@@ -745,7 +745,7 @@ void drawStrands(ShapeArt& a, const Style& st, int count, double fromY, double t
 
 // One hair-coloured piece: fill with the house outline, a shade band on the
 // back side and a soft highlight near the top front.
-void hairBlob(ShapeArt& a, const std::string& path, double alpha = 1) {
+void hairBlob(ShapeArt& a, const PathData& path, double alpha = 1) {
     a.fill(Palette::TINT_BASE, alpha).outline(LINE, Palette::INK, std::max(alpha, 0.5)).path(path);
 }
 
@@ -790,7 +790,7 @@ void braidChain(ShapeArt& a, Point from, Point to, double width, int links, bool
 }
 
 // The ponytail's hanging mass, from its root to its tip.
-std::string tailPath(const Style& st) {
+PathData tailPath(const Style& st) {
     const double L = st.tailLen;
     if (st.tail == 2)
         return K::smooth({{2, -60}, {18, -66}, {34, -54}, {40, -34}, {38, -34 + L}, {32, -20 + L}, {30, -40}, {18, -54}});
@@ -896,7 +896,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     }
 
     const Points outline = frontOutline(st);
-    const std::string path = st.spikes > 0 ? K::polygon(outline) : K::smooth(outline, 1.0);
+    const PathData path = st.spikes > 0 ? K::polygon(outline) : K::smooth(outline, 1.0);
     const Points cap = stubbleCap(st.fringeY);
     if (st.horseshoe) {
         if (st.shaved < 1) {
@@ -930,7 +930,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         const Points top = K::aboveTilted(mass, st.fadeCut, st.fadeTilt);
         // A shaved parting: a slit through the hair from just above the
         // hairline back over the scalp, the stubble showing in it.
-        const std::string slit = st.hardPart ? " " + K::polygon(partSlit(st)) : "";
+        const PathData slit = st.hardPart ? K::polygon(partSlit(st)) : PathData();
         if (st.fadeBand <= 0) {
             hairBlob(a, K::polygon(top) + slit);
         } else {
