@@ -150,7 +150,7 @@ Outline band(Point a, Point b, double w) {
 }
 
 // SVG data of an open line through the points, carried to the frame.
-std::string lineOnFrame(std::initializer_list<Point> pts, int frame) {
+PathData lineOnFrame(std::initializer_list<Point> pts, int frame) {
     return onFrame(Outline{std::vector<Point>(pts)}, frame).svgPolyline();
 }
 

@@ -171,7 +171,7 @@ void drawBeardVariant(ShapeArt& a, const Beard& b, int variant) {
     const bool extended = variant == 3;
     const Points whole = shapeOutline(b, extended || variant == 5);
     const Points outline = b.jawOnly ? K::below(whole, -7) : whole;
-    const std::string path = K::polygon(outline);
+    const PathData path = K::polygon(outline);
     if (variant == 5 && !b.patchy) {
         // Faded: the sideburns thin out towards faded hair.
         a.fill(Palette::TINT_BASE, 0.45 * b.alpha).outline(LINE, Palette::INK, 0.4).path(path);
