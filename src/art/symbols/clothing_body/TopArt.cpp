@@ -78,6 +78,7 @@ enum class Second {
 Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     switch (st.pattern) {
         case Pattern::Stripes: case Pattern::Pinstripes: case Pattern::Checks: case Pattern::Dots: case Pattern::Argyle:
+        case Pattern::TieDye:
             return cut == Cut::Poncho ? Second::Bands : Second::Pattern;
         case Pattern::Block: return Second::Block;
         default: break;
@@ -807,7 +808,7 @@ PieceArt shawlPiece(const ClothingBodyRow& row, const GarmentStyle& st) {
     art.fillLayer(1, st.main, roll);
     for (const Outline& o : cloth) art.fillLayer(1, st.main, o);
     if (st.pattern == Pattern::Stripes || st.pattern == Pattern::Pinstripes || st.pattern == Pattern::Checks ||
-        st.pattern == Pattern::Dots || st.pattern == Pattern::Argyle) {
+        st.pattern == Pattern::Dots || st.pattern == Pattern::Argyle || st.pattern == Pattern::TieDye) {
         const GarmentStyle style = st;
         for (const Outline& o : cloth)
             art.layers.push_back({slot2 ? 2 : 1, st.second, [o, style, slot2](ShapeArt& a, const Tone& t) {
@@ -870,6 +871,11 @@ PieceArt capePiece(const ClothingBodyRow& row, const GarmentStyle& st) {
                                      {9, -30}}, 1.2);
     const bool slot2 = row.tints(2);
     for (const Outline& o : {left, right}) art.fillLayer(1, st.main, o);
+    if (st.pattern == Pattern::TieDye) {
+        const GarmentStyle style = st;
+        for (const Outline& o : {left, right})
+            art.layers.push_back({1, st.main, [o, style](ShapeArt& a, const Tone& t) { K::pattern(a, o, style, t, 0.9); }});
+    }
     if (slot2) {
         // The lining along the open edges, and a deep band round the hem.
         art.solidLayer(2, st.second, K::sliceX(left, -16, -10));
