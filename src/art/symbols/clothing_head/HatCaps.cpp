@@ -49,7 +49,7 @@ CapCut capCut(Hat& h, Look look) {
     c.style = styleOf(h, look);
     const int panels = h.choose(3);
     c.panels = h.has({"two_tone", "two-tone", "color_block"}) ? 1 : panels == 2 ? 3 : panels;
-    c.trim = h.choose(3, h.has({"captain"}) ? 1 : h.has({"athletic"}) ? 2 : -1);
+    c.trim = h.choose(3, h.has({"captain"}) ? 1 : h.has({"athletic"}) ? 0 : -1);  // an athletic cap wears its team shield
     c.bill = h.choose(2);
     c.spikes = h.has({"punk"});
     c.sparkle = h.has({"disco", "firework"});
