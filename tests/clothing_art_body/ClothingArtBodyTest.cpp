@@ -256,9 +256,32 @@ std::vector<bool> handMask(const art::symbols::rig::Outline& hand) {
     return mask;
 }
 
+// The fingers a piece shows at the end of the hand, drawn finely as a close
+// look sees it: the most runs of its light fill, parted by dark lines, that
+// one row of pixels crosses within the last four units above its lowest point.
+int fingers(const Clip& piece) {
+    constexpr int SIDE = 180, SCALE = 6;
+    runtime::display::PixelBuffer buffer(SIDE, SIDE, true, 0);
+    buffer.draw(piece, runtime::geom::Matrix(SCALE, 0, 0, SCALE, SIDE / 2, 42));
+    const auto opaque = [&](int x, int y) { return (buffer.getPixel32(x, y) >> 24) > 128; };
+    const auto light = [&](int x, int y) { return opaque(x, y) && ((buffer.getPixel32(x, y) >> 8) & 0xFF) > 140; };
+    int lowest = -1;
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x)
+            if (opaque(x, y)) lowest = y;
+    int most = 0;
+    for (int y = std::max(0, lowest - 4 * SCALE); y <= lowest; ++y) {
+        int runs = 0;
+        for (int x = 0; x < SIDE; ++x) runs += light(x, y) && (x == 0 || !light(x - 1, y));
+        most = std::max(most, runs);
+    }
+    return most;
+}
+
 // A glove takes the shape of the hand on every hand frame, a finger pointing
-// or a fist gripping: it covers the hand and hardly more. Only a mitten is a
-// pouch round the fingers.
+// or a fist gripping: it covers the hand and hardly more, its fingertips a
+// little past the hand's, and it shows four fingers where the hand has them
+// together. Only a mitten is a pouch round the fingers, with one end.
 TEST_F(ClothingArtBody, GlovesFollowTheHandOnEveryFrame) {
     int gloves = 0;
     for (const auto& item : catalogue().clothing) {
@@ -266,6 +289,7 @@ TEST_F(ClothingArtBody, GlovesFollowTheHandOnEveryFrame) {
             continue;
         const bool mitten = item->title.find("Mittens") != std::string::npos;
         auto glove = lib().make("worker_" + *item->tintSKU + "_hand");
+        SCOPED_TRACE(item->tag);
         double worstExtra = 0, worstCover = 1;
         for (int f = 1; f <= 11; ++f) {
             glove->gotoAndStop(f);
@@ -280,11 +304,15 @@ TEST_F(ClothingArtBody, GlovesFollowTheHandOnEveryFrame) {
             }
             worstCover = std::min(worstCover, double(covered) / inHand);
             worstExtra = std::max(worstExtra, double(extra) / inHand);
+            // Every hand but the pointing one (7) and the flat platter (11)
+            // ends in fingers held together.
+            if (f == 7 || f == 11) continue;
+            if (mitten) EXPECT_LE(fingers(*glove), 1) << "frame " << f << ": a mitten has one end";
+            else EXPECT_GE(fingers(*glove), 4) << "frame " << f << ": a glove shows its fingers " << fingers(*glove);
         }
-        SCOPED_TRACE(item->tag);
         EXPECT_GE(worstCover, 0.97) << "the glove covers the hand on every frame";
         if (mitten) EXPECT_GT(worstExtra, 0.08) << "a mitten is a pouch";
-        else EXPECT_LT(worstExtra, 0.04) << "a glove fits the hand";
+        else EXPECT_LT(worstExtra, 0.05) << "a glove fits the hand";
         ++gloves;
     }
     EXPECT_GT(gloves, 5);

@@ -10,11 +10,13 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "art/symbols/rig/RigSkeleton.h"
 #include "art/symbols/rig/workerModel.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
@@ -147,8 +149,8 @@ int changedPixels(const PixelBuffer& a, const PixelBuffer& b, int enough = std::
     return n;
 }
 
-// Where two pictures of one size differ clearly.
-std::vector<bool> changedMask(const PixelBuffer& a, const PixelBuffer& b) {
+// Where two pictures of one size differ clearly (by at least `least` in a channel).
+std::vector<bool> changedMask(const PixelBuffer& a, const PixelBuffer& b, int least = 32) {
     std::vector<bool> mask(static_cast<std::size_t>(a.width()) * static_cast<std::size_t>(a.height()));
     for (int y = 0; y < a.height(); ++y) {
         const std::uint8_t* p = a.data() + static_cast<std::ptrdiff_t>(y) * a.stride();
@@ -156,7 +158,7 @@ std::vector<bool> changedMask(const PixelBuffer& a, const PixelBuffer& b) {
         for (int x = 0; x < a.width(); ++x) {
             int most = 0;
             for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(int(p[4 * x + k]) - int(q[4 * x + k])));
-            mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width()) + static_cast<std::size_t>(x)] = most >= 32;
+            mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width()) + static_cast<std::size_t>(x)] = most >= least;
         }
     }
     return mask;
@@ -506,6 +508,86 @@ TEST(LongGarments, CoverTheLegsInPlaceOfThePants) {
         EXPECT_GE(garments, 8);
         EXPECT_TRUE(faults.str().empty()) << "long garments that the legs show through on a " << gender << " Tavi:"
                                           << faults.str();
+    }
+}
+
+// The see-through layers of a faded, buzzed or shaved cut (the stubble)
+// lie on the scalp: on the editor's pose, the idle loop and a tilted and a
+// turned head, with the eyes at their default and at their highest place,
+// every pixel where the stubble shows (not under the cut's full hair) is a
+// pixel of the bare head and none is an eye's or a brow's.
+TEST(HairFades, StubbleStaysOnTheScalpClearOfTheEyes) {
+    using art::symbols::rig::RigSkeleton;
+    const std::string rig = RigSkeleton::WORKER_MODEL;
+    // The first pose that turns the head round, and the one that tilts it most.
+    int turned = 0, tilted = 0;
+    double tilt = 0;
+    for (int f = 1; f <= RigSkeleton::frameCount(rig); ++f) {
+        const Matrix m = RigSkeleton::holderMatrix(rig, f, "head");
+        if (turned == 0 && m.a * m.d < 0) turned = f;
+        if (std::abs(m.b) > tilt) tilt = std::abs(m.b), tilted = f;
+    }
+    ASSERT_GT(turned, 0);
+    struct Case {
+        int pose;
+        double eyeHeight;
+    };
+    const double high = WorkerData::EYE_HEIGHT_MIN;
+    const Case cases[] = {{EDITOR_POSE, 0}, {1, 0}, {40, 0}, {tilted, 0}, {turned, 0}, {EDITOR_POSE, high}, {turned, high}};
+    // The cuts that must carry stubble; the sweep finds the others itself.
+    const char* named[] = {"hair_mohawk", "hair_faux_hawk", "hair_shaved_sides", "hair_short01", "hair_short02"};
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        dresser.record.hairColor = 0x241812;  // dark, so the faintest stubble shows on the skin
+        auto& tavi = dresser.model();
+        const auto& catalogue = dresser.catalogue();
+        std::vector<std::string> faded;  // the tags of the cuts with stubble
+        std::ostringstream faults;
+        for (const Case& c : cases) {
+            dresser.record.eyeHeight = c.eyeHeight;
+            dresser.pose(c.pose);
+            const auto bald = dresser.wearing(C::TYPE_HAIR, "");
+            const auto head = changedMask(*bald, *dresser.without("head"), 8);
+            const std::shared_ptr<runtime::display::Clip> eyes[] = {tavi.eyeLeftClip, tavi.eyeRightClip,
+                                                                    tavi.eyeBaseLeftClip, tavi.eyeBaseRightClip};
+            for (const auto& eye : eyes) eye->setVisible(false);
+            const auto eyesAndBrows = changedMask(*bald, *dresser.picture(), 8);
+            for (const auto& eye : eyes) eye->setVisible(true);
+            // The first case finds the cuts with stubble among all the hair.
+            std::vector<std::string> tags;
+            std::set<std::string> arts;
+            for (const auto& item : catalogue.clothing)
+                if (item->type == C::TYPE_HAIR && arts.insert(catalogue.formatTag(item->tag, gender)).second)
+                    tags.push_back(item->tag);
+            for (const std::string& tag : &c == cases ? tags : faded) {
+                const auto worn = dresser.wearing(C::TYPE_HAIR, tag);
+                auto hair = tavi.hairClip ? tavi.hairClip->getChildByName("hair") : nullptr;
+                if (!hair) continue;
+                // The same figure with every see-through fill of the hair left out.
+                const runtime::geom::ColorTransform tint = hair->colorTransform();
+                runtime::geom::ColorTransform opaqueOnly = tint;
+                opaqueOnly.alphaMultiplier = 20, opaqueOnly.alphaOffset = -19 * 255;
+                hair->setColorTransform(opaqueOnly);
+                const auto full = dresser.picture();
+                hair->setColorTransform(tint);
+                const auto seeThrough = changedMask(*worn, *full, 8);
+                const auto fullHair = changedMask(*full, *bald, 8);
+                int shown = 0, offHead = 0, onEyes = 0;
+                for (std::size_t i = 0; i < seeThrough.size(); ++i) {
+                    if (!seeThrough[i] || fullHair[i]) continue;
+                    ++shown;
+                    offHead += !head[i];
+                    onEyes += eyesAndBrows[i];
+                }
+                if (&c == cases && shown >= VISIBLE_AREA) faded.push_back(tag);
+                if (offHead > 0 || onEyes > 0)
+                    faults << "\n  " << tag << " on pose " << c.pose << (c.eyeHeight != 0 ? " (eyes raised)" : "") << ": "
+                           << offHead << " px off the head, " << onEyes << " px on the eyes (of " << shown << ")";
+            }
+        }
+        for (const char* tag : named)
+            EXPECT_NE(std::find(faded.begin(), faded.end(), tag), faded.end()) << tag << " shows no stubble";
+        EXPECT_TRUE(faults.str().empty()) << "stubble off the scalp of a " << gender << " Tavi:" << faults.str();
     }
 }
 

@@ -187,7 +187,7 @@ std::shared_ptr<runtime::display::DisplayObject> headOf(runtime::display::Clip& 
 std::shared_ptr<runtime::display::DisplayObject> legsOf(runtime::display::Clip& figure, double scale) {
     const auto body = boundsOf(figure, {"body"});
     auto area = boundsOf(figure, {"body", "front_thigh", "back_thigh", "front_shin", "back_shin", "front_foot", "back_foot"});
-    const double top = body.y + body.height * 0.45;
+    const double top = body.y + body.height * 0.38;
     area.height = area.y + area.height - top;
     area.y = top;
     return cropOf(figure, area, scale);

@@ -73,6 +73,8 @@ double pendantY(const GarmentStyle& st) { return -24 + detail(st, 0) * 2.5; }
 // The pendant of a necklace or choker at (x, y): its shape names it.
 void addPendant(PieceArt& art, const ClothingBodyRow& row, const GarmentStyle& st, double x, double y) {
     const int s2 = row.tints(2) ? 2 : 1;
+    // Big enough to make out at the editor's size; the bold ones bigger still.
+    const double k = st.saysAny({"chunky", "bold", "oversized"}) ? 1.55 : 1.25;
     Outline pendant;
     // A chain carries a tag, a bar or a big medal.
     const int chainShape[] = {1, 3, 4};
@@ -83,8 +85,12 @@ void addPendant(PieceArt& art, const ClothingBodyRow& row, const GarmentStyle& s
     else if (shape == 4) pendant = K::ellipse(x, y + 1, 4.8, 4.8, 20);              // a medal
     else if (detail(st, 2) == 0) pendant = K::ellipse(x, y, 3.6, 3.6, 16);          // a round charm
     else pendant = K::poly({{x, y - 4.4}, {x + 3.8, y}, {x, y + 4.8}, {x - 3.8, y}});  // a gem
+    // Grown about the top, where it hangs from the cord.
+    const Point top{x, pendant.minY()};
+    pendant = pendant.translated(-top.x, -top.y).scaled(k, k).translated(top.x, top.y);
     art.fillLayer(s2, st.second, pendant, false);
-    if (row.tints(3)) art.solidLayer(3, st.accent, K::ellipse(x, y, 2.2, 2.2, 12));  // its stone
+    const double cy = (pendant.minY() + pendant.maxY()) / 2;
+    if (row.tints(3)) art.solidLayer(3, st.accent, K::ellipse(x, cy, 2.2 * k, 2.2 * k, 12));  // its stone
 }
 
 PieceArt necklaceFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
@@ -93,9 +99,11 @@ PieceArt necklaceFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc a
     const bool beaded = st.says("beaded");
     // A printed motif hangs as the pendant: the chain runs down to it.
     const bool motif = row.has(ClothingBodyRow::DECAL);
-    const double low = acc == Acc::Choker ? -29.5 : pendantY(st) + (motif ? 2 : 0);
+    // A choker hugs the neck, which the big chin hides: it is drawn low
+    // enough that its band shows as a crescent just under the chin.
+    const double low = acc == Acc::Choker ? -25.5 : pendantY(st) + (motif ? 2 : 0);
     const double width = acc == Acc::Choker ? 3 : (chain || motif ? 2.4 : 1.8);
-    const Outline cord = acc == Acc::Choker ? drape({-12, -38}, {10, -38}, low, width) : drape({-8, -42}, {7, -42}, low, width);
+    const Outline cord = acc == Acc::Choker ? drape({-13, -36}, {11, -36}, low, width) : drape({-8, -42}, {7, -42}, low, width);
     art.fillLayer(1, acc == Acc::Choker ? st.main : metalOf(st), cord, false);
     if (acc == Acc::Necklace && detail(st, 3) == 1) {
         // A second, shorter strand.
@@ -170,61 +178,156 @@ PieceArt tieFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
     return art;
 }
 
-// A scarf's roll round the neck in body-holder coordinates, moved down by
-// `dy`: on the shoulders either side of the chin, and across the chest
-// below it.
-Outline scarfWrap(bool muffler, double dy) {
-    const double t = muffler ? 2 : 0;  // a muffler is thicker
-    return K::smooth({{-18, -42 + dy}, {-11, -39.5 + dy}, {0, -31 + dy}, {11, -38.5 + dy}, {17.5, -42 + dy},
-                      {18.5 - t * 0.2, -36 + dy}, {12, -28 + t * 0.5 + dy}, {0, -21.5 + t + dy},
-                      {-12, -27 + t * 0.5 + dy}, {-19 + t * 0.2, -35 + dy}}, 1);
+// How a scarf is worn, from its title: a knit scarf, a muffler wound twice
+// into a chunky roll, or a thin silk one; lace scallops the ends.
+struct ScarfLook {
+    bool muffler = false, silk = false, lace = false;
+    double mid = -21, side = -27;  // the roll's lower edge at the middle of the chest and near the arms
+};
+
+ScarfLook scarfLookOf(const GarmentStyle& st) {
+    ScarfLook l;
+    l.muffler = st.says("muffler");
+    l.silk = st.says("silk");
+    l.lace = st.says("lace");
+    if (l.muffler) l.mid = -16.5, l.side = -23.5;
+    else if (l.silk) l.mid = -23, l.side = -28.5;
+    return l;
+}
+
+// The roll's lower edge at x: lowest in the middle of the chest, rising
+// towards the shoulders, where the arms cover it.
+double rollBottom(const ScarfLook& l, double x) {
+    const double u = x / 13;
+    return l.mid - (l.mid - l.side) * u * u;
+}
+
+// A scarf's roll round the neck in body-holder coordinates. The big chin
+// hides the neck and the middle of the chest above its line, and the arms
+// the shoulders, so the roll is drawn deep: what shows of it is the band
+// between the chin and its lower edge, right across the chest.
+Outline scarfWrap(const ScarfLook& l) {
+    std::vector<Point> p = {{-20, -41}, {-11, -39}, {0, -34}, {11, -38.5}, {19, -41}, {20, -35}};
+    for (double x = 14; x >= -15; x -= 3.625) p.push_back({x, rollBottom(l, x)});
+    p.push_back({-21, -34});
+    return BodyTemplate::smooth(p, 1);
 }
 
 PieceArt scarfFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
     PieceArt art;
     const int s2 = row.tints(2) ? 2 : 1;
     if (acc == Acc::Neckerchief) {
-        // A kerchief knotted at the throat, its point on the chest below the chin.
-        const Outline cloth = K::smooth({{-13, -40}, {11, -40}, {4, -26}, {-1, -16}, {-6, -26}}, 0.8);
+        // A kerchief tied round the throat, its point down the chest: wide
+        // where it comes out under the chin, so it reads as a cloth and not
+        // a dot. Silk carries a sheen; lace a scalloped edge.
+        const ScarfLook look = scarfLookOf(st);
+        const Point tip{-0.5, -12 - 2.0 * detail(st, 0)};
+        const Outline cloth = K::smooth({{-15, -40}, {13, -40}, {10, -29}, tip, {-11.5, -29}}, 0.8);
         art.fillLayer(1, st.main, cloth);
-        art.fillLayer(s2, st.second, K::slice(cloth, -24, -20.5));
-        if (row.tints(3)) art.solidLayer(3, st.accent, K::ellipse(-1, -28, 3, 2.6, 14));
+        art.fillLayer(s2, st.second, K::slice(cloth, tip.y - 9, tip.y - 6.5));
+        if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(cloth, tip.y - 3.5, tip.y + 1));
+        art.details = [look, tip](ShapeArt& a) {
+            a.noFill().outline(0.8, Palette::INK, 0.55).polyline({{-6, -28}, {tip.x - 0.5, tip.y - 4}})
+                .polyline({{5, -28}, {tip.x + 0.5, tip.y - 4}});
+            if (look.lace) {
+                // Small scallops along both lower edges.
+                a.fill(Palette::WHITE).outline(0.7);
+                for (int i = 1; i <= 4; ++i) {
+                    const double t = i / 5.0;
+                    a.circle(-11.5 + (tip.x + 11.5) * t, -29 + (tip.y + 29) * t + 0.6, 1.0);
+                    a.circle(10 + (tip.x - 10) * t, -29 + (tip.y + 29) * t + 0.6, 1.0);
+                }
+            }
+            if (look.silk)
+                a.noOutline().fill(Palette::WHITE, 0.55).path(K::poly({{-7, -27.5}, {-5, -27.5}, {-1.5, tip.y - 3}, {-2.6, tip.y - 3.5}}).svgPath());
+        };
         return art;
     }
-    // The wrap round the neck: the big chin hides the neck itself, so the
-    // wrap is a thick roll lying on both shoulders that dips across the
-    // chest just below the chin. The two ends hang from a knot at the
-    // front; a muffler's roll is thicker and its ends shorter.
-    const bool muffler = st.says("muffler");
-    const Outline wrap = scarfWrap(muffler, 0);
-    const double kx = -3 + 2.5 * (detail(st, 1) - 1);  // the knot sits in the middle or to one side
-    const double ky = muffler ? -22.5 : -24;
-    const double end = (muffler ? -4 : 2) - detail(st, 0) * 3.5;
+    // The roll round the neck, and the two ends hanging from a knot to one
+    // side, so the roll's dip shows across the middle of the chest. A
+    // muffler is wound twice, chunky and ribbed, its ends short; a silk
+    // scarf is thin, with a sheen; lace scallops the ends.
+    const ScarfLook look = scarfLookOf(st);
+    const Outline wrap = scarfWrap(look);
+    static constexpr double KNOTS[] = {-8, 1.5, -4.5};  // clear of the near arm
+    const double kx = KNOTS[detail(st, 1)];
+    const double ky = look.mid + 1.5 - (look.mid - look.side) * (kx / 13) * (kx / 13);
+    const double end = (look.muffler ? -4 : 3) - detail(st, 0) * (look.muffler ? 3 : 3.5);
     const double lean = 2.0 * (detail(st, 1) - 1);  // the ends hang straight or blow to one side
-    const Outline tailA = K::smooth({{kx - 4.5, ky}, {kx + 0.5, ky}, {kx + 1 + lean, end}, {kx - 5 + lean, end + 1}}, 0.8);
+    const double w = look.muffler ? 5.5 : look.silk ? 4 : 4.8;  // the width of an end
+    const Outline tailA =
+        K::smooth({{kx - w + 0.5, ky}, {kx + 0.5, ky}, {kx + 1 + lean, end}, {kx - w + lean, end + 1}}, 0.8);
     const double endB = end + 5 - 2 * detail(st, 2);
-    const Outline tailB = K::smooth({{kx + 0.5, ky + 0.5}, {kx + 5, ky}, {kx + 7 + lean, endB}, {kx + 1.5 + lean, endB + 1}}, 0.8);
-    const Outline knot = K::ellipse(kx + 0.3, ky - 0.5, muffler ? 4.2 : 3.6, muffler ? 3.6 : 3.2, 16);
+    const Outline tailB =
+        K::smooth({{kx + 0.5, ky + 0.5}, {kx + w, ky}, {kx + w + 2 + lean, endB}, {kx + 1.5 + lean, endB + 1}}, 0.8);
+    const Outline knot = K::ellipse(kx + 0.3, ky - 0.5, look.muffler ? 4.4 : 3.6, look.muffler ? 3.8 : 3.2, 16);
     art.fillLayer(1, st.main, wrap);
     art.fillLayer(1, st.main, tailB);
     art.fillLayer(1, st.main, tailA);
     art.fillLayer(1, st.main, knot);
-    // Bands across the ends and the roll, and fringes in the third colour.
+    if (st.fromWords && st.pattern != GarmentStyle::Pattern::Plain && st.pattern != GarmentStyle::Pattern::Emblem) {
+        // A named pattern (polka dots, checks) runs over the whole scarf.
+        const GarmentStyle style = st;
+        for (const Outline& o : {wrap, tailA, tailB})
+            art.layers.push_back({s2, st.second, [o, style, s2](ShapeArt& a, const Tone& t) {
+                                      K::pattern(a, o, style, s2 == 2 ? Tone{t.base, t.base, t.base} : t, 0.7);
+                                  }});
+    } else {
+        // Bands across the ends, and across the roll where it shows.
+        for (const Outline& tail : {tailA, tailB}) {
+            const double y1 = tail.maxY();
+            art.solidLayer(s2, st.second, K::slice(tail, y1 - 9, y1 - 6.5));
+            art.solidLayer(s2, st.second, K::slice(tail, y1 - 5, y1 - 3));
+        }
+        for (double x : {-12.0, 9.5}) art.solidLayer(s2, st.second, K::sliceX(wrap, x, x + 2.6));
+    }
+    // The ends' tips in the third colour: a fringe, or the lace's scallops.
     for (const Outline& tail : {tailA, tailB}) {
         const double y1 = tail.maxY();
-        art.solidLayer(s2, st.second, K::slice(tail, y1 - 9, y1 - 6.5));
-        art.solidLayer(s2, st.second, K::slice(tail, y1 - 5, y1 - 3));
         if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(tail, y1 - 2, y1 + 1));
+        if (look.lace) {
+            const double x0 = tail.minX() + 0.6, x1 = tail.maxX() - 0.6;
+            art.layers.push_back({row.tints(3) ? 3 : 1, st.accent, [x0, x1, y1](ShapeArt& a, const Tone& t) {
+                                      a.fill(t.base).outline(0.7);
+                                      for (int i = 0; i < 3; ++i) a.circle(x0 + (x1 - x0) * (i + 0.5) / 3, y1 + 0.2, 1.1);
+                                  }});
+        }
     }
-    for (double x : {-14.0, 11.0}) art.solidLayer(s2, st.second, K::sliceX(wrap, x, x + 2.6));
-    art.details = [muffler](ShapeArt& a) {
-        // The roll's folds (a muffler's knit ribs) across its width.
+    art.details = [look, kx, tailA, tailB](ShapeArt& a) {
         a.noFill().outline(0.8, Palette::INK, 0.55);
-        const double t = muffler ? 2 : 0;
-        for (double x = -15; x <= 15; x += muffler ? 2.5 : 5) {
-            const double u = x / 18;
-            const double top = -31 - 11 * u * u, bottom = -21.5 + t - (13.5 - t * 0.5) * u * u;
-            a.polyline({{x, top + 1.2}, {x + 0.3, bottom - 1.2}});
+        if (look.muffler) {
+            // Wound twice: the line between the two turns, and knit ribs on both.
+            a.outline(1.0, Palette::INK, 0.8);
+            std::vector<Point> fold;
+            for (double x = -14; x <= 13; x += 1.5) fold.push_back({x, rollBottom(look, x) - 4.2});
+            a.path(Outline{fold}.svgPolyline());
+            a.outline(0.7, Palette::INK, 0.5);
+            for (double x = -13; x <= 12; x += 2)
+                if (std::abs(x - kx) > 4.5 && !look.silk)
+                    a.polyline({{x, rollBottom(look, x) - 8}, {x + 0.2, rollBottom(look, x) - 1}});
+        }
+        if (look.silk) {
+            // A soft sheen along the roll and down an end.
+            a.noOutline().fill(Palette::WHITE, 0.55);
+            std::vector<Point> sheen;
+            for (double x = -11; x <= 9; x += 2) sheen.push_back({x, rollBottom(look, x) - 2.6});
+            for (double x = 9; x >= -11; x -= 2) sheen.push_back({x, rollBottom(look, x) - 1.8});
+            a.path(Outline{sheen}.svgPath());
+            const double x = tailA.minX() + 1.6;
+            a.path(K::poly({{x, tailA.minY() + 2}, {x + 0.9, tailA.minY() + 2}, {x + 1.3, tailA.maxY() - 3},
+                            {x + 0.4, tailA.maxY() - 3}}).svgPath());
+        } else if (!look.muffler) {
+            // The knit's folds across the roll.
+            for (double x = -13; x <= 12; x += 4)
+                if (std::abs(x - kx) > 4.5) a.polyline({{x, rollBottom(look, x) - 6}, {x + 0.3, rollBottom(look, x) - 1.2}});
+        }
+        if (!look.lace && !look.silk) {
+            // A fringe at the tips.
+            a.outline(0.9);
+            for (const Outline& tail : {tailA, tailB}) {
+                const double y1 = tail.maxY();
+                for (double x = tail.minX() + 1; x < tail.maxX() - 0.5; x += 1.4) a.polyline({{x, y1 - 0.5}, {x, y1 + 2.2}});
+            }
         }
     };
     return art;

@@ -1,5 +1,7 @@
 #include "art/symbols/clothing_body/ArmArt.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "art/Palette.h"
@@ -100,9 +102,13 @@ RingLook ringLookOf(const GarmentStyle& st) {
     return r;
 }
 
-// Gloves with separate fingers: the tip of the hand outline notched
-// between four fingers, and the seams running back from each notch. A hand
-// whose tip is too narrow for four (a pointing finger) keeps its outline.
+// Gloves with separate fingers. The rig's hands are chibi blobs whose
+// fingers are only creases, so a glove that merely follows them reads as a
+// mitten at chooser size: the fingertip end of the glove grows four rounded
+// tips a little past the hand, with the gaps between them open to the
+// background (never cut into the hand, where skin would show) and a seam
+// running back from each gap. A hand whose tip is too narrow for four (a
+// pointing finger) keeps its outline.
 struct FingeredGlove {
     Outline outline;
     std::vector<std::pair<Point, Point>> seams;
@@ -110,36 +116,64 @@ struct FingeredGlove {
 
 FingeredGlove fingered(const Outline& glove, const BodyTemplate::HandPoints& hp, Point along, Point across) {
     FingeredGlove out;
-    // Dense enough that a notch is drawn, not skipped between two points.
+    // Dense enough that every tip and gap is drawn, not skipped between two points.
     const auto& src = glove.points;
     for (size_t i = 0; i < src.size(); ++i) {
         const Point a = src[i], b = src[(i + 1) % src.size()];
-        const int n = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 0.35)));
+        const int n = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 0.3)));
         for (int k = 0; k < n; ++k) out.outline.points.push_back(a + (b - a) * (static_cast<double>(k) / n));
     }
+    auto& pts = out.outline.points;
+    const size_t n = pts.size();
     const auto alongOf = [&](Point p) { return (p.x - hp.wrist.x) * along.x + (p.y - hp.wrist.y) * along.y; };
     const auto acrossOf = [&](Point p) { return (p.x - hp.palm.x) * across.x + (p.y - hp.palm.y) * across.y; };
-    double tip = -1e9;
-    for (const Point& p : out.outline.points) tip = std::max(tip, alongOf(p));
-    double c0 = 1e9, c1 = -1e9;
-    for (const Point& p : out.outline.points)
-        if (alongOf(p) > tip - 1.6) c0 = std::min(c0, acrossOf(p)), c1 = std::max(c1, acrossOf(p));
-    if (c1 - c0 < 5.0) return out;
-    constexpr double DEPTH = 2.0, REACH = 4.5;
-    for (int f = 1; f <= 3; ++f) {
-        const double cb = c0 + (c1 - c0) * f / 4;
-        Point notch{0, 0};
-        double best = -1e9;
-        for (Point& p : out.outline.points) {
-            const double a = alongOf(p);
-            if (a < tip - REACH) continue;
-            const double d = (acrossOf(p) - cb) / 0.5;
-            const double ramp = std::min(1.0, (a - (tip - REACH)) / 1.5);
-            p = p - along * (DEPTH * ramp * std::exp(-d * d));
-            if (std::abs(acrossOf(p) - cb) < 0.3 && alongOf(p) > best) best = alongOf(p), notch = p;
-        }
-        if (best > -1e9) out.seams.push_back({notch, notch - along * 3.6});
+    // How squarely the outline faces the way the fingers point, per point:
+    // the fingertip end is what faces that way near the tip, not the inside
+    // of a curled grip nor the side of the hand.
+    double area = 0;
+    for (size_t i = 0; i < n; ++i) area += pts[i].x * pts[(i + 1) % n].y - pts[(i + 1) % n].x * pts[i].y;
+    const double sign = area >= 0 ? 1 : -1;
+    std::vector<double> facing(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Point d = pts[(i + 1) % n] - pts[(i + n - 1) % n];
+        const double len = std::max(1e-9, std::hypot(d.x, d.y));
+        facing[i] = (sign * d.y * along.x - sign * d.x * along.y) / len;
     }
+    double tip = -1e9;
+    for (const Point& p : pts) tip = std::max(tip, alongOf(p));
+    const double reach = 0.4 * tip;  // the fingers' share of the hand
+    // The tips reach LONGER past the glove's line; the gaps sink NOTCH into
+    // it, no further than the skin's own dark line, so no skin shows.
+    constexpr double LONGER = 2.0, NOTCH = 0.8, SEAM = 5.0;
+    const auto inEnd = [&](size_t i) { return alongOf(pts[i]) > tip - reach && facing[i] > 0.15; };
+    double c0 = 1e9, c1 = -1e9;
+    for (size_t i = 0; i < n; ++i)
+        if (inEnd(i)) c0 = std::min(c0, acrossOf(pts[i])), c1 = std::max(c1, acrossOf(pts[i]));
+    if (c1 - c0 < 6.0) return out;
+    // Each tip is a round bump, each gap a sharp V back to the glove's own
+    // line; the row eases into the outline at both ends.
+    const auto bump = [&](double c) {
+        const double u = std::clamp((c - c0) / (c1 - c0), 0.0, 1.0) * 4;
+        const double tipness = std::pow(std::sin(3.14159265358979 * (u - std::floor(u))), 0.6);
+        const double fromGap = std::abs(u - std::clamp(std::round(u), 1.0, 3.0)) * (c1 - c0) / 4;
+        return LONGER * tipness - NOTCH * std::exp(-fromGap * fromGap / 0.12);
+    };
+    std::array<std::pair<double, Point>, 3> gaps;
+    gaps.fill({-1e9, Point{0, 0}});
+    std::vector<Point> moved = pts;
+    for (size_t i = 0; i < n; ++i) {
+        if (!inEnd(i)) continue;
+        const double a = alongOf(pts[i]), c = acrossOf(pts[i]);
+        const double ease = std::min({1.0, (a - (tip - reach)) / 1.5, (facing[i] - 0.15) / 0.25});
+        moved[i] = pts[i] + along * (ease * bump(c));
+        for (int f = 1; f <= 3; ++f) {
+            const double cb = c0 + (c1 - c0) * f / 4;
+            if (std::abs(c - cb) < 0.25 && a > gaps[f - 1].first) gaps[f - 1] = {a, moved[i]};
+        }
+    }
+    pts = std::move(moved);
+    for (const auto& [a, gap] : gaps)
+        if (a > -1e9) out.seams.push_back({gap, gap - along * SEAM});
     return out;
 }
 
@@ -370,24 +404,42 @@ PieceArt handPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm arm, 
         if (!patterned(pst)) pst.pattern = GarmentStyle::Pattern::Checks;
         art.layers.push_back({1, st.main, [glove, pst](ShapeArt& a, const Tone& t) { K::pattern(a, glove, pst, t, 0.7); }});
     }
-    const auto& creases = BodyTemplate::handCreases(shape);
+    // The bare hand's creases, less those between its fingers where the
+    // glove has seams of its own.
+    std::vector<std::vector<Point>> creases;
+    for (const auto& c : BodyTemplate::handCreases(shape)) {
+        const Point d = c.back() - c.front();
+        const bool betweenFingers = std::abs(d.x * along.x + d.y * along.y) > std::abs(d.x * across.x + d.y * across.y);
+        if (seams.empty() || !betweenFingers) creases.push_back(c);
+    }
     art.layers.push_back({1, st.main, [creases](ShapeArt& a, const Tone& t) {
                               a.noFill().outline(1.1, t.deep);
                               for (const auto& c : creases) a.path(Outline{c}.svgPolyline());
                           }});
     if (look.back == GloveLook::Back::Knuckles) {
-        // A padded patch across the knuckles.
-        const Point c = hp.palm + (hp.fingertip - hp.palm) * 0.25;
-        const Outline patch = K::smooth({c + across * 3.6 + along * -1.4, c + across * 3.6 + along * 1.4,
-                                         c + across * -3.6 + along * 1.4, c + across * -3.6 + along * -1.4}, 0.5);
-        art.fillLayer(s2, 0x3A2E2A, patch, false);
+        // A padded patch across the knuckles, cut to the glove inside its
+        // line, so on a hand curled round a grip it stays on the hand and
+        // never bridges the opening. Turned so the fingers point down, the
+        // patch is a plain band between two lines each way.
+        const double turn = std::atan2(along.x, along.y) * 180 / 3.14159265358979;
+        const Point c = (Outline{{hp.palm + (hp.fingertip - hp.palm) * 0.25}}.rotated(turn)).points[0];
+        const Outline inner = BodyTemplate::offset(glove, -0.9).rotated(turn);
+        const Outline band = K::slice(inner, c.y - 1.4, c.y + 1.4);
+        if (band.points.size() >= 3) {
+            const double mid = std::clamp(c.x, band.minX() + 3.6, std::max(band.minX() + 3.6, band.maxX() - 3.6));
+            const Outline patch = K::sliceX(band, mid - 3.6, mid + 3.6).rotated(-turn);
+            if (patch.points.size() >= 3) art.fillLayer(s2, 0x3A2E2A, patch, false);
+        }
     }
     if (look.wrist == GloveLook::Wrist::Band) art.fillLayer(s2, st.second, K::slice(glove, -1.5, 2.2), false);
     if (look.wrist == GloveLook::Wrist::Strap)
         art.fillLayer(s2, 0x3A2E2A, K::slice(glove, 1.2, 3.4), false);
     art.details = [hp, look, along, across, seams](ShapeArt& a) {
-        a.noFill().outline(0.6, Palette::INK, 0.7);
+        // The seams between the fingers carry the glove at chooser size: a
+        // full line, where the trims' stitching is a fine one.
+        a.noFill().outline(0.8, Palette::INK);
         for (const auto& [tip, root] : seams) a.polyline({tip, root});
+        a.noFill().outline(0.6, Palette::INK, 0.7);
         if (look.back == GloveLook::Back::Points) {
             // Three stitched lines down the back of the hand, as dress gloves have.
             for (const double k : {-1.6, 0.0, 1.6}) {

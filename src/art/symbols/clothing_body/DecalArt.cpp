@@ -85,7 +85,7 @@ DecalArt::Placement DecalArt::placement(const ClothingBodyRow& row) {
             }
         return wanted;
     }
-    if (splitFront(words)) return {{-8.6, -21}, 12.5};
+    if (splitFront(words)) return {{-8.8, -20.5}, 14.5};
     return {{-3, -17.5}, 20};
 }
 

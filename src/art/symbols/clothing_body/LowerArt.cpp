@@ -1,6 +1,7 @@
 #include "art/symbols/clothing_body/LowerArt.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/Palette.h"
 #include "art/SymbolBuilder.h"
@@ -74,7 +75,7 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
     if (alternate) top += 4;  // under a jacket or overalls: starts lower so nothing pokes out
     K::emit(s, row, st, 1, [&](int) {
         PieceArt art;
-        Outline shape, cuff;
+        Outline shape, cuff, under;
         double hem = 0;
         // The details that set apart the art names of one cut: width, length,
         // pockets and seams (trousers), or flare, length, pleats and hem (skirts).
@@ -84,7 +85,12 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
         const double longer = d(1) == 1 ? 2.5 : (d(1) == 2 ? -2.5 : 0);
         switch (leg) {
             case Leg::Shorts: hem = 17 + longer; shape = K::legs(g, 1.6 + wide, top, hem, 2.5 + flare); break;
-            case Leg::Skort: hem = 13 + longer * 0.6; shape = skirtShape(g, top, hem, 3 + flare, 1.5); break;
+            case Leg::Skort:
+                // A short skirt over shorts whose legs show below its hem.
+                hem = 12 + longer * 0.6;
+                shape = skirtShape(g, top, hem, 3 + flare, 1.5);
+                under = K::legs(g, 1.0, top, hem + 3, 0.3);
+                break;
             case Leg::MiniSkirt: hem = 12 + longer * 0.6; shape = skirtShape(g, top, hem, 3 + flare, 1); break;
             case Leg::Skirt: hem = 21 + longer; shape = skirtShape(g, top, hem, 5 + flare * 1.5, 1.5); break;
             case Leg::MidiSkirt: hem = 25 + longer * 0.6; shape = skirtShape(g, top, hem, 5 + flare * 1.5, 1.5); break;
@@ -114,18 +120,44 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
                 break;
             }
         }
+        if (!under.points.empty())
+            art.layers.push_back({1, st.main, [under](ShapeArt& a, const Tone& t) {
+                                      a.noOutline().fill(t.shade).path(under.svgPath());
+                                  }});
         art.fillLayer(1, st.main, shape);
+        if (!under.points.empty()) art.silhouettes.push_back(under);
         if (!cuff.points.empty()) art.silhouettes.push_back(cuff);
         // Knee patches, or on shorts just above the hem.
         const double patchY = leg == Leg::Shorts ? hem - 8.5 : (leg == Leg::Cargo ? 19.5 : 17);
         const bool slot2 = row.tints(2), slot3 = row.tints(3);
-        // Trousers and skirts take a pattern only when the title names one.
+        // Trousers and skirts take a pattern only when the title names one
+        // ("Color Block Pants" are blocked: the lower legs in a second tone).
         GarmentStyle pst = st;
-        if (pst.pattern == GarmentStyle::Pattern::Emblem || pst.pattern == GarmentStyle::Pattern::Block ||
-            !pst.fromWords)
-            pst.pattern = GarmentStyle::Pattern::Plain;
+        if (pst.pattern == GarmentStyle::Pattern::Emblem || !pst.fromWords) pst.pattern = GarmentStyle::Pattern::Plain;
         const bool patterned = pst.pattern != GarmentStyle::Pattern::Plain;
-        if (patterned) {
+        // A floral print is small flowers, not the dots of a spotted one:
+        // petals in the pattern's colour round a yellow heart.
+        std::vector<Point> flowers;
+        if (pst.pattern == GarmentStyle::Pattern::Dots && st.saysAny({"floral", "flower", "bloom"})) {
+            int row = 0;
+            for (double y = top + 4; y < hem - 2; y += 6, ++row)
+                for (double x = -26 + (row % 2 ? 3.5 : 0); x < 26; x += 7) {
+                    bool in = true;
+                    for (const Point& e : {Point{2.4, 0}, Point{-2.4, 0}, Point{0, 2.4}, Point{0, -2.4}})
+                        in = in && K::inside(shape, {x + e.x, y + e.y});
+                    if (in) flowers.push_back({x, y});
+                }
+        }
+        if (!flowers.empty()) {
+            art.layers.push_back({slot2 ? 2 : 1, st.second, [flowers, slot2](ShapeArt& a, const Tone& t) {
+                                      a.noOutline().fill(slot2 ? t.base : t.deep);
+                                      for (const Point& c : flowers)
+                                          for (int k = 0; k < 5; ++k) {
+                                              const double an = k * 1.2566 - 1.5708;
+                                              a.circle(c.x + 1.3 * std::cos(an), c.y + 1.3 * std::sin(an), 1.0);
+                                          }
+                                  }});
+        } else if (patterned) {
             art.layers.push_back({slot2 ? 2 : 1, st.second, [shape, pst, slot2](ShapeArt& a, const Tone& t) {
                                       K::pattern(a, shape, pst, slot2 ? Tone{t.base, t.base, t.base} : t);
                                   }});
@@ -187,6 +219,8 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
         const bool patches = !isSkirt(leg) && ((row.tints(4) && !cuffInFourth) || (d(3) == 1 && patchable));
         const bool rolledCuff = d(1) == 1 && cuff.points.empty() && !isSkirt(leg) && leg != Leg::Shorts;
         art.details = [=](ShapeArt& a) {
+            a.fill(0xF2C94C).noOutline();
+            for (const Point& c : flowers) a.circle(c.x, c.y, 0.7);
             a.noFill().outline(1.0);
             double l, r;
             if (K::span(shape, bandY, l, r)) a.polyline({{l + 0.5, bandY}, {r - 0.5, bandY}});

@@ -36,6 +36,8 @@ struct Look {
     bool studs = false;
     bool beads = false;         // beaded sandal straps
     bool tStrap = false;        // a sandal strap down the middle of the foot
+    bool pointed = false;       // a pointed toe (heels, mini flats)
+    bool star = false;          // a party sneaker's star on the side
     double shaft = 0;           // how far a boot or high-top rises above the ankle
     // Loafers: what sits over the instep.
     enum class Vamp { Penny, Tassel, Bit, Fringe, Plain } vamp = Vamp::Penny;
@@ -70,7 +72,10 @@ Look lookOf(const ClothingBodyRow& row, const GarmentStyle& st) {
             l.gumSole = st.saysAny({"retro"});
             l.padded = st.saysAny({"padded"});
             l.lugs = st.saysAny({"summit"});
-            if (st.saysAny({"chunky"})) l.soleTop = 0;
+            // A chunky sneaker stands on a thick treaded sole; a party one
+            // wears a star.
+            if (st.saysAny({"chunky"})) l.soleTop = -0.8, l.lugs = true;
+            l.star = st.saysAny({"party", "disco", "festival"});
             if (st.saysAny({"summit"})) l.shaft = 3;
             break;
         case Shoe::HighTop:
@@ -103,11 +108,14 @@ Look lookOf(const ClothingBodyRow& row, const GarmentStyle& st) {
             l.strap = l.vamp == Look::Vamp::Penny;
             break;
         case Shoe::Flat:
+            // A ballet flat with a bow, a mini's slim pointed toe, a chunky
+            // one's thick sole, or a Mary Jane's strap.
             l.soleTop = st.saysAny({"chunky"}) ? 0.4 : 2.9;
             l.strap = st.saysAny({"rovalind"});
-            l.bow = !l.strap;
+            l.pointed = st.saysAny({"mini"});
+            l.bow = !l.strap && !l.pointed;
             break;
-        case Shoe::Heel: l.soleTop = 3; break;
+        case Shoe::Heel: l.soleTop = 3, l.pointed = true; break;
         case Shoe::Oxford: l.soleTop = 2.6, l.laces = true; break;
         case Shoe::SlipOn:
             l.soleTop = 0.9;
@@ -195,7 +203,7 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
     if (l.kind == Shoe::Loafer) cut = -4.7;
     if (l.kind == Shoe::Oxford) cut = -5.4;
     Outline upper = BodyTemplate::below(shell, cut);
-    if (l.kind == Shoe::Heel) {
+    if (l.pointed) {
         // A pointed toe.
         upper = BodyTemplate::below(BodyTemplate::offset(BodyTemplate::smooth({{-3.5, -4.6}, {3.8, -5.2}, {6.2, -2}, {5.8, 1.8},
                                                                                {2.4, 3.2}, {-6.5, 3.6}, {-13, 3.4}, {-19, 2.4},
@@ -214,10 +222,10 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
                       onFrame(K::smooth({{-5, top}, {5.4, top - 0.4}, {7.2, -4}, {6.6, 1}, {-5.6, -1.2}}), frame));
     }
     art.fillLayer(1, st.main, onFrame(upper, frame));
-    if (cut > -6.6) {
+    if (cut > -6.6 && l.kind != Shoe::Flat) {
         // Over a low cut the foot is hidden, so the opening shows: a sock in
         // a loafer, an oxford or a slip-on, the shoe's shaded lining in a
-        // flat or a heel.
+        // heel. A flat leaves the top of the foot bare, as a ballet flat does.
         const Outline opening = onFrame(BodyTemplate::above(BodyTemplate::offset(foot, 0.4), cut + 0.2), frame);
         art.silhouettes.push_back(opening);
         if (l.kind == Shoe::Flat || l.kind == Shoe::Heel)
@@ -227,7 +235,7 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
     }
 
     // The sole; a heel's sole runs under the toe only, its heel a spike.
-    const bool ownLast = l.kind == Shoe::Heel || l.kind == Shoe::SlipOn;
+    const bool ownLast = l.pointed || l.kind == Shoe::SlipOn;
     Outline sole = K::slice(BodyTemplate::offset(ownLast ? upper : foot, ownLast ? 0.2 : 2.1), l.soleTop, 8);
     if (l.kind == Shoe::Heel) sole = leftOf(sole, 0);
     art.fillLayer(s2, soleColor, onFrame(sole, frame), false);
@@ -307,6 +315,15 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
             a.noFill().outline(0.8);
         }
         if (l.lugs) for (double x = -12; x < 6; x += 2.4) line({{x, 5.4}, {x, 4.2}});
+        if (l.star) {
+            std::vector<Point> star;
+            for (int i = 0; i < 10; ++i) {
+                const double t = -1.5708 + i * 0.6283, r = i % 2 ? 1.0 : 2.4;
+                star.push_back({-6.6 + r * std::cos(t), -1.6 + r * std::sin(t)});
+            }
+            a.fill(0xF2C94C).outline(0.6).path(onFrame(Outline{star}, frame).svgPath());
+            a.noFill().outline(0.8);
+        }
         switch (l.kind) {
             case Shoe::HighTop: {
                 if (l.ankle == Look::Ankle::Patch) {

@@ -161,6 +161,44 @@ bool fixedBlock(const ClothingBodyRow& row, const GarmentStyle& st) {
 }
 std::uint32_t blockTone(const GarmentStyle& st) { return st.hash & 2 ? 0x3C3A46 : 0xF1ECE0; }
 
+// The woven bands across a poncho, from `first` down to `second` (where the
+// second band sits): ponchos differ in their weave, as plain stripes, a
+// stepped band like a woven key pattern, or a row of diamonds between thin
+// lines.
+std::vector<Outline> wovenBands(const Outline& cloth, const GarmentStyle& st, double first, double second) {
+    std::vector<Outline> out;
+    const auto keep = [&out](Outline o) {
+        if (o.points.size() >= 3) out.push_back(std::move(o));
+    };
+    const double mid = (first + second) / 2 + 1.75;
+    switch (detailsOf(st).pocket) {
+        case 0:
+            for (const double y : {first, second}) keep(K::slice(cloth, y, y + 3.5));
+            if (second - first > 9) keep(K::slice(cloth, 2 * second - first, 2 * second - first + 3.5));
+            break;
+        case 1: {
+            // Steps up and down across the cloth.
+            const double x0 = cloth.minX() - 1, step = 3.2;
+            for (int i = 0; x0 + i * step < cloth.maxX() + 1; ++i) {
+                const double lift = (i % 4 == 1 || i % 4 == 2) ? -2.2 : 0;
+                keep(K::slice(K::sliceX(cloth, x0 + i * step, x0 + (i + 1) * step), mid - 3 + lift, mid + 2 + lift));
+            }
+            break;
+        }
+        default:
+            // Thin lines with a row of diamonds between them.
+            keep(K::slice(cloth, mid - 5.5, mid - 4.2));
+            keep(K::slice(cloth, mid + 4.2, mid + 5.5));
+            for (double x = cloth.minX() + 3.5; x < cloth.maxX() - 3; x += 6) {
+                const Outline d = K::poly({{x, mid - 3.2}, {x + 2.6, mid}, {x, mid + 3.2}, {x - 2.6, mid}});
+                if (std::all_of(d.points.begin(), d.points.end(), [&cloth](const Point& p) { return K::inside(cloth, p); }))
+                    out.push_back(d);
+            }
+            break;
+    }
+    return out;
+}
+
 void buttonRow(ShapeArt& a, double x, double y0, double y1, int n) {
     a.fill(Palette::WHITE).outline(1.0);
     for (int i = 0; i < n; ++i) a.circle(x, y0 + (y1 - y0) * (n == 1 ? 0 : static_cast<double>(i) / (n - 1)), 0.9);
@@ -226,7 +264,8 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
         case Cut::Poncho: tc.hemY = 3; tc.flare = 22; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 9; break;
         case Cut::Shawl: tc.hemY = -16; tc.flare = 14; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 18; break;
         case Cut::Waistcoat:
-            tc.strapHalfWidth = 12; tc.vNeck = true; tc.neckDepth = 25; tc.neckHalfWidth = 8; tc.hemY = 1; tc.hemCurve = 2;
+            // The V runs well below the chin, so the shirt shows down the chest.
+            tc.strapHalfWidth = 12; tc.vNeck = true; tc.neckDepth = 33; tc.neckHalfWidth = 10.5; tc.hemY = 1; tc.hemCurve = 2;
             break;
         case Cut::Puffer: tc.strapHalfWidth = 12; tc.hemY = 2; tc.neckDepth = 1; break;
     }
@@ -409,7 +448,11 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             break;
         case Second::Bands:
             if (slot2) {
-                for (double y : {-30.0, -20.0, -10.0}) addRegion(2, st.second, K::slice(body, y, y + 3.5));
+                const std::vector<Outline> bands =
+                    cut == Cut::Poncho ? wovenBands(body, st, -30, -20)
+                                       : std::vector<Outline>{K::slice(body, -30, -26.5), K::slice(body, -20, -16.5),
+                                                              K::slice(body, -10, -6.5)};
+                for (const Outline& o : bands) addRegion(2, st.second, o);
             }
             break;
     }
@@ -420,11 +463,13 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     if (cut == Cut::Hoodie || cut == Cut::Robe || parka) {
         // A thick roll round the back of the neck that shows on both
         // shoulders, its crown hanging behind the head on the far side.
-        const Outline hood = K::smooth({{-21, -37}, {-15, -47}, {0, -52}, {16, -60}, {28, -58}, {33, -46}, {29, -33},
-                                        {18, -31}, {10, -37}, {0, -40}, {-12, -36}}, 1.2);
+        // The crown stands well out past the head, so that the big head
+        // leaves a hood's worth of it in view.
+        const Outline hood = K::smooth({{-22, -37}, {-16, -48}, {0, -53}, {15, -60}, {27, -62.4}, {36, -57}, {39, -46},
+                                        {33, -33}, {18, -31}, {10, -37}, {0, -40}, {-12, -36}}, 1.2);
         art.fillLayer(1, st.main, hood);
-        const Outline lining = K::smooth({{-17, -37.5}, {-11, -43}, {0, -47}, {14, -53}, {24, -52}, {27, -44}, {24, -36},
-                                          {16, -35}, {9, -39}, {0, -42}, {-10, -38}}, 1.2);
+        const Outline lining = K::smooth({{-18, -37.5}, {-12, -43.5}, {0, -48}, {13, -55.5}, {25, -59}, {32, -53}, {34, -44},
+                                          {28, -36}, {16, -35}, {9, -39}, {0, -42}, {-10, -38}}, 1.2);
         art.layers.push_back({s2, st.second, [lining, slot2](ShapeArt& a, const Tone& t) {
                                   a.noOutline().fill(slot2 ? t.base : t.deep).path(lining.svgPath());
                               }});
@@ -488,6 +533,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool trench = st.saysAny({"trench", "belted"});
     const double placket = placketEnd(st);
     const bool crossed = wrapFront(st, cut) && !alternate;
+    const std::vector<Outline> pouch =
+        hem > -2 ? clip(K::poly({{-9, -9}, {7, -9}, {8.5, -1}, {-10.5, -1}})) : std::vector<Outline>{};
+    const double stringL = open ? -1 - openingGap(cut) - 1 : -3.5, stringR = open ? -1 + openingGap(cut) + 1 : 2.5;
     double tieX = 0;
     if (crossed && K::span(body, wy, l, r)) {
         // Tied on the near side of the figure, clear of the hanging arm.
@@ -502,8 +550,12 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool gilet = cut == Cut::Waistcoat && st.says("gilet");
     art.details = [=](ShapeArt& a) {
         // Tufts of fur along a parka hood's opening, on the shoulders either side of the chin.
+        // Outlined puffs, then their insides again without the outline, so
+        // the trim is one fluffy edge rather than a chain of rings.
         a.fill(0xF4EEE4).outline(0.9);
         for (const Point& p : furTufts) a.circle(p.x, p.y, 2.9);
+        a.fill(0xF4EEE4).noOutline();
+        for (const Point& p : furTufts) a.circle(p.x, p.y, 2.35);
         // The details that set this art apart from others of its cut.
         a.noFill().outline(1.0);
         const bool roomy = hem > -14 && c != Cut::Poncho && c != Cut::Shawl;
@@ -568,11 +620,18 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 break;
             case Cut::Hoodie:
             case Cut::Robe:
-                if (wrap == 0 && (!closed || c == Cut::Robe)) a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});  // zip
-                if (hem > -2) a.noFill().outline(1.1).path("M-9 -9 L-10.5 -1 L8.5 -1 L7 -9 Z");  // pouch pocket
-                a.polyline({{-3.5, -38}, {-4.2, -27}});  // drawstrings
-                a.polyline({{2.5, -38}, {3.2, -27}});
-                a.fill(Palette::WHITE).outline(0.8).circle(-4.2, -26.5, 0.9).circle(3.2, -26.5, 0.9);
+                // A zip shows down a zipped-up front; an open one's edges are its own.
+                if (!open && c == Cut::Hoodie && st.says("zip")) {
+                    a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});
+                    a.fill(Palette::WHITE).outline(0.9).roundRect(-1.7, -25.5, 2.4, 4, 0.8);
+                }
+                // The pouch pocket, split by an open front.
+                a.noFill().outline(1.1);
+                for (const Outline& o : pouch) a.path(o.svgPath());
+                // Drawstrings hang from the hood's edges down past the chin.
+                a.noFill().outline(1.0);
+                a.polyline({{stringL, -38}, {stringL - 0.9, -22.5}}).polyline({{stringR, -38}, {stringR + 0.8, -23.5}});
+                a.fill(Palette::WHITE).outline(0.8).roundRect(stringL - 1.7, -23, 1.6, 2.6, 0.7).roundRect(stringR - 0.1, -24, 1.6, 2.6, 0.7);
                 break;
             case Cut::Blazer:
             case Cut::Coat:
@@ -678,61 +737,90 @@ PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     return art;
 }
 
-// A shawl worn round the shoulders: a roll across the back of the neck
-// that shows on both shoulders, and two wide ends hanging down the front
-// of the chest to the hip, fringed, with the shirt in view between them
-// (pinned together under the chin when done up). The arms hang outside
-// the ends, so the figure's near arm never lies over the shawl's body.
+// A shawl worn round the shoulders: a soft roll across the back of the neck
+// that shows on both shoulders, and cloth that hangs from it in points, not
+// panels cut to the body. Worn open, its two ends fall from the shoulders
+// and taper to fringed points down the front, one longer than the other,
+// with the shirt in view between them and at the sides. Pinned, the ends
+// are crossed under a brooch into one deep point down the chest, its
+// fringed edges rising to the armpits so the shirt shows below them. The
+// arms hang outside it, so the figure's near arm never lies over the cloth.
 PieceArt shawlPiece(const ClothingBodyRow& row, const GarmentStyle& st) {
     PieceArt art;
     const bool closed = row.has(ClothingBodyRow::CLOSED_JACKET);
-    const double hem = -8 + 2.5 * detailsOf(st).hem;  // where the ends' corners point
-    const double in = closed ? 1.5 : 5;                // how far the ends stand off the middle
-    const Outline roll = K::smooth({{-21, -41}, {-12, -44.5}, {0, -45}, {12, -44}, {20, -41}, {20.5, -35}, {12, -36.5},
-                                    {0, -37.5}, {-12, -37}, {-21.5, -35}}, 1);
-    // Each end hangs from the shoulder and comes to a pointed corner.
-    const Point leftTip{-12.5, hem + 6}, rightTip{10.5, hem + 6};
-    const Outline left = K::smooth({{-19, -40}, {-9, -40}, {-in, -28}, {-in, hem - 2}, leftTip, {-19.5, hem - 2},
-                                    {-21, -22}}, 1);
-    const Outline right = K::smooth({{6, -40}, {17.5, -40}, {19, -22}, {17.5, hem - 2}, rightTip, {in - 1, hem - 2},
-                                     {in - 1, -28}}, 1);
+    const int drop = detailsOf(st).hem;  // how far down the points hang
+    const Outline roll = K::smooth({{-22, -40}, {-12, -44.5}, {0, -45}, {12, -44}, {21, -40}, {21.5, -33}, {12, -36},
+                                    {0, -37}, {-12, -36.5}, {-22.5, -33}}, 1);
+    // The fringed edges, each from its outer corner to its point.
+    std::vector<std::pair<Point, Point>> edges;
+    std::vector<Outline> cloth;
+    if (closed) {
+        const Point tip{-0.5, -6 + 3.0 * drop};
+        cloth.push_back(K::smooth({{-22, -39}, {-10, -42}, {9, -42}, {21, -39}, {22, -31}, {14.5, -23}, tip,
+                                   {-15.5, -23}, {-23, -31}}, 1));
+        edges = {{{-23, -31}, tip}, {tip, {22, -31}}};
+    } else {
+        // The far end hangs longer; each tapers from the shoulder to its
+        // point, inside the arms, where the chest shows under the chin.
+        const Point leftTip{-8.5, -2 + 3.0 * drop}, rightTip{6.5, -7 + 3.0 * drop};
+        cloth.push_back(K::smooth({{-21.5, -39}, {-7, -40}, {-3.5, -30}, {-4, leftTip.y - 6}, leftTip, {-15.5, -18},
+                                   {-21, -28}}, 1));
+        cloth.push_back(K::smooth({{3, -40}, {20.5, -39}, {19, -30}, {11.5, -18}, rightTip, {2.5, rightTip.y - 6},
+                                   {2.5, -30}}, 1));
+        edges = {{{-15.5, -19}, leftTip}, {leftTip, {-4, leftTip.y - 5}}, {{11.5, -18}, rightTip},
+                 {rightTip, {2.5, rightTip.y - 5}}};
+    }
     const bool slot2 = row.tints(2);
-    for (const Outline& o : {roll, left, right}) art.fillLayer(1, st.main, o);
+    art.fillLayer(1, st.main, roll);
+    for (const Outline& o : cloth) art.fillLayer(1, st.main, o);
     if (st.pattern == Pattern::Stripes || st.pattern == Pattern::Pinstripes || st.pattern == Pattern::Checks ||
         st.pattern == Pattern::Dots) {
         const GarmentStyle style = st;
-        for (const Outline& o : {left, right})
+        for (const Outline& o : cloth)
             art.layers.push_back({slot2 ? 2 : 1, st.second, [o, style, slot2](ShapeArt& a, const Tone& t) {
                                       K::pattern(a, o, style, slot2 ? Tone{t.base, t.base, t.base} : t, 0.8);
                                   }});
     } else if (slot2) {
-        // A band across both ends.
-        for (const Outline& o : {left, right}) art.solidLayer(2, st.second, K::slice(o, -20, -16.5));
+        // A woven band across the cloth, where the chest shows under the chin.
+        for (const Outline& o : cloth) art.solidLayer(2, st.second, K::slice(o, -21.5, -17.5));
     }
-    // A border along the ends' corners in the third colour.
-    const int trim = row.tints(3) ? 3 : (slot2 ? 2 : 1);
-    for (const Outline& o : {left, right}) art.solidLayer(trim, st.accent, K::slice(o, hem - 3.5, hem + 7));
-    // The fourth colour: a narrow stripe above the border.
-    if (row.tints(4))
-        for (const Outline& o : {left, right}) art.solidLayer(4, st.accent, K::slice(o, hem - 7.5, hem - 5));
-    const double l = -in, r = in - 1;
-    art.details = [=](ShapeArt& a) {
-        // Fringes hanging from the corners' edges.
-        a.noFill().outline(1.0);
-        const auto fringe = [&a](Point from, Point to) {
-            for (int i = 0; i <= 5; ++i) {
-                const double t = i / 5.0;
-                const Point p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t + 0.8};
-                a.polyline({p, {p.x, p.y + 3.4}});
+    // Borders just inside the fringed edges: the third colour, and the
+    // fourth as a narrow stripe inside that. They stop short of the ends
+    // of each edge, where the cloth narrows.
+    const auto alongEdges = [edges](double in, double width) {
+        return [edges, in, width](ShapeArt& a, const Tone& t) {
+            a.noFill().outline(width, t.base);
+            for (const auto& [from, to] : edges) {
+                const Point d = to - from;
+                const double len = std::hypot(d.x, d.y);
+                const Point n = Point{-d.y, d.x} * (1 / len);
+                // The cloth lies above its lower edges.
+                const Point inward = n.y < 0 ? n : n * -1;
+                const Point a0 = from + d * (2.5 / len) + inward * in, a1 = to - d * (2.5 / len) + inward * in;
+                a.polyline({a0, a1});
             }
         };
-        fringe({-19, hem - 1.5}, leftTip);
-        fringe(leftTip, {l, hem - 1.5});
-        fringe({17, hem - 1.5}, rightTip);
-        fringe(rightTip, {r, hem - 1.5});
-        // The folds of the ends.
-        a.outline(0.8, Palette::INK, 0.55).polyline({{-14, -34}, {-13.5, hem - 3}}).polyline({{12, -34}, {11.5, hem - 3}});
-        if (closed) a.fill(0xE8C65A).outline(0.9).circle(-0.5, -27.5, 2.4);  // the brooch that pins it
+    };
+    const int trim = row.tints(3) ? 3 : (slot2 ? 2 : 1);
+    art.layers.push_back({trim, st.accent, alongEdges(1.6, 2.4)});
+    if (row.tints(4)) art.layers.push_back({4, st.accent, alongEdges(4.0, 1.2)});
+    art.details = [edges, closed, cloth](ShapeArt& a) {
+        // Fringes hanging from the pointed edges.
+        a.noFill().outline(1.1);
+        for (const auto& [from, to] : edges)
+            for (int i = 0; i <= 6; ++i) {
+                const Point p = from + (to - from) * (i / 6.0) + Point{0, 0.6};
+                a.polyline({p, {p.x, p.y + 5.5}});
+            }
+        // Soft folds running down towards the points.
+        a.outline(0.8, Palette::INK, 0.55);
+        if (closed) {
+            a.polyline({{-13, -32}, {-4, -18}}).polyline({{12, -32}, {3, -18}});
+            a.fill(0xE8C65A).outline(0.9).circle(-0.5, -27.5, 2.6);  // the brooch that pins it
+            a.noFill().outline(0.7).circle(-0.5, -27.5, 1.2);
+        } else {
+            a.polyline({{-16, -34}, {-9, cloth[0].maxY() - 7}}).polyline({{14, -34}, {8, cloth[1].maxY() - 7}});
+        }
     };
     return art;
 }
@@ -782,7 +870,7 @@ PieceArt ponchoDrape(const ClothingBodyRow& row, const GarmentStyle& st) {
     art.fillLayer(block ? 2 : 1, block ? st.second : st.main, drape);
     if (slot2 && !block) {
         // The body's bands at -30 and -20 cross a hanging arm about here.
-        for (double y : {4.5, 14.5}) art.solidLayer(2, st.second, K::slice(drape, y, y + 3.5));
+        for (const Outline& o : wovenBands(drape, st, 4.5, 14.5)) art.solidLayer(2, st.second, o);
     }
     if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(drape, 17.5, 22));
     art.details = [](ShapeArt& a) {

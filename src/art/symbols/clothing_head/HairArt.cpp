@@ -36,14 +36,20 @@ struct Style {
     int fringeTeeth = 0;
     double toothDepth = 0;
     bool coversEar = false;   // long styles come down over the ear
+    double cheekGap = 1.5;    //   keeping this far back from the near eye's outer corner
+    double arcFrom = 190;     // where the outer edge starts on the face side (degrees)
     double sideLen = -12;     // lowest point of the front hair at the back
     double lockLen = 0;       // 0: no lock in front of the face; else its lowest y
     double backLen = 0;       // length of the back piece (y of its hem), 0 for none drawn long
     double wave = 0;
+    bool flip = false;        // the ends flip outwards
     bool fadeSides = false;
     double fadeCut = -31;     // the faded sides: the full hair keeps above a line through (centre x, fadeCut)
     double fadeTilt = -25;    //   turned by this many degrees (negative: higher at the back)
     double fadeAlpha = 0.45;  // how dark the faded stubble is
+    double fadeBand = 4;      // > 0: the stubble steps lighter in bands this deep below the full hair, whose
+                              //   lower edge then has no line; 0: one even stubble under a hard edge
+    bool fadeToSkin = false;  //   below the bands the skin shows bare
     double shaved = 1;        // < 1: the whole cut is a see-through stubble this dark (buzzed and shaved heads)
     double topShaved = 0;     // > 0: a buzzed top this dark over lighter stubble sides
     int comb = 0;             // comb lines: 0 none, 1 combed back, 2 brushed forward, 3 swept over to the front
@@ -62,10 +68,13 @@ struct Style {
     bool crownBraid = false;
     bool strands = false;     // locs, twists, box braids: strand lines over the mass
     bool rows = false;        // cornrows
+    bool ripples = false;     // waves: ripples brushed out round the crown
     bool mohawk = false;
     double crest = 0;
     bool horseshoe = false;   // balding: hair only round the sides
     double part = 0;          // x of a parting line (0: none)
+    bool hardPart = false;    //   a shaved parting: a gap through the hair
+    int twists = 0;           // short twists standing up over the top
     bool capped = false;      // worn under a hat: nothing may rise over the scalp line
     double sideVol = 0;       // under a hat: the thickness the hair keeps below the hat's edge
     double hatEdge = -40;     //   and the height of that edge
@@ -92,12 +101,13 @@ constexpr Cut SHORT_CUTS[] = {
     {"balding",           2.5, -46,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
     {"shaved sides",      5,   -44,    0,    0,  0,    0,   3,    250, 0,    Fade::Strip,  1,   0,     0},
     {"undercut",          5.5, -35,  -12,    0,  0,    0,   7,    228, 0,    Fade::Strip,  2,   0,     0},
-    {"high fade",         6.5, -41,    0,    0,  0,    0,   5,    240, 0,    Fade::Skin,   2,   0,     0},
-    {"low fade",          5,   -34,    0,    0,  5,  3.5,   0,    0,   0,    Fade::Low,    2,   0,     0},
-    {"taper",             4.5, -40,   -6,    0,  0,    0,   4,    228, 0,    Fade::Taper,  1,   0,     0},
+    {"high fade",         6.5, -41,    0,    0,  0,    0,   5,    240, 0,    Fade::High,   2,   0,     0},
+    {"low fade",          4.5, -40,    0,    0,  4,  2.5,   3,    232, 0,    Fade::Low,    2,   0,     0},
+    {"taper",             4,   -45,    0,    0,  0,    0,   8,    224,-24,   Fade::Taper,  1,   0,     0},
+    {"twist fade",        3,   -42,    0,    0,  0,    0,   0,    0,   0,    Fade::Mid,    0,   0,     0},
     {"temple fade",       3.5, -42,    0,    0,  0,    0,   0,    0,   0,    Fade::Temple, 0,   9,     2.5},
     {"crew fade",         2,   -43,    0,    0,  0,    0,   0,    0,   0,    Fade::Skin,   0,   0,     0},
-    {"part fade",         6,   -39,  -10,    0,  0,    0,   6,    236,-16,   Fade::High,   3,   0,     0},
+    {"part fade",         5,   -40,  -10,    0,  0,    0,   5,    236,-16,   Fade::High,   3,   0,     0},
     {"crew",              3,   -40,    0,    0,  6,  1.4,   2.5,  215, 0,    Fade::Mid,    0,   0,     0},
     {"flat top",          11,  -40,    0,    0,  0,    0,   0,    0,   0,    Fade::Mid,    0,   0,     0},
     {"pompadour",         4,   -43,    0,    0,  0,    0,   13,   222, 0,    Fade::None,   1,   0,     0},
@@ -119,12 +129,12 @@ constexpr Cut SHORT_CUTS[] = {
     {"layered crop",      5,   -35,    0,    0,  3,    6,   0,    0,   0,    Fade::Low,    0,   0,     0},
     {"textured fringe",   4.5, -32,    0,    0,  7,  4.5,   0,    0,   0,    Fade::Taper,  0,   0,     0},
     {"curtains",          4,   -31,    0,    9,  0,    0,   0,    0,  -20,   Fade::None,   0,   0,     0},
-    {"emo",               4.5, -30,  -12,    0,  4,    4,   0,    0,   0,    Fade::None,   2,   0,     0},
+    {"emo",               4.5, -28,  -22,    0,  3,    4,   0,    0,   0,    Fade::None,   2,   0,     0},
     {"short crop",        3,   -38,    0,    0,  3,  1.8,   0,    0,   0,    Fade::Mid,    0,   0,     0},
     {"textured",          5,   -36,    0,    0,  5,    4,   0,    0,   0,    Fade::Mid,    0,   0,     0},
     {"side part",         4,   -37,   -7,    0,  0,    0,   0,    0,  -24,   Fade::Low,    3,   0,     0},
     {"brushed",           4.5, -34,   -8,    0,  3,    3,   0,    0,   0,    Fade::None,   2,   0,     0},
-    {"classic",           4,   -39,    0,    3,  0,    0,   3,    230, 0,    Fade::None,   1,   0,     0},
+    {"classic",           4,   -41,    0,    3,  0,    0,   7,    226,-22,   Fade::None,   1,   0,     0},
 };
 // clang-format on
 
@@ -134,9 +144,11 @@ template <class Has>
 void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u2, double u3) {
     if (has({"stubble", "shaved", "buzz"}) && !has({"shaved sides"})) {
         st.vol = 0;
-        st.shaved = has({"stubble"}) ? 0.5 : has({"shaved"}) ? 0.3 : 0.72;
+        st.shaved = has({"stubble"}) ? 0.4 : has({"shaved"}) ? 0.2 : 0.7;
         if (has({"stubble"})) st.comb = 4;
-        if (has({"buzz fade"})) st.shaved = 0.14, st.topShaved = 0.8, st.fadeCut = -44, st.fadeTilt = -8;
+        // A buzz fade: the buzzed top steps down to bare skin over the ear.
+        if (has({"buzz fade"}))
+            st.topShaved = 0.92, st.fadeCut = -49, st.fadeTilt = 0, st.fadeAlpha = 0.4, st.fadeBand = 3, st.fadeToSkin = true;
         return;
     }
     const Cut* cut = nullptr;
@@ -165,16 +177,26 @@ void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u
         }
     }
     if (has({"cornrow"})) st.rows = true;
-    // How high the sides are faded: the line the full hair keeps above, and
-    // how dark the stubble below it is.
+    if (has({"twist"})) st.twists = 11, st.vol = 3, st.fringeTeeth = 0, st.comb = 0;
+    if (has({"part fade"})) st.hardPart = true;
+    // How high the sides are faded: where the full hair ends at the temple
+    // and at the back of the head, how dark the stubble is under it, how
+    // deep each lighter band below is, and whether bare skin shows under the
+    // bands. Undercuts and shaved sides are one even stubble under a hard edge.
     struct FadeLine {
-        double cut, tilt, alpha;
+        double front, back, alpha, band;
+        bool toSkin;
     };
-    static constexpr FadeLine LINES[] = {{0, 0, 0},          {-21, -16, 0.5}, {-23, -34, 0.45}, {-31, -25, 0.45},
-                                         {-35, -6, 0.42},     {-40, -24, 0.4}, {-44, -22, 0.26}, {-47, 0, 0.22}};
+    static constexpr FadeLine LINES[] = {
+        {0, 0, 0, 0, false},         {-31, -34, 0.75, 3.5, false}, {-35, -37, 0.7, 3, false}, {-39, -43, 0.7, 4, false},
+        {-37, -37, 0.65, 3.5, false}, {-44, -49, 0.7, 4.5, true},  {-47, -51, 0.6, 3.5, true}, {-47, -47, 0.3, 0, false}};
     if (fade != Fade::None) {
         const FadeLine& f = LINES[static_cast<int>(fade)];
-        st.fadeSides = true, st.fadeCut = f.cut, st.fadeTilt = f.tilt, st.fadeAlpha = f.alpha;
+        // The line through the two heights, as a height over the head's
+        // centre and a turn (x -2 is the temple, x 18 the back of the head).
+        const double slope = (f.back - f.front) / 20;
+        st.fadeSides = true, st.fadeCut = f.front + slope * (K::centre().x + 2), st.fadeTilt = std::atan(slope) * 180 / PI;
+        st.fadeAlpha = f.alpha, st.fadeBand = f.band, st.fadeToSkin = f.toSkin;
     }
 }
 
@@ -225,7 +247,7 @@ Style styleOf(const HeadwearRow& row) {
         if (has({"man bun"})) st.bunAt = 318;
         if (has({"top knot"})) st.bunAt = 268, st.fadeSides = true, st.fadeCut = -38, st.fadeTilt = -20;
         if (has({"beehive"})) st.buns = 0, st.bump = 22, st.bumpAt = 268, st.bumpWidth = 42;
-    } else if (has({"braid", "cornrow", "twist", "loc", "dread"})) {
+    } else if (has({"braid", "cornrow", "twist", "loc", "dread"}) && !has({"twist fade"})) {
         st.family = Family::Braids;
     } else if (has({"spike", "spiky", "punk", "brush up", "tips"})) {
         st.family = Family::Spiky;
@@ -237,6 +259,10 @@ Style styleOf(const HeadwearRow& row) {
         st.family = Family::Fade;
     } else if (has({"bob", "lob", "pixie"})) {
         st.family = Family::Bob;
+    } else if (K::lower(row.title) == "waves") {
+        // Waves: a close brushed cut whose ripples ring the crown.
+        st.family = Family::Short;
+        st.ripples = true;
     } else if (has({"long", "straight", "layers", "shoulder", "feather", "blowout", "sleek", "windswept", "center part",
                     "half up", "shag", "mullet", "surfer", "rocker", "tamsel", "wav", "beach", "bouffant", "swoop"}) &&
                !has({"crop"})) {
@@ -247,6 +273,10 @@ Style styleOf(const HeadwearRow& row) {
     case Family::Short:
     case Family::Fade:
         applyShortCut(st, has, row.hairFade, u1, u2, u3);
+        if (st.ripples) {
+            st.vol = 2.4, st.fringeY = -43, st.fringeSlope = 0, st.fringeArch = 0, st.fringeTeeth = 0;
+            st.bump = 0, st.part = 0, st.comb = 0, st.spikes = 0;
+        }
         break;
     case Family::Spiky:
         // Spikes by their number and length; tips are frosted, a brush-up
@@ -282,6 +312,9 @@ Style styleOf(const HeadwearRow& row) {
         st.curlR = 3.5 + size;
         st.coversEar = true;
         st.sideLen = -6 + 6 * size;
+        // The cloud rounds down past the far temple and stands back from the
+        // near eye, so the face shows whole inside it.
+        st.arcFrom = 172, st.cheekGap = 6;
         break;
     case Family::Bun:
         st.vol = 2.5;
@@ -295,7 +328,7 @@ Style styleOf(const HeadwearRow& row) {
     case Family::Pigtails:
         st.vol = 2.5;
         st.part = -18;
-        st.tailLen = 16 + 12 * size;
+        st.tailLen = 16 + 21 * size;  // long pigtails hang past the shoulders
         break;
     case Family::Braids:
         if (has({"cornrow"})) {
@@ -310,6 +343,8 @@ Style styleOf(const HeadwearRow& row) {
             st.lockLen = size >= 1 ? 2 + 10 * size : 0;
             st.backLen = row.backHair ? 10 + 14 * size : 0;
             if (has({"short", "mini"})) st.spikes = 9, st.spikeLen = 4;
+            // Twists show as coils standing over the top.
+            if (has({"twist"})) st.twists = has({"mini"}) ? 13 : 10, st.spikes = 0;
         } else {
             st.vol = 2.5;
             st.braids = has({"french", "fishtail"}) ? 1 : 2;
@@ -343,6 +378,7 @@ Style styleOf(const HeadwearRow& row) {
         st.toothDepth = 3;
         if (has({"curly"})) st.curls = 10, st.curlR = 4;
         if (has({"asymmetric"})) st.fringeSlope = -8;
+        if (has({"flip"})) st.flip = true;
         if (has({"pixie"})) st.coversEar = false;
         st.backLen = row.backHair ? st.sideLen + 2 : 0;
         break;
@@ -380,7 +416,7 @@ Style styleOf(const HeadwearRow& row) {
         st.shaved = 0.3;
         break;
     }
-    if (row.irregularHair && st.family != Family::Bald && st.spikes == 0 && !st.mohawk && st.curls == 0) {
+    if (row.irregularHair && st.family != Family::Bald && st.spikes == 0 && !st.mohawk && st.curls == 0 && st.twists == 0) {
         st.fringeTeeth = std::max(st.fringeTeeth, 3);
         st.toothDepth = std::max(st.toothDepth, 3.0);
     }
@@ -399,6 +435,7 @@ Style fitted(Style st, int fit) {
     st.bump = 0;
     st.flatTop = false;
     st.spikes = 0;
+    st.twists = 0;
     st.crest = 0;
     st.mohawk = false;
     st.buns = st.bunHigh ? 0 : st.buns;
@@ -446,11 +483,12 @@ Points innerEdge(const Style& st) {
     Points pts;
     if (st.coversEar) {
         const double low = st.sideLen;
+        if (st.flip) pts.push_back({33, low - 9});
         pts.push_back({26, low - 4});
         pts.push_back({18, low});
         pts.push_back({10, low - 1});
-        pts.push_back({7, std::min(low - 10, -10.0)});
-        pts.push_back({3, -24});
+        pts.push_back({5.5 + st.cheekGap, std::min(low - 10, -10.0)});
+        pts.push_back({1.5 + st.cheekGap, -24});
     } else {
         // Round the top of the ear, then a sideburn between the ear and
         // the outer corner of the near eye, clear of the eye.
@@ -484,10 +522,10 @@ Points frontOutline(const Style& st) {
     const bool lock = st.lockLen > -20 && st.lockLen != 0;
     if (lock) {
         pts.push_back({-43.5, st.lockLen - 2});
-        pts.push_back({-49 - st.vol * 0.4, st.lockLen});
+        pts.push_back(st.flip ? Point{-56 - st.vol * 0.4, st.lockLen - 6} : Point{-49 - st.vol * 0.4, st.lockLen});
         pts.push_back({-51 - st.vol * 0.5, (st.lockLen - 26) / 2});
     }
-    const Points arc = outerArc(st, 190, 372);
+    const Points arc = outerArc(st, st.arcFrom, 372);
     pts.insert(pts.end(), arc.begin(), arc.end());
     if (st.coversEar) pts.push_back({22 + st.vol * 0.5, std::max(st.sideLen - 14, -10.0)});
     const Points inner = innerEdge(st);
@@ -542,10 +580,13 @@ Points aboveLine(const Points& outline, const Points& line) {
 }
 
 Points stubbleCap(double fringeY) {
-    // Over the face the line keeps to the brow (or to a higher hairline).
-    const double brow = std::min(fringeY + 1, -38.0);
-    const Points line = {{-60, -31}, {-44, std::min(brow + 5, -33.0)}, {-36, brow}, {-20, brow - 1}, {-4, brow},
-                         {3, -34}, {8, -30}, {16, -29.5}, {24, -29}, {28, -22}, {31, -12}, {40, -6}};
+    // Across the face the stubble stops at a hairline well above the brows
+    // (or at a higher hairline of the cut), so raised eyes and brows stay
+    // clear of it; in front of the ear it comes down as a short sideburn.
+    const double hairline = std::min(fringeY + 1, -47.0);
+    const Points line = {{-60, -37},        {-46, -41}, {-38, hairline}, {-20, hairline - 0.5}, {-4, hairline},
+                         {4, hairline + 1}, {10, -37},  {12.5, -30},    {16, -29.5},           {24, -29},
+                         {28, -22},         {31, -12},  {40, -6}};
     return aboveLine(rig::BodyTemplate::offset(rig::BodyTemplate::cranium(), -1.1).points, line);
 }
 
@@ -556,6 +597,113 @@ Points belowTilted(const Points& outline, double cutY, double tilt) {
     o.points = outline;
     const rig::Outline turned = o.translated(-c.x, -c.y).rotated(-tilt);
     return rig::BodyTemplate::below(turned, cutY - c.y).rotated(tilt).translated(c.x, c.y).points;
+}
+
+// True when the point lies above the line through (head centre x, cutY)
+// turned by `tilt` degrees, as K::aboveTilted cuts.
+bool aboveTiltedLine(const Point& p, double cutY, double tilt) {
+    const Point c = K::centre();
+    const double a = -tilt * PI / 180;
+    return (p.x - c.x) * std::sin(a) + (p.y - c.y) * std::cos(a) < cutY - c.y;
+}
+
+// The stretches of a closed outline that lie above the tilted line.
+std::vector<Points> runsAbove(const Points& outline, double cutY, double tilt) {
+    std::vector<Points> runs;
+    const size_t n = outline.size();
+    size_t start = 0;
+    while (start < n && aboveTiltedLine(outline[start], cutY, tilt)) ++start;
+    if (start == n) return {outline};
+    Points run;
+    for (size_t k = 1; k <= n; ++k) {
+        const Point& p = outline[(start + k) % n];
+        if (aboveTiltedLine(p, cutY, tilt)) {
+            run.push_back(p);
+        } else if (!run.empty()) {
+            runs.push_back(std::move(run));
+            run.clear();
+        }
+    }
+    if (!run.empty()) runs.push_back(std::move(run));
+    return runs;
+}
+
+// A shaved parting's slit: from just inside the hairline at the parting
+// back to just inside the head's outline, a little wider at the back.
+Points partSlit(const Style& st) {
+    const Point from{st.part + 0.6, st.fringeY - 2.2}, dir = Point{14, -53.8 - st.vol * 0.6 - st.fringeY} * (1.0 / 24);
+    const Points scalp = rig::BodyTemplate::offset(rig::BodyTemplate::cranium(), -2.5).points;
+    Point to = from;
+    while (K::inside(scalp, to + dir)) to = to + dir;
+    const Point d = to - from, n = Point{-d.y, d.x} * (1 / std::max(d.length(), 1.0));
+    return {from + n * 0.9, to + n * 1.7, to - n * 1.7, from - n * 0.9};
+}
+
+// The faded sides: stubble darkest just under the full hair, stepping
+// lighter band by band towards the ear (to bare skin for high and skin
+// fades), or one even stubble under an undercut's hard edge.
+void drawFadeSides(ShapeArt& a, const Style& st, const Points& cap) {
+    a.noOutline();
+    const auto band = [&](double depth, double alpha) {
+        const Points p = depth < 0 ? cap : K::aboveTilted(cap, st.fadeCut + depth, st.fadeTilt);
+        if (p.size() >= 3) a.fill(Palette::TINT_BASE, alpha).path(K::polygon(p));
+    };
+    if (st.fadeBand <= 0) return band(-1, st.fadeAlpha);
+    if (!st.fadeToSkin) band(-1, st.fadeAlpha * 0.35);
+    band(2 * st.fadeBand, st.fadeAlpha * 0.45);
+    band(st.fadeBand, st.fadeAlpha * 0.6);
+}
+
+// The stretches of a curve that lie inside the hair (and above its fringe).
+void drawInside(ShapeArt& a, const Points& curve, const Points& mass, double fringeY) {
+    Points run;
+    const auto flush = [&] {
+        if (run.size() >= 2) a.path(K::polyline(run));
+        run.clear();
+    };
+    for (const Point& p : curve) {
+        if (K::inside(mass, p) && p.y < fringeY - 1.5) run.push_back(p);
+        else flush();
+    }
+    flush();
+}
+
+// Cornrows: plaited rows running from the hairline back over the head, each
+// a ridge with the stitches of its plait; waves: ripples round the head.
+void drawRowsOrRipples(ShapeArt& a, const Style& st, const Points& outline) {
+    const Points mass = K::smoothPoints(outline, 1.0);
+    if (st.rows) {
+        for (int i = 0; i < 6; ++i) {
+            // From the far side of the top (along the outline) to the near
+            // side (back past the ear), as the head turns them.
+            const double t = i / 5.0;
+            const auto lerp = [t](Point far, Point near) { return far * (1 - t) + near * t; };
+            const Point from = lerp({-44, st.fringeY - 1}, {-2, st.fringeY - 1}), to = lerp({10, -54}, {17, -33});
+            const Point mid = lerp({-30, -59}, {10, -43});
+            Points row;
+            for (int k = 0; k <= 16; ++k) {
+                const double u = k / 16.0;
+                row.push_back(from * ((1 - u) * (1 - u)) + mid * (2 * u * (1 - u)) + to * (u * u));
+            }
+            a.noFill().outline(1.6, Palette::TINT_DEEP_SHADE);
+            drawInside(a, row, mass, st.fringeY + 3);
+            // The stitches: short ticks across the row.
+            a.outline(1, Palette::TINT_DEEP_SHADE);
+            for (int k = 1; k < 16; k += 2) {
+                const Point d = row[k + 1] - row[k - 1], n = Point{-d.y, d.x} * (1.6 / std::max(d.length(), 0.1));
+                drawInside(a, {row[k] - n + d * 0.3, row[k] + n - d * 0.3}, mass, st.fringeY + 3);
+            }
+        }
+        return;
+    }
+    // Ripples: rippling lines round the head, one above another.
+    a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE);
+    for (int k = 1; k <= 4; ++k) {
+        Points ring;
+        for (double deg = 192; deg <= 350; deg += 2)
+            ring.push_back(K::around(deg, st.vol - 0.5 - 3.6 * k + 0.9 * std::sin(deg * PI / 9 + k)));
+        drawInside(a, ring, mass, st.fringeY);
+    }
 }
 
 // Comb lines show which way the top is worn: combed back off the forehead,
@@ -599,6 +747,24 @@ void drawStrands(ShapeArt& a, const Style& st, int count, double fromY, double t
 // back side and a soft highlight near the top front.
 void hairBlob(ShapeArt& a, const PathData& path, double alpha = 1) {
     a.fill(Palette::TINT_BASE, alpha).outline(LINE, Palette::INK, std::max(alpha, 0.5)).path(path);
+}
+
+// Twists: short coils standing up side by side over the top, each with the
+// turn of its twist across it.
+void drawTwists(ShapeArt& a, const Style& st) {
+    for (int i = 0; i < st.twists; ++i) {
+        const double deg = 222 + 104.0 * i / (st.twists - 1);
+        const Point base = K::around(deg, st.vol - 1.5);
+        // Standing up off the crown, leaning out with the round of the head.
+        Point d = (K::around(deg, st.vol + 10) - base) * (1 / 11.5) + Point{0, -0.7};
+        d = d * (1 / d.length());
+        const Point n{-d.y, d.x};
+        const double len = 6.5 + 1.5 * std::sin(i * 2.1), w = 2.6;
+        hairBlob(a, K::smooth({base - n * w, base + d * (len * 0.55) - n * (w * 1.05), base + d * len,
+                               base + d * (len * 0.55) + n * (w * 1.05), base + n * w}));
+        a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE)
+            .path(K::polyline({base + d * (len * 0.35) - n * (w * 0.7), base + d * (len * 0.6) + n * (w * 0.7)}));
+    }
 }
 
 void braidChain(ShapeArt& a, Point from, Point to, double width, int links, bool fishtail = false) {
@@ -702,7 +868,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     }
     if (st.curls > 0) {
         for (int i = 0; i < st.curls; ++i) {
-            const double deg = 192 + 176.0 * i / (st.curls - 1);
+            const double deg = st.arcFrom + 2 + (176.0 + 190 - st.arcFrom) * i / (st.curls - 1);
             const Point c = K::around(deg, bumpAt(st, deg) - st.curlR * 0.35);
             if (st.capped && c.y < -38) continue;
             a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, st.curlR);
@@ -738,24 +904,41 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(belowTilted(cap, -40, -20)));
             return;
         }
-        // Only the hair round the back and over the ear stays.
-        hairBlob(a, K::smooth({K::around(305, st.vol), K::around(335, st.vol + 1), K::around(5, st.vol + 1), K::around(22, st.vol),
-                               {17, -10}, {12, -16}, {11, -27}, {4, -33}, {-4, -44}}));
+        // Only a band of hair round the back and above the ear stays.
+        hairBlob(a, K::smooth({{2, -35}, {8, -40.5}, K::around(328, st.vol), K::around(350, st.vol + 1), {20.5 + st.vol, -25},
+                               {16, -29}, {9, -30.5}, {4, -32.5}}));
         return;
     }
     if (st.shaved < 1) {
         // Buzzed, shaved and stubble heads, and a mohawk's sides: no outline,
         // so no line runs over the face.
-        a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(cap));
-        if (st.topShaved > 0)
+        if (st.topShaved > 0) {
+            drawFadeSides(a, st, cap);
             a.fill(Palette::TINT_BASE, st.topShaved).noOutline().path(K::polygon(K::aboveTilted(cap, st.fadeCut, st.fadeTilt)));
+        } else {
+            a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(cap));
+        }
         if (st.comb == 4) drawStipple(a, cap);
         return;
     }
+    if (st.twists > 0) drawTwists(a, st);
     if (st.fadeSides) {
-        // The faded sides are stubble; the full hair keeps above the fade line.
-        a.fill(Palette::TINT_BASE, st.fadeAlpha).noOutline().path(K::polygon(cap));
-        hairBlob(a, K::polygon(K::aboveTilted(K::smoothPoints(outline, 1.0), st.fadeCut, st.fadeTilt)));
+        // The faded sides are stubble; the full hair keeps above the fade
+        // line and, on a graded fade, thins into the stubble with no line.
+        drawFadeSides(a, st, cap);
+        const Points mass = K::smoothPoints(outline, 1.0);
+        const Points top = K::aboveTilted(mass, st.fadeCut, st.fadeTilt);
+        // A shaved parting: a slit through the hair from just above the
+        // hairline back over the scalp, the stubble showing in it.
+        const PathData slit = st.hardPart ? K::polygon(partSlit(st)) : PathData();
+        if (st.fadeBand <= 0) {
+            hairBlob(a, K::polygon(top) + slit);
+        } else {
+            a.fill(Palette::TINT_BASE).noOutline().evenOdd().path(K::polygon(top) + slit).evenOdd(false);
+            a.noFill().outline(LINE, Palette::INK);
+            for (const Points& run : runsAbove(top, st.fadeCut - 0.05, st.fadeTilt)) a.path(K::polyline(run));
+            if (st.hardPart) a.outline(1.2, Palette::INK).path(slit);
+        }
     } else {
         hairBlob(a, path);
     }
@@ -765,17 +948,11 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         a.noOutline().fill(Palette::TINT_SHADE).path(K::smooth({K::around(320, st.vol - 1), K::around(355, st.vol - 1),
                                                                 K::around(365, 0), K::around(335, -3)}));
     a.fill(Palette::WHITE, 0.6).noOutline().ellipse(K::around(236, st.vol * 0.6 - 3).x, K::around(236, 0).y - st.vol * 0.5 + 4, 7, 2.6);
-    if (st.part != 0) {
+    if (st.part != 0 && !st.hardPart) {
         a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE)
             .path(K::polyline({{st.part, st.fringeY - 1}, {st.part + 6, -50 - st.vol * 0.5}, {st.part + 14, -56 - st.vol * 0.6}}));
     }
-    if (st.rows) {
-        a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
-        for (int i = 0; i < 5; ++i) {
-            const double deg = 215 + 25.0 * i;
-            a.path(K::polyline({K::around(deg - 8, -2), K::around(deg, st.vol - 0.5), K::around(deg + 14, st.vol - 0.5)}));
-        }
-    }
+    if (st.rows || st.ripples) drawRowsOrRipples(a, st, outline);
     if (st.comb > 0) drawComb(a, st);
     else if (st.strands) drawStrands(a, st, 9, -80, 0);
     else if (st.curls == 0 && st.spikes == 0) drawStrands(a, st, 3, -80, st.fadeSides ? -42 : -30);
@@ -794,6 +971,7 @@ void drawBackFit(ShapeArt& a, const Style& base, int fit) {
         const double top = std::max(0.0, st.vol - 2.5);
         Points mass = {K::around(200, top), K::around(240, top), K::around(280, top), K::around(320, top),
                        K::around(350, top + 1), {24 + st.vol * 0.6, 0}, {26 + st.vol * 0.5, len - 8}};
+        if (st.flip) mass.back() = {33 + st.vol * 0.5, len - 12};
         const int hemPoints = st.strands ? 9 : st.wave > 0 ? 6 : K::pick(st.seed, 9, 4) == 3 ? 6 : 4;
         // The hem's cut: straight, a V, rounded or layered in steps.
         const int cut = K::pick(st.seed, 9, 4);
@@ -806,7 +984,7 @@ void drawBackFit(ShapeArt& a, const Style& base, int fit) {
             if ((st.wave > 0 || st.strands) && i % 2 == 1) y -= 4;
             mass.push_back({22 - 72 * t, y});
         }
-        mass.push_back({-52 - st.vol * 0.4, len - 10});
+        mass.push_back(st.flip ? Point{-59 - st.vol * 0.4, len - 14} : Point{-52 - st.vol * 0.4, len - 10});
         mass.push_back({-52 - st.vol * 0.5, -10});
         hairBlob(a, st.strands ? K::polygon(K::smoothPoints(mass, 1.5)) : K::smooth(mass, 1.2));
         a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
@@ -951,12 +1129,12 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
         {"rounded", -33, 0, 0, 0, 0, 3.5, 0},  {"feathered", -30, 6, 5, 4, 0, 3.5, 0},  {"layered", -28, 0, 3, 8, 0, 4, 0},
         {"split", -27, 0, 0, 0, 0, 3, 18},      {"long side", -30, 24, 0, 0, 0, 3.5, 0}, {"short side", -36, 8, 0, 0, 0, 2.5, 0},
         {"tousled", -29, 0, 5, 5, 0, 5, 0},     {"curly", -29, 0, 0, 0, 6, 5, 0},        {"wavy", -28, 0, 0, 0, 4, 4, 0},
-        {"straight", -29, 0, 0, 0, 0, 2, 0},    {"asymmetric", -30, -12, 0, 0, 0, 3, 0}, {"frizzy", -29, 0, 9, 3, 0, 7, 0},
-        {"tapered", -27, 0, 0, 0, 0, 3, -8},    {"brow", -25, 0, 0, 0, 0, 3, 0},         {"parted", -27, 0, 0, 0, 0, 3, 10},
+        {"straight", -31, 0, 16, 1.2, 0, 2, 0},  {"asymmetric", -30, -12, 0, 0, 0, 3, 0}, {"frizzy", -29, 0, 9, 3, 0, 7, 0},
+        {"tapered", -26, 0, 0, 0, 0, 3, 0},     {"brow", -36, 0, 0, 0, 0, 2.5, 0},       {"parted", -27, 0, 0, 0, 0, 3, 10},
         {"swoop", -32, 18, 0, 0, 1, 4.5, 0},    {"fringe", -31, 0, 6, 3, 0, 3, 0},       {"pixie", -35, 6, 6, 4, 0, 2.5, 0},
         {"piecey", -28, 0, 5, 9, 0, 3, 0},      {"textured", -30, 0, 10, 3, 0, 3.5, 0},  {"soft", -30, 0, 0, 0, 3, 3, 0},
-        {"heavy", -25, 0, 0, 0, 0, 5.5, 0},     {"thin", -31, 0, 8, 6, 0, 1.5, 0},       {"sleek", -29, 4, 0, 0, 0, 1.5, 0},
-        {"flipped", -31, 0, 0, 0, 0, 3, 0},     {"bowl", -26, 0, 0, 0, 0, 4, -7},        {"retro", -37, 0, 0, 0, 0, 2, 0},
+        {"heavy", -31, 0, 0, 0, 0, 7.5, 0},     {"thin", -31, 0, 8, 6, 0, 1.5, 0},       {"sleek", -29, 4, 0, 0, 0, 1.5, 0},
+        {"flipped", -31, 0, 0, 0, 0, 3, 0},     {"bowl", -29, 0, 0, 0, 0, 4, 0},         {"retro", -37, 0, 0, 0, 0, 2, 0},
         {"punk", -31, 0, 4, 6, 0, 3, 0},        {"emo", -26, 26, 4, 4, 0, 3.5, 0},       {"spiky", -32, 0, 6, 6, 0, 3, 0},
         {"twisted", -36, 0, 0, 0, 0, 2, 0},     {"braided", -38, 0, 0, 0, 0, 2, 0},      {"pinned", -34, -14, 0, 0, 0, 3, 0},
         {"rolled", -38, 0, 0, 0, 0, 2, 0},      {"puffed", -30, 0, 0, 0, 2, 8, 0},       {"zigzag", -29, 0, 7, 7, 0, 3, 0},
@@ -975,12 +1153,22 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
     if (has({"blunt"})) square = true;
     if (has({"drape"})) drape = true;
     if (has({"rounded"})) arc = 8;
+    // Brow-skimming bangs lift over each brow and dip between them; tapered
+    // bangs run longest in the middle and shorten evenly to the temples; a
+    // bowl's ends turn down round the head; heavy bangs are thick, with a
+    // shaded roll along the hem.
+    const double skim = has({"brow"}) ? 3.5 : 0;
+    const double taper = has({"tapered"}) ? 11 : 0;
+    const bool bowlEnds = has({"bowl"});
+    const bool heavy = has({"heavy"});
+    if (heavy) arc = 3;
 
     const auto fringe = [&](int fit) {
         Points pts;
         const double up = fit == 1 ? 0 : fit == 2 ? 0 : -3;   // under a helmet the fringe is shorter
         const double vol = fit == 1 ? volume : std::min(volume, 1.5);
-        for (double deg = 186; deg <= 300; deg += 6) pts.push_back(K::around(deg, vol));
+        // The fullness tucks in towards the front end so the hem meets the head there.
+        for (double deg = 186; deg <= 300; deg += 6) pts.push_back(K::around(deg, vol * std::min(1.0, 0.25 + (deg - 186) / 30)));
         const int n = 24;
         for (int i = 0; i <= n; ++i) {
             const double u = double(i) / n;          // 0 at the temple, 1 at the front
@@ -996,7 +1184,10 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
             }
             if (scallops > 0) y += 3.5 * std::abs(std::sin(u * scallops * PI)) - 2;
             if (flip) y -= 4 * std::pow(std::abs(2 * u - 1), 3);
-            if (!square) y -= 3 * std::pow(2 * u - 1, 4);  // the ends follow the round of the head
+            for (const Point& eye : {K::leftEye(), K::rightEye()}) y -= skim * std::exp(-std::pow((x - eye.x) / 6.5, 2));
+            y -= taper * std::abs(u - 0.45) / 0.55;
+            // The ends follow the round of the head (a bowl's turn down round it).
+            if (!square) y -= (bowlEnds ? -5 : 3) * std::pow(2 * u - 1, 4);
             pts.push_back({x, y});
         }
         return pts;
@@ -1029,6 +1220,12 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
                 }
                 const Points pts = fringe(f);
                 hairBlob(a, teeth > 0 || spikesUp || square ? K::polygon(pts) : K::smooth(pts, 1.0));
+                if (heavy && f == 1) {
+                    // The thick hem rolls under: a shade band just above it.
+                    Points roll(pts.end() - 25, pts.end());
+                    for (int i = 24; i >= 0; --i) roll.push_back(pts[pts.size() - 25 + i] + Point{0, -4.5});
+                    a.fill(Palette::TINT_SHADE).noOutline().path(K::smooth(roll, 1.0));
+                }
                 a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
                 for (int i = 0; i < 4; ++i) {
                     const double x = -6 - 11.0 * i - (slope != 0 ? 2 : 0);

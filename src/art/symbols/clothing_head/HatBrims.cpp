@@ -112,13 +112,21 @@ BrimCut brimCut(Hat& h, Look look) {
         break;
     }
     case Look::SunHat: {
-        const double wave = 1.2 + 1.4 * h.choose(2);
-        c.brim = ellipse({MID, -40}, 56, 12, 0, 56);
+        // Wide and floppy, drooping at the sides; small and wavy over a low
+        // crown; or with the front of the brim turned up off the face.
+        const int kind = h.choose(3);
+        const double rx = kind == 0 ? 62 : kind == 1 ? 50 : 56;
+        const double wave = kind == 1 ? 2.6 : 1.2 + 1.4 * h.choose(2);
+        const double droop = kind == 0 ? 10 : 3.5;
+        c.brim = ellipse({MID, -40}, rx, 12, 0, 56);
         for (size_t i = 0; i < c.brim.size(); ++i) {
             Point& p = c.brim[i];
-            p.y += wave * std::sin(i * 0.9) + 3.5 * std::pow((p.x - MID) / 56, 2);
+            const double u = (p.x - MID) / rx;
+            p.y += wave * std::sin(i * 0.9) + droop * u * u;
+            if (kind == 2 && u < -0.4) p.y -= 14 * (-u - 0.4);
         }
-        c.crown = K::smoothPoints({{-42, -40}, {-41, -58}, {-28, -66}, {MID, -67}, {0, -66}, {13, -58}, {14, -40}}, 1.0);
+        c.crown = kind == 1 ? K::smoothPoints({{-41, -40}, {-40, -52}, {-28, -59}, {MID, -60}, {0, -59}, {12, -52}, {13, -40}}, 1.0)
+                            : K::smoothPoints({{-42, -40}, {-41, -58}, {-28, -66}, {MID, -67}, {0, -66}, {13, -58}, {14, -40}}, 1.0);
         c.bandTop = -48;
         break;
     }

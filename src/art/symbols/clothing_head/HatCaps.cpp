@@ -49,7 +49,7 @@ CapCut capCut(Hat& h, Look look) {
     c.style = styleOf(h, look);
     const int panels = h.choose(3);
     c.panels = h.has({"two_tone", "two-tone", "color_block"}) ? 1 : panels == 2 ? 3 : panels;
-    c.trim = h.choose(3, h.has({"captain"}) ? 1 : h.has({"athletic"}) ? 2 : -1);
+    c.trim = h.choose(3, h.has({"captain"}) ? 1 : h.has({"athletic"}) ? 0 : -1);  // an athletic cap wears its team shield
     c.bill = h.choose(2);
     c.spikes = h.has({"punk"});
     c.sparkle = h.has({"disco", "firework"});
@@ -83,9 +83,12 @@ void drawCap(Hat& h, Look look) {
     // The crown: a round dome, taller and squarer in front for the
     // structured caps, low and close for the cycling cap, flat-topped for
     // the camp cap and puffed for the chunky one.
-    Points crown = dome(2.2, -39.5, 4);
+    // Velvet is plush: its crown is rounder and softer than a structured
+    // cap's, and its seams sink into the nap.
+    const bool velvet = h.texture == Surface::Velvet;
+    Points crown = dome(velvet ? 3.2 : 2.2, -39.5, 4);
     switch (st) {
-        case Style::Snapback: case Style::Trucker: crown = scaled(crown, {-14, -39.5}, 1.02, 1.2); break;
+        case Style::Snapback: case Style::Trucker: crown = scaled(crown, {-14, -39.5}, velvet ? 1.03 : 1.02, velvet ? 1.1 : 1.2); break;
         case Style::Cycling: crown = dome(1.2, -41.5, 2); break;
         case Style::Camp:
             for (Point& p : crown)
@@ -157,9 +160,10 @@ void drawCap(Hat& h, Look look) {
         } else {
             surface(a, t, h.texture, crown, 2.2);
         }
-        seam(a, t, seamA, 1.0);
-        seam(a, t, seamB, 1.0);
-        if (st != Style::Trucker) seam(a, t, seamC, 1.0);
+        const double seamWidth = velvet ? 0.7 : 1.0;
+        seam(a, t, seamA, seamWidth);
+        seam(a, t, seamB, seamWidth);
+        if (st != Style::Trucker) seam(a, t, seamC, seamWidth);
         if (strap) {
             // The opening shows dark through the arch, the strap across it.
             a.fill(0x4A3A3E).outline(1.4).path(K::smooth(gap));
@@ -265,8 +269,38 @@ void drawCap(Hat& h, Look look) {
     });
     // A cap that offers a fourth colour wears it on its button.
     if (buttonOwnColour) h.paint.layer(4, button);
+    // Velvet's nap catches the light in a broad soft band that follows the
+    // crown's curve over the top, and along the bill's edge: the sheen is
+    // what tells velvet from felt or cotton at a glance.
+    Points sheen;
+    if (velvet) {
+        double left = 1e9, right = -1e9;
+        for (const Point& p : crown) left = std::min(left, p.x), right = std::max(right, p.x);
+        const Point rc{(left + right) / 2, -39.5};
+        Points outer, inner;
+        for (const Point& p : crown) {
+            if (p.y > -44 || p.x > rc.x + (right - rc.x) * 0.45) continue;
+            outer.push_back(rc + (p - rc) * 0.93);
+            inner.push_back(rc + (p - rc) * 0.6);
+        }
+        std::sort(outer.begin(), outer.end(), [](Point p, Point q) { return p.x < q.x; });
+        std::sort(inner.begin(), inner.end(), [](Point p, Point q) { return p.x > q.x; });
+        if (outer.size() >= 2) {
+            sheen = outer;
+            // Tapered at both ends: the inner edge meets the outer one there.
+            inner.front() = outer.back();
+            inner.back() = outer.front();
+            sheen.insert(sheen.end(), inner.begin(), inner.end());
+        }
+    }
     h.overlay([&](ShapeArt& a) {
-        gloss(a, along(seamA, 0.35) + Point{-3, 1}, 4, 2, 0.45);
+        if (velvet) {
+            if (sheen.size() >= 3) a.fill(Palette::WHITE, 0.55).noOutline().path(K::smooth(sheen, 0.8));
+            a.fill(Palette::WHITE, 0.4).noOutline().path(K::polygon({bill[0] + Point{-3, 1.2}, bill[1] + Point{6, 1.0},
+                                                                      bill[1] + Point{6, 2.2}, bill[0] + Point{-3, 2.4}}));
+        } else {
+            gloss(a, along(seamA, 0.35) + Point{-3, 1}, 4, 2, 0.45);
+        }
         if (studded) {
             for (int i = 0; i < 6; ++i) stud(a, rimOf(crown, -30 + 8.5 * i) + Point{0, -2.2}, 1.3);
             for (int i = 0; i < 4; ++i) stud(a, {-44.0 - 6.5 * i, -40.6}, 1.1);

@@ -175,12 +175,17 @@ void drawCowl(Hat& h) {
 
 void drawFaceMask(Hat& h) {
     const Point l = K::leftEye(), r = K::rightEye(), m = K::mouth();
-    const Points face = rig::BodyTemplate::offset(rig::BodyTemplate::face(), 1.5).points;
+    // A full mask hides the hair, so it covers the whole head, not the face
+    // alone (which left the wearer bald above it), open at the eyes and mouth.
+    const Points face = rig::BodyTemplate::offset(rig::BodyTemplate::cranium(), 1.5).points;
     const PathData holes = K::polygon(ellipse(l, 6.5, 5, -10, 20)) + K::polygon(ellipse(r, 6, 5, 10, 20)) +
                            K::polygon(ellipse(m, 9, 5, 0, 20));
     h.paint.layer(1, [&](ShapeArt& a, const Tone& t) {
         fill(a, t, K::polygon(face) + holes, true);
-        shadow(a, t, K::below(face, 0));
+        // The shadow side: the back of the head, clear of the holes.
+        std::vector<Point> back = face;
+        std::erase_if(back, [](Point p) { return p.x < 10; });
+        if (back.size() > 2) shadow(a, t, back);
         a.evenOdd(true).noFill().outline(LINE).path(K::polygon(face) + holes).evenOdd(false);
         a.noFill().outline(1.6, t.deep).path(K::polyline({{-17, -22}, {-19, -10}, {-14, -8}}));
     });
