@@ -71,6 +71,7 @@ struct Style {
     bool ripples = false;     // waves: ripples brushed out round the crown
     bool mohawk = false;
     double crest = 0;
+    double flatCrest = 0;     // under a hat: a mohawk's stripe combed flat, this thick
     bool horseshoe = false;   // balding: hair only round the sides
     double part = 0;          // x of a parting line (0: none)
     bool hardPart = false;    //   a shaved parting: a gap through the hair
@@ -436,6 +437,10 @@ Style fitted(Style st, int fit) {
     st.flatTop = false;
     st.spikes = 0;
     st.twists = 0;
+    // A mohawk's stripe is all the hair it has: under a hat it lies combed
+    // flat along the crown instead of leaving a shaved head.
+    // A frohawk's curls belong to its crest and go flat with it.
+    if (st.mohawk && st.shaved < 1 && st.crest > 0) st.flatCrest = fit == 3 ? 0.8 : 1.6, st.curls = 0;
     st.crest = 0;
     st.mohawk = false;
     st.buns = st.bunHigh ? 0 : st.buns;
@@ -887,6 +892,19 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         }
         for (int i = n * 2; i >= 0; --i) crest.push_back(K::around(218 + 120.0 * i / (n * 2), -2));
         hairBlob(a, K::polygon(crest));
+    }
+    if (st.flatCrest > 0) {
+        // The flattened stripe: combed back in a few short locks along the
+        // crown, widest over the top of the head.
+        Points band;
+        const int n = 7;
+        for (int i = 0; i <= n * 2; ++i)
+            band.push_back(K::around(218 + 120.0 * i / (n * 2), st.flatCrest * (i % 2 == 1 ? 1.0 : 0.45)));
+        for (int i = n * 2; i >= 0; --i) {
+            const double t = double(i) / (n * 2);
+            band.push_back(K::around(218 + 120.0 * t, -2 - 7 * std::sin(t * PI)));
+        }
+        hairBlob(a, K::polygon(band));
     }
     if (st.crownBraid) {
         for (int i = 0; i < 9; ++i) {
