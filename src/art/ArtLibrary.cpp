@@ -66,11 +66,10 @@ struct ChildPlacing {
     Placement spec;
     bool visibility = false, alpha = false;
     std::shared_ptr<const std::map<int, PlacementPatch>> changes;
-    std::shared_ptr<const std::vector<runtime::geom::Matrix>> track;
+    std::shared_ptr<const MatrixTrack> track;
 
     ClipPlacement on(int frame) const {
-        const runtime::geom::Matrix* tracked =
-            track && frame <= static_cast<int>(track->size()) ? &(*track)[static_cast<size_t>(frame - 1)] : nullptr;
+        const runtime::geom::Matrix* tracked = track ? track->at(frame) : nullptr;
         auto change = changes->find(frame);
         if (change == changes->end()) {
             ClipPlacement p = common;

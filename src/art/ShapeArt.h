@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "art/Palette.h"
@@ -56,6 +57,8 @@ public:
     ShapeArt& path(std::string_view svgPathData);  // throws SvgPathError
     // A figure of drawing steps made by a generator (see PathWriter).
     ShapeArt& path(std::vector<PathStep> steps);
+    ShapeArt& path(const PathData& data) { return path(data.steps()); }
+    ShapeArt& path(PathData&& data) { return path(std::move(data).steps()); }
     ShapeArt& rect(double x, double y, double width, double height);
     ShapeArt& roundRect(double x, double y, double width, double height, double radius);
     ShapeArt& circle(double cx, double cy, double radius);

@@ -347,6 +347,15 @@ PathWriter& PathWriter::quad(double cx, double cy, double x, double y) {
     return *this;
 }
 
+PathWriter& PathWriter::cubic(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+    requireStart();
+    const double ax = number(c1x), ay = number(c1y), bx = number(c2x), by = number(c2y);
+    curX_ = number(x);
+    curY_ = number(y);
+    steps_.push_back({PathStep::Kind::CubicTo, ax, ay, bx, by, curX_, curY_});
+    return *this;
+}
+
 PathWriter& PathWriter::arc(double rx, double ry, double angleDegrees, bool largeArc, bool sweep, double x, double y) {
     requireStart();
     const double ex = number(x), ey = number(y);

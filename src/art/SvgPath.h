@@ -55,6 +55,7 @@ public:
     PathWriter& line(double x, double y);
     // Quadratic curve through (cx, cy) to (x, y), as a cubic.
     PathWriter& quad(double cx, double cy, double x, double y);
+    PathWriter& cubic(double c1x, double c1y, double c2x, double c2y, double x, double y);
     // Elliptical arc to (x, y), as cubics.
     PathWriter& arc(double rx, double ry, double angleDegrees, bool largeArc, bool sweep, double x, double y);
     PathWriter& close();
@@ -74,6 +75,29 @@ private:
     std::vector<PathStep> steps_;
     double curX_ = 0, curY_ = 0, startX_ = 0, startY_ = 0;
     bool started_ = false;
+};
+
+// Path data made by a generator, kept as the drawing steps its text parses
+// to (see PathWriter): what the shape kits hand to ShapeArt::path. `a + b`
+// draws both, as the two texts joined by a space do.
+class PathData {
+public:
+    PathData() = default;
+    explicit PathData(std::vector<PathStep> steps) : steps_(std::move(steps)) {}
+    explicit PathData(PathWriter&& pen) : steps_(std::move(pen).steps()) {}
+
+    const std::vector<PathStep>& steps() const& { return steps_; }
+    std::vector<PathStep> steps() && { return std::move(steps_); }
+    bool empty() const { return steps_.empty(); }
+
+    PathData& operator+=(const PathData& more) {
+        steps_.insert(steps_.end(), more.steps_.begin(), more.steps_.end());
+        return *this;
+    }
+    friend PathData operator+(PathData a, const PathData& b) { return std::move(a += b); }
+
+private:
+    std::vector<PathStep> steps_;
 };
 
 // The value that `value` written with `decimals` digits after the point

@@ -44,15 +44,15 @@ public:
         // One matrix per frame from frame 1, for a child that moves on every
         // frame (a rig's holders): far cheaper than a change per frame, and
         // changes on single frames still apply over it.
-        Self& track(std::shared_ptr<const std::vector<runtime::geom::Matrix>> perFrame) {
-            if (!perFrame || perFrame->empty()) return self();
-            owner->growTo(static_cast<int>(perFrame->size()));
-            spec().common.matrix = perFrame->front();
+        Self& track(std::shared_ptr<const MatrixTrack> perFrame) {
+            if (!perFrame || perFrame->frames() == 0) return self();
+            owner->growTo(perFrame->frames());
+            spec().common.matrix = perFrame->on(1);
             spec().track = std::move(perFrame);
             return self();
         }
         Self& track(std::vector<runtime::geom::Matrix> perFrame) {
-            return track(std::make_shared<const std::vector<runtime::geom::Matrix>>(std::move(perFrame)));
+            return track(std::make_shared<const FixedMatrixTrack>(std::move(perFrame)));
         }
         Self& hidden() { return patch([](PlacementPatch& p) { p.visible = false; }); }
         Self& shown() { return patch([](PlacementPatch& p) { p.visible = true; }); }
@@ -113,6 +113,7 @@ public:
         ShapeChild& noOutline() { return draw([](ShapeArt& s) { s.noOutline(); }); }
         ShapeChild& evenOdd(bool on = true) { return draw([&](ShapeArt& s) { s.evenOdd(on); }); }
         ShapeChild& path(std::string_view data) { return draw([&](ShapeArt& s) { s.path(data); }); }
+        ShapeChild& path(const PathData& data) { return draw([&](ShapeArt& s) { s.path(data); }); }
         ShapeChild& rect(double x, double y, double w, double h) { return draw([&](ShapeArt& s) { s.rect(x, y, w, h); }); }
         ShapeChild& roundRect(double x, double y, double w, double h, double r) {
             return draw([&](ShapeArt& s) { s.roundRect(x, y, w, h, r); });

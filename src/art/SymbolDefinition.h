@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +57,32 @@ struct TextSpec {
 
 struct SymbolDefinition;
 
+// The matrix of a child on each frame of its timeline from frame 1, for a
+// child that moves on every frame (a rig's holders). A track may make a
+// frame's matrix when it is first asked for: a rig of hundreds of poses
+// shows a handful in one figure. Shared between descriptions and timelines,
+// and read from one thread, as the art library is.
+class MatrixTrack {
+public:
+    virtual ~MatrixTrack() = default;
+    virtual int frames() const = 0;
+    // The matrix on frame n, 1 <= n <= frames(); it lives as long as the track.
+    virtual const runtime::geom::Matrix& on(int frame) const = 0;
+    // The matrix on frame n, or null off the track.
+    const runtime::geom::Matrix* at(int frame) const { return frame < 1 || frame > frames() ? nullptr : &on(frame); }
+};
+
+// A track whose matrices are all given.
+class FixedMatrixTrack final : public MatrixTrack {
+public:
+    explicit FixedMatrixTrack(std::vector<runtime::geom::Matrix> perFrame) : matrices(std::move(perFrame)) {}
+    int frames() const override { return static_cast<int>(matrices.size()); }
+    const runtime::geom::Matrix& on(int frame) const override { return matrices[static_cast<std::size_t>(frame - 1)]; }
+
+private:
+    std::vector<runtime::geom::Matrix> matrices;
+};
+
 struct ChildSpec {
     enum class Kind { Shape, Text, Symbol, InnerClip };
     Kind kind = Kind::Shape;
@@ -66,17 +93,14 @@ struct ChildSpec {
     std::shared_ptr<SymbolDefinition> inner;   // InnerClip
     Placement common;
     std::map<int, PlacementPatch> frames;      // frame number -> changes on that frame
-    // The matrix on each frame from frame 1 ((*track)[n - 1] on frame n), for
-    // a child that moves on every frame: it stands in for the common matrix
-    // on those frames, and the frame changes still apply over it. Shared, as
-    // a rig's holders share their skeleton's tracks.
-    std::shared_ptr<const std::vector<runtime::geom::Matrix>> track;
+    // The matrix on each frame, for a child that moves on every frame: it
+    // stands in for the common matrix on those frames, and the frame changes
+    // still apply over it. Shared, as a rig's holders share their skeleton's
+    // tracks.
+    std::shared_ptr<const MatrixTrack> track;
 
     // The track's matrix on frame n, or null off the track.
-    const runtime::geom::Matrix* trackedOn(int frame) const {
-        if (!track || frame < 1 || frame > static_cast<int>(track->size())) return nullptr;
-        return &(*track)[static_cast<size_t>(frame - 1)];
-    }
+    const runtime::geom::Matrix* trackedOn(int frame) const { return track ? track->at(frame) : nullptr; }
     // The shape recorded as vector content when the description is made
     // (the shape's drawing steps are let go then).
     mutable std::shared_ptr<const runtime::display::Graphics> graphics;

@@ -141,6 +141,32 @@ TEST(ArtLibrary, AChildOnATrackTakesOneMatrixPerFrameWithChangesOverIt) {
     }
 }
 
+// A long track that makes its matrices when asked (as a rig's skeleton does)
+// is asked only for the frames an instance shows, whatever its length.
+TEST(ArtLibrary, ALongTrackIsAskedOnlyForTheFramesShown) {
+    using runtime::geom::Matrix;
+    struct CountingTrack : art::MatrixTrack {
+        mutable std::vector<int> asked;
+        mutable std::vector<Matrix> made;
+        CountingTrack() { made.reserve(400); }
+        int frames() const override { return 400; }
+        const Matrix& on(int frame) const override {
+            asked.push_back(frame);
+            return made.emplace_back(Matrix::translation(frame, 0));
+        }
+    };
+    auto track = std::make_shared<CountingTrack>();
+    ArtLibrary lib;
+    lib.define("fixture_long_track", [track](SymbolBuilder& s) { s.shape("dot").circle(0, 0, 2).track(track); });
+    auto clip = lib.make("fixture_long_track");
+    EXPECT_EQ(clip->totalFrames(), 400);
+    clip->gotoAndStop(250);
+    clip->gotoAndStop(7);
+    EXPECT_EQ(clip->getChildByName("dot")->x(), 7);
+    lib.make("fixture_long_track")->gotoAndStop(250);  // placed once for every instance
+    EXPECT_THAT(track->asked, ElementsAre(1, 1, 250, 7));
+}
+
 TEST(ArtLibrary, PreparingASymbolMakesItsArtAheadAndSaysWhatCannotBeMade) {
     ArtLibrary lib;
     int drawn = 0;

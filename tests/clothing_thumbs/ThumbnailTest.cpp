@@ -173,6 +173,28 @@ TEST_F(ThumbnailTest, HatsStackWithTheirBackPartAndCowlsKeepTheHatOnTop) {
               (std::vector<std::string>{"skin", "worker_thumbtest_cowl_back", "worker_thumbtest_cowl"}));
 }
 
+// A hair clip much smaller than the head is shown close up, the head round
+// it cropped, so it reads at the chooser's size; a hat as big as the head
+// keeps the whole head in its picture.
+TEST_F(ThumbnailTest, ASmallHairClipIsShownCloseUp) {
+    addRow("thumbtest_clip", C::TYPE_HAT, C::OPTIONS_HAT_HAIRCLIP);
+    addRow("thumbtest_band", C::TYPE_HAT, C::OPTIONS_HAT_HAIRCLIP);
+    part("worker_thumbtest_clip");
+    symbols.push_back(std::make_unique<ScopedSymbol>("worker_thumbtest_band", [](art::SymbolBuilder& s) {
+        s.shape("square").fill(0x336699).rect(-50, -80, 100, 100);
+        s.clip("id_worker_thumbtest_band", [](art::SymbolBuilder&) {});
+    }));
+    const auto placedWidth = [&](const std::string& sku) {
+        auto picture = clothing().generateClothingThumb(sku, "male", 0, 0, 52, 52);
+        auto worn = at(picture, {"head", "inside", ("worker_" + sku).c_str()});
+        EXPECT_TRUE(worn) << sku;
+        if (!worn) return 0.0;
+        return picture->matrix().transformRect(worn->getBounds(picture.get())).width;
+    };
+    EXPECT_GT(placedWidth("thumbtest_clip"), 52 * 0.3);
+    EXPECT_GT(placedWidth("thumbtest_band"), 52 * 0.9);
+}
+
 // Shoes and gloves are shown as a pair, the far one behind the near one and
 // shaded; a watch is one.
 TEST_F(ThumbnailTest, ShoesAndGlovesShowAPairWithTheFarOneBehind) {

@@ -90,9 +90,10 @@ TEST(BodyTemplate, OutOfRangeShapesThrowAndPathDataIsClosed) {
     EXPECT_THROW(BodyTemplate::hand(0), std::out_of_range);
     EXPECT_THROW(BodyTemplate::hand(13), std::out_of_range);
     EXPECT_THROW(BodyTemplate::foot(4), std::out_of_range);
-    const std::string d = BodyTemplate::neck().svgPath();
-    EXPECT_EQ(d.front(), 'M');
-    EXPECT_EQ(d.back(), 'Z');
+    const auto d = BodyTemplate::neck().svgPath().steps();
+    ASSERT_FALSE(d.empty());
+    EXPECT_EQ(d.front().kind, art::PathStep::Kind::MoveTo);
+    EXPECT_EQ(d.back().kind, art::PathStep::Kind::Close);
     const Outline mirrored = BodyTemplate::hand(1).scaled(-1, 1);
     EXPECT_GT(area(mirrored), 0);  // mirroring keeps the outline clockwise
 }

@@ -360,6 +360,14 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         if (auto hairColor = childClip(hat.get(), "haircolor")) hairColor->setColorTransform(hairTint);
         removeBackHair();
         tintSkins({{"head", "inside", "skin"}});
+        // A hair clip or a small bow is a speck on a whole head at the
+        // chooser's size: the picture shows the part of the head round it.
+        const Rectangle head = piece->getBounds(piece.get()), worn = hat->getBounds(piece.get());
+        const double itemSide = std::max(worn.width, worn.height);
+        if (itemSide > 0 && itemSide < 0.4 * std::max(head.width, head.height)) {
+            const double side = itemSide * 2.6;
+            piece->setClipRect(Rectangle(worn.x + worn.width / 2 - side / 2, worn.y + worn.height / 2 - side / 2, side, side));
+        }
     } else if (item->type == C::TYPE_SHOES) {
         const auto shodFoot = [&] {
             auto foot = ClipUtility::getNewMovieClip("worker_mannequin_foot", false, false);

@@ -1,6 +1,7 @@
 #include "art/symbols/clothing_body/LowerArt.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/Palette.h"
 #include "art/SymbolBuilder.h"
@@ -134,7 +135,29 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
         GarmentStyle pst = st;
         if (pst.pattern == GarmentStyle::Pattern::Emblem || !pst.fromWords) pst.pattern = GarmentStyle::Pattern::Plain;
         const bool patterned = pst.pattern != GarmentStyle::Pattern::Plain;
-        if (patterned) {
+        // A floral print is small flowers, not the dots of a spotted one:
+        // petals in the pattern's colour round a yellow heart.
+        std::vector<Point> flowers;
+        if (pst.pattern == GarmentStyle::Pattern::Dots && st.saysAny({"floral", "flower", "bloom"})) {
+            int row = 0;
+            for (double y = top + 4; y < hem - 2; y += 6, ++row)
+                for (double x = -26 + (row % 2 ? 3.5 : 0); x < 26; x += 7) {
+                    bool in = true;
+                    for (const Point& e : {Point{2.4, 0}, Point{-2.4, 0}, Point{0, 2.4}, Point{0, -2.4}})
+                        in = in && K::inside(shape, {x + e.x, y + e.y});
+                    if (in) flowers.push_back({x, y});
+                }
+        }
+        if (!flowers.empty()) {
+            art.layers.push_back({slot2 ? 2 : 1, st.second, [flowers, slot2](ShapeArt& a, const Tone& t) {
+                                      a.noOutline().fill(slot2 ? t.base : t.deep);
+                                      for (const Point& c : flowers)
+                                          for (int k = 0; k < 5; ++k) {
+                                              const double an = k * 1.2566 - 1.5708;
+                                              a.circle(c.x + 1.3 * std::cos(an), c.y + 1.3 * std::sin(an), 1.0);
+                                          }
+                                  }});
+        } else if (patterned) {
             art.layers.push_back({slot2 ? 2 : 1, st.second, [shape, pst, slot2](ShapeArt& a, const Tone& t) {
                                       K::pattern(a, shape, pst, slot2 ? Tone{t.base, t.base, t.base} : t);
                                   }});
@@ -196,6 +219,8 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
         const bool patches = !isSkirt(leg) && ((row.tints(4) && !cuffInFourth) || (d(3) == 1 && patchable));
         const bool rolledCuff = d(1) == 1 && cuff.points.empty() && !isSkirt(leg) && leg != Leg::Shorts;
         art.details = [=](ShapeArt& a) {
+            a.fill(0xF2C94C).noOutline();
+            for (const Point& c : flowers) a.circle(c.x, c.y, 0.7);
             a.noFill().outline(1.0);
             double l, r;
             if (K::span(shape, bandY, l, r)) a.polyline({{l + 0.5, bandY}, {r - 0.5, bandY}});

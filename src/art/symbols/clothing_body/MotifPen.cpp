@@ -1,9 +1,8 @@
 #include "art/symbols/clothing_body/MotifPen.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
-#include <string>
+#include <utility>
 
 #include "art/SvgPath.h"
 #include "art/symbols/rig/BodyTemplate.h"
@@ -14,19 +13,13 @@ using runtime::geom::Point;
 
 namespace {
 
-void put(std::string& d, const char* command, const Point& p) {
-    d += command;
-    appendPathNumber(d, p.x, 2);
-    d += ' ';
-    appendPathNumber(d, p.y, 2);
-    d += ' ';
-}
+// Motif paths are written with two decimals.
+constexpr int DECIMALS = 2;
 
-std::string pathThrough(const std::vector<Point>& points, bool closed) {
-    std::string d;
-    for (size_t i = 0; i < points.size(); ++i) put(d, i == 0 ? "M" : "L", points[i]);
-    if (closed && !points.empty()) d += "Z";
-    return d;
+PathData pathThrough(const std::vector<Point>& points, bool closed) {
+    PathWriter pen(DECIMALS);
+    pen.points(points, closed);
+    return PathData(std::move(pen));
 }
 
 }  // namespace
@@ -126,20 +119,21 @@ MotifPen& MotifPen::smooth(const Points& controls) {
 }
 
 MotifPen& MotifPen::path(std::string_view svg) {
-    std::string d;
+    PathWriter pen(DECIMALS);
     for (const PathStep& s : SvgPath::parse(svg)) {
+        const Point to = at(s.x, s.y);
         switch (s.kind) {
-            case PathStep::Kind::MoveTo: put(d, "M", at(s.x, s.y)); break;
-            case PathStep::Kind::LineTo: put(d, "L", at(s.x, s.y)); break;
-            case PathStep::Kind::CubicTo:
-                put(d, "C", at(s.c1x, s.c1y));
-                put(d, "", at(s.c2x, s.c2y));
-                put(d, "", at(s.x, s.y));
+            case PathStep::Kind::MoveTo: pen.move(to.x, to.y); break;
+            case PathStep::Kind::LineTo: pen.line(to.x, to.y); break;
+            case PathStep::Kind::CubicTo: {
+                const Point c1 = at(s.c1x, s.c1y), c2 = at(s.c2x, s.c2y);
+                pen.cubic(c1.x, c1.y, c2.x, c2.y, to.x, to.y);
                 break;
-            case PathStep::Kind::Close: d += "Z "; break;
+            }
+            case PathStep::Kind::Close: pen.close(); break;
         }
     }
-    a.path(d);
+    a.path(PathData(std::move(pen)));
     return *this;
 }
 
@@ -155,14 +149,11 @@ MotifPen& MotifPen::oval(double x, double y, double rx, double ry, double degree
 
 MotifPen& MotifPen::ring(double x, double y, double outer, double inner) {
     const Point c = at(x, y);
-    std::string d;
+    PathWriter d(DECIMALS);
     for (const double r : {outer * k, inner * k}) {
-        char buf[160];
-        std::snprintf(buf, sizeof buf, "M%.2f %.2f A%.2f %.2f 0 1 0 %.2f %.2f A%.2f %.2f 0 1 0 %.2f %.2f Z ", c.x - r, c.y, r,
-                      r, c.x + r, c.y, r, r, c.x - r, c.y);
-        d += buf;
+        d.move(c.x - r, c.y).arc(r, r, 0, true, false, c.x + r, c.y).arc(r, r, 0, true, false, c.x - r, c.y).close();
     }
-    a.evenOdd(true).path(d).evenOdd(false);
+    a.evenOdd(true).path(PathData(std::move(d))).evenOdd(false);
     return *this;
 }
 

@@ -37,6 +37,7 @@ struct Look {
     bool beads = false;         // beaded sandal straps
     bool tStrap = false;        // a sandal strap down the middle of the foot
     bool pointed = false;       // a pointed toe (heels, mini flats)
+    bool star = false;          // a party sneaker's star on the side
     double shaft = 0;           // how far a boot or high-top rises above the ankle
     // Loafers: what sits over the instep.
     enum class Vamp { Penny, Tassel, Bit, Fringe, Plain } vamp = Vamp::Penny;
@@ -71,7 +72,10 @@ Look lookOf(const ClothingBodyRow& row, const GarmentStyle& st) {
             l.gumSole = st.saysAny({"retro"});
             l.padded = st.saysAny({"padded"});
             l.lugs = st.saysAny({"summit"});
-            if (st.saysAny({"chunky"})) l.soleTop = 0;
+            // A chunky sneaker stands on a thick treaded sole; a party one
+            // wears a star.
+            if (st.saysAny({"chunky"})) l.soleTop = -0.8, l.lugs = true;
+            l.star = st.saysAny({"party", "disco", "festival"});
             if (st.saysAny({"summit"})) l.shaft = 3;
             break;
         case Shoe::HighTop:
@@ -145,7 +149,7 @@ Outline band(Point a, Point b, double w) {
 }
 
 // SVG data of an open line through the points, carried to the frame.
-std::string lineOnFrame(std::initializer_list<Point> pts, int frame) {
+PathData lineOnFrame(std::initializer_list<Point> pts, int frame) {
     return onFrame(Outline{std::vector<Point>(pts)}, frame).svgPolyline();
 }
 
@@ -311,6 +315,15 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
             a.noFill().outline(0.8);
         }
         if (l.lugs) for (double x = -12; x < 6; x += 2.4) line({{x, 5.4}, {x, 4.2}});
+        if (l.star) {
+            std::vector<Point> star;
+            for (int i = 0; i < 10; ++i) {
+                const double t = -1.5708 + i * 0.6283, r = i % 2 ? 1.0 : 2.4;
+                star.push_back({-6.6 + r * std::cos(t), -1.6 + r * std::sin(t)});
+            }
+            a.fill(0xF2C94C).outline(0.6).path(onFrame(Outline{star}, frame).svgPath());
+            a.noFill().outline(0.8);
+        }
         switch (l.kind) {
             case Shoe::HighTop: {
                 if (l.ankle == Look::Ankle::Patch) {

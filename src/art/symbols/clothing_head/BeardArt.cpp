@@ -171,7 +171,7 @@ void drawBeardVariant(ShapeArt& a, const Beard& b, int variant) {
     const bool extended = variant == 3;
     const Points whole = shapeOutline(b, extended || variant == 5);
     const Points outline = b.jawOnly ? K::below(whole, -7) : whole;
-    const std::string path = K::polygon(outline);
+    const PathData path = K::polygon(outline);
     if (variant == 5 && !b.patchy) {
         // Faded: the sideburns thin out towards faded hair.
         a.fill(Palette::TINT_BASE, 0.45 * b.alpha).outline(LINE, Palette::INK, 0.4).path(path);
@@ -254,7 +254,10 @@ Stache stacheOf(const HeadwearRow& row) {
     if (has({"soul"})) return Stache::SoulPatch;
     if (has({"chevron"})) return Stache::Chevron;
     if (has({"bushy", "bandholz", "hipster"})) return Stache::Bushy;
-    if (has({"circle", "van dyke", "goatee"})) return Stache::Circle;
+    // A circle beard's moustache joins its chin beard round the mouth; a
+    // Van Dyke's stands apart from it; a goatee has none.
+    if (has({"circle"})) return Stache::Circle;
+    if (has({"goatee"})) return Stache::SoulPatch;
     return Stache::Standard;
 }
 
@@ -344,9 +347,12 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         poly({{cx, lip - 8.5}, {cx + w * 1.3, lip + 1 - up * 0.5}, {cx - w * 1.3, lip + 1 - up * 0.5}});
         break;
     case Stache::Dali:
-        // A small body under the nose, its points waxed straight up the cheeks.
-        poly({{cx - 4, lip - 0.6}, {cx - w + 1, lip - 5}, {cx - w - 0.5, lip - 17 - up}, {cx - w + 2.2, lip - 6}, {cx - 2.5, lip - 3.4},
-              {cx, lip - 2.6}, {cx + 2.5, lip - 3.4}, {cx + w - 2.2, lip - 6}, {cx + w + 0.5, lip - 17 - up}, {cx + w - 1, lip - 5},
+        // A small body under the nose, its points waxed up the cheeks and
+        // curled back over at their tips.
+        poly({{cx - 4, lip - 0.6}, {cx - w + 1, lip - 5}, {cx - w - 1.2, lip - 12 - up}, {cx - w + 0.4, lip - 15.5 - up},
+              {cx - w + 3.2, lip - 14.2 - up}, {cx - w + 1.4, lip - 12.4 - up}, {cx - w + 2.2, lip - 6}, {cx - 2.5, lip - 3.4},
+              {cx, lip - 2.6}, {cx + 2.5, lip - 3.4}, {cx + w - 2.2, lip - 6}, {cx + w - 1.4, lip - 12.4 - up},
+              {cx + w - 3.2, lip - 14.2 - up}, {cx + w - 0.4, lip - 15.5 - up}, {cx + w + 1.2, lip - 12 - up}, {cx + w - 1, lip - 5},
               {cx + 4, lip - 0.6}});
         break;
     case Stache::Chevron:

@@ -572,7 +572,7 @@ Points eyesUnder(const Design& d, const Eyepiece& e, const Fit& f) {
 
 // A lens; `overBase` when it is a chosen colour laid over the dark glass.
 void glassArt(ShapeArt& a, const Design& d, const Tone& t, const Eyepiece& e, const Fit& f, bool overBase) {
-    const std::string lens = K::polygon(e.glass);
+    const PathData lens = K::polygon(e.glass);
     const auto band = [&](double from, double to) { return K::polygon(K::below(K::above(e.glass, to), from)); };
     switch (d.glass) {
     case Glass::Clear: a.fill(t.base, 0.38).noOutline().path(lens); break;
@@ -719,7 +719,7 @@ void cupsArt(ShapeArt& a, const Design& d, const Tone& t, const std::vector<Eyep
         ribbon(a, t.base, {n.c + Point{n.w + 2, -1.5}, r.c + Point{-r.w - 2, -1.5}}, 3.4);
         for (const Eyepiece& e : es) {
             const Points cup = ellipsePoints(e.c, e.w + 3.6, e.h + 3.6);
-            a.evenOdd(true).fill(t.base).outline(2).path(K::polygon(cup) + " " + K::polygon(e.glass)).evenOdd(false);
+            a.evenOdd(true).fill(t.base).outline(2).path(K::polygon(cup) + K::polygon(e.glass)).evenOdd(false);
             a.noFill().outline(1.2, t.deep).path(K::polyline(K::below(shrink(cup, e.c, e.w + 3.6, e.h + 3.6, 1.4), e.c.y + e.h * 0.3)));
         }
         return;
@@ -730,7 +730,7 @@ void cupsArt(ShapeArt& a, const Design& d, const Tone& t, const std::vector<Eyep
                                  r.c + Point{r.w * 0.2, r.h + 4}, M + Point{3.5, n.h + 3.5}, M + Point{0, 3.5},
                                  M + Point{-3.5, n.h + 3.5}, n.c + Point{-n.w * 0.2, n.h + 4}, n.c + Point{-n.w - 4.5, n.h * 0.5}},
                                 4);
-    a.evenOdd(true).fill(t.base).outline(2.2).path(K::polygon(body) + " " + K::polygon(n.glass) + " " + K::polygon(r.glass)).evenOdd(false);
+    a.evenOdd(true).fill(t.base).outline(2.2).path(K::polygon(body) + K::polygon(n.glass) + K::polygon(r.glass)).evenOdd(false);
     a.noFill().outline(1.2, t.deep).path(K::polyline(K::below(shrink(body, M, n.w * 2 + 8, n.h + 4, 1.4), n.c.y + n.h * 0.6)));
 }
 
@@ -1138,9 +1138,9 @@ void drawMask(const HeadwearRow& row, const Design& d, SymbolBuilder& s, int fra
     layers.add(col.slot(Part::Frame), col.color(Part::Frame), [&d, eyes, squash](ShapeArt& a, const Tone& t, const Fit& f) {
         const auto [L, R] = eyes(f);
         const Points outer = squash(maskOutline(d.mask, L, R), f);
-        const std::string holes = K::polygon(ellipsePoints(L + Point{0, 0.5}, 6.6, 5.4 * f.sy, 20)) + " " +
-                                  K::polygon(ellipsePoints(R + Point{0, 0.5}, 5.6, 5.4 * f.sy, 20));
-        a.evenOdd(true).fill(t.base).outline(2.2).path(K::polygon(outer) + " " + holes).evenOdd(false);
+        const PathData holes = K::polygon(ellipsePoints(L + Point{0, 0.5}, 6.6, 5.4 * f.sy, 20)) +
+                               K::polygon(ellipsePoints(R + Point{0, 0.5}, 5.6, 5.4 * f.sy, 20));
+        a.evenOdd(true).fill(t.base).outline(2.2).path(K::polygon(outer) + holes).evenOdd(false);
         a.noFill().outline(1, t.deep).path(K::polyline(K::below(outer, L.y + 3)));
     });
     layers.add(0, d.mask == Mask::Studded ? SILVER : SUNNY, [&d, eyes](ShapeArt& a, const Tone& t, const Fit& f) {

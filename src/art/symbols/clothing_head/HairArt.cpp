@@ -42,6 +42,7 @@ struct Style {
     double lockLen = 0;       // 0: no lock in front of the face; else its lowest y
     double backLen = 0;       // length of the back piece (y of its hem), 0 for none drawn long
     double wave = 0;
+    bool flip = false;        // the ends flip outwards
     bool fadeSides = false;
     double fadeCut = -31;     // the faded sides: the full hair keeps above a line through (centre x, fadeCut)
     double fadeTilt = -25;    //   turned by this many degrees (negative: higher at the back)
@@ -128,12 +129,12 @@ constexpr Cut SHORT_CUTS[] = {
     {"layered crop",      5,   -35,    0,    0,  3,    6,   0,    0,   0,    Fade::Low,    0,   0,     0},
     {"textured fringe",   4.5, -32,    0,    0,  7,  4.5,   0,    0,   0,    Fade::Taper,  0,   0,     0},
     {"curtains",          4,   -31,    0,    9,  0,    0,   0,    0,  -20,   Fade::None,   0,   0,     0},
-    {"emo",               4.5, -30,  -12,    0,  4,    4,   0,    0,   0,    Fade::None,   2,   0,     0},
+    {"emo",               4.5, -28,  -22,    0,  3,    4,   0,    0,   0,    Fade::None,   2,   0,     0},
     {"short crop",        3,   -38,    0,    0,  3,  1.8,   0,    0,   0,    Fade::Mid,    0,   0,     0},
     {"textured",          5,   -36,    0,    0,  5,    4,   0,    0,   0,    Fade::Mid,    0,   0,     0},
     {"side part",         4,   -37,   -7,    0,  0,    0,   0,    0,  -24,   Fade::Low,    3,   0,     0},
     {"brushed",           4.5, -34,   -8,    0,  3,    3,   0,    0,   0,    Fade::None,   2,   0,     0},
-    {"classic",           4,   -39,    0,    3,  0,    0,   3,    230, 0,    Fade::None,   1,   0,     0},
+    {"classic",           4,   -41,    0,    3,  0,    0,   7,    226,-22,   Fade::None,   1,   0,     0},
 };
 // clang-format on
 
@@ -327,7 +328,7 @@ Style styleOf(const HeadwearRow& row) {
     case Family::Pigtails:
         st.vol = 2.5;
         st.part = -18;
-        st.tailLen = 16 + 12 * size;
+        st.tailLen = 16 + 21 * size;  // long pigtails hang past the shoulders
         break;
     case Family::Braids:
         if (has({"cornrow"})) {
@@ -377,6 +378,7 @@ Style styleOf(const HeadwearRow& row) {
         st.toothDepth = 3;
         if (has({"curly"})) st.curls = 10, st.curlR = 4;
         if (has({"asymmetric"})) st.fringeSlope = -8;
+        if (has({"flip"})) st.flip = true;
         if (has({"pixie"})) st.coversEar = false;
         st.backLen = row.backHair ? st.sideLen + 2 : 0;
         break;
@@ -481,6 +483,7 @@ Points innerEdge(const Style& st) {
     Points pts;
     if (st.coversEar) {
         const double low = st.sideLen;
+        if (st.flip) pts.push_back({33, low - 9});
         pts.push_back({26, low - 4});
         pts.push_back({18, low});
         pts.push_back({10, low - 1});
@@ -519,7 +522,7 @@ Points frontOutline(const Style& st) {
     const bool lock = st.lockLen > -20 && st.lockLen != 0;
     if (lock) {
         pts.push_back({-43.5, st.lockLen - 2});
-        pts.push_back({-49 - st.vol * 0.4, st.lockLen});
+        pts.push_back(st.flip ? Point{-56 - st.vol * 0.4, st.lockLen - 6} : Point{-49 - st.vol * 0.4, st.lockLen});
         pts.push_back({-51 - st.vol * 0.5, (st.lockLen - 26) / 2});
     }
     const Points arc = outerArc(st, st.arcFrom, 372);
@@ -742,7 +745,7 @@ void drawStrands(ShapeArt& a, const Style& st, int count, double fromY, double t
 
 // One hair-coloured piece: fill with the house outline, a shade band on the
 // back side and a soft highlight near the top front.
-void hairBlob(ShapeArt& a, const std::string& path, double alpha = 1) {
+void hairBlob(ShapeArt& a, const PathData& path, double alpha = 1) {
     a.fill(Palette::TINT_BASE, alpha).outline(LINE, Palette::INK, std::max(alpha, 0.5)).path(path);
 }
 
@@ -787,7 +790,7 @@ void braidChain(ShapeArt& a, Point from, Point to, double width, int links, bool
 }
 
 // The ponytail's hanging mass, from its root to its tip.
-std::string tailPath(const Style& st) {
+PathData tailPath(const Style& st) {
     const double L = st.tailLen;
     if (st.tail == 2)
         return K::smooth({{2, -60}, {18, -66}, {34, -54}, {40, -34}, {38, -34 + L}, {32, -20 + L}, {30, -40}, {18, -54}});
@@ -893,7 +896,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     }
 
     const Points outline = frontOutline(st);
-    const std::string path = st.spikes > 0 ? K::polygon(outline) : K::smooth(outline, 1.0);
+    const PathData path = st.spikes > 0 ? K::polygon(outline) : K::smooth(outline, 1.0);
     const Points cap = stubbleCap(st.fringeY);
     if (st.horseshoe) {
         if (st.shaved < 1) {
@@ -901,9 +904,9 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(belowTilted(cap, -40, -20)));
             return;
         }
-        // Only the hair round the back and over the ear stays.
-        hairBlob(a, K::smooth({K::around(305, st.vol), K::around(335, st.vol + 1), K::around(5, st.vol + 1), K::around(22, st.vol),
-                               {17, -10}, {12, -16}, {11, -27}, {4, -33}, {-4, -44}}));
+        // Only a band of hair round the back and above the ear stays.
+        hairBlob(a, K::smooth({{2, -35}, {8, -40.5}, K::around(328, st.vol), K::around(350, st.vol + 1), {20.5 + st.vol, -25},
+                               {16, -29}, {9, -30.5}, {4, -32.5}}));
         return;
     }
     if (st.shaved < 1) {
@@ -927,7 +930,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         const Points top = K::aboveTilted(mass, st.fadeCut, st.fadeTilt);
         // A shaved parting: a slit through the hair from just above the
         // hairline back over the scalp, the stubble showing in it.
-        const std::string slit = st.hardPart ? " " + K::polygon(partSlit(st)) : "";
+        const PathData slit = st.hardPart ? K::polygon(partSlit(st)) : PathData();
         if (st.fadeBand <= 0) {
             hairBlob(a, K::polygon(top) + slit);
         } else {
@@ -968,6 +971,7 @@ void drawBackFit(ShapeArt& a, const Style& base, int fit) {
         const double top = std::max(0.0, st.vol - 2.5);
         Points mass = {K::around(200, top), K::around(240, top), K::around(280, top), K::around(320, top),
                        K::around(350, top + 1), {24 + st.vol * 0.6, 0}, {26 + st.vol * 0.5, len - 8}};
+        if (st.flip) mass.back() = {33 + st.vol * 0.5, len - 12};
         const int hemPoints = st.strands ? 9 : st.wave > 0 ? 6 : K::pick(st.seed, 9, 4) == 3 ? 6 : 4;
         // The hem's cut: straight, a V, rounded or layered in steps.
         const int cut = K::pick(st.seed, 9, 4);
@@ -980,7 +984,7 @@ void drawBackFit(ShapeArt& a, const Style& base, int fit) {
             if ((st.wave > 0 || st.strands) && i % 2 == 1) y -= 4;
             mass.push_back({22 - 72 * t, y});
         }
-        mass.push_back({-52 - st.vol * 0.4, len - 10});
+        mass.push_back(st.flip ? Point{-59 - st.vol * 0.4, len - 14} : Point{-52 - st.vol * 0.4, len - 10});
         mass.push_back({-52 - st.vol * 0.5, -10});
         hairBlob(a, st.strands ? K::polygon(K::smoothPoints(mass, 1.5)) : K::smooth(mass, 1.2));
         a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);

@@ -344,7 +344,7 @@ void drawShako(Hat& h) {
     h.overlay([&](ShapeArt& a) {
         // The chin cord, from the near side down under the chin; round the
         // front of the face it would ring the face like a frame.
-        const std::string cord = K::polyline({{12, -42}, {12, -22}, {5, -2}, {-8, 7}, {-22, 6}});
+        const PathData cord = K::polyline({{12, -42}, {12, -22}, {5, -2}, {-8, 7}, {-22, 6}});
         a.noFill().outline(2.0 + 2 * 0.9, Palette::INK).path(cord);
         a.outline(2.0, Palette::SUN_DEEP).path(cord);
     });

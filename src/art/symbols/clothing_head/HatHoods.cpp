@@ -52,7 +52,7 @@ void drawHood(Hat& h, bool partial) {
         for (Point& p : hole)
             if (p.y < -30) p.y -= 5;  // pushed back off the brow
     h.paint.layer(1, [&](ShapeArt& a, const Tone& t) {
-        fill(a, t, K::polygon(outer) + " " + K::polygon(hole), true);
+        fill(a, t, K::polygon(outer) + K::polygon(hole), true);
         Points back = outer;
         std::erase_if(back, [](Point p) { return p.x < 10; });
         if (back.size() > 2) shadow(a, t, back);
@@ -72,7 +72,7 @@ void drawHood(Hat& h, bool partial) {
                 fur.push_back(rim[i] + d * ((i % 2 ? 2 : 0.8) / len));
             }
             const Tone furTone = h.paint.tinted(2) ? t : K::toneOf(FUR);
-            a.evenOdd(true).fill(furTone.base).outline(1.3).path(K::smooth(fur, 0.6) + " " + K::polygon(opening(grow))).evenOdd(false);
+            a.evenOdd(true).fill(furTone.base).outline(1.3).path(K::smooth(fur, 0.6) + K::polygon(opening(grow))).evenOdd(false);
             a.noFill().outline(0.9, furTone.deep);
             for (size_t i = 0; i < rim.size(); i += 2) {
                 const Point c = K::centre() + Point{-5, 12};
@@ -137,13 +137,13 @@ void drawCowl(Hat& h) {
     const int crestKind = h.choose(2, blocks ? 0 : 1);  // 0 pointed ears, 1 a fin crest
     const Point l = K::leftEye(), r = K::rightEye();
     const Points cover = K::craniumAbovePoints(3, -15, -4);
-    const std::string holes = K::polygon(ellipse(l, 7, 5.5, -8, 20)) + " " + K::polygon(ellipse(r, 6, 5.5, 8, 20));
+    const PathData holes = K::polygon(ellipse(l, 7, 5.5, -8, 20)) + K::polygon(ellipse(r, 6, 5.5, 8, 20));
     h.paint.layer(1, [&](ShapeArt& a, const Tone& t) {
-        fill(a, t, K::polygon(cover) + " " + holes, true);
+        fill(a, t, K::polygon(cover) + holes, true);
         Points back = cover;
         std::erase_if(back, [](Point p) { return p.x < 8; });
         if (back.size() > 2) shadow(a, t, back);
-        a.evenOdd(true).noFill().outline(LINE).path(K::polygon(cover) + " " + holes).evenOdd(false);
+        a.evenOdd(true).noFill().outline(LINE).path(K::polygon(cover) + holes).evenOdd(false);
         if (crestKind == 0) {
             const Point e1 = K::around(240, 3), e2 = K::around(300, 3);
             fill(a, t, K::polygon({e1 + Point{-5, 3}, e1 + Point{-1, -14}, e1 + Point{5, 1}}));
@@ -178,15 +178,15 @@ void drawFaceMask(Hat& h) {
     // A full mask hides the hair, so it covers the whole head, not the face
     // alone (which left the wearer bald above it), open at the eyes and mouth.
     const Points face = rig::BodyTemplate::offset(rig::BodyTemplate::cranium(), 1.5).points;
-    const std::string holes = K::polygon(ellipse(l, 6.5, 5, -10, 20)) + " " + K::polygon(ellipse(r, 6, 5, 10, 20)) + " " +
-                              K::polygon(ellipse(m, 9, 5, 0, 20));
+    const PathData holes = K::polygon(ellipse(l, 6.5, 5, -10, 20)) + K::polygon(ellipse(r, 6, 5, 10, 20)) +
+                           K::polygon(ellipse(m, 9, 5, 0, 20));
     h.paint.layer(1, [&](ShapeArt& a, const Tone& t) {
-        fill(a, t, K::polygon(face) + " " + holes, true);
+        fill(a, t, K::polygon(face) + holes, true);
         // The shadow side: the back of the head, clear of the holes.
         std::vector<Point> back = face;
         std::erase_if(back, [](Point p) { return p.x < 10; });
         if (back.size() > 2) shadow(a, t, back);
-        a.evenOdd(true).noFill().outline(LINE).path(K::polygon(face) + " " + holes).evenOdd(false);
+        a.evenOdd(true).noFill().outline(LINE).path(K::polygon(face) + holes).evenOdd(false);
         a.noFill().outline(1.6, t.deep).path(K::polyline({{-17, -22}, {-19, -10}, {-14, -8}}));
     });
     h.paint.layer(2, [&](ShapeArt& a, const Tone& t) {

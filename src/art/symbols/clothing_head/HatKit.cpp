@@ -34,7 +34,7 @@ Box boxOf(const Points& pts) {
 
 }  // namespace
 
-void fill(ShapeArt& a, const Tone& t, const std::string& path, bool evenOdd) {
+void fill(ShapeArt& a, const Tone& t, const PathData& path, bool evenOdd) {
     a.evenOdd(evenOdd).fill(t.base).outline(LINE).path(path).evenOdd(false);
 }
 

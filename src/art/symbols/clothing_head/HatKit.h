@@ -24,7 +24,7 @@ using Look = HatArt::Look;
 constexpr double LINE = 2.2;   // a hat's outline
 constexpr double INNER = 1.2;  // seams, creases and stitching
 
-void fill(ShapeArt& a, const Tone& t, const std::string& path, bool evenOdd = false);
+void fill(ShapeArt& a, const Tone& t, const PathData& path, bool evenOdd = false);
 void fill(ShapeArt& a, const Tone& t, const Points& polygon);
 // A filled shape in its shade, no outline: the shadow side of a part.
 void shadow(ShapeArt& a, const Tone& t, const Points& polygon);

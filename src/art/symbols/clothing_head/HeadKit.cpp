@@ -16,11 +16,8 @@ using rig::BodyTemplate;
 
 namespace {
 
-std::string number(double v) {
-    std::string text;
-    appendPathNumber(text, v, 2);
-    return text;
-}
+// Path numbers are written with two decimals.
+constexpr int DECIMALS = 2;
 
 rig::Outline asOutline(const Points& points) {
     rig::Outline o;
@@ -58,7 +55,7 @@ Point HeadKit::ear() { return BodyTemplate::headPoints().ear; }
 double HeadKit::brimY() { return BodyTemplate::headPoints().brimY; }
 double HeadKit::hairlineY() { return BodyTemplate::headPoints().hairlineY; }
 
-std::string HeadKit::smooth(const Points& points, double step) { return BodyTemplate::smooth(points, step).svgPath(); }
+PathData HeadKit::smooth(const Points& points, double step) { return BodyTemplate::smooth(points, step).svgPath(); }
 
 Points HeadKit::smoothPoints(const Points& controls, double step) { return BodyTemplate::smooth(controls, step).points; }
 
@@ -72,18 +69,17 @@ bool HeadKit::inside(const Points& poly, const Point& p) {
     return in;
 }
 
-std::string HeadKit::polygon(const Points& points) {
-    std::string d;
-    for (size_t i = 0; i < points.size(); ++i)
-        d += (i == 0 ? "M" : " L") + number(points[i].x) + " " + number(points[i].y);
-    return d + " Z";
+PathData HeadKit::polygon(const Points& points) {
+    PathWriter pen(DECIMALS);
+    pen.points(points, false);
+    pen.close();  // throws when there are no points to close
+    return PathData(std::move(pen));
 }
 
-std::string HeadKit::polyline(const Points& points) {
-    std::string d;
-    for (size_t i = 0; i < points.size(); ++i)
-        d += (i == 0 ? "M" : " L") + number(points[i].x) + " " + number(points[i].y);
-    return d;
+PathData HeadKit::polyline(const Points& points) {
+    PathWriter pen(DECIMALS);
+    pen.points(points, false);
+    return PathData(std::move(pen));
 }
 
 Points HeadKit::craniumAbovePoints(double extra, double cutY, double tilt) {
@@ -95,7 +91,7 @@ Points HeadKit::craniumAbovePoints(double extra, double cutY, double tilt) {
     return BodyTemplate::above(turned, cutY - c.y).rotated(tilt).translated(c.x, c.y).points;
 }
 
-std::string HeadKit::craniumAbove(double extra, double cutY, double tilt) {
+PathData HeadKit::craniumAbove(double extra, double cutY, double tilt) {
     return polygon(craniumAbovePoints(extra, cutY, tilt));
 }
 

@@ -45,15 +45,15 @@ public:
     static double hairlineY();
 
     // --- paths ---
-    // A smooth closed curve through the points (SVG path data).
-    static std::string smooth(const Points& points, double step = 1.2);
-    // A closed polygon through the points.
-    static std::string polygon(const Points& points);
+    // A smooth closed curve through the points, as path data.
+    static PathData smooth(const Points& points, double step = 1.2);
+    // A closed polygon through the points (throws SvgPathError for none).
+    static PathData polygon(const Points& points);
     // An open polyline.
-    static std::string polyline(const Points& points);
+    static PathData polyline(const Points& points);
     // The cranium outline grown by `extra`, as a path; cut to the part above
     // (or below) the line y = cut, tilted by `tilt` degrees about the head centre.
-    static std::string craniumAbove(double extra, double cutY, double tilt = 0);
+    static PathData craniumAbove(double extra, double cutY, double tilt = 0);
     static Points craniumAbovePoints(double extra, double cutY, double tilt = 0);
     static Points above(const Points& outline, double cutY);
     // The part above a line through (head centre x, cutY) turned by `tilt` degrees.

@@ -1097,7 +1097,7 @@ void hat(Pen& p, const L& l, const L::Outfit& o) {
         if (o.hat == L::Hat::KnightHelm) {
             p.skin(smooth({{-14, -58}, {-4, -86}, {14, -92}, {6, -70}, {-4, -58}}, 1.0), 0xE04848);
         }
-        const std::string d2 = p.local(outer).svgPath() + " " + p.local(face).svgPath();
+        const PathData d2 = p.local(outer).svgPath() + p.local(face).svgPath();
         p.a.evenOdd().fill(hc).outline(LINE, INK).path(d2);
         p.a.evenOdd(false);
         if (o.hat == L::Hat::FurHood) {
@@ -1275,7 +1275,7 @@ void eyeAt(Pen& p, const L& l, Point c, bool leftEye, int e, bool sparkle) {
     // through, so the iris never spills over the lids.
     {
         const Outline ring = BodyTemplate::offset(eye, 6);
-        const std::string d = p.local(ring).svgPath() + " " + p.local(eye).svgPath();
+        const PathData d = p.local(ring).svgPath() + p.local(eye).svgPath();
         p.a.evenOdd().fill(l.skin).noOutline().path(d);
         p.a.evenOdd(false);
     }

@@ -283,36 +283,16 @@ constexpr int OUTLINE_DECIMALS = 2;
 
 }  // namespace
 
-std::string Outline::svgPath() const {
-    std::string d;
-    d.reserve(points.size() * 16);
-    for (size_t i = 0; i < points.size(); ++i) {
-        d += i == 0 ? 'M' : 'L';
-        appendPathNumber(d, points[i].x, OUTLINE_DECIMALS);
-        d += ' ';
-        appendPathNumber(d, points[i].y, OUTLINE_DECIMALS);
-        d += ' ';
-    }
-    if (!points.empty()) d += "Z";
-    return d;
-}
-
-std::vector<PathStep> Outline::pathSteps() const {
+PathData Outline::svgPath() const {
     PathWriter pen(OUTLINE_DECIMALS);
     pen.points(points, true);
-    return std::move(pen).steps();
+    return PathData(std::move(pen));
 }
 
-std::vector<PathStep> Outline::polylineSteps() const {
+PathData Outline::svgPolyline() const {
     PathWriter pen(OUTLINE_DECIMALS);
     pen.points(points, false);
-    return std::move(pen).steps();
-}
-
-std::string Outline::svgPolyline() const {
-    std::string d = svgPath();
-    if (!d.empty()) d.pop_back();  // no closing "Z"
-    return d;
+    return PathData(std::move(pen));
 }
 
 Outline Outline::translated(double dx, double dy) const {

@@ -14,15 +14,11 @@ namespace art::symbols::rig {
 struct Outline {
     std::vector<runtime::geom::Point> points;
 
-    // SVG path data of the closed outline ("M x y L ... Z"), for
-    // ShapeArt::path and SymbolBuilder::ShapeChild::path.
-    std::string svgPath() const;
+    // The closed outline as path data ("M x y L ... Z" with two decimals,
+    // kept as the steps that text parses to), for ShapeArt::path.
+    PathData svgPath() const;
     // The same points as an open line ("M x y L ..."), for strokes.
-    std::string svgPolyline() const;
-    // The drawing steps those two parse to, made without the text (the
-    // figure's own skins are drawn from these on its first build).
-    std::vector<PathStep> pathSteps() const;
-    std::vector<PathStep> polylineSteps() const;
+    PathData svgPolyline() const;
     // Every point moved by (dx, dy).
     Outline translated(double dx, double dy) const;
     // Every point scaled about (0, 0), the holder's origin.

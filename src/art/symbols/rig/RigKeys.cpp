@@ -1,8 +1,11 @@
 #include "art/symbols/rig/RigKeys.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "art/symbols/rig/RigScripts.h"
@@ -369,22 +372,56 @@ RigPose keyed(const RigSegment& s, int frame) {
 
 }  // namespace
 
-std::vector<RigPose> RigKeys::animationPoses() {
-    std::vector<RigPose> poses(538);
-    const auto& scripts = RigScripts::animationScripts();
-    for (const RigSegment& s : animationSegments()) {
-        // The shoe values the scripts give on each frame when the segment is
-        // played from its start after standing.
-        int front = 1, back = 1;
-        for (int f = s.first; f <= s.last; ++f) {
-            for (const auto& row : scripts) {
-                if (row.frame != f) continue;
-                if (row.values[4] != RigScripts::KEEP) front = row.values[4];
-                if (row.values[5] != RigScripts::KEEP) back = row.values[5];
+namespace {
+
+struct ShoeFrames {
+    int front = 1, back = 1;
+};
+
+// The shoe frames the scripts give on each animation frame when its segment
+// is played from its start after standing (index 0 is frame 1), and the
+// segment whose keys pose the frame (null between segments).
+struct AnimationFrame {
+    ShoeFrames shoes;
+    const RigSegment* segment = nullptr;
+};
+
+const std::vector<AnimationFrame>& animationFrames() {
+    static const std::vector<AnimationFrame> all = [] {
+        std::vector<AnimationFrame> frames(RigKeys::ANIMATION_FRAMES);
+        // The scripts in frame order, each frame's in table order.
+        std::vector<const RigScripts::Row*> rows;
+        for (const auto& row : RigScripts::animationScripts()) rows.push_back(&row);
+        std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->frame < b->frame; });
+        for (const RigSegment& s : RigKeys::animationSegments()) {
+            ShoeFrames shoes;
+            auto row = std::lower_bound(rows.begin(), rows.end(), s.first, [](auto* r, int f) { return r->frame < f; });
+            for (int f = s.first; f <= s.last; ++f) {
+                for (; row != rows.end() && (*row)->frame == f; ++row) {
+                    if ((*row)->values[4] != RigScripts::KEEP) shoes.front = (*row)->values[4];
+                    if ((*row)->values[5] != RigScripts::KEEP) shoes.back = (*row)->values[5];
+                }
+                frames[static_cast<size_t>(f - 1)] = {shoes, &s};
             }
-            poses[static_cast<size_t>(f - 1)] = withShoes(keyed(s, f), front, back);
         }
-    }
+        return frames;
+    }();
+    return all;
+}
+
+}  // namespace
+
+RigPose RigKeys::animationPose(int frame) {
+    if (frame < 1 || frame > ANIMATION_FRAMES) throw std::out_of_range("no animation frame " + std::to_string(frame));
+    const AnimationFrame& f = animationFrames()[static_cast<size_t>(frame - 1)];
+    if (!f.segment) return {};
+    return withShoes(keyed(*f.segment, frame), f.shoes.front, f.shoes.back);
+}
+
+std::vector<RigPose> RigKeys::animationPoses() {
+    std::vector<RigPose> poses;
+    poses.reserve(ANIMATION_FRAMES);
+    for (int f = 1; f <= ANIMATION_FRAMES; ++f) poses.push_back(animationPose(f));
     return poses;
 }
 

@@ -41,9 +41,13 @@ public:
     // The fourteen animation segments of frames 1 to 538, shared by the
     // character rig and the robot rig.
     static const std::vector<RigSegment>& animationSegments();
-    // The pose of every animation frame 1 to 538 (index 0 is frame 1): the
-    // keys eased into each other within each segment, with the feet set for
-    // the shoe frames that the frame scripts show there.
+    static constexpr int ANIMATION_FRAMES = 538;
+    // The pose of an animation frame, 1 to 538: the keys eased into each
+    // other within its segment, with the feet set for the shoe frames that
+    // the frame scripts show there. Throws std::out_of_range for another
+    // frame.
+    static RigPose animationPose(int frame);
+    // The pose of every animation frame (index 0 is frame 1).
     static std::vector<RigPose> animationPoses();
     // The pose with its feet placed for the shoe frames (frame 3, the lifted
     // or seated sole, turns the foot).

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 
+#include "art/SymbolDefinition.h"
 #include "art/symbols/rig/BodyTemplate.h"
 #include "art/symbols/rig/RigKeys.h"
 
@@ -104,44 +106,60 @@ Frame matricesOf(const RigPose& p) {
     return f;
 }
 
-// Holder by holder, each holder's matrices over the frames, as the rig
-// symbols place them.
-struct RigFrames {
-    int count = 0;
-    std::array<std::shared_ptr<std::vector<Matrix>>, RigSkeleton::HOLDER_COUNT> tracks;
+// The holders' matrices of every frame of a rig, each frame's made the
+// first time one of its holders is asked for.
+class RigFrames {
+public:
+    explicit RigFrames(const std::string& rig)
+        : stills(rig == RigSkeleton::GEARMUND ? RigKeys::gearmundPoses() : RigKeys::workerPoses()),
+          count(rig == RigSkeleton::MANNEQUIN ? 1 : RigKeys::ANIMATION_FRAMES + static_cast<int>(stills.size())),
+          made(static_cast<size_t>(count)) {}
 
-    void add(const RigPose& p) {
-        const Frame f = matricesOf(p);
-        for (size_t h = 0; h < tracks.size(); ++h) tracks[h]->push_back(f[h]);
-        ++count;
+    int frames() const { return count; }
+
+    // Frame n, 1 <= n <= frames().
+    const Frame& frame(int n) const {
+        auto& slot = made[static_cast<size_t>(n - 1)];
+        if (!slot) {
+            slot = std::make_unique<const Frame>(matricesOf(
+                n <= RigKeys::ANIMATION_FRAMES ? RigKeys::animationPose(n)
+                                               : stills[static_cast<size_t>(n - 1 - RigKeys::ANIMATION_FRAMES)]));
+        }
+        return *slot;
     }
+
+private:
+    const std::vector<RigPose>& stills;
+    int count;
+    mutable std::vector<std::unique_ptr<const Frame>> made;
 };
 
-RigFrames build(const std::string& rig) {
-    RigFrames r;
-    const std::vector<RigPose> animation = RigKeys::animationPoses();
-    const bool mannequin = rig == RigSkeleton::MANNEQUIN;
-    const auto& poses = rig == RigSkeleton::GEARMUND ? RigKeys::gearmundPoses() : RigKeys::workerPoses();
-    const size_t frames = mannequin ? 1 : animation.size() + poses.size();
-    for (auto& track : r.tracks) {
-        track = std::make_shared<std::vector<Matrix>>();
-        track->reserve(frames);
-    }
-    if (mannequin) {
-        r.add(animation.front());
-        return r;
-    }
-    for (const RigPose& p : animation) r.add(p);
-    for (const RigPose& p : poses) r.add(p);
-    return r;
-}
+// One holder's matrices over the frames, as the rig symbols place them.
+class HolderTrack final : public MatrixTrack {
+public:
+    HolderTrack(std::shared_ptr<const RigFrames> frames, size_t holder) : rig(std::move(frames)), holder(holder) {}
+    int frames() const override { return rig->frames(); }
+    const Matrix& on(int frame) const override { return rig->frame(frame)[holder]; }
 
-const RigFrames& framesOf(const std::string& rig) {
-    static std::map<std::string, RigFrames> cache;
+private:
+    std::shared_ptr<const RigFrames> rig;
+    size_t holder;
+};
+
+struct RigTracks {
+    std::shared_ptr<const RigFrames> frames;
+    std::array<std::shared_ptr<const HolderTrack>, RigSkeleton::HOLDER_COUNT> holders;
+};
+
+const RigTracks& tracksOf(const std::string& rig) {
+    static std::map<std::string, RigTracks> cache;
     auto it = cache.find(rig);
     if (it != cache.end()) return it->second;
     if (!RigSkeleton::isRig(rig)) throw std::out_of_range("\"" + rig + "\" is not a character rig");
-    return cache.emplace(rig, build(rig)).first->second;
+    RigTracks t;
+    t.frames = std::make_shared<const RigFrames>(rig);
+    for (size_t h = 0; h < t.holders.size(); ++h) t.holders[h] = std::make_shared<const HolderTrack>(t.frames, h);
+    return cache.emplace(rig, std::move(t)).first->second;
 }
 
 size_t holderAt(std::string_view holder) {
@@ -154,7 +172,7 @@ size_t holderAt(std::string_view holder) {
 
 bool RigSkeleton::isRig(const std::string& rig) { return rig == WORKER_MODEL || rig == GEARMUND || rig == MANNEQUIN; }
 
-int RigSkeleton::frameCount(const std::string& rig) { return framesOf(rig).count; }
+int RigSkeleton::frameCount(const std::string& rig) { return tracksOf(rig).frames->frames(); }
 
 int RigSkeleton::holderIndex(std::string_view holder) {
     for (size_t i = 0; i < HOLDERS.size(); ++i) {
@@ -165,16 +183,16 @@ int RigSkeleton::holderIndex(std::string_view holder) {
 
 RigSkeleton::Track RigSkeleton::holderTrack(const std::string& rig, std::string_view holder) {
     const size_t i = holderAt(holder);
-    return framesOf(rig).tracks[i];
+    return tracksOf(rig).holders[i];
 }
 
 Matrix RigSkeleton::holderMatrix(const std::string& rig, int frame, std::string_view holder) {
     const size_t i = holderAt(holder);
-    const RigFrames& frames = framesOf(rig);
-    if (frame < 1 || frame > frames.count) {
+    const RigFrames& frames = *tracksOf(rig).frames;
+    if (frame < 1 || frame > frames.frames()) {
         throw std::out_of_range("\"" + rig + "\" has no frame " + std::to_string(frame));
     }
-    return (*frames.tracks[i])[static_cast<size_t>(frame - 1)];
+    return frames.frame(frame)[i];
 }
 
 }  // namespace art::symbols::rig

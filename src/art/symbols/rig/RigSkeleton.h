@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/SymbolDefinition.h"
 #include "runtime/geom/Matrix.h"
 
 namespace art::symbols::rig {
@@ -13,8 +14,8 @@ namespace art::symbols::rig {
 // The character rigs' skeleton as data, and the holder matrices it gives on
 // every frame. A table of joints (body, then neck and head; shoulder, upper
 // arm, forearm and hand per side; the feet on the ground) and a table of key
-// poses per animation segment and per still pose are turned, once on first
-// use, into one matrix per holder per frame. The rig symbols place their
+// poses per animation segment and per still pose give one matrix per holder
+// per frame, each frame's made when it is first asked for. The rig symbols place their
 // holders with exactly these matrices, so code and tests can ask for a
 // holder's transform without making a rig:
 //
@@ -56,9 +57,9 @@ public:
     // The holder's matrix on that frame. Throws std::out_of_range for an
     // unknown rig or holder name or a frame outside 1..frameCount(rig).
     static runtime::geom::Matrix holderMatrix(const std::string& rig, int frame, std::string_view holder);
-    // The holder's matrix on every frame (index 0 is frame 1), shared: the
-    // rig symbols place their holders with these. Throws as holderMatrix.
-    using Track = std::shared_ptr<const std::vector<runtime::geom::Matrix>>;
+    // The holder's matrix on every frame, shared: the rig symbols place
+    // their holders with these. Throws as holderMatrix.
+    using Track = std::shared_ptr<const art::MatrixTrack>;
     static Track holderTrack(const std::string& rig, std::string_view holder);
     // Index of a holder in HOLDERS, or -1.
     static int holderIndex(std::string_view holder);

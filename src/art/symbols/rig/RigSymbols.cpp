@@ -35,9 +35,9 @@ constexpr double DETAIL = 1.3;
 // A skin shape: the flat base with a shade along its lower right side, and
 // the dark outline on top.
 void skin(ShapeArt& a, const Outline& o, const SkinStyle& st) {
-    std::vector<PathStep> edge = o.pathSteps();
+    PathData edge = o.svgPath();
     a.fill(st.shade).noOutline().path(edge);
-    a.fill(st.base).path(BodyTemplate::offset(o, -1.5).translated(-1.1, -1.2).pathSteps());
+    a.fill(st.base).path(BodyTemplate::offset(o, -1.5).translated(-1.1, -1.2).svgPath());
     a.noFill().outline(LINE, Palette::INK).path(std::move(edge));
 }
 
@@ -71,7 +71,7 @@ void drawTorso(ShapeArt& a, BodyTemplate::Gender g, const SkinStyle& st) {
 void drawHand(ShapeArt& a, int shape, const SkinStyle& st) {
     skin(a, BodyTemplate::hand(shape), st);
     for (const auto& crease : BodyTemplate::handCreases(shape))
-        a.noFill().outline(DETAIL, st.deep).path(Outline{crease}.polylineSteps());
+        a.noFill().outline(DETAIL, st.deep).path(Outline{crease}.svgPolyline());
     if (st.metal) bolt(a, 1.5, 2.5, st);
 }
 
@@ -82,7 +82,7 @@ void drawFoot(ShapeArt& a, int frame, const SkinStyle& st) {
     if (frame == 3) {
         // The sole, seen from below.
         a.fill(st.deep, 0.7).noOutline().path(BodyTemplate::offset(o, -2.2).translated(
-            (p.toe.x - p.heel.x) * 0.05 + 1, 0.5).pathSteps());
+            (p.toe.x - p.heel.x) * 0.05 + 1, 0.5).svgPath());
     } else {
         line(a, {p.toe + Point{3.5, -2.2}, p.toe + Point{4.8, 0.2}}, st.deep);
     }
@@ -97,7 +97,7 @@ void drawHead(ShapeArt& a, const SkinStyle& st) {
         line(a, {h.ear + Point{-0.5, -4}, h.ear + Point{2, -1}, h.ear + Point{0.5, 3}}, st.deep);
     }
     if (st.metal) {
-        a.fill(st.shade).outline(DETAIL, st.deep).path(BodyTemplate::offset(BodyTemplate::face(), -3).pathSteps());
+        a.fill(st.shade).outline(DETAIL, st.deep).path(BodyTemplate::offset(BodyTemplate::face(), -3).svgPath());
         bolt(a, h.ear.x - 1, h.ear.y, st);
         line(a, {{-14, -56}, {-14, -64}}, Palette::INK, 2);
         a.fill(Palette::CORAL).outline(1.2, Palette::INK).circle(-14, -65.5, 2.6);
