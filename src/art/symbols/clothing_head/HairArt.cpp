@@ -436,8 +436,11 @@ Style fitted(Style st, int fit) {
     st.flatTop = false;
     st.spikes = 0;
     st.twists = 0;
-    st.crest = 0;
-    st.mohawk = false;
+    // A shaved mohawk is only its stripe: under a hat that sits on the head
+    // the stripe stays, pressed low under the crown, or the head looks bald.
+    const bool stripe = fit == 2 && st.mohawk && st.shaved < 1;
+    st.crest = stripe ? std::min(st.crest, 3.0) : 0;
+    st.mohawk = stripe;
     st.buns = st.bunHigh ? 0 : st.buns;
     if (st.tail == 2) st.tail = 1;
     st.crownBraid = false;
