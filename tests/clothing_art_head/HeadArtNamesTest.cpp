@@ -226,6 +226,32 @@ std::vector<std::uint32_t> headPicture(const std::vector<std::shared_ptr<Clip>>&
     return mw::testing::pictureOf(holder, W, H, Matrix(0.5, 0, 0, 0.5, 32, 46));
 }
 
+// A hat that sits on the head (fit 2: caps, crowns, tiaras, party hats)
+// flattens the hair, never takes it away: a cut that shows solid hair on top
+// of the head bare still shows some there under the hat, so a crown worn
+// behind the head never leaves a mohawk bald.
+TEST_F(HeadArt, HairFlattenedUnderAHatStillShowsOnTop) {
+    const ColorTransform brown(0x6B / 255.0, 0x42 / 255.0, 0x26 / 255.0);
+    // Solid hair pixels above y -44 (row 24 of the picture); see-through
+    // stubble is lighter than this.
+    const auto hairOnTop = [&](const std::string& symbol, int fit) {
+        auto part = lib.make(symbol);
+        for (const char* name : {"hair", "notint", "tintable"})
+            if (auto child = part->getChildByName(name)) child->asClip()->gotoAndStop(fit);
+        if (auto hair = part->getChildByName("hair")) hair->setColorTransform(brown);
+        const auto picture = headPicture({part});
+        int count = 0;
+        for (int i = 0; i < 50 * 24; ++i) count += ((picture[i] >> 8) & 0xFF) < 0x90;
+        return count;
+    };
+    for (const auto& item : catalogue.clothing) {
+        if (item->type != C::TYPE_HAIR) continue;
+        const std::string front = "worker_" + item->tag + "_fg";
+        if (hairOnTop(front, 1) < 30) continue;
+        EXPECT_GE(hairOnTop(front, 2), 10) << item->tag;
+    }
+}
+
 // Hair styles are told apart at a glance: every two hair rows (and every two
 // bangs, every two beards) draw pieces that differ over a visible area of the
 // head, in one hair colour, so no style is another one's twin.
