@@ -189,7 +189,7 @@ void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u
     };
     static constexpr FadeLine LINES[] = {
         {0, 0, 0, 0, false},         {-31, -34, 0.75, 3.5, false}, {-35, -37, 0.7, 3, false}, {-39, -43, 0.7, 4, false},
-        {-37, -37, 0.65, 3.5, false}, {-44, -49, 0.7, 4.5, true},  {-47, -51, 0.6, 3.5, true}, {-47, -47, 0.3, 0, false}};
+        {-37, -37, 0.65, 3.5, false}, {-44, -49, 0.7, 4.5, true},  {-47, -51, 0.6, 3.5, true}, {-43, -50, 0.3, 0, false}};
     if (fade != Fade::None) {
         const FadeLine& f = LINES[static_cast<int>(fade)];
         // The line through the two heights, as a height over the head's
