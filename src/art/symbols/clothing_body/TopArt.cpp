@@ -161,6 +161,9 @@ std::string printOf(const GarmentStyle& st) {
     return DecalMotifs::knows(name) ? name : std::string();
 }
 
+// The shirt a sweater vest is drawn over.
+constexpr std::uint32_t VEST_SHIRT = 0xF4F1EA;
+
 // A garment its title calls two-tone but that takes one colour: its second
 // tone is a fixed neutral beside the chosen colour.
 bool fixedBlock(const ClothingBodyRow& row, const GarmentStyle& st) {
@@ -247,7 +250,8 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
         case Cut::Button: tc.vNeck = true; tc.neckDepth = 5; tc.hemCurve = 1.4; tc.hemY = K::HIP_HEM - 0.8; break;
         case Cut::Sweater: tc.hemY = K::HIP_HEM + 0.4; tc.neckDepth = st.variant(2) == 0 ? 1 : 3; break;
         case Cut::SweaterVest:
-            tc.strapHalfWidth = 11; tc.vNeck = true; tc.neckDepth = 10; tc.neckHalfWidth = 7;
+            // A deep V and wide armholes: the shirt under it shows at the chest and shoulders.
+            tc.strapHalfWidth = 10; tc.vNeck = true; tc.neckDepth = 17; tc.neckHalfWidth = 8.5;
             break;
         case Cut::Tank:
             tc.strapHalfWidth = st.says("cami") ? 5.5 : 8 + st.variant(3);
@@ -365,6 +369,25 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         parts = frontParts(row, st, cut, body);
     } else {
         parts = {body};
+    }
+    // A sweater vest is worn over a shirt: its body fills the V and the
+    // armholes, its sleeves stand out at the shoulders.
+    const bool vestOverShirt = cut == Cut::SweaterVest;
+    if (vestOverShirt) {
+        K::TorsoCut shirtCut;
+        shirtCut.offset = tc.offset - 0.2;
+        shirtCut.hemY = std::min(hem + 1.4, K::HIP_HEM);
+        shirtCut.neckHalfWidth = 6;
+        double sl = 0, sr = 0;
+        const Outline shirt = K::torso(g, shirtCut);
+        std::vector<Outline> shirtParts = {shirt};
+        if (K::span(shirt, -31, sl, sr))
+            for (const double side : {-1.0, 1.0}) {
+                const double x = side < 0 ? sl : sr;
+                shirtParts.push_back(K::smooth({{x - side * 4, -37}, {x + side * 2.6, -33.5}, {x + side * 3.6, -26},
+                                                {x - side * 1.5, -25}, {x - side * 5, -30}}, 0.8));
+            }
+        for (const Outline& o : shirtParts) art.fillLayer(5, VEST_SHIRT, o);
     }
     for (const Outline& p : parts) art.fillLayer(1, st.main, p);
     auto clip = [&](const Outline& region) {
@@ -739,8 +762,33 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                     a.polyline({{x, y - 0.5}, {x * 1.03, y + 3.5}});  // fringe
                 }
                 break;
+            case Cut::SweaterVest: {
+                // The shirt's placket and collar points in the V, then the
+                // vest's edges and its ribbed V and armholes over the shirt.
+                const double vy = top + 0.6 + neckDepth;
+                a.noFill().outline(1.0).polyline({{0, -30}, {0, vy}});
+                buttonRow(a, 1.1, -27, vy - 1.5, 2);
+                a.fill(VEST_SHIRT).outline(1.0);
+                a.path(K::poly({{-7, -35}, {-0.3, -30.5}, {-3.6, -23.2}, {-7.6, -29}}).svgPath());
+                a.path(K::poly({{7, -35}, {7.6, -29}, {3.6, -23.2}, {0.3, -30.5}}).svgPath());
+                a.noFill().outline(1.1).path(body.svgPath());
+                const double nw = tc.neckHalfWidth, ty = top + 0.6;
+                a.outline(0.9).polyline({{-nw - 1.8, ty + 0.4}, {0, vy + 3}, {nw + 1.8, ty + 0.4}});
+                a.outline(0.7, Palette::INK, 0.55);
+                for (double t = 0.12; t < 1; t += 0.12)
+                    for (const double side : {-1.0, 1.0}) {
+                        const double x = side * nw * (1 - t), y = ty + neckDepth * t;
+                        a.polyline({{x, y + 0.3}, {x + side * 0.9, y + 2.6}});
+                    }
+                double al, ar;
+                for (double y = -33; y <= -26; y += 1.6)
+                    if (K::span(body, y, al, ar)) a.polyline({{al + 0.4, y}, {al + 2.4, y}}).polyline({{ar - 2.4, y}, {ar - 0.4, y}});
+                if (K::span(body, -26.5, al, ar))
+                    a.outline(0.9).polyline({{-tc.strapHalfWidth + 2.2, top + 1}, {al + 2.6, -26.5}})
+                        .polyline({{tc.strapHalfWidth - 2.2, top + 1}, {ar - 2.6, -26.5}});
+            }
+                [[fallthrough]];
             case Cut::Sweater:
-            case Cut::SweaterVest:
                 a.noFill().outline(0.8, Palette::INK, 0.5);
                 for (double x = -12; x <= 12; x += 3) a.polyline({{x, hem - 3}, {x, hem + 1}});  // ribbing
                 break;
