@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "art/symbols/rig/RigSkeleton.h"
@@ -464,6 +465,17 @@ TEST(JacketMotifs, SitOnTheVisiblePanel) {
     }
 }
 
+// The first and last pixel rows of the figure that one rig holder draws
+// (where leaving it out changes the picture).
+std::pair<int, int> rowsOf(Dresser& dresser, const PixelBuffer& worn, const std::string& holder) {
+    const auto mask = changedMask(worn, *dresser.without(holder));
+    int first = worn.height(), last = -1;
+    for (int y = 0; y < worn.height(); ++y)
+        for (int x = 0; x < worn.width(); ++x)
+            if (mask[static_cast<std::size_t>(y * worn.width() + x)]) first = std::min(first, y), last = std::max(last, y);
+    return {first, last};
+}
+
 // A garment worn in place of the pants covers the legs as the pants would:
 // between the hands and the shoes, nothing behind the figure shows through
 // it, on the editor's pose and its idle loop.
@@ -482,15 +494,8 @@ TEST(LongGarments, CoverTheLegsInPlaceOfThePants) {
                 dresser.wearing(other, "");
                 const auto worn = dresser.wearing(item->type, item->tag + ":B-Y-G-W");
                 // The rows from the bottom of the near hand to the top of the near shoe.
-                const auto hand = changedMask(*worn, *dresser.without("front_hand"));
-                const auto foot = changedMask(*worn, *dresser.without("front_foot"));
-                int from = -1, to = worn->height();
-                for (int y = 0; y < worn->height(); ++y)
-                    for (int x = 0; x < worn->width(); ++x) {
-                        const std::size_t i = static_cast<std::size_t>(y * worn->width() + x);
-                        if (hand[i]) from = std::max(from, y);
-                        if (foot[i]) to = std::min(to, y);
-                    }
+                const int from = rowsOf(dresser, *worn, "front_hand").second;
+                const int to = rowsOf(dresser, *worn, "front_foot").first;
                 garments += frame == EDITOR_POSE;
                 // Background pixels inside the figure's outline on those rows.
                 int holes = 0;
@@ -508,6 +513,42 @@ TEST(LongGarments, CoverTheLegsInPlaceOfThePants) {
         EXPECT_GE(garments, 8);
         EXPECT_TRUE(faults.str().empty()) << "long garments that the legs show through on a " << gender << " Tavi:"
                                           << faults.str();
+    }
+}
+
+// A jacket worn with no shirt body under it is done up: no bare chest
+// shows between the chin and the hands, on the editor's pose and its idle
+// loop (a skin of another tone changes nothing there).
+TEST(JacketsWithoutAShirtBody, ShowNoBareChest) {
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        int jackets = 0;
+        std::ostringstream faults;
+        for (const int frame : {EDITOR_POSE, 1, 40}) {
+            dresser.pose(frame);
+            for (const auto& item : dresser.catalogue().clothing) {
+                if (item->type != C::TYPE_JACKET || !(item->options & C::OPTIONS_HIDE_SHIRTBODY)) continue;
+                jackets += frame == EDITOR_POSE;
+                const auto light = dresser.wearing(C::TYPE_JACKET, item->tag + ":B-Y-G-W");
+                const std::uint32_t skin = dresser.record.skinTone;
+                dresser.record.skinTone = 0x3A2418;
+                dresser.model().updateSkinTone();
+                const auto dark = dresser.picture();
+                dresser.record.skinTone = skin;
+                dresser.model().updateSkinTone();
+                // From a little below the chin to the top of the higher hand.
+                const int chin = rowsOf(dresser, *light, "head").second;
+                const int wrist = std::min(rowsOf(dresser, *light, "front_hand").first, rowsOf(dresser, *light, "back_hand").first);
+                const auto skinShows = changedMask(*light, *dark);
+                int bare = 0;
+                for (int y = chin + static_cast<int>(3 * EDITOR_SCALE); y < wrist; ++y)
+                    for (int x = 0; x < light->width(); ++x) bare += skinShows[static_cast<std::size_t>(y * light->width() + x)];
+                if (bare >= VISIBLE_AREA) faults << "\n  " << item->tag << " on frame " << frame << ": " << bare << " px";
+            }
+        }
+        dresser.wearing(C::TYPE_JACKET, "");
+        EXPECT_GE(jackets, 5);
+        EXPECT_TRUE(faults.str().empty()) << "jackets that show a bare chest on a " << gender << " Tavi:" << faults.str();
     }
 }
 

@@ -72,6 +72,7 @@ std::uint32_t bodyTraits(const ClothingItem& item) {
     if (t == C::TYPE_JACKET) {
         set(has(C::OPTIONS_IS_CLOSED_JACKET), BodyRow::CLOSED_JACKET);
         set(has(C::OPTIONS_IS_CROPPED_JACKET), BodyRow::CROPPED_JACKET);
+        set(has(C::OPTIONS_HIDE_SHIRTBODY), BodyRow::HIDE_SHIRT_BODY);
     }
     if (t == C::TYPE_PANTS) {
         set(has(C::OPTIONS_IS_HIGHSKIRT), BodyRow::HIGH_SKIRT);

@@ -281,6 +281,16 @@ PieceArt scarfFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc)
         }
         for (double x : {-12.0, 9.5}) art.solidLayer(s2, st.second, K::sliceX(wrap, x, x + 2.6));
     }
+    // The fourth colour trims the roll's lower edge, where it shows right
+    // across the chest (a stripe through the middle of the roll would lie
+    // under the chin).
+    if (row.tints(4)) {
+        std::vector<Point> edge;
+        for (double x = -14; x <= 13; x += 1.5) edge.push_back({x, rollBottom(look, x) - 1.4});
+        art.layers.push_back({4, st.accent, [edge](ShapeArt& a, const Tone& t) {
+                                  a.noFill().outline(1.6, t.base).path(Outline{edge}.svgPolyline());
+                              }});
+    }
     // The ends' tips in the third colour: a fringe, or the lace's scallops.
     for (const Outline& tail : {tailA, tailB}) {
         const double y1 = tail.maxY();

@@ -37,6 +37,7 @@ struct ClothingBodyRow {
         BACK_BODY = 1u << 22,
         HIDE_PANTS = 1u << 23,
         DECAL = 1u << 24,       // some row wearing the art carries a decal
+        HIDE_SHIRT_BODY = 1u << 25,  // a jacket worn without the shirt's body under it
     };
 
     std::string symbol;     // the full symbol name

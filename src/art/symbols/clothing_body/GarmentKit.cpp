@@ -126,7 +126,9 @@ GarmentStyle GarmentStyle::of(const ClothingBodyRow& row) {
         st.pattern = P::Stripes;
     else if (st.saysAny({"pinstripe"}))
         st.pattern = P::Pinstripes;
-    else if (st.saysAny({"checkered", "plaid", "gingham", "houndstooth", "argyle", "flannel", "quilted", "waffle"}))
+    else if (st.says("argyle"))
+        st.pattern = P::Argyle;
+    else if (st.saysAny({"checkered", "plaid", "gingham", "houndstooth", "flannel", "quilted", "waffle"}))
         st.pattern = P::Checks;
     else if (st.saysAny({"polka dot", "dot", "paisley", "floral", "bloom", "glitter", "studded"}))
         st.pattern = P::Dots;
@@ -450,6 +452,19 @@ void GarmentKit::pattern(ShapeArt& art, const Outline& region, const GarmentStyl
                 const Outline band = slice(turned, x, x + width).rotated(-90);
                 if (band.points.size() >= 3) art.path(band.svgPath());
             }
+            break;
+        }
+        case P::Argyle: {
+            // Diamonds point to point, the ground showing as the diamonds
+            // between them, like a knitted argyle.
+            const double w = 3.4 * scale, h = 4.8 * scale;
+            art.fill(tone.shade);
+            for (double y = y0 + h; y < y1; y += 2 * h)
+                for (double x = x0 + w; x < x1; x += 2 * w) {
+                    const Outline d = poly({{x, y - h}, {x + w, y}, {x, y + h}, {x - w, y}});
+                    if (std::all_of(d.points.begin(), d.points.end(), [&region](const Point& q) { return inside(region, q); }))
+                        art.path(d.svgPath());
+                }
             break;
         }
         case P::Dots: {

@@ -22,25 +22,22 @@ void cloud(MotifPen& p) {
 }
 
 void snowflake(MotifPen& p) {
-    // Six arms, each with two pairs of branches, round a hexagon.
-    for (int i = 0; i < 6; ++i) {
-        const double t = 2 * PI * i / 6 - PI / 2, c = std::cos(t), s = std::sin(t);
-        const auto at = [&](double along, double across) {
-            return runtime::geom::Point{along * c - across * s, along * s + across * c};
-        };
-        p.stroke(2.6, BLUE_DEEP).line({at(0, 0), at(9.6, 0)});
-        p.stroke(2.2, BLUE_DEEP).line({at(4.4, 0), at(7, 2.8)}).line({at(4.4, 0), at(7, -2.8)});
-        p.stroke(1.8, BLUE_DEEP).line({at(7.2, 0), at(8.8, 1.8)}).line({at(7.2, 0), at(8.8, -1.8)});
-    }
-    for (int i = 0; i < 6; ++i) {
-        const double t = 2 * PI * i / 6 - PI / 2, c = std::cos(t), s = std::sin(t);
-        const auto at = [&](double along, double across) {
-            return runtime::geom::Point{along * c - across * s, along * s + across * c};
-        };
-        p.stroke(1.2, WHITE).line({at(0, 0), at(9.4, 0)});
-        p.stroke(1, WHITE).line({at(4.4, 0), at(6.8, 2.4)}).line({at(4.4, 0), at(6.8, -2.4)});
-        p.stroke(0.8, WHITE).line({at(7.2, 0), at(8.6, 1.5)}).line({at(7.2, 0), at(8.6, -1.5)});
-    }
+    // Six arms, each with two pairs of branches, drawn wide in the deep
+    // blue and again narrower in white over it, round a hexagon.
+    const auto arms = [&p](double widen, std::uint32_t colour) {
+        for (int i = 0; i < 6; ++i) {
+            const double t = 2 * PI * i / 6 - PI / 2, c = std::cos(t), s = std::sin(t);
+            const auto at = [&](double along, double across) {
+                return runtime::geom::Point{along * c - across * s, along * s + across * c};
+            };
+            const double spread = 2.8 - widen * 0.3, tip = 1.8 - widen * 0.2;
+            p.stroke(1.2 + widen * 1.4, colour).line({at(0, 0), at(9.6 - widen * 0.2, 0)});
+            p.stroke(1 + widen * 1.2, colour).line({at(4.4, 0), at(7, spread)}).line({at(4.4, 0), at(7, -spread)});
+            p.stroke(0.8 + widen, colour).line({at(7.2, 0), at(8.8, tip)}).line({at(7.2, 0), at(8.8, -tip)});
+        }
+    };
+    arms(1, BLUE_DEEP);
+    arms(0, WHITE);
     p.fill(BLUE, MotifPen::THIN).star(0, 0, 2.8, 2.4, 6);
 }
 

@@ -111,6 +111,7 @@ Look lookOf(const ClothingBodyRow& row, const GarmentStyle& st) {
             // A ballet flat with a bow, a mini's slim pointed toe, a chunky
             // one's thick sole, or a Mary Jane's strap.
             l.soleTop = st.saysAny({"chunky"}) ? 0.4 : 2.9;
+            l.lugs = st.saysAny({"chunky"});
             l.strap = st.saysAny({"rovalind"});
             l.pointed = st.saysAny({"mini"});
             l.bow = !l.strap && !l.pointed;
@@ -397,9 +398,14 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
             case Shoe::SlipOn:
                 line({{-9.6, -4.9}, {-8.4, -2.4}, {-7.2, -5.2}});  // the elastic gore
                 if (l.studs) {
-                    a.fill(0xD9DEE4).outline(0.5);
-                    for (double x = -12; x < 4; x += 3)
-                        a.path(onFrame(K::ellipse(x, -1.4 - 0.12 * (x + 12), 0.7, 0.7, 8), frame).svgPath());
+                    // Pyramid studs in two rows over the toe box and along the side,
+                    // large enough to tell from the canvas's print.
+                    a.fill(0xE4E8EE).outline(0.6);
+                    for (int row = 0; row < 2; ++row)
+                        for (double x = -14 + 1.4 * row; x < (row ? -4 : 4); x += 2.8) {
+                            const double y = -1.8 - 0.12 * (x + 12) + 2.6 * row;
+                            a.path(onFrame(K::poly({{x, y - 1.2}, {x + 1.2, y}, {x, y + 1.2}, {x - 1.2, y}}), frame).svgPath());
+                        }
                 }
                 break;
             default: break;

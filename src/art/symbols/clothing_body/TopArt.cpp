@@ -77,7 +77,7 @@ enum class Second {
 
 Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     switch (st.pattern) {
-        case Pattern::Stripes: case Pattern::Pinstripes: case Pattern::Checks: case Pattern::Dots:
+        case Pattern::Stripes: case Pattern::Pinstripes: case Pattern::Checks: case Pattern::Dots: case Pattern::Argyle:
             return cut == Cut::Poncho ? Second::Bands : Second::Pattern;
         case Pattern::Block: return Second::Block;
         default: break;
@@ -110,11 +110,17 @@ Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     }
 }
 
+// A jacket done up to the neck: closed by its cut, or worn with no shirt
+// body under it, where an opening would show bare skin.
+bool doneUp(const ClothingBodyRow& row) {
+    return row.has(ClothingBodyRow::CLOSED_JACKET) || row.has(ClothingBodyRow::HIDE_SHIRT_BODY);
+}
+
 // A wrap jacket's fronts cross over the chest to a tie at the side.
 bool wrapFront(const GarmentStyle& st, Cut cut) { return cut == Cut::Jacket && st.says("wrap"); }
 
 bool openFront(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
-    if (!isJacket(cut) || row.has(ClothingBodyRow::CLOSED_JACKET) || wrapFront(st, cut)) return false;
+    if (!isJacket(cut) || doneUp(row) || wrapFront(st, cut)) return false;
     switch (cut) {
         case Cut::Jacket: case Cut::Blazer: case Cut::Coat: case Cut::Cardigan: case Cut::Bolero:
         case Cut::Windbreaker: case Cut::Hoodie: case Cut::Bomber: case Cut::Robe:
@@ -282,7 +288,7 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
     if (hemShape == 1) tc.hemCurve += tc.hemY <= K::HIP_HEM ? -1.6 : 2;
     if (hemShape == 2 && tc.hemY > K::HIP_HEM) tc.hemCurve -= 1.6;
     if (row.has(ClothingBodyRow::CROPPED_JACKET)) tc.hemY = std::min(tc.hemY, -20.0);
-    if (row.has(ClothingBodyRow::CLOSED_JACKET) && isJacket(cut)) {
+    if (doneUp(row) && isJacket(cut)) {
         // Done up to the neck: no opening shows the shirt.
         tc.vNeck = false;
         tc.neckDepth = std::min(tc.neckDepth, 3.0);
@@ -529,10 +535,11 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const Details d = detailsOf(st);
     const double neckDepth = tc.neckDepth;
     const double hemCurve = tc.hemCurve;
-    const bool closed = row.has(ClothingBodyRow::CLOSED_JACKET);
+    const bool closed = doneUp(row);
     const bool trench = st.saysAny({"trench", "belted"});
     const double placket = placketEnd(st);
     const bool crossed = wrapFront(st, cut) && !alternate;
+    const bool western = isJacket(cut) && st.says("western") && !alternate && cut != Cut::Poncho && cut != Cut::Shawl;
     const std::vector<Outline> pouch =
         hem > -2 ? clip(K::poly({{-9, -9}, {7, -9}, {8.5, -1}, {-10.5, -1}})) : std::vector<Outline>{};
     const double stringL = open ? -1 - openingGap(cut) - 1 : -3.5, stringR = open ? -1 + openingGap(cut) + 1 : 2.5;
@@ -571,10 +578,34 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             a.outline(0.8, Palette::INK, 0.7).polyline({{-1 - 2.5 * d.pocket, top + 12}, {-1 - 2.5 * d.pocket, hem - 2}});
         }
         double l, r;
-        if (d.seam == 1 && K::span(body, hem - 2.2, l, r))
-            a.outline(0.8, Palette::INK, 0.7).polyline({{l + 1.2, hem - 2.2 + hemCurve * 0.5}, {r - 1.2, hem - 2.2 + hemCurve * 0.5}});
-        if (d.seam == 2 && K::span(body, -24, l, r))
-            a.outline(0.9).polyline({{l + 0.8, -23}, {-4, -25}, {r - 0.8, -23}});  // a yoke seam
+        // A line across the front, broken where an open front shows the shirt.
+        const double gapHalf = open ? openingGap(c) : 0;
+        const auto across = [&](double y, double x0, double x1) {
+            if (gapHalf == 0 || (wrap != 0 && y > wrap)) return a.polyline({{x0, y}, {x1, y}}), void();
+            a.polyline({{x0, y}, {-1 - gapHalf - 0.4, y}}).polyline({{-1 + gapHalf + 0.4, y}, {x1, y}});
+        };
+        if (d.seam == 1 && K::span(body, hem - 2.2, l, r)) {
+            a.outline(0.8, Palette::INK, 0.7);
+            across(hem - 2.2 + hemCurve * 0.5, l + 1.2, r - 1.2);
+        }
+        if (d.seam == 2 && K::span(body, -24, l, r)) {  // a yoke seam
+            if (gapHalf == 0) a.outline(0.9).polyline({{l + 0.8, -23}, {-4, -25}, {r - 0.8, -23}});
+            else a.outline(0.9).polyline({{l + 0.8, -23}, {-1.4 - gapHalf, -24.6}}).polyline({{-0.6 + gapHalf, -24.8}, {r - 0.8, -23}});
+        }
+        if (western && K::span(body, -27, l, r)) {
+            // A western yoke: pointed on each side of the chest, fringed below.
+            const double in = gapHalf == 0 ? -3.5 : -1.4 - gapHalf, inR = gapHalf == 0 ? 1.5 : -0.6 + gapHalf;
+            const Point leftTip{(l + in) / 2 + 1, -21.5}, rightTip{(r + inR) / 2 - 1, -21.5};
+            a.outline(1.0).polyline({{l + 0.8, -28.5}, leftTip, {in, -27.5}}).polyline({{inR, -27.5}, rightTip, {r - 0.8, -28.5}});
+            a.outline(0.8, Palette::INK, 0.75);
+            for (const auto& [from, to] : {std::pair{Point{l + 0.8, -28.5}, leftTip}, std::pair{rightTip, Point{r - 0.8, -28.5}}})
+                for (int i = 1; i < 5; ++i) {
+                    const double t = i / 5.0;
+                    const Point p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+                    a.polyline({{p.x, p.y + 0.6}, {p.x - 0.2, p.y + 3.2}});
+                }
+            a.fill(0xF4F1E8).outline(0.8).circle(leftTip.x, leftTip.y - 1.6, 0.9).circle(rightTip.x, rightTip.y - 1.6, 0.9);
+        }
         if (d.hem == 2 && hem <= K::HIP_HEM + 0.5 && K::span(body, hem - 1, l, r)) {
             a.outline(1.0).polyline({{l + 1.4, hem}, {l + 1.4, hem - 3}});              // side slits
             a.polyline({{r - 1.4, hem}, {r - 1.4, hem - 3}});
@@ -667,7 +698,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 } else if (closed) {
                     a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});
                 }
-                if (c == Cut::Windbreaker) a.noFill().outline(1.0).polyline({{-14, -24}, {-1, -20}, {12, -24}});
+                if (c == Cut::Windbreaker && gapHalf == 0) a.noFill().outline(1.0).polyline({{-14, -24}, {-1, -20}, {12, -24}});
+                if (c == Cut::Windbreaker && gapHalf > 0)
+                    a.noFill().outline(1.0).polyline({{-14, -24}, {-1.4 - gapHalf, -21.2}}).polyline({{-0.6 + gapHalf, -21.1}, {12, -24}});
                 if (c == Cut::Bomber) a.noFill().outline(1.0).polyline({{-13, -18}, {-9, -14}}).polyline({{6, -14}, {10, -18}});
                 break;
             case Cut::Poncho:
@@ -774,7 +807,7 @@ PieceArt shawlPiece(const ClothingBodyRow& row, const GarmentStyle& st) {
     art.fillLayer(1, st.main, roll);
     for (const Outline& o : cloth) art.fillLayer(1, st.main, o);
     if (st.pattern == Pattern::Stripes || st.pattern == Pattern::Pinstripes || st.pattern == Pattern::Checks ||
-        st.pattern == Pattern::Dots) {
+        st.pattern == Pattern::Dots || st.pattern == Pattern::Argyle) {
         const GarmentStyle style = st;
         for (const Outline& o : cloth)
             art.layers.push_back({slot2 ? 2 : 1, st.second, [o, style, slot2](ShapeArt& a, const Tone& t) {

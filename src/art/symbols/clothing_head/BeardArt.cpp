@@ -307,14 +307,22 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
               {cx + w * 0.75, lip - up * 0.4}, {cx + 1.2, lip - 0.9}});
         break;
     case Stache::Horseshoe:
+        // Its ends run down past the mouth's corners and stop at the jaw,
+        // thinning as they go (below the chin they read as a frame).
         blob({{cx - w, lip - up}, {cx, lip - 3}, {cx + w, lip - up}, {cx, lip}});
-        poly({{cx - w - 1, lip - 1 - up}, {cx - w + 2.5, lip - 1 - up}, {cx - w + 2.5, 24}, {cx - w - 1, 24}});
-        poly({{cx + w + 1, lip - 1 - up}, {cx + w - 2.5, lip - 1 - up}, {cx + w - 2.5, 24}, {cx + w + 1, 24}});
+        blob({{cx - w - 1.2, lip - 1 - up}, {cx - w + 2.6, lip - 1 - up}, {cx - w + 2, 12}, {cx - w + 1.2, 18.5}, {cx - w - 0.6, 18.5},
+              {cx - w - 1.4, 12}});
+        blob({{cx + w + 1.2, lip - 1 - up}, {cx + w - 2.6, lip - 1 - up}, {cx + w - 2, 12}, {cx + w - 1.2, 18.5}, {cx + w + 0.6, 18.5},
+              {cx + w + 1.4, 12}});
         break;
     case Stache::FuManchu:
+        // Long fine tendrils from the corners, curving out as they hang to
+        // their points.
         poly({{cx - w * 0.8, lip - up}, {cx, lip - 2.4}, {cx + w * 0.8, lip - up}, {cx, lip - 0.8}});
-        poly({{cx - w * 0.8, lip - up}, {cx - w * 0.8 + 2, lip + 1 - up}, {cx - w - 1, 30}, {cx - w - 2.5, 29}});
-        poly({{cx + w * 0.8, lip - up}, {cx + w * 0.8 - 2, lip + 1 - up}, {cx + w + 1, 30}, {cx + w + 2.5, 29}});
+        poly({{cx - w * 0.8, lip - up}, {cx - w * 0.8 + 1.8, lip + 1 - up}, {cx - w - 0.2, 16}, {cx - w - 2.6, 27}, {cx - w - 2.2, 16},
+              {cx - w * 0.8 - 0.6, lip + 2 - up}});
+        poly({{cx + w * 0.8, lip - up}, {cx + w * 0.8 - 1.8, lip + 1 - up}, {cx + w + 0.2, 16}, {cx + w + 2.6, 27}, {cx + w + 2.2, 16},
+              {cx + w * 0.8 + 0.6, lip + 2 - up}});
         break;
     case Stache::Toothbrush:
         // Only as wide as the nose, and as deep as the upper lip.

@@ -189,7 +189,7 @@ void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u
     };
     static constexpr FadeLine LINES[] = {
         {0, 0, 0, 0, false},         {-31, -34, 0.75, 3.5, false}, {-35, -37, 0.7, 3, false}, {-39, -43, 0.7, 4, false},
-        {-37, -37, 0.65, 3.5, false}, {-44, -49, 0.7, 4.5, true},  {-47, -51, 0.6, 3.5, true}, {-47, -47, 0.3, 0, false}};
+        {-37, -37, 0.65, 3.5, false}, {-44, -49, 0.7, 4.5, true},  {-47, -51, 0.6, 3.5, true}, {-43, -50, 0.3, 0, false}};
     if (fade != Fade::None) {
         const FadeLine& f = LINES[static_cast<int>(fade)];
         // The line through the two heights, as a height over the head's
@@ -905,8 +905,8 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             return;
         }
         // Only a band of hair round the back and above the ear stays.
-        hairBlob(a, K::smooth({{2, -35}, {8, -40.5}, K::around(328, st.vol), K::around(350, st.vol + 1), {20.5 + st.vol, -25},
-                               {16, -29}, {9, -30.5}, {4, -32.5}}));
+        hairBlob(a, K::smooth({{2, -35}, {9, -39.5}, {15.5, -40.5}, K::around(345, st.vol + 0.6), K::around(358, st.vol + 0.6),
+                               {18.5, -27}, {14, -29.5}, {8, -30.5}, {4, -32.5}}));
         return;
     }
     if (st.shaved < 1) {
@@ -1087,6 +1087,16 @@ void HairArt::drawHair(const HeadwearRow& row, SymbolBuilder& s) {
     });
     if (!back) drawBunPins(s, st, FITS, clipColor);
     if (!back) drawTips(s, st, FITS);
+    if (!back && st.family == Family::Bald) {
+        // A bald scalp shines: a soft highlight on the front of the crown,
+        // in its own colour whatever the hair's.
+        s.clip("notint", [&](SymbolBuilder& c) {
+            c.frames(FITS).stopOnEveryFrame();
+            const Point shine = K::around(238, -7);
+            c.shape().only(1).fill(Palette::WHITE, 0.55).noOutline().ellipse(shine.x, shine.y, 8, 3.2);
+            for (int f = 2; f <= FITS; ++f) c.shape().only(f);
+        });
+    }
     drawTies(s, st, back || !row.backHair, !back, FITS);
 }
 
