@@ -292,8 +292,10 @@ std::vector<PathStep> SvgPath::parse(std::string_view data) {
 
 double pathNumber(double value, int decimals) {
     static constexpr double SCALES[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    // Where value * scale stops being exact enough to round here: 1e15 / scale.
+    static constexpr double LIMITS[] = {1e15, 1e14, 1e13, 1e12, 1e11, 1e10, 1e9};
     if (!std::isfinite(value)) throw SvgPathError("a path point is not a finite number");
-    if (decimals < 0 || decimals > 6 || std::fabs(value) >= 1e15 / SCALES[decimals]) {
+    if (decimals < 0 || decimals > 6 || std::fabs(value) >= LIMITS[decimals]) {
         std::string text;
         appendPathNumber(text, value, decimals);
         double read = 0;
@@ -302,14 +304,21 @@ double pathNumber(double value, int decimals) {
     }
     // Round the exact decimal value half to even, as the text is written:
     // value * scale is exactly hi + lo, and whole - hi is exact on the
-    // magnitude, so near a half the sign of lo decides.
+    // magnitude, so at a half the sign of lo decides (lo is only needed
+    // there: a figure's art rounds tens of thousands of these).
     const double scale = SCALES[decimals];
     const bool negative = std::signbit(value);
-    double hi = value * scale, lo = std::fma(value, scale, -hi);
-    if (negative) hi = -hi, lo = -lo;
+    double hi = value * scale;
+    if (negative) hi = -hi;
     double whole = std::floor(hi);
     const double part = hi - whole;
-    if (part > 0.5 || (part == 0.5 && (lo > 0 || (lo == 0 && std::fmod(whole, 2) != 0)))) whole += 1;
+    if (part > 0.5) {
+        whole += 1;
+    } else if (part == 0.5) {
+        double lo = std::fma(value, scale, -(value * scale));
+        if (negative) lo = -lo;
+        if (lo > 0 || (lo == 0 && std::fmod(whole, 2) != 0)) whole += 1;
+    }
     // Division rounds correctly, as reading the decimal text does; a
     // coordinate read as "-0.00" is 0.
     const double read = whole / scale;

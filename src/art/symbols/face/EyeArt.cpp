@@ -346,11 +346,11 @@ void drawOpenEye(ShapeArt& a, const Eye& eye, const Expression& x, const EyeArt:
     const double cover = coverOf(s, x);
     if (cover > 0.01 || x.lidIn > 0 || x.lidOut > 0) {
         std::vector<Point> edge;
-        for (double xl : xs) {
-            const double u = xl / eye.w, uo = eye.uo(xl);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const double xl = xs[i], u = xl / eye.w, uo = eye.uo(xl);
             double y = -eye.ht + cover * (eye.ht + eye.hb) + x.lidIn * (1 - uo) / 2 + x.lidOut * (1 + uo) / 2 +
                        0.6 * (1 - u * u) + eye.shift(xl);
-            y = std::clamp(y, eye.top(xl), eye.bot(xl));
+            y = std::clamp(y, top[i].y, bot[i].y);
             edge.push_back({eye.ex + xl, y});
         }
         std::vector<Point> lid = top;
@@ -362,10 +362,10 @@ void drawOpenEye(ShapeArt& a, const Eye& eye, const Expression& x, const EyeArt:
     const double raise = std::min(0.9, x.raise + s.restRaise);
     if (raise > 0) {
         std::vector<Point> edge;
-        for (double xl : xs) {
-            const double u = xl / eye.w;
-            double y = eye.bot(xl) - raise * (eye.ht + eye.hb) * std::sqrt(std::max(0.0, 1 - u * u));
-            edge.push_back({eye.ex + xl, std::max(y, eye.top(xl))});
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const double xl = xs[i], u = xl / eye.w;
+            double y = bot[i].y - raise * (eye.ht + eye.hb) * std::sqrt(std::max(0.0, 1 - u * u));
+            edge.push_back({eye.ex + xl, std::max(y, top[i].y)});
         }
         std::vector<Point> lid = edge;
         lid.insert(lid.end(), bot.rbegin(), bot.rend());
@@ -378,19 +378,19 @@ void drawOpenEye(ShapeArt& a, const Eye& eye, const Expression& x, const EyeArt:
     drawLowerLashes(a, eye, look.lidLine);
     if (s.crease) {
         std::vector<Point> crease;
-        for (double xl : xs) {
-            const double uo = eye.uo(xl);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const double uo = eye.uo(xs[i]);
             if (uo < -0.5 || uo > 0.7) continue;
-            crease.push_back({eye.ex + xl, eye.top(xl) - 2.3});
+            crease.push_back({top[i].x, top[i].y - 2.3});
         }
         a.noFill().outline(1.1, look.lidLine, 0.6).path(FacePath().points(crease, false).steps());
     }
     if (s.bags) {
         std::vector<Point> bag;
-        for (double xl : xs) {
-            const double uo = eye.uo(xl);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const double uo = eye.uo(xs[i]);
             if (uo < -0.45 || uo > 0.55) continue;
-            bag.push_back({eye.ex + xl, eye.bot(xl) + 1.9});
+            bag.push_back({bot[i].x, bot[i].y + 1.9});
         }
         a.noFill().outline(1.0, look.lidLine, 0.45).path(FacePath().points(bag, false).steps());
     }
