@@ -65,7 +65,7 @@ DecalArt::Placement DecalArt::placement(const ClothingBodyRow& row) {
         // lapel mostly under the chin: the motif goes small on its outer
         // edge, the part the chin leaves in view.
         const bool cropped = row.has(ClothingBodyRow::CROPPED_JACKET) || says(words, {"bolero", "shrug"});
-        const Placement wanted = cropped ? Placement{{row.gender == 'F' ? -18 : -19.5, -30.5}, row.gender == 'F' ? 6 : 7} : Placement{{-10.5, -21.5}, 11};
+        const Placement wanted = cropped ? Placement{{row.gender == 'F' ? -18 : -19.5, -30.5}, row.gender == 'F' ? 6.0 : 7.0} : Placement{{-10.5, -21.5}, 11};
         // Near the wanted line, a little smaller where the panel is narrow.
         for (const double k : {1.0, 0.85, 0.7})
             for (const double dy : {0.0, 1.5, -1.5, 3.0, -3.0, 4.5, 6.0}) {
