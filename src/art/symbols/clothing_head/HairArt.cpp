@@ -125,16 +125,16 @@ constexpr Cut SHORT_CUTS[] = {
     {"bedhead",           6,   -33,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   10,    6},
     {"messy",             4,   -35,    0,    0,  4,    4,   0,    0,   0,    Fade::Low,    0,   7,     4},
     {"tousled",           5.5, -35,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   9,     5.5},
-    {"skater",            5,   -31,   -8,    0,  4,    4,   0,    0,   0,    Fade::None,   2,   0,     0},
+    {"skater",            6.5, -31,    9,    0,  5,    4,   0,    0,   0,    Fade::None,   0,   0,     0},
     {"wavy crop",         4.5, -36,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
-    {"layered crop",      5,   -35,    0,    0,  3,    6,   0,    0,   0,    Fade::Low,    0,   0,     0},
+    {"layered crop",      5,   -37,    0,    0,  3,    7,   5,    250, 0,    Fade::Taper,  0,   0,     0},
     {"textured fringe",   4.5, -32,    0,    0,  7,  4.5,   0,    0,   0,    Fade::Taper,  0,   0,     0},
     {"curtains",          4,   -31,    0,    9,  0,    0,   0,    0,  -20,   Fade::None,   0,   0,     0},
     {"emo",               4.5, -28,  -22,    0,  3,    4,   0,    0,   0,    Fade::None,   2,   0,     0},
-    {"short crop",        3,   -38,    0,    0,  3,  1.8,   0,    0,   0,    Fade::Mid,    0,   0,     0},
-    {"textured",          5,   -36,    0,    0,  5,    4,   0,    0,   0,    Fade::Mid,    0,   0,     0},
-    {"side part",         4,   -37,   -7,    0,  0,    0,   0,    0,  -24,   Fade::Low,    3,   0,     0},
-    {"brushed",           4.5, -34,   -8,    0,  3,    3,   0,    0,   0,    Fade::None,   2,   0,     0},
+    {"short crop",        2.5, -38,    0,    0,  0,    0,   0,    0,   0,    Fade::High,   0,   0,     0},
+    {"textured",          5,   -36,    0,    0,  5,    4,   0,    0,   0,    Fade::Mid,    0,   13,    2.5},
+    {"side part",         3.5, -37,  -16,    0,  0,    0,   0,    0,  -12,   Fade::Low,    3,   0,     0},
+    {"brushed",           5,   -44,   -6,    0,  0,    0,   7,    218, 0,    Fade::High,   2,   0,     0},
     {"classic",           4,   -41,    0,    3,  0,    0,   7,    226,-22,   Fade::None,   1,   0,     0},
 };
 // clang-format on
@@ -168,6 +168,8 @@ void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u
         if (has({"flat top"})) st.flatTop = true;
         if (has({"wav"})) st.wave = 1.6;
         if (has({"pompadour", "quiff"})) st.bumpWidth = has({"quiff"}) ? 22 : 34;
+        // A skater cut grows long and floppy over the ears.
+        if (has({"skater"})) st.coversEar = true, st.sideLen = -2;
     } else {
         st.vol = 2.5 + 4.5 * u1;
         switch (static_cast<int>(u3 * 4)) {
