@@ -111,6 +111,7 @@ Look lookOf(const ClothingBodyRow& row, const GarmentStyle& st) {
             // A ballet flat with a bow, a mini's slim pointed toe, a chunky
             // one's thick sole, or a Mary Jane's strap.
             l.soleTop = st.saysAny({"chunky"}) ? 0.4 : 2.9;
+            l.lugs = st.saysAny({"chunky"});
             l.strap = st.saysAny({"rovalind"});
             l.pointed = st.saysAny({"mini"});
             l.bow = !l.strap && !l.pointed;
