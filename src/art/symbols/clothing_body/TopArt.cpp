@@ -284,7 +284,7 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
             break;
         case Cut::Robe: tc.hemY = 37; tc.neckDepth = 3; tc.flare = 7; tc.flareFrom = -4; break;
         case Cut::Cardigan: tc.hemY = 6; tc.vNeck = true; tc.neckDepth = 26; tc.neckHalfWidth = 7; break;
-        case Cut::Bolero: tc.hemY = -24; tc.vNeck = true; tc.neckDepth = 16; tc.neckHalfWidth = 9; tc.hemCurve = -3; break;
+        case Cut::Bolero: tc.hemY = -20; tc.vNeck = true; tc.neckDepth = 16; tc.neckHalfWidth = 9; tc.hemCurve = -3; break;
         case Cut::Poncho: tc.hemY = 3; tc.flare = 22; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 9; break;
         case Cut::Shawl: tc.hemY = -16; tc.flare = 14; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 18; break;
         case Cut::Waistcoat:
