@@ -998,7 +998,11 @@ void drawShine(ShapeArt& a, const Style& st, int fit) {
         return;
     }
     if (st.horseshoe || st.shaved < 1) return;
-    a.fill(Palette::WHITE, 0.5).noOutline().ellipse(K::around(236, st.vol * 0.6 - 3).x, K::around(236, 0).y - st.vol * 0.5 + 4, 7, 2.6);
+    // On thin hair the shine moves in and narrows, so it stays on the hair
+    // and off the outline and the forehead.
+    const bool thin = st.vol < 4;
+    const Point c{K::around(236, st.vol * 0.6 - 3).x + (thin ? 3 : 0), K::around(236, 0).y - st.vol * 0.5 + (thin ? 4.5 : 4)};
+    a.fill(Palette::WHITE, 0.5).noOutline().ellipse(c.x, c.y, thin ? 6 : 7, thin ? 1.8 : 2.6);
 }
 
 void drawBackFit(ShapeArt& a, const Style& base, int fit) {
