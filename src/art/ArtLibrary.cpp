@@ -88,10 +88,6 @@ struct ChildPlacing {
     }
 };
 
-// Timelines longer than this place each frame when it is first shown: an
-// instance of a rig of hundreds of poses shows a handful.
-constexpr int PLACE_WHEN_SHOWN = 32;
-
 std::shared_ptr<const ClipTimeline> timelineOf(const SymbolDefinition& def, int frames, const std::string& symbolName) {
     auto cached = def.timelines.find(frames);
     if (cached != def.timelines.end()) return cached->second;
@@ -106,7 +102,10 @@ std::shared_ptr<const ClipTimeline> timelineOf(const SymbolDefinition& def, int 
         std::string& name = tl->frames[static_cast<size_t>(at - 1)].label;
         if (name.empty()) name = label;
     }
-    const bool whenShown = frames > PLACE_WHEN_SHOWN;
+    // A timeline of more than one frame places each frame when it is first
+    // shown: an instance mostly shows a few (an eye of sixteen expressions
+    // one, a rig of hundreds of poses a handful).
+    const bool whenShown = frames > 1;
     auto placing = std::make_shared<std::vector<ChildPlacing>>();
     placing->reserve(def.children.size());
     for (size_t i = 0; i < def.children.size(); ++i) {

@@ -84,6 +84,15 @@ SymbolBuilder::ClipChild SymbolBuilder::clip(std::string name, const std::functi
     return ClipChild(this, addChild(std::move(c)));
 }
 
+SymbolBuilder::ClipChild SymbolBuilder::clip(std::string name, std::shared_ptr<SymbolDefinition> description) {
+    if (!description) throw std::invalid_argument("art child \"" + name + "\" has no description to show");
+    ChildSpec c;
+    c.kind = ChildSpec::Kind::InnerClip;
+    c.name = std::move(name);
+    c.inner = std::move(description);
+    return ClipChild(this, addChild(std::move(c)));
+}
+
 SymbolBuilder::ClipChild SymbolBuilder::colorLayerFrames(int slot, const std::function<void(SymbolBuilder&)>& build) {
     if (slot < 1 || slot > 4) throw std::invalid_argument("tint layers are color1 to color4, not " + std::to_string(slot));
     auto child = clip("color" + std::to_string(slot), build);

@@ -164,6 +164,11 @@ public:
 
     // A child made from another symbol of the library, or an inner clip.
     class ClipChild : public Child<ClipChild> {
+    public:
+        // An inner clip's description, to show again in another place of
+        // the symbol (see clip(name, description)); null for a symbol child.
+        std::shared_ptr<SymbolDefinition> description() { return spec().inner; }
+
     private:
         friend class SymbolBuilder;
         using Child::Child;
@@ -191,6 +196,10 @@ public:
     ClipChild symbol(std::string name, std::string symbolName);
     // An inner clip drawn in place.
     ClipChild clip(std::string name, const std::function<void(SymbolBuilder&)>& build);
+    // An inner clip showing a description already built for another inner
+    // clip (a figure's two hands are one drawing): shared, not built again,
+    // and placed on its own.
+    ClipChild clip(std::string name, std::shared_ptr<SymbolDefinition> description);
     // A tint layer "color<slot>" (1 to 4): a stopped inner clip with the
     // frames of this symbol. The drawing (in the neutral tint tones) is shown
     // on every frame, or built frame by frame with the second form.

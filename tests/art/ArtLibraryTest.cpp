@@ -167,6 +167,31 @@ TEST(ArtLibrary, ALongTrackIsAskedOnlyForTheFramesShown) {
     EXPECT_THAT(track->asked, ElementsAre(1, 1, 250, 7));
 }
 
+// Two inner clips showing one description: built once, each placed on its
+// own, each instance with children of its own.
+TEST(ArtLibrary, AnInnerClipShowsADescriptionBuiltForAnother) {
+    ArtLibrary lib;
+    int built = 0;
+    lib.define("fixture_pair", [&built](SymbolBuilder& s) {
+        auto left = s.clip("left", [&built](SymbolBuilder& c) {
+            ++built;
+            c.shape("dot").circle(0, 0, 2);
+        });
+        left.at(-5, 0);
+        s.clip("right", left.description()).at(5, 0);
+        EXPECT_THROW(s.clip("none", std::shared_ptr<art::SymbolDefinition>()), std::invalid_argument);
+    });
+    auto pair = lib.make("fixture_pair");
+    EXPECT_EQ(built, 1);
+    auto* left = dynamic_cast<Clip*>(pair->getChildByName("left").get());
+    auto* right = dynamic_cast<Clip*>(pair->getChildByName("right").get());
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->x(), -5);
+    EXPECT_EQ(right->x(), 5);
+    ASSERT_TRUE(left->getChildByName("dot") && right->getChildByName("dot"));
+    EXPECT_NE(left->getChildByName("dot"), right->getChildByName("dot"));
+}
+
 TEST(ArtLibrary, PreparingASymbolMakesItsArtAheadAndSaysWhatCannotBeMade) {
     ArtLibrary lib;
     int drawn = 0;

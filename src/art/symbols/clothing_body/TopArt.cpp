@@ -78,6 +78,7 @@ enum class Second {
 Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     switch (st.pattern) {
         case Pattern::Stripes: case Pattern::Pinstripes: case Pattern::Checks: case Pattern::Dots: case Pattern::Argyle:
+        case Pattern::TieDye:
             return cut == Cut::Poncho ? Second::Bands : Second::Pattern;
         case Pattern::Block: return Second::Block;
         default: break;
@@ -203,6 +204,19 @@ std::vector<Outline> wovenBands(const Outline& cloth, const GarmentStyle& st, do
             break;
     }
     return out;
+}
+
+// The lowest point of an outline on the vertical line at x (its hem there).
+double lowestAt(const Outline& o, double x) {
+    double y = -1e9;
+    const auto& p = o.points;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Point& a = p[i];
+        const Point& b = p[(i + 1) % p.size()];
+        if ((a.x - x) * (b.x - x) > 0 || a.x == b.x) continue;
+        y = std::max(y, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
+    }
+    return y;
 }
 
 void buttonRow(ShapeArt& a, double x, double y0, double y1, int n) {
@@ -539,6 +553,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool trench = st.saysAny({"trench", "belted"});
     const double placket = placketEnd(st);
     const bool crossed = wrapFront(st, cut) && !alternate;
+    const bool lace = st.says("lace") && !alternate && cut != Cut::Poncho && cut != Cut::Shawl;
     const bool western = isJacket(cut) && st.says("western") && !alternate && cut != Cut::Poncho && cut != Cut::Shawl;
     const std::vector<Outline> pouch =
         hem > -2 ? clip(K::poly({{-9, -9}, {7, -9}, {8.5, -1}, {-10.5, -1}})) : std::vector<Outline>{};
@@ -591,6 +606,18 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         if (d.seam == 2 && K::span(body, -24, l, r)) {  // a yoke seam
             if (gapHalf == 0) a.outline(0.9).polyline({{l + 0.8, -23}, {-4, -25}, {r - 0.8, -23}});
             else a.outline(0.9).polyline({{l + 0.8, -23}, {-1.4 - gapHalf, -24.6}}).polyline({{-0.6 + gapHalf, -24.8}, {r - 0.8, -23}});
+        }
+        if (lace && K::span(body, hem - 2, l, r)) {
+            // A lace edging along the hem: scallops pricked with eyelets,
+            // broken where an open front shows the shirt.
+            for (double x = l + 1.6; x < r - 1; x += 2.3) {
+                if (gapHalf > 0 && std::abs(x + 1) < gapHalf + 1 && (wrap == 0 || hem < wrap)) continue;
+                const double y = lowestAt(body, x);
+                if (y < hem - 6) continue;
+                // Hanging below the hem, clear of a trim band along it.
+                a.fill(0xFBF6EE).outline(0.7).circle(x, y + 0.6, 1.3);
+                a.fill(Palette::INK, 0.5).noOutline().circle(x, y + 0.5, 0.35);
+            }
         }
         if (western && K::span(body, -27, l, r)) {
             // A western yoke: pointed on each side of the chest, fringed below.
@@ -807,7 +834,7 @@ PieceArt shawlPiece(const ClothingBodyRow& row, const GarmentStyle& st) {
     art.fillLayer(1, st.main, roll);
     for (const Outline& o : cloth) art.fillLayer(1, st.main, o);
     if (st.pattern == Pattern::Stripes || st.pattern == Pattern::Pinstripes || st.pattern == Pattern::Checks ||
-        st.pattern == Pattern::Dots || st.pattern == Pattern::Argyle) {
+        st.pattern == Pattern::Dots || st.pattern == Pattern::Argyle || st.pattern == Pattern::TieDye) {
         const GarmentStyle style = st;
         for (const Outline& o : cloth)
             art.layers.push_back({slot2 ? 2 : 1, st.second, [o, style, slot2](ShapeArt& a, const Tone& t) {
@@ -870,6 +897,11 @@ PieceArt capePiece(const ClothingBodyRow& row, const GarmentStyle& st) {
                                      {9, -30}}, 1.2);
     const bool slot2 = row.tints(2);
     for (const Outline& o : {left, right}) art.fillLayer(1, st.main, o);
+    if (st.pattern == Pattern::TieDye) {
+        const GarmentStyle style = st;
+        for (const Outline& o : {left, right})
+            art.layers.push_back({1, st.main, [o, style](ShapeArt& a, const Tone& t) { K::pattern(a, o, style, t, 0.9); }});
+    }
     if (slot2) {
         // The lining along the open edges, and a deep band round the hem.
         art.solidLayer(2, st.second, K::sliceX(left, -16, -10));
@@ -972,13 +1004,26 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
         }
     }
     const int cuffLines = upper ? 1 : 1 + detailsOf(st).sleeve % 2 + (rolled ? 1 : 0);
-    art.details = [bottom, sl, cuffLines, endsHere](ShapeArt& a) {
+    const bool lace = st.says("lace");
+    art.details = [bottom, sl, cuffLines, endsHere, lace](ShapeArt& a) {
         if (!endsHere) return;
         double l, r;
         a.noFill().outline(1.0);
         for (int i = 0; i < cuffLines; ++i) {
             const double y = bottom - 2.6 - 2.4 * i;
             if (K::span(sl, y, l, r)) a.polyline({{l + 0.8, y}, {r - 0.8, y}});
+        }
+        if (lace && K::span(sl, bottom - 1.2, l, r)) {
+            // A lace edging: scallops along the sleeve's end, pricked with eyelets.
+            const double y = bottom - 0.6;
+            const int n = std::max(3, static_cast<int>((r - l) / 2.2));
+            const double w = (r - l) / n;
+            a.fill(0xFBF6EE).outline(0.7);
+            for (int i = 0; i < n; ++i) a.circle(l + w * (i + 0.5), y, w * 0.62);
+            a.fill(0xFBF6EE).noOutline().rect(l + 0.4, y - 1.9, r - l - 0.8, 1.9);
+            a.noFill().outline(0.7).polyline({{l + 0.4, y - 1.9}, {r - 0.4, y - 1.9}});
+            a.fill(Palette::INK, 0.55).noOutline();
+            for (int i = 0; i < n; ++i) a.circle(l + w * (i + 0.5), y - 0.4, 0.35);
         }
     };
     return art;

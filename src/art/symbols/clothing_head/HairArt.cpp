@@ -905,8 +905,8 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             return;
         }
         // Only a band of hair round the back and above the ear stays.
-        hairBlob(a, K::smooth({{2, -35}, {8, -40.5}, K::around(328, st.vol), K::around(350, st.vol + 1), {20.5 + st.vol, -25},
-                               {16, -29}, {9, -30.5}, {4, -32.5}}));
+        hairBlob(a, K::smooth({{2, -35}, {9, -39.5}, {15.5, -40.5}, K::around(345, st.vol + 0.6), K::around(358, st.vol + 0.6),
+                               {18.5, -27}, {14, -29.5}, {8, -30.5}, {4, -32.5}}));
         return;
     }
     if (st.shaved < 1) {
@@ -1087,6 +1087,16 @@ void HairArt::drawHair(const HeadwearRow& row, SymbolBuilder& s) {
     });
     if (!back) drawBunPins(s, st, FITS, clipColor);
     if (!back) drawTips(s, st, FITS);
+    if (!back && st.family == Family::Bald) {
+        // A bald scalp shines: a soft highlight on the front of the crown,
+        // in its own colour whatever the hair's.
+        s.clip("notint", [&](SymbolBuilder& c) {
+            c.frames(FITS).stopOnEveryFrame();
+            const Point shine = K::around(238, -7);
+            c.shape().only(1).fill(Palette::WHITE, 0.55).noOutline().ellipse(shine.x, shine.y, 8, 3.2);
+            for (int f = 2; f <= FITS; ++f) c.shape().only(f);
+        });
+    }
     drawTies(s, st, back || !row.backHair, !back, FITS);
 }
 

@@ -1,6 +1,8 @@
 #include "art/symbols/rig/RigSymbols.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "art/ArtLibrary.h"
@@ -112,8 +114,20 @@ void drawNeck(ShapeArt& a, const SkinStyle& st) {
     line(a, {{-4, -3}, {0, -1.5}, {4, -3}}, st.deep);
 }
 
+// The skins a rig's front and back limbs share: one drawing of each limb,
+// made for the first side built and shown again on the other.
+using SharedSkins = std::map<std::string, std::shared_ptr<SymbolDefinition>>;
+
+SymbolBuilder::ClipChild limbSkinClip(SymbolBuilder& h, SharedSkins& shared, const std::string& limb,
+                                      const std::function<void(SymbolBuilder&)>& build) {
+    if (auto it = shared.find(limb); it != shared.end()) return h.clip("skin", it->second);
+    auto child = h.clip("skin", build);
+    shared.emplace(limb, child.description());
+    return child;
+}
+
 // Builds one holder's own contents.
-void buildHolder(std::string_view holder, SymbolBuilder& h, const SkinStyle& st) {
+void buildHolder(std::string_view holder, SymbolBuilder& h, const SkinStyle& st, SharedSkins& shared) {
     const std::string name(holder);
     auto inside = [](SymbolBuilder& c) { c.clip("inside", [](SymbolBuilder&) {}); };
     if (name == "head") {
@@ -133,14 +147,14 @@ void buildHolder(std::string_view holder, SymbolBuilder& h, const SkinStyle& st)
     } else if (name == "neck") {
         h.clip("skin", [&](SymbolBuilder& sk) { sk.shape("").art([&](ShapeArt& a) { drawNeck(a, st); }); });
     } else if (name == "front_bicep" || name == "back_bicep") {
-        h.clip("skin", [&](SymbolBuilder& sk) {
+        limbSkinClip(h, shared, "bicep", [&](SymbolBuilder& sk) {
             sk.shape("").art([&](ShapeArt& a) {
                 skin(a, BodyTemplate::bicep(), st);
                 if (st.metal) bolt(a, 0, 0, st);
             });
         });
     } else if (name == "front_forearm" || name == "back_forearm") {
-        h.clip("skin", [&](SymbolBuilder& sk) {
+        limbSkinClip(h, shared, "forearm", [&](SymbolBuilder& sk) {
             sk.shape("").art([&](ShapeArt& a) {
                 skin(a, BodyTemplate::forearm(), st);
                 if (st.metal) bolt(a, 0, 0, st);
@@ -150,19 +164,25 @@ void buildHolder(std::string_view holder, SymbolBuilder& h, const SkinStyle& st)
         // One frame per hand shape; the same three children on every frame.
         const double rest = name == "back_hand" ? 8.8 : 0;
         h.frames(11).stopOnEveryFrame();
-        h.clip("skin", [&](SymbolBuilder& sk) {
+        limbSkinClip(h, shared, "hand", [&](SymbolBuilder& sk) {
             sk.frames(11).stopOnEveryFrame();
             for (int f = 1; f <= 11; ++f) sk.shape("").art([&](ShapeArt& a) { drawHand(a, f, st); }).only(f);
         }).rotate(rest);
         h.clip("gloveholder", [](SymbolBuilder&) {}).rotate(rest);
         h.clip("cuffholder", [](SymbolBuilder&) {});
     } else if (name == "front_foot" || name == "back_foot") {
-        h.clip("skin", [&](SymbolBuilder& sk) {
+        limbSkinClip(h, shared, "foot", [&](SymbolBuilder& sk) {
             sk.frames(3).stopOnEveryFrame();
             for (int f = 1; f <= 3; ++f) sk.shape("").art([&](ShapeArt& a) { drawFoot(a, f, st); }).only(f);
         }).at(0.6, -0.55);
     }
     // front_acca and back_acca stay empty: their parts are added at run time.
+}
+
+// A holder built alone (a mannequin piece), sharing nothing.
+void buildHolder(std::string_view holder, SymbolBuilder& h, const SkinStyle& st) {
+    SharedSkins own;
+    buildHolder(holder, h, st, own);
 }
 
 void apply(workerModel& r, const RigScripts::Values& v) {
@@ -179,8 +199,9 @@ void buildRig(SymbolBuilder& s, const std::string& rig, const SkinStyle& st) {
     s.clipType<workerModel>();
     const int frames = RigSkeleton::frameCount(rig);
     s.frames(frames);
+    SharedSkins shared;
     for (const auto& holder : RigSkeleton::DRAWING_ORDER) {
-        auto child = s.clip(std::string(holder), [&](SymbolBuilder& h) { buildHolder(holder, h, st); });
+        auto child = s.clip(std::string(holder), [&](SymbolBuilder& h) { buildHolder(holder, h, st, shared); });
         child.track(RigSkeleton::holderTrack(rig, holder));
     }
     if (rig == RigSkeleton::MANNEQUIN) {
