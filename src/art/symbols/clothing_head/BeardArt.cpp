@@ -333,12 +333,12 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         // Only as wide as the nose, but the whole depth of the upper lip,
         // clipped square with a bristly lower edge.
         {
-            const double top = lip - 7.5, bottom = lip + 0.8 - e.open;
-            Points p = {{cx - 4.6, top}, {cx + 4.6, top}};
-            for (int i = 6; i >= 0; --i) p.push_back({cx - 4.6 + 9.2 * i / 6, bottom + (i % 2 ? 0.9 : 0)});
+            const double top = lip - 6.2, bottom = lip + 0.6 - e.open;
+            Points p = {{cx - 3.8, top}, {cx + 3.8, top}};
+            for (int i = 6; i >= 0; --i) p.push_back({cx - 3.8 + 7.6 * i / 6, bottom + (i % 2 ? 0.9 : 0)});
             poly(p);
             a.noFill().outline(0.9, Palette::TINT_DEEP_SHADE);
-            for (const double x : {-2.3, 0.0, 2.3}) a.path(K::polyline({{cx + x, top + 2}, {cx + x, bottom - 1}}));
+            for (const double x : {-1.9, 0.0, 1.9}) a.path(K::polyline({{cx + x, top + 1.6}, {cx + x, bottom - 0.8}}));
         }
         break;
     case Stache::English:
