@@ -632,6 +632,61 @@ TEST(HairFades, StubbleStaysOnTheScalpClearOfTheEyes) {
     }
 }
 
+// Pixels of a picture within a few steps of one colour.
+int pixelsOf(const PixelBuffer& picture, std::uint32_t color) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const std::uint8_t* p = picture.data() + static_cast<std::ptrdiff_t>(y) * picture.stride();
+        for (int x = 0; x < 4 * picture.width(); x += 4) {
+            int most = 0;
+            for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(int(p[x + k]) - int((color >> (8 * k)) & 0xFF)));
+            n += most <= 6;
+        }
+    }
+    return n;
+}
+
+// A hair worn under a hat is pressed flat, never lost: every cut with solid
+// hair (not stubble) still shows some of it under a cap and under a crown
+// worn behind the head (a short faded cut may show only a strip at the nape
+// under a cap). Under a beanie, which comes down over the temples, a high
+// fade rightly leaves bare skin, but a mohawk's or a frohawk's stripe runs
+// on below the hat's edge, a visible patch under every hat.
+TEST(HairUnderHats, EveryCutStillShowsUnderEachHatFit) {
+    // A green no default garment wears: solid hair draws in exactly it.
+    constexpr std::uint32_t GREEN = 0x2E9E3E;
+    const char* hats[] = {"", "tint_cap_classic", "crown_bold", "tint_beanie_casual"};
+    const std::set<std::string> stripes = {"hair_mohawk", "hair_frohawk"};
+    std::set<std::string> arts;  // each art once, on the first gender that wears it
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        dresser.record.hairColor = GREEN;
+        std::vector<std::string> tags;
+        for (const auto& item : dresser.catalogue().clothing)
+            if (item->type == C::TYPE_HAIR && arts.insert(dresser.catalogue().formatTag(item->tag, gender)).second)
+                tags.push_back(item->tag);
+        std::set<std::string> solid;
+        std::ostringstream faults;
+        for (const char* hat : hats) {
+            dresser.record.hat = hat;
+            for (const std::string& tag : tags) {
+                if (*hat && !solid.count(tag)) continue;
+                if (hat == hats[3] && !stripes.count(tag)) continue;
+                const int shown = pixelsOf(*dresser.wearing(C::TYPE_HAIR, tag), GREEN);
+                if (!*hat) {
+                    if (shown >= 5 * VISIBLE_AREA) solid.insert(tag);
+                } else if (shown < (stripes.count(tag) ? VISIBLE_AREA : VISIBLE_AREA / 2)) {
+                    faults << "\n  " << tag << " under " << hat << ": " << shown << " px";
+                }
+            }
+        }
+        if (!tags.empty()) EXPECT_GT(solid.size(), tags.size() / 2);
+        for (const std::string& tag : stripes)
+            if (std::find(tags.begin(), tags.end(), tag) != tags.end()) EXPECT_TRUE(solid.count(tag)) << tag;
+        EXPECT_TRUE(faults.str().empty()) << "hair a hat hides on a " << gender << " Tavi:" << faults.str();
+    }
+}
+
 std::string nameOf(const ::testing::TestParamInfo<TypeAndGender>& info) {
     return std::get<0>(info.param) + "_" + std::get<1>(info.param);
 }
