@@ -465,6 +465,68 @@ TEST(JacketMotifs, SitOnTheVisiblePanel) {
     }
 }
 
+// Every clip in the tree drawn from a symbol whose name starts with `prefix`.
+void clipsOf(const runtime::display::Container& tree, const std::string& prefix,
+             std::vector<std::shared_ptr<runtime::display::DisplayObject>>& found) {
+    for (int i = 0; i < tree.numChildren(); ++i) {
+        auto child = tree.getChildAt(i);
+        if (auto clip = std::dynamic_pointer_cast<runtime::display::Clip>(child);
+            clip && clip->timeline() && clip->timeline()->symbolName.rfind(prefix, 0) == 0)
+            found.push_back(child);
+        else if (auto inner = std::dynamic_pointer_cast<runtime::display::Container>(child))
+            clipsOf(*inner, prefix, found);
+    }
+}
+
+// A body accessory's motif (a scarf's, a tie's, a pendant's, a bag's) shows
+// on the worn figure: on the editor's pose and its idle loop it draws a
+// visible area, and on the editor's pose the chin hides little of it.
+TEST(AccessoryMotifs, ShowOnTheWornFigure) {
+    // A motif a person makes out at the editor's size: about a 6-unit square
+    // of it (one tucked under the chin or a knot shows half that).
+    constexpr int MOTIF_AREA = 60;
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        auto& rig = *dresser.model().clip;
+        auto head = rig.getChildByName("head");
+        ASSERT_TRUE(head);
+        int checked = 0;
+        std::ostringstream faults;
+        for (const int frame : {EDITOR_POSE, 1, 40}) {
+            dresser.pose(frame);
+            for (const auto& item : dresser.catalogue().clothing) {
+                if (item->type != C::TYPE_ACC_BODY || !item->tintDecal) continue;
+                const auto worn = dresser.wearing(C::TYPE_ACC_BODY, item->isTinting() ? item->tag + ":A-Y-B-W" : item->tag);
+                // The motif rides on each of the accessory's pieces in the body holder.
+                std::vector<std::shared_ptr<runtime::display::DisplayObject>> decals;
+                clipsOf(rig, *item->tintDecal + "_", decals);
+                if (decals.empty()) {
+                    faults << "\n  " << item->tag << ": no motif on the body";
+                    continue;
+                }
+                const auto showMotif = [&](bool shown) {
+                    for (const auto& decal : decals) decal->setVisible(shown);
+                };
+                showMotif(false);
+                const auto plain = dresser.picture();
+                head->setVisible(false);
+                const auto plainHeadless = dresser.picture();
+                showMotif(true);
+                const auto wornHeadless = dresser.picture();
+                head->setVisible(true);
+                const int shown = changedPixels(*worn, *plain), drawn = changedPixels(*wornHeadless, *plainHeadless);
+                checked += frame == EDITOR_POSE;
+                const std::string at = "\n  " + item->tag + " on frame " + std::to_string(frame) + ": ";
+                if (shown < MOTIF_AREA) faults << at << "only " << shown << " px of the motif show";
+                else if (frame == EDITOR_POSE && shown * 5 < drawn * 4)
+                    faults << at << "the head hides " << drawn - shown << " of " << drawn << " px";
+            }
+        }
+        EXPECT_GE(checked, 6);
+        EXPECT_TRUE(faults.str().empty()) << "body accessory motifs out of sight on a " << gender << " Tavi:" << faults.str();
+    }
+}
+
 // The first and last pixel rows of the figure that one rig holder draws
 // (where leaving it out changes the picture).
 std::pair<int, int> rowsOf(Dresser& dresser, const PixelBuffer& worn, const std::string& holder) {
