@@ -315,6 +315,29 @@ TEST(Belts, AWornBeltShows) {
     }
 }
 
+// Every arm accessory shows on the figure as more than a sliver, and a ring
+// is worn on a finger: part of what it draws lies on the near hand.
+TEST(ArmAccessories, EachShowsAndARingSitsOnTheHand) {
+    Dresser dresser("male");
+    const auto bare = dresser.wearing(C::TYPE_ACC_ARMS, "");
+    const auto hand = changedMask(*bare, *dresser.without("front_hand"), 8);
+    std::ostringstream faults;
+    int rings = 0;
+    for (const auto& item : dresser.catalogue().clothing) {
+        if (item->type != C::TYPE_ACC_ARMS) continue;
+        const auto worn = dresser.wearing(C::TYPE_ACC_ARMS, item->isTinting() ? item->tag + ":R-B-Y-G" : item->tag);
+        const auto changed = changedMask(*worn, *bare);
+        int area = 0, onHand = 0;
+        for (std::size_t i = 0; i < changed.size(); ++i) area += changed[i], onHand += changed[i] && hand[i];
+        if (area < VISIBLE_AREA) faults << "\n  " << item->tag << ": " << area << " px";
+        if (!item->hasOption(C::OPTIONS_IS_RING)) continue;
+        ++rings;
+        if (onHand < VISIBLE_AREA) faults << "\n  " << item->tag << ": " << onHand << " px on the hand";
+    }
+    EXPECT_EQ(rings, 6);
+    EXPECT_TRUE(faults.str().empty()) << "arm accessories that hardly show:" << faults.str();
+}
+
 // What a check of one worn item says: a fault, or nothing.
 using ItemCheck = std::function<std::string(const PixelBuffer& worn)>;
 // Sets up the check for one pose from the figure drawn without the item.
