@@ -161,6 +161,10 @@ std::string printOf(const GarmentStyle& st) {
     return DecalMotifs::knows(name) ? name : std::string();
 }
 
+// Where a tunic's skirt starts: below a belt worn on the pants, with room
+// for the skirt's outline.
+constexpr double TUNIC_SKIRT_TOP = GarmentKit::BELT_LINE + GarmentKit::BELT_HALF_HEIGHT + 1.4;
+
 // The shirt a sweater vest is drawn over.
 constexpr std::uint32_t VEST_SHIRT = 0xF4F1EA;
 
@@ -365,8 +369,14 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     // Open jackets are two panels; everything else one piece.
     std::vector<Outline> parts;
     const double wrap = open ? wrapLine(row, st, cut) : 0;
+    // A tunic is waisted: a bodice to the hip and a skirt from below the
+    // belt line, so that a belt worn under it shows round the waist
+    // between them.
+    const bool waisted = cut == Cut::Tunic && !alternate && hem > TUNIC_SKIRT_TOP;
     if (open) {
         parts = frontParts(row, st, cut, body);
+    } else if (waisted) {
+        parts = {K::slice(body, top - 1, K::HIP_HEM), K::slice(body, TUNIC_SKIRT_TOP, hem + 5)};
     } else {
         parts = {body};
     }
@@ -393,11 +403,12 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     auto clip = [&](const Outline& region) {
         // A region of the whole front, kept to the panels of an open jacket.
         std::vector<Outline> out;
-        if (!open) return std::vector<Outline>{region};
+        if (!open && !waisted) return std::vector<Outline>{region};
         for (const Outline& p : parts) {
-            // The wrapped lower part of a long coat spans the opening: keep
-            // each piece to its own height there.
-            const Outline rows = wrap == 0 ? region : K::slice(region, p.minY(), p.maxY());
+            // The wrapped lower part of a long coat spans the opening, and a
+            // tunic's skirt lies below its bodice: keep each piece to its own
+            // height there.
+            const Outline rows = wrap == 0 && !waisted ? region : K::slice(region, p.minY(), p.maxY());
             const Outline piece = K::sliceX(rows, p.minX(), p.maxX());
             if (piece.points.size() >= 3) out.push_back(piece);
         }
@@ -687,10 +698,17 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 buttonRow(a, 1.2, neckBottom + 4, neckBottom + 12, 3 + d.neck);
                 break;
             case Cut::Button:
-            case Cut::Tunic:
                 a.polyline({{0.5, neckBottom}, {0.5, hem - 1}});
-                buttonRow(a, 1.9, neckBottom + 3, hem - 3, (c == Cut::Tunic ? 3 : 5) + d.neck);
+                buttonRow(a, 1.9, neckBottom + 3, hem - 3, 5 + d.neck);
                 break;
+            case Cut::Tunic: {
+                // Buttoned down the bodice; the skirt opens in a split below the waist.
+                const double end = waisted ? K::HIP_HEM - 1 : hem - 1;
+                a.polyline({{0.5, neckBottom}, {0.5, end}});
+                buttonRow(a, 1.9, neckBottom + 3, end - 2, 3 + d.neck);
+                if (waisted) a.polyline({{0.5, TUNIC_SKIRT_TOP + 3}, {0.5, hem + hemCurve - 0.5}});
+                break;
+            }
             case Cut::Blouse:
                 // Gathers under the bust and a bow at the neckline.
                 a.noFill().outline(0.8, Palette::INK, 0.6);
