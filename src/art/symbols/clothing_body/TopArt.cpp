@@ -213,6 +213,14 @@ std::string printOf(const GarmentStyle& st) {
     return DecalMotifs::knows(name) ? name : std::string();
 }
 
+// A sweater vest's shirt sleeve on one side (-1 left, 1 right) of the
+// armhole's edge at x: a short fitted sleeve that hangs straight from the
+// shoulder along the arm, with a hem, not a puff.
+Outline vestSleeve(double x, double side) {
+    return K::poly({{x - side * 4.5, -37.5}, {x + side * 0.2, -36.6}, {x + side * 1.7, -34.2}, {x + side * 2.1, -27.4},
+                    {x - side * 1.4, -26.6}, {x - side * 4.5, -31}});
+}
+
 // Where a tunic's skirt starts: below a belt worn on the pants, with room
 // for the skirt's outline.
 constexpr double TUNIC_SKIRT_TOP = GarmentKit::BELT_LINE + GarmentKit::BELT_HALF_HEIGHT + 1.4;
@@ -624,6 +632,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     // A sweater vest is worn over a shirt: its body fills the V and the
     // armholes, its sleeves stand out at the shoulders.
     const bool vestOverShirt = cut == Cut::SweaterVest;
+    std::vector<std::pair<Point, Point>> sleeveHems;  // the hem lines of a vest's shirt sleeves
     if (vestOverShirt) {
         K::TorsoCut shirtCut;
         shirtCut.offset = tc.offset - 0.2;
@@ -635,8 +644,8 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         if (K::span(shirt, -31, sl, sr))
             for (const double side : {-1.0, 1.0}) {
                 const double x = side < 0 ? sl : sr;
-                shirtParts.push_back(K::smooth({{x - side * 4, -37}, {x + side * 2.6, -33.5}, {x + side * 3.6, -26},
-                                                {x - side * 1.5, -25}, {x - side * 5, -30}}, 0.8));
+                shirtParts.push_back(vestSleeve(x, side));
+                sleeveHems.push_back({{x - side * 1.1, -28.4}, {x + side * 1.9, -29}});
             }
         for (const Outline& o : shirtParts) art.fillLayer(5, VEST_SHIRT, o);
     }
@@ -1086,6 +1095,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 // vest's edges and its ribbed V and armholes over the shirt.
                 const double vy = top + 0.6 + neckDepth;
                 a.noFill().outline(1.0).polyline({{0, -30}, {0, vy}});
+                for (const auto& [from, to] : sleeveHems) a.polyline({from, to});
                 buttonRow(a, 1.1, -27, vy - 1.5, 2);
                 a.fill(VEST_SHIRT).outline(1.0);
                 a.path(K::poly({{-7, -35}, {-0.3, -30.5}, {-3.6, -23.2}, {-7.6, -29}}).svgPath());
