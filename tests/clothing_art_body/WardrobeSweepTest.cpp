@@ -312,6 +312,24 @@ TEST(Belts, AWornBeltShows) {
         }
         EXPECT_TRUE(faults.str().empty()) << "belts that hardly show under the default tee on a " << gender
                                           << " Tavi:" << faults.str();
+        // The default belt shows under every shirt that leaves it worn: all
+        // but the dresses that cover it and the long garments that take the
+        // pants' place.
+        std::ostringstream hidden;
+        const std::string shirt = dresser.record.shirt;
+        dresser.wearing(C::TYPE_ACC_BELT, base + ":K-GR");
+        for (const auto& item : clothing.clothing) {
+            if (item->type != C::TYPE_SHIRT || item->hasOption(C::OPTIONS_HIDE_PANTS) ||
+                (item->hasOption(C::OPTIONS_IS_DRESS) && !item->hasOption(C::OPTIONS_DRESS_ALLOWS_BELT)))
+                continue;
+            const auto withDark = dresser.wearing(C::TYPE_SHIRT, item->isTinting() ? item->tag + ":B-R-B-W" : item->tag);
+            const int recoloured = changedPixels(*withDark, *dresser.wearing(C::TYPE_ACC_BELT, base + ":Y-GR"));
+            dresser.wearing(C::TYPE_ACC_BELT, base + ":K-GR");
+            if (recoloured < VISIBLE_AREA) hidden << "\n  " << item->tag << ": " << recoloured << " px";
+        }
+        dresser.wearing(C::TYPE_SHIRT, shirt);
+        EXPECT_TRUE(hidden.str().empty()) << "shirts that hide the default belt on a " << gender << " Tavi:"
+                                          << hidden.str();
     }
 }
 
