@@ -342,7 +342,10 @@ int main(int argc, char** argv) {
             } else if (arg == "--props") {
                 gripRequest.props = splitNames(value());
             } else if (arg == "--gender") {
+                // Any other word would silently draw the male figure.
                 gender = value();
+                if (gender != "male" && gender != "female")
+                    throw std::invalid_argument("--gender takes male or female, not " + gender);
             } else if (arg == "--list") {
                 list = true;
             } else if (arg == "--scale") {
