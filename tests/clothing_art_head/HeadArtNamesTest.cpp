@@ -189,6 +189,33 @@ TEST_F(HeadArt, HairFitsStayUnderTheHat) {
     }
 }
 
+// A hair worn under a hat is flattened, never lost: a cut with a solid mass
+// of hair keeps a visible patch of it on every hat fit (a crown over a mohawk
+// still shows the stripe, not a shaved head).
+TEST_F(HeadArt, HairUnderAHatStillShows) {
+    constexpr std::uint32_t COLOR = 0x6B4226;
+    const ColorTransform brown(0x6B / 255.0, 0x42 / 255.0, 0x26 / 255.0);
+    for (const auto& item : catalogue.clothing) {
+        if (item->type != C::TYPE_HAIR) continue;
+        const std::string symbol = "worker_" + item->tag + "_fg";
+        if (!lib.has(symbol)) continue;
+        SCOPED_TRACE(symbol);
+        const auto hairPixels = [&](int fit) {
+            auto part = lib.make(symbol);
+            for (const char* name : {"hair", "notint", "tintable"})
+                if (auto child = part->getChildByName(name)) child->asClip()->gotoAndStop(fit);
+            if (auto hair = part->getChildByName("hair")) hair->setColorTransform(brown);
+            runtime::display::Container holder;
+            holder.addChild(part);
+            const auto p = mw::testing::pictureOf(holder, 100, 160, Matrix(1, 0, 0, 1, 64, 92));
+            return std::count(p.begin(), p.end(), COLOR);
+        };
+        const auto bare = hairPixels(1);
+        if (bare < 200) continue;  // buzzed and shaved heads are stubble anyway
+        for (int fit : {2, 3}) EXPECT_GE(hairPixels(fit), 60) << "fit " << fit << " (bare: " << bare << ")";
+    }
+}
+
 // A hair's pieces (the back piece behind the front) over white, seen whole
 // in a small fixed picture of the head: no fitting, so where the hair sits
 // counts as well as its shape.
@@ -197,6 +224,32 @@ std::vector<std::uint32_t> headPicture(const std::vector<std::shared_ptr<Clip>>&
     runtime::display::Container holder;
     for (const auto& piece : pieces) holder.addChild(piece);
     return mw::testing::pictureOf(holder, W, H, Matrix(0.5, 0, 0, 0.5, 32, 46));
+}
+
+// A hat that sits on the head (fit 2: caps, crowns, tiaras, party hats)
+// flattens the hair, never takes it away: a cut that shows solid hair on top
+// of the head bare still shows some there under the hat, so a crown worn
+// behind the head never leaves a mohawk bald.
+TEST_F(HeadArt, HairFlattenedUnderAHatStillShowsOnTop) {
+    const ColorTransform brown(0x6B / 255.0, 0x42 / 255.0, 0x26 / 255.0);
+    // Solid hair pixels above y -44 (row 24 of the picture); see-through
+    // stubble is lighter than this.
+    const auto hairOnTop = [&](const std::string& symbol, int fit) {
+        auto part = lib.make(symbol);
+        for (const char* name : {"hair", "notint", "tintable"})
+            if (auto child = part->getChildByName(name)) child->asClip()->gotoAndStop(fit);
+        if (auto hair = part->getChildByName("hair")) hair->setColorTransform(brown);
+        const auto picture = headPicture({part});
+        int count = 0;
+        for (int i = 0; i < 50 * 24; ++i) count += ((picture[i] >> 8) & 0xFF) < 0x90;
+        return count;
+    };
+    for (const auto& item : catalogue.clothing) {
+        if (item->type != C::TYPE_HAIR) continue;
+        const std::string front = "worker_" + item->tag + "_fg";
+        if (hairOnTop(front, 1) < 30) continue;
+        EXPECT_GE(hairOnTop(front, 2), 10) << item->tag;
+    }
 }
 
 // Hair styles are told apart at a glance: every two hair rows (and every two

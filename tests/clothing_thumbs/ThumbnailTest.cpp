@@ -195,14 +195,44 @@ TEST_F(ThumbnailTest, ASmallHairClipIsShownCloseUp) {
     EXPECT_GT(placedWidth("thumbtest_band"), 52 * 0.9);
 }
 
+// A wristband, a belt and a moustache are small on their mannequin pieces
+// too: each is shown close up, the piece round it cropped.
+TEST_F(ThumbnailTest, SmallArmBeltAndMoustacheItemsAreShownCloseUp) {
+    addRow("thumbtest_wristband", C::TYPE_ACC_ARMS, C::OPTIONS_ONLYONEARM);
+    addRow("thumbtest_belt", C::TYPE_ACC_BELT, 0);
+    addRow("thumbtest_tache", C::TYPE_FACIALHAIR, C::OPTIONS_HAS_MOUTH_FACIALHAIR);
+    for (const char* name : {"worker_thumbtest_wristband", "worker_thumbtest_belt", "worker_thumbtest_tache_mouth"}) {
+        part(name);
+    }
+    // Uncropped, the 10-unit square spans under 16 units of the picture
+    // beside a whole forearm, under 9 on the legs and 7 on the head.
+    struct Case {
+        std::string sku;
+        std::vector<const char*> path;
+        double least;
+    };
+    for (const Case& c : {Case{"thumbtest_wristband", {"front_forearm", "worker_thumbtest_wristband"}, 24},
+                          Case{"thumbtest_belt", {"body", "worker_thumbtest_belt"}, 24},
+                          Case{"thumbtest_tache", {"head", "inside", "worker_thumbtest_tache_mouth"}, 13}}) {
+        SCOPED_TRACE(c.sku);
+        auto picture = clothing().generateClothingThumb(c.sku, "male", 0, 0, 52, 52);
+        std::shared_ptr<DisplayObject> worn = picture;
+        for (const char* name : c.path) worn = childNamed(worn.get(), name);
+        ASSERT_TRUE(worn);
+        const auto b = picture->matrix().transformRect(worn->getBounds(picture.get()));
+        EXPECT_GT(std::max(b.width, b.height), c.least);
+    }
+}
+
 // Shoes and gloves are shown as a pair, the far one behind the near one and
-// shaded; a watch is one.
+// shaded; a watch or a ring is one.
 TEST_F(ThumbnailTest, ShoesAndGlovesShowAPairWithTheFarOneBehind) {
     addRow("thumbtest_boots", C::TYPE_SHOES, 0);
     addRow("thumbtest_gloves", C::TYPE_ACC_ARMS, C::OPTIONS_HAS_HAND);
     addRow("thumbtest_watch", C::TYPE_ACC_ARMS, 0);
+    addRow("thumbtest_ring", C::TYPE_ACC_ARMS, C::OPTIONS_HAS_HAND | C::OPTIONS_ONLYONEARM);
     for (const char* name : {"worker_thumbtest_boots", "worker_thumbtest_gloves", "worker_thumbtest_gloves_hand",
-                             "worker_thumbtest_watch"}) {
+                             "worker_thumbtest_watch", "worker_thumbtest_ring", "worker_thumbtest_ring_hand"}) {
         part(name);
     }
     const auto wearing = [](std::shared_ptr<DisplayObject> node, const std::vector<const char*>& path,
@@ -218,7 +248,8 @@ TEST_F(ThumbnailTest, ShoesAndGlovesShowAPairWithTheFarOneBehind) {
     };
     for (const Case& c : {Case{"thumbtest_boots", {"front_foot"}, "worker_thumbtest_boots", true},
                           Case{"thumbtest_gloves", {"front_hand", "gloveholder"}, "worker_thumbtest_gloves_hand", true},
-                          Case{"thumbtest_watch", {"front_forearm"}, "worker_thumbtest_watch", false}}) {
+                          Case{"thumbtest_watch", {"front_forearm"}, "worker_thumbtest_watch", false},
+                          Case{"thumbtest_ring", {"front_hand", "gloveholder"}, "worker_thumbtest_ring_hand", false}}) {
         SCOPED_TRACE(c.sku);
         auto picture = clothing().generateClothingThumb(c.sku, "male");
         EXPECT_TRUE(wearing(picture, c.path, c.worn));

@@ -2074,6 +2074,24 @@ int argumentCount(const RowSpec& r) {
     return last;
 }
 
+// Make-up is painted on the skin under the eyes, so a made-up "eye patch"
+// is a pup's painted patch and muzzle: it is named for what it draws. Tags
+// stay, so saved outfits keep their items.
+void namePaintedRows(Drafts& rows, Namer& namer) {
+    const std::string patch = " Eye Patch";
+    for (Draft& d : rows) {
+        const auto& o = d.row.options;
+        const std::string& title = d.row.title;
+        if (std::find(o.begin(), o.end(), "OPTIONS_GLASSES_IS_MAKEUP") == o.end() || title.size() <= patch.size() ||
+            title.compare(title.size() - patch.size(), patch.size(), patch) != 0)
+            continue;
+        const std::string painted = title.substr(0, title.size() - patch.size()) + " Pup Face Paint";
+        if (!namer.claimTitle(painted)) fail("duplicate title " + painted);
+        namer.releaseTitle(title);
+        d.row.title = painted;
+    }
+}
+
 std::vector<RowSpec> buildRows() {
     Rng rng(0x4D69727468ull);
     Namer namer;
@@ -2111,6 +2129,7 @@ std::vector<RowSpec> buildRows() {
     if (repeatedTitles != 8) fail("repeated titles: " + std::to_string(repeatedTitles));
     nameArt(rows, groups, rng);
     drapePonchos(rows, namer);
+    namePaintedRows(rows, namer);
     for (const Draft& d : rows) out.push_back(d.row);
     return out;
 }

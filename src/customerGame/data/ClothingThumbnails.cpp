@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
@@ -82,6 +83,24 @@ void addPairPartner(Container& first, const std::shared_ptr<Clip>& second, runti
 // The piece's bounds in the space it would have in a container: its own
 // matrix applied to what it draws.
 Rectangle placedBounds(const DisplayObject& piece) { return piece.matrix().transformRect(piece.getBounds(&piece)); }
+
+// A hair clip, a ring or a wristband is a speck on a whole mannequin piece
+// at the chooser's size: when what is worn spans less than `fraction` of the
+// piece, the picture shows only a square round it, `margin` times the item's
+// longer side but no less than `least` of the piece's, with the item's middle
+// `itemAt` of the way down.
+struct CloseUp {
+    double fraction, margin, least = 0, itemAt = 0.5;
+};
+
+void closeUpOnSmallItem(Container& piece, const Rectangle& worn, const CloseUp& view) {
+    const Rectangle whole = piece.getBounds(&piece);
+    const double itemSide = std::max(worn.width, worn.height), wholeSide = std::max(whole.width, whole.height);
+    if (worn.isEmpty() || itemSide >= view.fraction * wholeSide) return;
+    const double side = std::max(itemSide * view.margin, view.least * wholeSide);
+    piece.setClipRect(
+        Rectangle(worn.x + worn.width / 2 - side / 2, worn.y + worn.height / 2 - side * view.itemAt, side, side));
+}
 
 }  // namespace
 
@@ -245,9 +264,13 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
                    {"front_bicep", "skin"}, {"back_forearm", "skin"}, {"back_bicep", "skin"}});
     } else if (item->type == C::TYPE_PANTS || item->type == C::TYPE_ACC_BELT) {
         piece = ClipUtility::getNewMovieClip("worker_mannequin_pants", false, false);
-        addPart(base, requireClip(piece, {"body"}), false, item->type == C::TYPE_ACC_BELT ? "body" : nullptr);
+        const bool belt = item->type == C::TYPE_ACC_BELT;
+        auto worn = addPart(base, requireClip(piece, {"body"}), false, belt ? "body" : nullptr);
         showBodyByGender();
         tintSkins({{"body", "male_skin"}, {"body", "female_skin"}});
+        // A belt is a thin strip on a pair of legs: the picture shows the
+        // hips it goes round, the belt near the top.
+        if (belt) closeUpOnSmallItem(*piece, worn->getBounds(piece.get()), {0.9, 1.1, 0, 0.3});
     } else if (item->type == C::TYPE_ACC_BODY) {
         const bool necklace = item->hasOption(C::OPTIONS_IS_NECKLACE);
         piece = ClipUtility::getNewMovieClip(necklace ? "worker_mannequin_bust" : "worker_mannequin_torso", false, false);
@@ -272,27 +295,47 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         }
     } else if (item->type == C::TYPE_ACC_ARMS && item->hasOption(C::OPTIONS_IS_TATTOO)) {
         piece = ClipUtility::getNewMovieClip("worker_mannequin_justarm", false, false);
-        if (has(C::OPTIONS_HAS_BICEP)) addPart(base + "_upperarm", requireClip(piece, {"front_bicep"}), false, nullptr);
-        if (has(C::OPTIONS_HAS_FOREARM)) addPart(base + "_forearm", requireClip(piece, {"front_forearm"}), false, nullptr);
+        Rectangle worn;
+        if (has(C::OPTIONS_HAS_BICEP))
+            worn = addPart(base + "_upperarm", requireClip(piece, {"front_bicep"}), false, nullptr)->getBounds(piece.get());
+        if (has(C::OPTIONS_HAS_FOREARM)) {
+            auto part = addPart(base + "_forearm", requireClip(piece, {"front_forearm"}), false, nullptr);
+            worn = worn.unionWith(part->getBounds(piece.get()));
+        }
         tintSkins({{"front_forearm", "skin"}, {"front_bicep", "skin"}});
+        // Enough of the arm round a small tattoo that it reads as skin.
+        closeUpOnSmallItem(*piece, worn, {0.5, 3.2, 0.45});
     } else if (item->type == C::TYPE_ACC_ARMS) {
+        // Gloves come as a pair; a ring, like a watch, is worn on one hand.
+        const bool gloves = has(C::OPTIONS_HAS_HAND) && !has(C::OPTIONS_ONLYONEARM);
+        Rectangle worn;
         const auto dressedForearm = [&] {
             auto arm = ClipUtility::getNewMovieClip("worker_mannequin_forearm", false, false);
-            addPart(base + (has(C::SHIRT_LONG) ? "_forearm" : ""), requireClip(arm, {"front_forearm"}), false, nullptr);
-            if (has(C::OPTIONS_HAS_CUFF)) addPart(base + "_cuff", requireClip(arm, {"front_hand", "cuffholder"}), false, nullptr);
-            if (has(C::OPTIONS_HAS_HAND)) addPart(base + "_hand", requireClip(arm, {"front_hand", "gloveholder"}), false, nullptr);
+            std::vector<std::shared_ptr<Clip>> parts{
+                addPart(base + (has(C::SHIRT_LONG) ? "_forearm" : ""), requireClip(arm, {"front_forearm"}), false, nullptr)};
+            if (has(C::OPTIONS_HAS_CUFF))
+                parts.push_back(addPart(base + "_cuff", requireClip(arm, {"front_hand", "cuffholder"}), false, nullptr));
+            if (has(C::OPTIONS_HAS_HAND))
+                parts.push_back(addPart(base + "_hand", requireClip(arm, {"front_hand", "gloveholder"}), false, nullptr));
+            for (const auto& part : parts) worn = worn.unionWith(part->getBounds(arm.get()));
             for (const char* skin : {"front_forearm", "front_hand"})
                 if (auto s = findClip(arm, {skin, "skin"})) s->setColorTransform(skinTint);
             // A glove is shown as the glove: the bare forearm above its cuff
             // would only be a heavy grey stub beside it.
-            if (has(C::OPTIONS_HAS_HAND))
+            if (gloves)
                 if (auto s = findClip(arm, {"front_forearm", "skin"})) s->setVisible(false);
             return arm;
         };
         piece = dressedForearm();
-        // Gloves come as a pair: the second glove beside the first, a
-        // little behind it, as a shop lays them out.
-        if (has(C::OPTIONS_HAS_HAND)) addPairPartner(*piece, dressedForearm(), PAIR_OFFSET_HANDS);
+        // The second glove beside the first, a little behind it, as a shop
+        // lays them out.
+        if (gloves) {
+            addPairPartner(*piece, dressedForearm(), PAIR_OFFSET_HANDS);
+        } else {
+            // A band is as wide as the wrist: a little of the arm and hand
+            // on either side of it is enough.
+            closeUpOnSmallItem(*piece, worn, {0.5, 1.5, 0.45});
+        }
     } else if (item->type == C::TYPE_HAIR) {
         piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
         addHair(requireClip(piece, {"head", "inside"}));
@@ -301,6 +344,7 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
         auto inside = requireClip(piece, {"head", "inside"});
         // Beards take the hair colour as a whole instead of their tint layers.
+        Rectangle worn;
         const auto addBeard = [&](const std::string& symbol, bool atMouth) {
             auto part = ClipUtility::getNewMovieClip(symbol, false, false);
             part->gotoAndStop(1);
@@ -310,10 +354,14 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
             }
             part->setColorTransform(hairTint);
             inside->addChild(part);
+            worn = worn.unionWith(part->getBounds(piece.get()));
         };
         if (has(C::OPTIONS_HAS_BASE_FACIALHAIR)) addBeard(base + "_base", false);
         if (has(C::OPTIONS_HAS_MOUTH_FACIALHAIR)) addBeard(base + "_mouth", true);
         tintSkins({{"head", "inside", "skin"}});
+        // A moustache or a soul patch is shown close up, with the chin
+        // and cheeks round it.
+        closeUpOnSmallItem(*piece, worn, {0.5, 1.6, 0.45});
     } else if (item->type == C::TYPE_BANGS) {
         piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
         auto inside = requireClip(piece, {"head", "inside"});
@@ -360,14 +408,7 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         if (auto hairColor = childClip(hat.get(), "haircolor")) hairColor->setColorTransform(hairTint);
         removeBackHair();
         tintSkins({{"head", "inside", "skin"}});
-        // A hair clip or a small bow is a speck on a whole head at the
-        // chooser's size: the picture shows the part of the head round it.
-        const Rectangle head = piece->getBounds(piece.get()), worn = hat->getBounds(piece.get());
-        const double itemSide = std::max(worn.width, worn.height);
-        if (itemSide > 0 && itemSide < 0.4 * std::max(head.width, head.height)) {
-            const double side = itemSide * 2.6;
-            piece->setClipRect(Rectangle(worn.x + worn.width / 2 - side / 2, worn.y + worn.height / 2 - side / 2, side, side));
-        }
+        closeUpOnSmallItem(*piece, hat->getBounds(piece.get()), {0.4, 2.6});
     } else if (item->type == C::TYPE_SHOES) {
         const auto shodFoot = [&] {
             auto foot = ClipUtility::getNewMovieClip("worker_mannequin_foot", false, false);

@@ -53,7 +53,10 @@ DecalArt::Placement DecalArt::placement(const ClothingBodyRow& row) {
         if (says(words, {"tote"})) return {{-14, -4}, 8};
         if (says(words, {"purse", "satchel", "bag"})) return {{12, 0}, 7.5};
         if (says(words, {"tie"})) return {{-1.5, -24}, 7.5};
-        if (says(words, {"scarf", "neckerchief", "muffler"})) return {{-5, -30}, 7.5};
+        // A kerchief's point hangs down the chest below the chin: the motif
+        // goes there, as large as the cloth is wide.
+        if (says(words, {"neckerchief"})) return {{-1, -23.5}, 9};
+        if (says(words, {"scarf", "muffler"})) return {{-5, -30}, 7.5};
         return {{-1.5, -25}, 8};
     }
     if (row.slot == "jacket") {
@@ -61,11 +64,10 @@ DecalArt::Placement DecalArt::placement(const ClothingBodyRow& row) {
         if (says(words, {"poncho", "cape", "cloak"})) return {{-3, -17.5}, 18};
         // The rest: on the breast of the jacket's front panel, inside the
         // panel where it crosses that line, so the motif never spills over
-        // the opening onto the shirt. A cropped jacket's panel is a small
-        // lapel mostly under the chin: the motif goes small on its outer
-        // edge, the part the chin leaves in view.
+        // the opening onto the shirt. A cropped jacket's panel is short:
+        // the motif goes on the part below the chin, beside the opening.
         const bool cropped = row.has(ClothingBodyRow::CROPPED_JACKET) || says(words, {"bolero", "shrug"});
-        const Placement wanted = cropped ? Placement{{row.gender == 'F' ? -18 : -19.5, -30.5}, row.gender == 'F' ? 6 : 7} : Placement{{-10.5, -21.5}, 11};
+        const Placement wanted = cropped ? Placement{{-15.5, -27}, 9.5} : Placement{{-10.5, -21.5}, 11};
         // Near the wanted line, a little smaller where the panel is narrow.
         for (const double k : {1.0, 0.85, 0.7})
             for (const double dy : {0.0, 1.5, -1.5, 3.0, -3.0, 4.5, 6.0}) {

@@ -128,6 +128,8 @@ GarmentStyle GarmentStyle::of(const ClothingBodyRow& row) {
         st.pattern = P::Pinstripes;
     else if (st.says("argyle"))
         st.pattern = P::Argyle;
+    else if (st.says("tie-dye"))
+        st.pattern = P::TieDye;
     else if (st.saysAny({"checkered", "plaid", "gingham", "houndstooth", "flannel", "quilted", "waffle"}))
         st.pattern = P::Checks;
     else if (st.saysAny({"polka dot", "dot", "paisley", "floral", "bloom", "glitter", "studded"}))
@@ -465,6 +467,22 @@ void GarmentKit::pattern(ShapeArt& art, const Outline& region, const GarmentStyl
                     if (std::all_of(d.points.begin(), d.points.end(), [&region](const Point& q) { return inside(region, q); }))
                         art.path(d.svgPath());
                 }
+            break;
+        }
+        case P::TieDye: {
+            // A spiral of soft blots wound out from the middle of the cloth,
+            // its arms in the two shades by turns.
+            const Point c{(x0 + x1) / 2, y0 + (y1 - y0) * 0.42};
+            const double reach = std::hypot(x1 - x0, y1 - y0) / 2, r = 2.1 * scale;
+            // About one blot every 1.8 units along the spiral.
+            for (double t = 0.6, d = 3.4 * scale * t; d <= reach; t += 1.8 * scale / std::max(d, 1.0), d = 3.4 * scale * t) {
+                const Point q{c.x + d * std::cos(t), c.y + d * std::sin(t)};
+                bool ok = inside(region, q);
+                for (const Point& e : {Point{r, 0}, Point{-r, 0}, Point{0, r}, Point{0, -r}}) ok = ok && inside(region, q + e);
+                if (!ok) continue;
+                art.fill(static_cast<int>(t / std::numbers::pi) % 2 ? tone.deep : tone.shade, 0.85);
+                art.circle(q.x, q.y, r * (0.8 + 0.25 * std::sin(3 * t)));
+            }
             break;
         }
         case P::Dots: {

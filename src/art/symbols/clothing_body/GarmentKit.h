@@ -31,7 +31,7 @@ struct Tone {
 // second: the surface pattern, fixed colours for items that do not tint,
 // and a variant number that picks the cut among siblings.
 struct GarmentStyle {
-    enum class Pattern { Plain, Stripes, Pinstripes, Checks, Dots, Emblem, Block, Argyle };
+    enum class Pattern { Plain, Stripes, Pinstripes, Checks, Dots, Emblem, Block, Argyle, TieDye };
     Pattern pattern = Pattern::Plain;
     std::uint32_t main = 0, second = 0, accent = 0;
     std::uint32_t hash = 0;
@@ -138,7 +138,8 @@ public:
     static Outline transformed(const Outline& o, double degrees, double dx, double dy);
 
     // The surface pattern of the style inside an outline, in the tone's
-    // shade (stripes, checks, dots, argyle diamonds, a colour block); Plain
+    // shade (stripes, checks, dots, argyle diamonds, a tie-dye spiral, a
+    // colour block); Plain
     // and Emblem draw nothing.
     static void pattern(ShapeArt& art, const Outline& region, const GarmentStyle& style, const Tone& tone,
                         double scale = 1);

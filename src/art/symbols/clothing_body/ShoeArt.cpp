@@ -38,6 +38,16 @@ struct Look {
     bool tStrap = false;        // a sandal strap down the middle of the foot
     bool pointed = false;       // a pointed toe (heels, mini flats)
     bool star = false;          // a party sneaker's star on the side
+    // Sneaker cuts: a court shoe's perforated toe box and heel counter, a
+    // runner's pulled heel tab over a sole that rises at the heel, a skate
+    // shoe's fat tongue over a flat cupsole, a canvas shoe's rubber toe
+    // bumper on a thin sole, a knit high-top pulled on without laces.
+    bool perforated = false;
+    bool heelTab = false;
+    bool wedge = false;
+    bool tongue = false;
+    bool bumper = false;
+    bool knit = false;
     double shaft = 0;           // how far a boot or high-top rises above the ankle
     // Loafers: what sits over the instep.
     enum class Vamp { Penny, Tassel, Bit, Fringe, Plain } vamp = Vamp::Penny;
@@ -67,23 +77,34 @@ Look lookOf(const ClothingBodyRow& row, const GarmentStyle& st) {
     switch (l.kind) {
         case Shoe::Sneaker:
             l.laces = true;
-            l.swoosh = st.saysAny({"athletic", "cupid"});
+            l.swoosh = l.heelTab = l.wedge = st.saysAny({"athletic", "cupid", "runner", "running"});
             l.twoStripes = st.saysAny({"retro"});
             l.gumSole = st.saysAny({"retro"});
-            l.padded = st.saysAny({"padded"});
+            l.padded = l.tongue = st.saysAny({"padded", "skate"});
+            if (l.padded) l.soleTop = 0.9;
+            l.bumper = st.saysAny({"pinstripe", "canvas"});
+            if (l.bumper) l.soleTop = 2.5;
             l.lugs = st.saysAny({"summit"});
             // A chunky sneaker stands on a thick treaded sole; a party one
             // wears a star.
             if (st.saysAny({"chunky"})) l.soleTop = -0.8, l.lugs = true;
             l.star = st.saysAny({"party", "disco", "festival"});
             if (st.saysAny({"summit"})) l.shaft = 3;
+            // A sneaker no word sets apart is the plain court shoe.
+            l.perforated = !(l.swoosh || l.twoStripes || l.padded || l.bumper || l.lugs || l.star);
             break;
         case Shoe::HighTop:
-            l.laces = true;
             l.shaft = 7;
             l.strap = st.saysAny({"rider"});
             l.collarBand = st.detail({2, 3}, 0) == 1;
             l.ankle = static_cast<Look::Ankle>(st.detail({2, 3}, 1));
+            // The star patch is the jazz high-top's own.
+            if (st.saysAny({"jazz", "star"})) l.ankle = Look::Ankle::Star;
+            else if (l.ankle == Look::Ankle::Star) l.ankle = Look::Ankle::HeelStripe;
+            // A woven high-top is a knit sock on a sole: a ribbed collar, no laces.
+            l.knit = st.saysAny({"woven", "knit"});
+            l.laces = !l.knit;
+            if (l.knit) l.collarBand = true;
             break;
         case Shoe::Boot:
             l.shaft = 11 + st.variant(2) * 2;
@@ -222,6 +243,7 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
         art.fillLayer(1, st.main,
                       onFrame(K::smooth({{-5, top}, {5.4, top - 0.4}, {7.2, -4}, {6.6, 1}, {-5.6, -1.2}}), frame));
     }
+    if (l.tongue) art.fillLayer(1, st.main, onFrame(K::smooth({{-8.2, -4.6}, {-7.4, -10.4}, {-3.6, -11}, {-2.2, -5.6}}), frame));
     art.fillLayer(1, st.main, onFrame(upper, frame));
     if (cut > -6.6 && l.kind != Shoe::Flat) {
         // Over a low cut the foot is hidden, so the opening shows: a sock in
@@ -241,6 +263,10 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
     if (l.kind == Shoe::Heel) sole = leftOf(sole, 0);
     art.fillLayer(s2, soleColor, onFrame(sole, frame), false);
     if (l.kind == Shoe::Heel) art.fillLayer(s2, soleColor, onFrame(K::poly({{2.2, 2.6}, {6.2, 1.4}, {5.2, 9}, {4.2, 9}}), frame), false);
+    // A runner's sole rises behind, under the heel.
+    if (l.wedge)
+        art.fillLayer(s2, soleColor, onFrame(K::sliceX(K::slice(BodyTemplate::offset(foot, 2.1), l.soleTop - 2.2, l.soleTop + 1), -5, 9), frame),
+                      false);
     if (l.kind == Shoe::Boot || l.kind == Shoe::Oxford || l.kind == Shoe::Loafer)
         art.fillLayer(s2, soleColor, onFrame(K::poly({{1.4, 3}, {6.8, 2.2}, {6.8, 6.4}, {1.6, 6.4}}), frame), false);
 
@@ -249,13 +275,19 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
     switch (l.kind) {
         case Shoe::Sneaker:
         case Shoe::HighTop:
-            trim(leftOf(K::slice(shell, -3, l.soleTop + 0.4), -11.2), st.second);  // toe cap
+            // The toe cap; a canvas shoe's is a white rubber bumper, a knit
+            // shoe has none, a court shoe adds a heel counter behind.
+            if (l.bumper) art.fillLayer(s2, soleColor, onFrame(leftOf(K::slice(shell, -2.6, l.soleTop + 0.4), -12.4), frame), false);
+            else if (!l.knit) trim(leftOf(K::slice(shell, -3, l.soleTop + 0.4), -11.2), st.second);
+            if (l.perforated) trim(K::sliceX(K::slice(shell, -7, l.soleTop + 0.4), 2.8, 9), st.second);
+            if (l.heelTab) trim(K::smooth({{3.6, -6.2}, {4.6, -10.6}, {7.6, -10.2}, {7.4, -5.6}}), st.second);
             if (l.swoosh) trim(K::smooth({{-9, 0.2}, {-2, -1.2}, {4.6, -4.4}, {3.8, -2.2}, {-2, 0.6}}), st.second);
             if (l.twoStripes) {
                 trim(band({-6.4, 0.6}, {-2.4, -4.6}, 1.1), st.second);
                 trim(band({-3.4, 0.6}, {0.6, -4.6}, 1.1), st.second);
             }
-            if (l.padded) trim(K::smooth({{-4.6, -8.2}, {3.6, -8.2}, {5.6, -6}, {-4, -5.4}}), st.second);
+            // A skate shoe's fat padded collar rolls round the ankle.
+            if (l.padded) trim(K::smooth({{-5.2, -9.2}, {4.6, -9.8}, {7.6, -6.8}, {6.4, -4.6}, {-4.6, -4.4}}), st.second);
             if (l.strap) trim(band({-3.6, -10.8}, {5.8, -7.4}, 2), st.second);
             if (l.collarBand) trim(K::slice(K::smooth({{-5, -12.5}, {5.4, -12.9}, {7.2, -4}, {6.6, 1}, {-5.6, -1.2}}), -13.2, -10.6),
                                    st.second);
@@ -316,7 +348,32 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
             a.noFill().outline(0.8);
         }
         if (l.lugs) for (double x = -12; x < 6; x += 2.4) line({{x, 5.4}, {x, 4.2}});
+        if (l.perforated) {
+            // Breathing holes over the toe box.
+            a.fill(0x3A2E2A, 0.8).noOutline();
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3 - (r == 0); ++c) a.path(onFrame(K::ellipse(-15.6 + 1.6 * c + 0.8 * (r == 0), -1 + 1.5 * r, 0.42, 0.42, 8), frame).svgPath());
+            a.noFill().outline(0.8);
+        }
+        if (l.bumper) line({{-15.8, 1.2}, {-13.4, 1.6}});  // the bumper's ridge
+        if (l.padded) line({{-3.6, -7.2}, {5, -7.6}});      // the collar's quilting seam
+        if (l.wedge) line({{-4, l.soleTop + 1.2}, {7, l.soleTop - 0.4}});  // the midsole's rise
+        if (l.knit) {
+            // Knit ribs round the collar and down the sock.
+            for (double x = -4; x < 6.4; x += 1.7) line({{x, -5.4 - l.shaft}, {x + 0.2, -3.6 - l.shaft}});
+            for (double y = -9; y < 1.5; y += 2.2) line({{-4.4 - (y > -4 ? 9 : 0), y}, {5.6, y - 0.3}});
+        }
+        if (l.kind == Shoe::Sneaker && l.soleTop < 0) {
+            // A platform's stacked midsole, a wave round the thick sole.
+            std::vector<Point> wave;
+            for (double x = -17; x <= 7.5; x += 1.4) wave.push_back({x, l.soleTop + 2.4 + (static_cast<int>((x + 17) / 1.4) % 2 ? -0.5 : 0.5)});
+            a.path(onFrame(Outline{wave}, frame).svgPolyline());
+        }
         if (l.star) {
+            // Confetti round the party star.
+            for (const auto& [p, c] : {std::pair{Point{-12.6, -1.8}, 0x4FC3F7u}, std::pair{Point{-3.2, -3.8}, 0xF06292u},
+                                       std::pair{Point{-1.4, 0.2}, 0x81C784u}, std::pair{Point{-10.2, 0.8}, 0xF2C94Cu}})
+                a.fill(c).outline(0.4).path(onFrame(K::ellipse(p.x, p.y, 0.75, 0.75, 8), frame).svgPath());
             std::vector<Point> star;
             for (int i = 0; i < 10; ++i) {
                 const double t = -1.5708 + i * 0.6283, r = i % 2 ? 1.0 : 2.4;
@@ -396,7 +453,11 @@ PieceArt closedShoe(const ClothingBodyRow& row, const GarmentStyle& st, const Lo
                 a.noFill().outline(0.8);
                 break;
             case Shoe::SlipOn:
-                line({{-9.6, -4.9}, {-8.4, -2.4}, {-7.2, -5.2}});  // the elastic gore
+                // The elastic gore each side of the instep, ribbed.
+                a.fill(0x2E2A36, 0.55).outline(0.6).path(onFrame(K::poly({{-10.4, -5.2}, {-8.4, -1.4}, {-6.4, -5.4}}), frame).svgPath());
+                a.noFill().outline(0.5);
+                for (const double x : {-9.2, -8.4, -7.6}) line({{x, -5.1}, {x, -2.8}});
+                a.noFill().outline(0.8);
                 if (l.studs) {
                     // Pyramid studs in two rows over the toe box and along the side,
                     // large enough to tell from the canvas's print.

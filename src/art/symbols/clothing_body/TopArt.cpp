@@ -78,6 +78,7 @@ enum class Second {
 Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     switch (st.pattern) {
         case Pattern::Stripes: case Pattern::Pinstripes: case Pattern::Checks: case Pattern::Dots: case Pattern::Argyle:
+        case Pattern::TieDye:
             return cut == Cut::Poncho ? Second::Bands : Second::Pattern;
         case Pattern::Block: return Second::Block;
         default: break;
@@ -160,6 +161,9 @@ std::string printOf(const GarmentStyle& st) {
     return DecalMotifs::knows(name) ? name : std::string();
 }
 
+// The shirt a sweater vest is drawn over.
+constexpr std::uint32_t VEST_SHIRT = 0xF4F1EA;
+
 // A garment its title calls two-tone but that takes one colour: its second
 // tone is a fixed neutral beside the chosen colour.
 bool fixedBlock(const ClothingBodyRow& row, const GarmentStyle& st) {
@@ -205,6 +209,19 @@ std::vector<Outline> wovenBands(const Outline& cloth, const GarmentStyle& st, do
     return out;
 }
 
+// The lowest point of an outline on the vertical line at x (its hem there).
+double lowestAt(const Outline& o, double x) {
+    double y = -1e9;
+    const auto& p = o.points;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Point& a = p[i];
+        const Point& b = p[(i + 1) % p.size()];
+        if ((a.x - x) * (b.x - x) > 0 || a.x == b.x) continue;
+        y = std::max(y, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
+    }
+    return y;
+}
+
 void buttonRow(ShapeArt& a, double x, double y0, double y1, int n) {
     a.fill(Palette::WHITE).outline(1.0);
     for (int i = 0; i < n; ++i) a.circle(x, y0 + (y1 - y0) * (n == 1 ? 0 : static_cast<double>(i) / (n - 1)), 0.9);
@@ -233,7 +250,8 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
         case Cut::Button: tc.vNeck = true; tc.neckDepth = 5; tc.hemCurve = 1.4; tc.hemY = K::HIP_HEM - 0.8; break;
         case Cut::Sweater: tc.hemY = K::HIP_HEM + 0.4; tc.neckDepth = st.variant(2) == 0 ? 1 : 3; break;
         case Cut::SweaterVest:
-            tc.strapHalfWidth = 11; tc.vNeck = true; tc.neckDepth = 10; tc.neckHalfWidth = 7;
+            // A deep V and wide armholes: the shirt under it shows at the chest and shoulders.
+            tc.strapHalfWidth = 10; tc.vNeck = true; tc.neckDepth = 17; tc.neckHalfWidth = 8.5;
             break;
         case Cut::Tank:
             tc.strapHalfWidth = st.says("cami") ? 5.5 : 8 + st.variant(3);
@@ -266,7 +284,7 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
             break;
         case Cut::Robe: tc.hemY = 37; tc.neckDepth = 3; tc.flare = 7; tc.flareFrom = -4; break;
         case Cut::Cardigan: tc.hemY = 6; tc.vNeck = true; tc.neckDepth = 26; tc.neckHalfWidth = 7; break;
-        case Cut::Bolero: tc.hemY = -24; tc.vNeck = true; tc.neckDepth = 16; tc.neckHalfWidth = 9; tc.hemCurve = -3; break;
+        case Cut::Bolero: tc.hemY = -20; tc.vNeck = true; tc.neckDepth = 16; tc.neckHalfWidth = 9; tc.hemCurve = -3; break;
         case Cut::Poncho: tc.hemY = 3; tc.flare = 22; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 9; break;
         case Cut::Shawl: tc.hemY = -16; tc.flare = 14; tc.flareFrom = -40; tc.neckDepth = 3; tc.hemCurve = 18; break;
         case Cut::Waistcoat:
@@ -351,6 +369,25 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         parts = frontParts(row, st, cut, body);
     } else {
         parts = {body};
+    }
+    // A sweater vest is worn over a shirt: its body fills the V and the
+    // armholes, its sleeves stand out at the shoulders.
+    const bool vestOverShirt = cut == Cut::SweaterVest;
+    if (vestOverShirt) {
+        K::TorsoCut shirtCut;
+        shirtCut.offset = tc.offset - 0.2;
+        shirtCut.hemY = std::min(hem + 1.4, K::HIP_HEM);
+        shirtCut.neckHalfWidth = 6;
+        double sl = 0, sr = 0;
+        const Outline shirt = K::torso(g, shirtCut);
+        std::vector<Outline> shirtParts = {shirt};
+        if (K::span(shirt, -31, sl, sr))
+            for (const double side : {-1.0, 1.0}) {
+                const double x = side < 0 ? sl : sr;
+                shirtParts.push_back(K::smooth({{x - side * 4, -37}, {x + side * 2.6, -33.5}, {x + side * 3.6, -26},
+                                                {x - side * 1.5, -25}, {x - side * 5, -30}}, 0.8));
+            }
+        for (const Outline& o : shirtParts) art.fillLayer(5, VEST_SHIRT, o);
     }
     for (const Outline& p : parts) art.fillLayer(1, st.main, p);
     auto clip = [&](const Outline& region) {
@@ -539,6 +576,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool trench = st.saysAny({"trench", "belted"});
     const double placket = placketEnd(st);
     const bool crossed = wrapFront(st, cut) && !alternate;
+    const bool lace = st.says("lace") && !alternate && cut != Cut::Poncho && cut != Cut::Shawl;
     const bool western = isJacket(cut) && st.says("western") && !alternate && cut != Cut::Poncho && cut != Cut::Shawl;
     const std::vector<Outline> pouch =
         hem > -2 ? clip(K::poly({{-9, -9}, {7, -9}, {8.5, -1}, {-10.5, -1}})) : std::vector<Outline>{};
@@ -591,6 +629,18 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         if (d.seam == 2 && K::span(body, -24, l, r)) {  // a yoke seam
             if (gapHalf == 0) a.outline(0.9).polyline({{l + 0.8, -23}, {-4, -25}, {r - 0.8, -23}});
             else a.outline(0.9).polyline({{l + 0.8, -23}, {-1.4 - gapHalf, -24.6}}).polyline({{-0.6 + gapHalf, -24.8}, {r - 0.8, -23}});
+        }
+        if (lace && K::span(body, hem - 2, l, r)) {
+            // A lace edging along the hem: scallops pricked with eyelets,
+            // broken where an open front shows the shirt.
+            for (double x = l + 1.6; x < r - 1; x += 2.3) {
+                if (gapHalf > 0 && std::abs(x + 1) < gapHalf + 1 && (wrap == 0 || hem < wrap)) continue;
+                const double y = lowestAt(body, x);
+                if (y < hem - 6) continue;
+                // Hanging below the hem, clear of a trim band along it.
+                a.fill(0xFBF6EE).outline(0.7).circle(x, y + 0.6, 1.3);
+                a.fill(Palette::INK, 0.5).noOutline().circle(x, y + 0.5, 0.35);
+            }
         }
         if (western && K::span(body, -27, l, r)) {
             // A western yoke: pointed on each side of the chest, fringed below.
@@ -712,8 +762,33 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                     a.polyline({{x, y - 0.5}, {x * 1.03, y + 3.5}});  // fringe
                 }
                 break;
+            case Cut::SweaterVest: {
+                // The shirt's placket and collar points in the V, then the
+                // vest's edges and its ribbed V and armholes over the shirt.
+                const double vy = top + 0.6 + neckDepth;
+                a.noFill().outline(1.0).polyline({{0, -30}, {0, vy}});
+                buttonRow(a, 1.1, -27, vy - 1.5, 2);
+                a.fill(VEST_SHIRT).outline(1.0);
+                a.path(K::poly({{-7, -35}, {-0.3, -30.5}, {-3.6, -23.2}, {-7.6, -29}}).svgPath());
+                a.path(K::poly({{7, -35}, {7.6, -29}, {3.6, -23.2}, {0.3, -30.5}}).svgPath());
+                a.noFill().outline(1.1).path(body.svgPath());
+                const double nw = tc.neckHalfWidth, ty = top + 0.6;
+                a.outline(0.9).polyline({{-nw - 1.8, ty + 0.4}, {0, vy + 3}, {nw + 1.8, ty + 0.4}});
+                a.outline(0.7, Palette::INK, 0.55);
+                for (double t = 0.12; t < 1; t += 0.12)
+                    for (const double side : {-1.0, 1.0}) {
+                        const double x = side * nw * (1 - t), y = ty + neckDepth * t;
+                        a.polyline({{x, y + 0.3}, {x + side * 0.9, y + 2.6}});
+                    }
+                double al, ar;
+                for (double y = -33; y <= -26; y += 1.6)
+                    if (K::span(body, y, al, ar)) a.polyline({{al + 0.4, y}, {al + 2.4, y}}).polyline({{ar - 2.4, y}, {ar - 0.4, y}});
+                if (K::span(body, -26.5, al, ar))
+                    a.outline(0.9).polyline({{-tc.strapHalfWidth + 2.2, top + 1}, {al + 2.6, -26.5}})
+                        .polyline({{tc.strapHalfWidth - 2.2, top + 1}, {ar - 2.6, -26.5}});
+            }
+                [[fallthrough]];
             case Cut::Sweater:
-            case Cut::SweaterVest:
                 a.noFill().outline(0.8, Palette::INK, 0.5);
                 for (double x = -12; x <= 12; x += 3) a.polyline({{x, hem - 3}, {x, hem + 1}});  // ribbing
                 break;
@@ -807,7 +882,7 @@ PieceArt shawlPiece(const ClothingBodyRow& row, const GarmentStyle& st) {
     art.fillLayer(1, st.main, roll);
     for (const Outline& o : cloth) art.fillLayer(1, st.main, o);
     if (st.pattern == Pattern::Stripes || st.pattern == Pattern::Pinstripes || st.pattern == Pattern::Checks ||
-        st.pattern == Pattern::Dots || st.pattern == Pattern::Argyle) {
+        st.pattern == Pattern::Dots || st.pattern == Pattern::Argyle || st.pattern == Pattern::TieDye) {
         const GarmentStyle style = st;
         for (const Outline& o : cloth)
             art.layers.push_back({slot2 ? 2 : 1, st.second, [o, style, slot2](ShapeArt& a, const Tone& t) {
@@ -870,6 +945,11 @@ PieceArt capePiece(const ClothingBodyRow& row, const GarmentStyle& st) {
                                      {9, -30}}, 1.2);
     const bool slot2 = row.tints(2);
     for (const Outline& o : {left, right}) art.fillLayer(1, st.main, o);
+    if (st.pattern == Pattern::TieDye) {
+        const GarmentStyle style = st;
+        for (const Outline& o : {left, right})
+            art.layers.push_back({1, st.main, [o, style](ShapeArt& a, const Tone& t) { K::pattern(a, o, style, t, 0.9); }});
+    }
     if (slot2) {
         // The lining along the open edges, and a deep band round the hem.
         art.solidLayer(2, st.second, K::sliceX(left, -16, -10));
@@ -972,13 +1052,26 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
         }
     }
     const int cuffLines = upper ? 1 : 1 + detailsOf(st).sleeve % 2 + (rolled ? 1 : 0);
-    art.details = [bottom, sl, cuffLines, endsHere](ShapeArt& a) {
+    const bool lace = st.says("lace");
+    art.details = [bottom, sl, cuffLines, endsHere, lace](ShapeArt& a) {
         if (!endsHere) return;
         double l, r;
         a.noFill().outline(1.0);
         for (int i = 0; i < cuffLines; ++i) {
             const double y = bottom - 2.6 - 2.4 * i;
             if (K::span(sl, y, l, r)) a.polyline({{l + 0.8, y}, {r - 0.8, y}});
+        }
+        if (lace && K::span(sl, bottom - 1.2, l, r)) {
+            // A lace edging: scallops along the sleeve's end, pricked with eyelets.
+            const double y = bottom - 0.6;
+            const int n = std::max(3, static_cast<int>((r - l) / 2.2));
+            const double w = (r - l) / n;
+            a.fill(0xFBF6EE).outline(0.7);
+            for (int i = 0; i < n; ++i) a.circle(l + w * (i + 0.5), y, w * 0.62);
+            a.fill(0xFBF6EE).noOutline().rect(l + 0.4, y - 1.9, r - l - 0.8, 1.9);
+            a.noFill().outline(0.7).polyline({{l + 0.4, y - 1.9}, {r - 0.4, y - 1.9}});
+            a.fill(Palette::INK, 0.55).noOutline();
+            for (int i = 0; i < n; ++i) a.circle(l + w * (i + 0.5), y - 0.4, 0.35);
         }
     };
     return art;

@@ -296,8 +296,13 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         a.noFill().outline(STACHE_LINE + 0.6).circle(cx - w - 2, lip - 3 - up, 2.6).circle(cx + w + 2, lip - 3 - up, 2.6);
         break;
     case Stache::Pencil:
-        // A fine line a little above the lip, skin showing between them.
-        poly({{cx - w - 2, lip - 5.4 - up * 0.5}, {cx, lip - 8.4}, {cx + w + 2, lip - 5.4 - up * 0.5}, {cx, lip - 6.2}});
+        // Two fine trimmed lines a little above the lip, parted under the
+        // nose, with skin showing between them and the lip: parted, it
+        // reads as a moustache and not as a second mouth.
+        poly({{cx - 1.2, lip - 7.6}, {cx - w * 0.6, lip - 7.4}, {cx - w - 2.4, lip - 5 - up * 0.5}, {cx - w * 0.6, lip - 5.6},
+              {cx - 1.2, lip - 5.9}});
+        poly({{cx + 1.2, lip - 7.6}, {cx + w * 0.6, lip - 7.4}, {cx + w + 2.4, lip - 5 - up * 0.5}, {cx + w * 0.6, lip - 5.6},
+              {cx + 1.2, lip - 5.9}});
         break;
     case Stache::Thin:
         // Two slim halves parted under the nose, their tips drooping past the corners.
@@ -325,8 +330,16 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
               {cx + w * 0.8 + 0.6, lip + 2 - up}});
         break;
     case Stache::Toothbrush:
-        // Only as wide as the nose, and as deep as the upper lip.
-        a.fill(Palette::TINT_BASE).outline(STACHE_LINE).roundRect(cx - 3.5, lip - 4.5, 7, 6 - e.open, 0.8);
+        // Only as wide as the nose, but the whole depth of the upper lip,
+        // clipped square with a bristly lower edge.
+        {
+            const double top = lip - 6.2, bottom = lip + 0.6 - e.open;
+            Points p = {{cx - 3.8, top}, {cx + 3.8, top}};
+            for (int i = 6; i >= 0; --i) p.push_back({cx - 3.8 + 7.6 * i / 6, bottom + (i % 2 ? 0.9 : 0)});
+            poly(p);
+            a.noFill().outline(0.9, Palette::TINT_DEEP_SHADE);
+            for (const double x : {-1.9, 0.0, 1.9}) a.path(K::polyline({{cx + x, top + 1.6}, {cx + x, bottom - 0.8}}));
+        }
         break;
     case Stache::English:
         // Parted in the middle, each side drawn out level to a long fine point.
@@ -372,8 +385,12 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         break;
     }
     if (st == Stache::SoulPatch || st == Stache::Imperial) {
-        const double y = 16 + 3 * e.open;
-        a.fill(Palette::TINT_BASE).outline(STACHE_LINE).path(K::smooth({{cx - 2.5, y}, {cx + 2.5, y}, {cx + 1, y + 5}, {cx - 1, y + 5}}));
+        // The tuft under the lower lip, pointed at its foot, its hairs drawn.
+        const double y = 14 + 3 * e.open;
+        a.fill(Palette::TINT_BASE).outline(STACHE_LINE).path(K::smooth({{cx - 3.6, y}, {cx + 3.6, y}, {cx + 2.2, y + 4.4}, {cx, y + 7.2},
+                                                                       {cx - 2.2, y + 4.4}}));
+        a.noFill().outline(0.8, Palette::TINT_DEEP_SHADE);
+        for (const double x : {-1.4, 1.4}) a.path(K::polyline({{cx + x, y + 1.2}, {cx + x * 0.5, y + 4.6}}));
     }
 }
 

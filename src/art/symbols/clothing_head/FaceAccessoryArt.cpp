@@ -198,7 +198,7 @@ const std::vector<Look>& looks() {
 Design designOf(const HeadwearRow& row) {
     // Face paint proper (it greys the eyes and paints the mouth) comes in
     // two looks: a plain painted face, or a pup's patch, nose and muzzle.
-    if (row.makeup) return {.kind = Kind::FacePaint, .paint = K::has(row.title, {"patch"}) ? Paint::Puppy : Paint::Mime};
+    if (row.makeup) return {.kind = Kind::FacePaint, .paint = K::has(row.title, {"patch", "pup"}) ? Paint::Puppy : Paint::Mime};
     for (const Look& look : looks()) {
         if (std::all_of(look.words.begin(), look.words.end(), [&](std::string_view w) { return K::has(row.title, {w}); }))
             return look.design;

@@ -71,6 +71,7 @@ struct Style {
     bool ripples = false;     // waves: ripples brushed out round the crown
     bool mohawk = false;
     double crest = 0;
+    double flatCrest = 0;     // under a hat: a mohawk's stripe combed flat, this thick
     bool horseshoe = false;   // balding: hair only round the sides
     double part = 0;          // x of a parting line (0: none)
     bool hardPart = false;    //   a shaved parting: a gap through the hair
@@ -124,16 +125,16 @@ constexpr Cut SHORT_CUTS[] = {
     {"bedhead",           6,   -33,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   10,    6},
     {"messy",             4,   -35,    0,    0,  4,    4,   0,    0,   0,    Fade::Low,    0,   7,     4},
     {"tousled",           5.5, -35,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   9,     5.5},
-    {"skater",            5,   -31,   -8,    0,  4,    4,   0,    0,   0,    Fade::None,   2,   0,     0},
+    {"skater",            6.5, -31,    9,    0,  5,    4,   0,    0,   0,    Fade::None,   0,   0,     0},
     {"wavy crop",         4.5, -36,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
-    {"layered crop",      5,   -35,    0,    0,  3,    6,   0,    0,   0,    Fade::Low,    0,   0,     0},
+    {"layered crop",      5,   -37,    0,    0,  3,    7,   5,    250, 0,    Fade::Taper,  0,   0,     0},
     {"textured fringe",   4.5, -32,    0,    0,  7,  4.5,   0,    0,   0,    Fade::Taper,  0,   0,     0},
     {"curtains",          4,   -31,    0,    9,  0,    0,   0,    0,  -20,   Fade::None,   0,   0,     0},
     {"emo",               4.5, -28,  -22,    0,  3,    4,   0,    0,   0,    Fade::None,   2,   0,     0},
-    {"short crop",        3,   -38,    0,    0,  3,  1.8,   0,    0,   0,    Fade::Mid,    0,   0,     0},
-    {"textured",          5,   -36,    0,    0,  5,    4,   0,    0,   0,    Fade::Mid,    0,   0,     0},
-    {"side part",         4,   -37,   -7,    0,  0,    0,   0,    0,  -24,   Fade::Low,    3,   0,     0},
-    {"brushed",           4.5, -34,   -8,    0,  3,    3,   0,    0,   0,    Fade::None,   2,   0,     0},
+    {"short crop",        2.5, -38,    0,    0,  0,    0,   0,    0,   0,    Fade::High,   0,   0,     0},
+    {"textured",          5,   -36,    0,    0,  5,    4,   0,    0,   0,    Fade::Mid,    0,   13,    2.5},
+    {"side part",         3.5, -37,  -16,    0,  0,    0,   0,    0,  -12,   Fade::Low,    3,   0,     0},
+    {"brushed",           5,   -44,   -6,    0,  0,    0,   7,    218, 0,    Fade::High,   2,   0,     0},
     {"classic",           4,   -41,    0,    3,  0,    0,   7,    226,-22,   Fade::None,   1,   0,     0},
 };
 // clang-format on
@@ -167,6 +168,8 @@ void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u
         if (has({"flat top"})) st.flatTop = true;
         if (has({"wav"})) st.wave = 1.6;
         if (has({"pompadour", "quiff"})) st.bumpWidth = has({"quiff"}) ? 22 : 34;
+        // A skater cut grows long and floppy over the ears.
+        if (has({"skater"})) st.coversEar = true, st.sideLen = -2;
     } else {
         st.vol = 2.5 + 4.5 * u1;
         switch (static_cast<int>(u3 * 4)) {
@@ -363,8 +366,8 @@ Style styleOf(const HeadwearRow& row) {
             st.vol = 3, st.crest = 7, st.fringeY = -39;
             st.fadeSides = true, st.fadeCut = -40, st.fadeTilt = -18, st.fadeAlpha = 0.4;
         } else {
-            // A mohawk's sides are shaved to stubble under the crest.
-            st.vol = 0, st.shaved = 0.35, st.crest = has({"fro"}) ? 12 : 15;
+            // A mohawk's sides are shaved to a dark, even stubble under the crest.
+            st.vol = 0, st.shaved = 0.6, st.crest = has({"fro"}) ? 12 : 15;
             if (has({"fro"})) st.curls = 8, st.curlR = 4;
         }
         break;
@@ -436,6 +439,10 @@ Style fitted(Style st, int fit) {
     st.flatTop = false;
     st.spikes = 0;
     st.twists = 0;
+    // A mohawk's stripe is all the hair it has: under a hat it lies combed
+    // flat along the crown instead of leaving a shaved head.
+    // A frohawk's curls belong to its crest and go flat with it.
+    if (st.mohawk && st.shaved < 1 && st.crest > 0) st.flatCrest = fit == 3 ? 0.8 : 1.6, st.curls = 0;
     st.crest = 0;
     st.mohawk = false;
     st.buns = st.bunHigh ? 0 : st.buns;
@@ -489,6 +496,12 @@ Points innerEdge(const Style& st) {
         pts.push_back({10, low - 1});
         pts.push_back({5.5 + st.cheekGap, std::min(low - 10, -10.0)});
         pts.push_back({1.5 + st.cheekGap, -24});
+    } else if (st.rows || st.ripples) {
+        // Cornrows and waves are lined up: one crisp edge over the ear and
+        // down to a short sideburn.
+        pts.push_back({17, -30});
+        pts.push_back({11, -28});
+        pts.push_back({6, -31});
     } else {
         // Round the top of the ear, then a sideburn between the ear and
         // the outer corner of the near eye, clear of the eye.
@@ -525,7 +538,8 @@ Points frontOutline(const Style& st) {
         pts.push_back(st.flip ? Point{-56 - st.vol * 0.4, st.lockLen - 6} : Point{-49 - st.vol * 0.4, st.lockLen});
         pts.push_back({-51 - st.vol * 0.5, (st.lockLen - 26) / 2});
     }
-    const Points arc = outerArc(st, st.arcFrom, 372);
+    // A lined-up cut stops at the top of the ear instead of coming down past it.
+    const Points arc = outerArc(st, st.arcFrom, !st.coversEar && (st.rows || st.ripples) ? 354 : 372);
     pts.insert(pts.end(), arc.begin(), arc.end());
     if (st.coversEar) pts.push_back({22 + st.vol * 0.5, std::max(st.sideLen - 14, -10.0)});
     const Points inner = innerEdge(st);
@@ -853,6 +867,20 @@ void drawPigtail(ShapeArt& a, Point root, double dir, double len) {
                            root + Point{8 * dir, len}, root + Point{2 * dir, len * 0.6}, root + Point{-2 * dir, 4}}));
 }
 
+// A mohawk's stripe under a hat: combed back in a few short locks along
+// the crown, widest over the top of the head.
+void drawFlatCrest(ShapeArt& a, const Style& st) {
+    Points band;
+    const int n = 7;
+    for (int i = 0; i <= n * 2; ++i)
+        band.push_back(K::around(218 + 120.0 * i / (n * 2), st.flatCrest * (i % 2 == 1 ? 1.0 : 0.45)));
+    for (int i = n * 2; i >= 0; --i) {
+        const double t = double(i) / (n * 2);
+        band.push_back(K::around(218 + 120.0 * t, -2 - 7 * std::sin(t * PI)));
+    }
+    hairBlob(a, K::polygon(band));
+}
+
 void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) {
     const Style st = fitted(base, fit);
     // Pieces behind the main mass come first so the mass covers their roots.
@@ -919,6 +947,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(cap));
         }
         if (st.comb == 4) drawStipple(a, cap);
+        if (st.flatCrest > 0) drawFlatCrest(a, st);
         return;
     }
     if (st.twists > 0) drawTwists(a, st);
@@ -947,7 +976,6 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     if (!st.fadeSides)
         a.noOutline().fill(Palette::TINT_SHADE).path(K::smooth({K::around(320, st.vol - 1), K::around(355, st.vol - 1),
                                                                 K::around(365, 0), K::around(335, -3)}));
-    a.fill(Palette::WHITE, 0.6).noOutline().ellipse(K::around(236, st.vol * 0.6 - 3).x, K::around(236, 0).y - st.vol * 0.5 + 4, 7, 2.6);
     if (st.part != 0 && !st.hardPart) {
         a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE)
             .path(K::polyline({{st.part, st.fringeY - 1}, {st.part + 6, -50 - st.vol * 0.5}, {st.part + 14, -56 - st.vol * 0.6}}));
@@ -956,6 +984,25 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     if (st.comb > 0) drawComb(a, st);
     else if (st.strands) drawStrands(a, st, 9, -80, 0);
     else if (st.curls == 0 && st.spikes == 0) drawStrands(a, st, 3, -80, st.fadeSides ? -42 : -30);
+}
+
+// The shine on the front of the top. It is drawn untinted, over the tinted
+// hair, so it stays lighter than the hair in every colour (a tinted white
+// would come out as the hair colour itself and vanish). A bald scalp shines
+// in the same way.
+void drawShine(ShapeArt& a, const Style& st, int fit) {
+    if (st.family == Family::Bald) {
+        if (fit != 1) return;
+        const Point shine = K::around(238, -7);
+        a.fill(Palette::WHITE, 0.55).noOutline().ellipse(shine.x, shine.y, 8, 3.2);
+        return;
+    }
+    if (st.horseshoe || st.shaved < 1) return;
+    // On thin hair the shine moves in and narrows, so it stays on the hair
+    // and off the outline and the forehead.
+    const bool thin = st.vol < 4;
+    const Point c{K::around(236, st.vol * 0.6 - 3).x + (thin ? 3 : 0), K::around(236, 0).y - st.vol * 0.5 + (thin ? 4.5 : 4)};
+    a.fill(Palette::WHITE, 0.5).noOutline().ellipse(c.x, c.y, thin ? 6 : 7, thin ? 1.8 : 2.6);
 }
 
 void drawBackFit(ShapeArt& a, const Style& base, int fit) {
@@ -1024,41 +1071,25 @@ void drawTies(SymbolBuilder& s, const Style& base, bool holdsHanging, bool front
     });
 }
 
-void drawBunPins(SymbolBuilder& s, const Style& base, int fits, std::uint32_t color) {
-    if (base.buns == 0 && !base.crownBraid) return;
-    s.clip("notint", [&](SymbolBuilder& c) {
-        c.frames(fits).stopOnEveryFrame();
-        for (int f = 1; f <= fits; ++f) {
-            const Style st = fitted(base, f);
-            auto shape = c.shape().only(f);
-            if (st.buns == 1) {
-                const Point b = st.bunHigh ? K::around(282, st.vol + st.bunR * 0.75) : K::around(350, st.vol + st.bunR * 0.6);
-                shape.noFill().outline(3.2, Palette::INK).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
-                shape.outline(1.6, color).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
-                shape.fill(color).outline(1.2).circle(b.x + st.bunR + 2, b.y - 5, 1.8);
-            }
-            if (st.crownBraid) shape.fill(color).outline(1.2).circle(K::around(300, st.vol + 3).x, K::around(300, st.vol + 3).y, 2.4);
-        }
-    });
+void drawBunPins(ShapeArt& a, const Style& st, std::uint32_t color) {
+    if (st.buns == 1) {
+        const Point b = st.bunHigh ? K::around(282, st.vol + st.bunR * 0.75) : K::around(350, st.vol + st.bunR * 0.6);
+        a.noFill().outline(3.2, Palette::INK).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
+        a.outline(1.6, color).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
+        a.fill(color).outline(1.2).circle(b.x + st.bunR + 2, b.y - 5, 1.8);
+    }
+    if (st.crownBraid) a.fill(color).outline(1.2).circle(K::around(300, st.vol + 3).x, K::around(300, st.vol + 3).y, 2.4);
 }
 
 // Frosted tips keep their own pale colour whatever the hair's.
-void drawTips(SymbolBuilder& s, const Style& base, int fits) {
-    if (!base.tips) return;
-    s.clip("notint", [&](SymbolBuilder& c) {
-        c.frames(fits).stopOnEveryFrame();
-        for (int f = 1; f <= fits; ++f) {
-            const Style st = fitted(base, f);
-            auto shape = c.shape().only(f);
-            if (st.spikes == 0) continue;
-            const Points arc = outerArc(st, 190, 372);
-            shape.fill(0xF7E3A1).outline(1.2);
-            for (size_t i = 1; i + 1 < arc.size(); i += 2) {
-                const Point tip = arc[i];
-                shape.polygon({tip, tip + (arc[i - 1] - tip) * 0.42, tip + (arc[i + 1] - tip) * 0.42});
-            }
-        }
-    });
+void drawTips(ShapeArt& a, const Style& st) {
+    if (!st.tips || st.spikes == 0) return;
+    const Points arc = outerArc(st, 190, 372);
+    a.fill(0xF7E3A1).outline(1.2);
+    for (size_t i = 1; i + 1 < arc.size(); i += 2) {
+        const Point tip = arc[i];
+        a.polygon({tip, tip + (arc[i - 1] - tip) * 0.42, tip + (arc[i + 1] - tip) * 0.42});
+    }
 }
 
 }  // namespace
@@ -1085,16 +1116,18 @@ void HairArt::drawHair(const HeadwearRow& row, SymbolBuilder& s) {
             });
         }
     });
-    if (!back) drawBunPins(s, st, FITS, clipColor);
-    if (!back) drawTips(s, st, FITS);
-    if (!back && st.family == Family::Bald) {
-        // A bald scalp shines: a soft highlight on the front of the crown,
-        // in its own colour whatever the hair's.
+    if (!back) {
+        // What keeps its own colour whatever the hair's: the shine, a bun's
+        // pin and frosted tips.
         s.clip("notint", [&](SymbolBuilder& c) {
             c.frames(FITS).stopOnEveryFrame();
-            const Point shine = K::around(238, -7);
-            c.shape().only(1).fill(Palette::WHITE, 0.55).noOutline().ellipse(shine.x, shine.y, 8, 3.2);
-            for (int f = 2; f <= FITS; ++f) c.shape().only(f);
+            for (int f = 1; f <= FITS; ++f)
+                c.shape().only(f).art([&](ShapeArt& a) {
+                    const Style fit = fitted(st, f);
+                    drawShine(a, fit, f);
+                    drawBunPins(a, fit, clipColor);
+                    drawTips(a, fit);
+                });
         });
     }
     drawTies(s, st, back || !row.backHair, !back, FITS);

@@ -28,7 +28,8 @@ struct CapCut {
     int panels = 0;  // 0 plain, 1 two-tone front, 3 piped seams (the trucker's mesh back is its style)
     int trim = 0;    // 0 front badge, 1 contrasting bill edge, 2 band round the crown
     int bill = 0;    // ball caps: 0 long curve, 1 short curve
-    bool spikes = false;   // a punk's crest of metal spikes
+    bool spikes = false;   // a punk's metal spikes
+    int spikeRow = 0;      // 0 a row of small spikes over the top, 1 three tall ones and studs on the rim
     bool sparkle = false;  // the glints of a disco or firework cap
     bool sticker = false;  // the round sticker left on a flat bill
 };
@@ -54,6 +55,7 @@ CapCut capCut(Hat& h, Look look) {
     c.spikes = h.has({"punk"});
     c.sparkle = h.has({"disco", "firework"});
     c.sticker = c.style == Style::Snapback && (h.choose(2) == 0 || h.has({"dapper", "office"}));
+    if (c.spikes) c.spikeRow = static_cast<int>(h.seed % 2);
     return c;
 }
 
@@ -305,8 +307,13 @@ void drawCap(Hat& h, Look look) {
             for (int i = 0; i < 6; ++i) stud(a, rimOf(crown, -30 + 8.5 * i) + Point{0, -2.2}, 1.3);
             for (int i = 0; i < 4; ++i) stud(a, {-44.0 - 6.5 * i, -40.6}, 1.1);
         }
-        if (cut.spikes)
+        if (cut.spikes && cut.spikeRow == 0)
             for (const double x : {-34.0, -24.0, -13.0, -2.0, 8.0}) spike(a, topOf(crown, x) + Point{0, 1.2}, c, 2.2);
+        if (cut.spikes && cut.spikeRow == 1) {
+            // Three tall spikes in a crest, studs along the rim below.
+            for (const double x : {-26.0, -13.0, 0.0}) spike(a, topOf(crown, x) + Point{0, 1.8}, c, 3.8);
+            for (int i = 0; i < 7; ++i) stud(a, rimOf(crown, -34 + 7.5 * i) + Point{0, -2.4}, 1.2);
+        }
         if (cut.sparkle) {
             for (const Point p : {along(seamA, 0.3) + Point{-4, 2}, along(seamB, 0.5) + Point{4, -2}, along(seamC, 0.45) + Point{5, 1},
                                   Point{-58, -40.5}})
