@@ -347,29 +347,95 @@ PieceArt tieFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
         art.fillLayer(s3, metalOf(st), K::poly({{0.6, -14}, {3.6, -14}, {2.8, -9}, {1.4, -9}}), false);
         return art;
     }
-    const double tip = -8 - detail(st, 0) * 2.5;
-    const double half = detail(st, 2) == 0 ? 4.1 : 3.2;  // wide or skinny
-    const Outline blade = K::poly({{-2.2, -39}, {1.2, -39}, {half - 0.5, tip - 4}, {-0.5, tip + 1.5}, {-half - 0.5, tip - 4}});
+    // Ties differ in their cut and what runs across the blade: a punk tie
+    // is skinny with a safety pin, a chunky or retro one wide (a retro one
+    // short, with big dots), a hiker's knit with a square end, an athletic
+    // one banded near its tip, a rainbow one striped in every colour; the
+    // rest carry diagonal stripes, cut wide or skinny, long or short.
+    enum class Marks { Diagonal, Rainbow, Bands, Dots, Knit };
+    Marks marks = Marks::Diagonal;
+    double tip = -8 - detail(st, 0) * 2.5;
+    double half = detail(st, 2) == 0 ? 4.1 : 3.2;  // wide or skinny
+    bool square = false, pin = false;
+    if (st.says("punk")) half = 2.5, pin = true;
+    if (st.says("chunky")) half = 5.2, tip = -11;
+    if (st.says("retro")) half = 5.4, tip = -13, marks = Marks::Dots;
+    if (st.says("hiker")) square = true, marks = Marks::Knit, half = 3.4;
+    if (st.saysAny({"athletic", "sport", "varsity"})) marks = Marks::Bands;
+    if (st.says("rainbow")) marks = Marks::Rainbow;
+    const Outline blade = square ? K::poly({{-2.2, -39}, {1.2, -39}, {half - 0.5, tip - 3}, {half - 0.5, tip + 1}, {-half - 0.5, tip + 1},
+                                            {-half - 0.5, tip - 3}})
+                                 : K::poly({{-2.2, -39}, {1.2, -39}, {half - 0.5, tip - 4}, {-0.5, tip + 1.5}, {-half - 0.5, tip - 4}});
     art.fillLayer(1, st.main, blade);
     GarmentStyle p = st;
     if (p.pattern == GarmentStyle::Pattern::Plain || p.pattern == GarmentStyle::Pattern::Emblem ||
-        p.pattern == GarmentStyle::Pattern::Block)
+        p.pattern == GarmentStyle::Pattern::Block || marks == Marks::Rainbow)
         p.pattern = GarmentStyle::Pattern::Stripes;
-    // Diagonal stripes across the blade, in the second colour.
     const double pitch = 3.6 + detail(st, 1) * 0.9;
-    art.layers.push_back({s2, st.second, [blade, p, s2, pitch](ShapeArt& a, const Tone& t) {
-                              const Outline turned = blade.rotated(-30);
-                              GarmentStyle q = p;
-                              if (q.pattern != GarmentStyle::Pattern::Stripes) {
-                                  K::pattern(a, blade, q, s2 == 2 ? Tone{t.base, t.base, t.base} : t, 0.7);
-                                  return;
-                              }
-                              a.noOutline().fill(s2 == 2 ? t.base : t.shade);
-                              for (double y = turned.minY(); y < turned.maxY(); y += pitch) {
-                                  const Outline band = K::slice(turned, y, y + 1.8).rotated(30);
-                                  if (band.points.size() >= 3) a.path(band.svgPath());
-                              }
-                          }});
+    // Marks in fixed colours go in a slot the row leaves untinted, so no
+    // tint falls on them.
+    int untinted = 1;
+    for (const int slot : {4, 3, 2})
+        if (!row.tints(slot)) untinted = slot;
+    // Bands straight across the blade at these heights, each this deep.
+    const auto across = [blade](ShapeArt& a, double y, double depth) {
+        const Outline band = K::slice(blade, y, y + depth);
+        if (band.points.size() >= 3) a.path(band.svgPath());
+    };
+    if (marks == Marks::Rainbow) {
+        // Its own colours, whatever the tie's: diagonal bands, the tie's
+        // colour between them.
+        art.layers.push_back({untinted, st.main, [blade](ShapeArt& a, const Tone&) {
+                                  static constexpr std::uint32_t BANDS[] = {0xE84A3F, 0xF39A2E, 0xF5D33D, 0x57B35A, 0x3C7FD1, 0x8B5AC8};
+                                  const Outline turned = blade.rotated(-30);
+                                  int i = 0;
+                                  for (double y = turned.minY() + 1; y < turned.maxY(); y += 2.6, ++i) {
+                                      const Outline band = K::slice(turned, y, y + 2.0).rotated(30);
+                                      if (band.points.size() >= 3) a.noOutline().fill(BANDS[i % 6]).path(band.svgPath());
+                                  }
+                              }});
+    } else if (marks == Marks::Bands) {
+        // In the second colour, or white where the row tints only the tie.
+        art.layers.push_back({s2 == 2 ? 2 : untinted, s2 == 2 ? st.second : Palette::WHITE, [across, tip](ShapeArt& a, const Tone& t) {
+                                  a.noOutline().fill(t.base);
+                                  across(a, tip - 9, 2.2);
+                                  across(a, tip - 5.4, 1.2);
+                              }});
+    } else if (marks == Marks::Dots) {
+        art.layers.push_back({s2, st.second, [tip, s2](ShapeArt& a, const Tone& t) {
+                                  a.noOutline().fill(s2 == 2 ? t.base : t.deep);
+                                  for (const Point& d : {Point{-0.5, -30}, Point{-2.6, -24}, Point{1.6, -24}, Point{-0.5, tip - 3.5}})
+                                      a.circle(d.x, d.y, 1.6);
+                              }});
+    } else if (marks == Marks::Knit) {
+        // Knit: fine ribs across the blade.
+        art.layers.push_back({s2, st.second, [across, tip, s2](ShapeArt& a, const Tone& t) {
+                                  a.noOutline().fill(s2 == 2 ? t.base : t.shade);
+                                  for (double y = -36; y < tip; y += 2.2) across(a, y, 0.9);
+                              }});
+    } else {
+        // Diagonal stripes across the blade, in the second colour.
+        art.layers.push_back({s2, st.second, [blade, p, s2, pitch](ShapeArt& a, const Tone& t) {
+                                  const Outline turned = blade.rotated(-30);
+                                  GarmentStyle q = p;
+                                  if (q.pattern != GarmentStyle::Pattern::Stripes) {
+                                      K::pattern(a, blade, q, s2 == 2 ? Tone{t.base, t.base, t.base} : t, 0.7);
+                                      return;
+                                  }
+                                  a.noOutline().fill(s2 == 2 ? t.base : t.shade);
+                                  for (double y = turned.minY(); y < turned.maxY(); y += pitch) {
+                                      const Outline band = K::slice(turned, y, y + 1.8).rotated(30);
+                                      if (band.points.size() >= 3) a.path(band.svgPath());
+                                  }
+                              }});
+    }
+    if (pin) {
+        // A safety pin through the blade.
+        art.details = [](ShapeArt& a) {
+            a.noFill().outline(0.7, 0x9AA3AD).polyline({{-2.6, -27}, {1.6, -21.5}}).polyline({{-2.2, -27.6}, {2.0, -22.1}});
+            a.fill(0xC9D1D9).outline(0.5).circle(-2.5, -27.4, 0.8).circle(1.9, -21.7, 0.7);
+        };
+    }
     // The knot, and a tie bar in the third colour.
     art.fillLayer(1, st.main, K::poly({{-3, -42}, {2, -42}, {1.2, -38}, {-2.2, -38}}));
     if (row.tints(3)) art.solidLayer(3, st.accent, K::poly({{-6, -21}, {5, -21}, {5, -18.4}, {-6, -18.4}}));
