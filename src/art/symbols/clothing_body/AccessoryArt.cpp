@@ -919,6 +919,23 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
             art.solidLayer(s2, st.second, K::slice(cape, hem - 6, hem + 3));
             if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(cape, hem - 10, hem - 7.6));
             if (row.tints(4)) art.solidLayer(4, st.accent, K::slice(cape, hem - 14, hem - 11.6));
+            if (st.says("lace")) {
+                // A lace cape ends in scallops, each pierced, below its border.
+                std::vector<Point> edge;
+                for (double x = -29 - out; x <= 28 + out; x += 2.6) {
+                    // The hem's lowest point near x.
+                    double bottom = -1e9;
+                    for (const Point& p : cape.points)
+                        if (std::abs(p.x - x) < 1.3) bottom = std::max(bottom, p.y);
+                    if (bottom > hem - 8) edge.push_back({x, bottom});
+                }
+                art.layers.push_back({s2, st.second, [edge](ShapeArt& a, const Tone& t) {
+                                          a.fill(t.base).outline(0.8);
+                                          for (const Point& p : edge) a.circle(p.x, p.y - 0.4, 1.5);
+                                          a.noOutline().fill(t.deep);
+                                          for (const Point& p : edge) a.circle(p.x, p.y - 0.2, 0.5);
+                                      }});
+            }
             break;
         }
         case Acc::Backpack: {
