@@ -316,6 +316,7 @@ Style styleOf(const HeadwearRow& row) {
             // Curls piled on top, the sides kept short.
             st.vol = 6, st.curls = 9, st.curlR = 5, st.coversEar = false, st.sideLen = -14, st.lockLen = 0;
             st.fadeSides = true, st.fadeCut = -30, st.fadeTilt = -14;
+            st.backLen = 0;
         }
         break;
     case Family::Afro:
@@ -455,7 +456,9 @@ Style fitted(Style st, int fit) {
     if (st.mohawk && st.shaved < 1 && st.crest > 0) st.flatCrest = fit == 3 ? 0.8 : 1.6;
     st.crest = 0;
     st.mohawk = false;
-    st.buns = st.bunHigh ? 0 : st.buns;
+    // Buns worn up are let down to one low bun at the nape, so a hat never
+    // takes the bun away.
+    if (st.buns > 0 && (st.bunHigh || st.buns > 1)) st.buns = 1, st.bunHigh = false, st.rolls = false, st.bunR = std::min(st.bunR, 8.0);
     if (st.tail == 2) st.tail = 1;
     st.crownBraid = false;
     st.curls = fit == 3 ? 0 : st.curls;
@@ -770,6 +773,29 @@ void drawStipple(ShapeArt& a, const Points& cap) {
             if (K::inside(cap, {x, y})) a.circle(x, y, 0.45);
 }
 
+// Curly hair: small curl marks scattered over the mass in staggered rows,
+// each a short hook turning a different way.
+void drawCurlMarks(ShapeArt& a, const Points& mass, double fromY, double toY, double r) {
+    a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE);
+    const double step = r * 3.4;
+    int row = 0;
+    for (double y = fromY; y < toY; y += step * 0.8, ++row)
+        for (double x = -70 + (row % 2) * step * 0.5; x < 50; x += step) {
+            const Point c{x, y};
+            // Keep the whole mark inside, clear of the outline.
+            if (!K::inside(mass, c + Point{-r - 1.5, 0}) || !K::inside(mass, c + Point{r + 1.5, 0}) ||
+                !K::inside(mass, c + Point{0, -r - 1.5}) || !K::inside(mass, c + Point{0, r + 1.5}))
+                continue;
+            const double turn = ((row * 7 + static_cast<int>(x)) % 3) * 0.7;
+            Points hook;
+            for (int k = 0; k <= 5; ++k) {
+                const double ang = turn + PI * (0.2 + 1.25 * k / 5.0);
+                hook.push_back(c + Point{r * std::cos(ang), r * std::sin(ang)});
+            }
+            a.path(K::polyline(hook));
+        }
+}
+
 void drawStrands(ShapeArt& a, const Style& st, int count, double fromY, double toY) {
     a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
     for (int i = 0; i < count; ++i) {
@@ -971,6 +997,8 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             const double deg = st.arcFrom + 2 + (176.0 + 190 - st.arcFrom) * i / (st.curls - 1);
             const Point c = K::around(deg, bumpAt(st, deg) - st.curlR * 0.35);
             if (st.capped && c.y < -38) continue;
+            // A cut short at the sides has its curls on top, none by the ear.
+            if (!st.coversEar && c.y > -36) continue;
             a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, st.curlR);
             if (st.swirls)
                 a.noFill().outline(1, Palette::TINT_DEEP_SHADE)
@@ -1063,6 +1091,10 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         drawInside(a, line, K::smoothPoints(outline, 1.0), 0);
     }
     if (st.rows || st.ripples) drawRowsOrRipples(a, st, outline);
+    if (st.curls > 0) {
+        const Points mass = K::smoothPoints(outline, 1.0);
+        drawCurlMarks(a, st.fadeSides ? K::aboveTilted(mass, st.fadeCut, st.fadeTilt) : mass, -80, 40, st.capped ? 1.8 : 2.2);
+    }
     if (st.comb > 0) drawComb(a, st);
     else if (st.strands) drawStrands(a, st, 9, -80, 0);
     else if (st.curls == 0 && st.spikes == 0) drawStrands(a, st, 3, -80, st.fadeSides ? -42 : -30);
@@ -1116,6 +1148,7 @@ void drawBackFit(ShapeArt& a, const Style& base, int fit) {
         mass.push_back(st.flip ? Point{-59 - st.vol * 0.4, len - 14} : Point{-52 - st.vol * 0.4, len - 10});
         mass.push_back({-52 - st.vol * 0.5, -10});
         hairBlob(a, st.strands ? K::polygon(K::smoothPoints(mass, 1.5)) : K::smooth(mass, 1.2));
+        if (st.curls > 0) return drawCurlMarks(a, K::smoothPoints(mass, 1.2), 0, len + 10, 2.4);
         a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
         for (int i = 0; i < (st.strands ? 8 : 3); ++i) {
             const double x = 18 - 64.0 * (i + 0.5) / (st.strands ? 8 : 3);
@@ -1155,7 +1188,7 @@ void drawTies(SymbolBuilder& s, const Style& base, bool holdsHanging, bool front
 
 void drawBunPins(ShapeArt& a, const Style& st, std::uint32_t color) {
     if (st.buns == 1) {
-        const Point b = st.bunHigh ? K::around(282, st.vol + st.bunR * 0.75) : K::around(350, st.vol + st.bunR * 0.6);
+        const Point b = st.bunHigh ? K::around(st.bunAt, st.vol + st.bunR * 0.75) : K::around(350, st.vol + st.bunR * 0.6);
         a.noFill().outline(3.2, Palette::INK).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
         a.outline(1.6, color).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
         a.fill(color).outline(1.2).circle(b.x + st.bunR + 2, b.y - 5, 1.8);
