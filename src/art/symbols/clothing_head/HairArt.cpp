@@ -1308,7 +1308,11 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
     if (has({"punk", "spiky"})) spikesUp = true;
     if (has({"flipped"})) flip = true;
     if (has({"choppy", "tousled", "piecey", "frizzy", "shy"})) ragged = true;
-    if (has({"blunt"})) square = true;
+    // Blunt and angled bangs are cut with a straight edge: level, or on a slant.
+    if (has({"blunt", "angled"})) square = true;
+    // Side-swept bangs brush over diagonally; scalloped ones dip in deep rounds.
+    const double sweep = has({"side swept"}) ? 9 : 0;
+    const double scallopDepth = has({"scalloped"}) ? 6.5 : 3.5;
     if (has({"drape"})) drape = true;
     if (has({"rounded"})) arc = 8;
     // Brow-skimming bangs lift over each brow and dip between them; tapered
@@ -1319,8 +1323,11 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
     const double taper = has({"tapered"}) ? 11 : 0;
     const bool bowlEnds = has({"bowl"});
     const bool heavy = has({"heavy"});
+    const bool overEye = has({"emo", "long side"});
+    constexpr double EYE_CLEAR = 9.5;  // from the eye's centre up to just over its top
     if (heavy) arc = 3;
 
+    double raised = 0;  // how far the last fringe drawn rose to clear the eyes
     const auto fringe = [&](int fit) {
         Points pts;
         const double up = fit == 1 ? 0 : fit == 2 ? 0 : -3;   // under a helmet the fringe is shorter
@@ -1340,7 +1347,10 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
                 const double d = ragged ? depth * (0.5 + K::unit(seed, 40 + static_cast<int>(u * teeth))) : depth;
                 y += d * (ph < 0.5 ? ph * 2 : (1 - ph) * 2) - d * 0.5;
             }
-            if (scallops > 0) y += 3.5 * std::abs(std::sin(u * scallops * PI)) - 2;
+            // A swept fringe lifts off its parting and ends in a long point
+            // past the far eye.
+            if (sweep > 0) y += -5 * std::pow(1 - u, 3) + 8 * std::pow(std::max(0.0, u - 0.72) / 0.28, 2);
+            if (scallops > 0) y += scallopDepth * std::abs(std::sin(u * scallops * PI)) - scallopDepth * 0.57;
             if (flip) y -= 4 * std::pow(std::abs(2 * u - 1), 3);
             for (const Point& eye : {K::leftEye(), K::rightEye()}) y -= skim * std::exp(-std::pow((x - eye.x) / 6.5, 2));
             y -= taper * std::abs(u - 0.45) / 0.55;
@@ -1348,6 +1358,21 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
             if (!square) y -= (bowlEnds ? -5 : 3) * std::pow(2 * u - 1, 4);
             pts.push_back({x, y});
         }
+        // The hem rises over the face until it clears the tops of the eyes,
+        // so every fringe keeps its cut and leaves the eyes clear (an emo or
+        // a long side fringe falls over one on purpose).
+        double over = 0;
+        for (auto p = pts.end() - (n + 1); p != pts.end() && !overEye; ++p)
+            for (const Point& eye : {K::leftEye(), K::rightEye()})
+                if (std::abs(p->x - eye.x) < 9) over = std::max(over, p->y - (eye.y - EYE_CLEAR));
+        // Past the far eye a swept or long-ended hem keeps its length.
+        for (auto p = pts.end() - (n + 1); p != pts.end(); ++p) {
+            double near = 0;
+            for (const Point& eye : {K::leftEye(), K::rightEye()})
+                near = std::max(near, std::exp(-std::pow(std::max(0.0, std::abs(p->x - eye.x) - 9) / 8, 2)));
+            p->y -= over * (square ? 1 : near);  // a straight cut stays straight
+        }
+        raised = over;
         return pts;
     };
 
@@ -1387,7 +1412,16 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
                 a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
                 for (int i = 0; i < 4; ++i) {
                     const double x = -6 - 11.0 * i - (slope != 0 ? 2 : 0);
-                    a.path(K::polyline({{x + 3 + slope * 0.2, -44}, {x, hem + slope * (0.1 + 0.2 * i) - 3}}));
+                    const Point root{x + 3 + slope * 0.2 + sweep, -44}, tip{x, hem - raised + slope * (0.1 + 0.2 * i) - 3};
+                    // A swept strand bows as it is brushed over.
+                    const Point bow = (root + tip) * 0.5 + Point{-1.5, -2.5};
+                    Points strand;
+                    for (int k = 0; k <= (sweep > 0 ? 6 : 1); ++k) {
+                        const double t = sweep > 0 ? k / 6.0 : k;
+                        strand.push_back(sweep > 0 ? root * ((1 - t) * (1 - t)) + bow * (2 * t * (1 - t)) + tip * (t * t)
+                                                   : root + (tip - root) * t);
+                    }
+                    a.path(K::polyline(strand));
                 }
                 if (braid) {
                     for (int i = 0; i < 7; ++i) {
@@ -1400,10 +1434,12 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
     });
     if (!back && has({"pinned", "pin"})) {
         const std::uint32_t color = HeadKit::paletteColor(seed, 5);
+        fringe(1);
+        const double y = hem - raised;
         s.clip("notint", [&](SymbolBuilder& c) {
             c.frames(FITS).stopOnEveryFrame();
             for (int f = 1; f <= FITS; ++f)
-                c.shape().only(f).fill(color).outline(1.4).roundRect(-6, hem - 8, 10, 3, 1.5).roundRect(-10, hem - 4, 9, 3, 1.5);
+                c.shape().only(f).fill(color).outline(1.4).roundRect(-6, y - 8, 10, 3, 1.5).roundRect(-10, y - 4, 9, 3, 1.5);
         });
     }
 }
