@@ -393,6 +393,13 @@ Style styleOf(const HeadwearRow& row) {
         if (has({"asymmetric"})) st.fringeSlope = -8;
         if (has({"flip"})) st.flip = true;
         if (has({"pixie"})) st.coversEar = false;
+        // The bobs differ in length and in how the top falls: a short bob
+        // under a fringe cut straight across, a bob cut from a side part, a
+        // long bob sleek from a middle part, a lob loosely waved.
+        if (has({"short bob"})) st.bluntFringe = true, st.fringeY = -34, st.arcFrom = 200, st.sideLen = -1, st.lockLen = -3;
+        if (has({"bob cut"})) st.part = -28, st.fringeSlope = -10, st.comb = 3;
+        if (has({"long bob"})) st.fringeArch = 11, st.part = -20, st.vol = 3;
+        if (has({"lob"})) st.wave = 1.8, st.fringeSlope = -7, st.part = -30, st.vol += 1;
         st.backLen = row.backHair ? st.sideLen + 2 : 0;
         break;
     case Family::Long:
