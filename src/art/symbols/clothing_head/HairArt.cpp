@@ -71,6 +71,7 @@ struct Style {
     int braids = 0;           // hanging braids
     bool crownBraid = false;
     bool strands = false;     // locs, twists, box braids: strand lines over the mass
+    bool plaited = false;     //   box braids: slim plaits, each a chain of chevrons
     bool rows = false;        // cornrows
     bool ripples = false;     // waves: ripples brushed out round the crown
     bool mohawk = false;
@@ -356,6 +357,11 @@ Style styleOf(const HeadwearRow& row) {
             st.lockLen = size >= 1 ? 2 + 10 * size : 0;
             st.backLen = row.backHair ? 10 + 14 * size : 0;
             if (has({"short", "mini"})) st.spikes = 9, st.spikeLen = 4;
+            // Box braids are many slim plaits, grown long past the shoulders.
+            if (has({"box"})) {
+                st.plaited = true, st.vol = 4, st.sideLen = 18, st.lockLen = 16;
+                st.backLen = row.backHair ? 40 : 0;
+            }
             // Twists show as coils standing over the top.
             if (has({"twist"})) st.twists = has({"mini"}) ? 13 : 10, st.spikes = 0;
         } else {
@@ -803,6 +809,30 @@ void drawCurlMarks(ShapeArt& a, const Points& mass, double fromY, double toY, do
         }
 }
 
+// Locs and braids: ropes hanging from the crown, each a line down the hair
+// with the ticks of its twist, only where the hair is.
+void drawRopes(ShapeArt& a, const Points& mass, double vol, double toY, bool plaited) {
+    const double far = 1e9;
+    int n = 0;
+    for (double deg = 196; deg <= 372; deg += plaited ? 7 : 11, ++n) {
+        Points rope;
+        const Point top = K::around(deg, vol - 1.5);
+        const double out = deg < 270 ? -1 : 1;  // the ropes fall outwards with the round of the head
+        for (double y = top.y; y <= toY; y += 1.5) rope.push_back({top.x + out * 0.12 * (y - top.y), y});
+        a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
+        drawInside(a, rope, mass, far);
+        a.outline(1, Palette::TINT_DEEP_SHADE);
+        // The twist shows where the ropes hang, not over the crown; a
+        // plait is a chain of small chevrons.
+        for (size_t k = 2 + (n % 2) * 2; k < rope.size(); k += plaited ? 2 : 5) {
+            if (rope[k].y < -40) continue;
+            const Point c = rope[k] + Point{-out * (plaited ? 1.7 : 2.6), 0};
+            if (plaited) drawInside(a, {c + Point{-1.3, -0.9}, c + Point{0, 0.3}, c + Point{1.3, -0.9}}, mass, far);
+            else drawInside(a, {c + Point{-1.5, -1.2}, c + Point{1.5, 0.6}}, mass, far);
+        }
+    }
+}
+
 void drawStrands(ShapeArt& a, const Style& st, int count, double fromY, double toY) {
     a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
     for (int i = 0; i < count; ++i) {
@@ -1103,6 +1133,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         drawCurlMarks(a, st.fadeSides ? K::aboveTilted(mass, st.fadeCut, st.fadeTilt) : mass, -80, 40, st.capped ? 1.8 : 2.2);
     }
     if (st.comb > 0) drawComb(a, st);
+    else if (st.strands && st.twists == 0) drawRopes(a, K::smoothPoints(outline, 1.0), st.vol, 40, st.plaited);
     else if (st.strands) drawStrands(a, st, 9, -80, 0);
     else if (st.curls == 0 && st.spikes == 0) drawStrands(a, st, 3, -80, st.fadeSides ? -42 : -30);
 }
@@ -1207,10 +1238,11 @@ void drawBunPins(ShapeArt& a, const Style& st, std::uint32_t color) {
 void drawTips(ShapeArt& a, const Style& st) {
     if (!st.tips || st.spikes == 0) return;
     const Points arc = outerArc(st, 190, 372);
-    a.fill(0xF7E3A1).outline(1.2);
+    // Large enough that the pale colour, not the outline, reads at the tip.
+    a.fill(0xF7E3A1).outline(0.9);
     for (size_t i = 1; i + 1 < arc.size(); i += 2) {
         const Point tip = arc[i];
-        a.polygon({tip, tip + (arc[i - 1] - tip) * 0.42, tip + (arc[i + 1] - tip) * 0.42});
+        a.polygon({tip, tip + (arc[i - 1] - tip) * 0.6, tip + (arc[i + 1] - tip) * 0.6});
     }
 }
 
