@@ -312,7 +312,48 @@ TEST(Belts, AWornBeltShows) {
         }
         EXPECT_TRUE(faults.str().empty()) << "belts that hardly show under the default tee on a " << gender
                                           << " Tavi:" << faults.str();
+        // The default belt shows under every shirt that leaves it worn: all
+        // but the dresses that cover it and the long garments that take the
+        // pants' place.
+        std::ostringstream hidden;
+        const std::string shirt = dresser.record.shirt;
+        dresser.wearing(C::TYPE_ACC_BELT, base + ":K-GR");
+        for (const auto& item : clothing.clothing) {
+            if (item->type != C::TYPE_SHIRT || item->hasOption(C::OPTIONS_HIDE_PANTS) ||
+                (item->hasOption(C::OPTIONS_IS_DRESS) && !item->hasOption(C::OPTIONS_DRESS_ALLOWS_BELT)))
+                continue;
+            const auto withDark = dresser.wearing(C::TYPE_SHIRT, item->isTinting() ? item->tag + ":B-R-B-W" : item->tag);
+            const int recoloured = changedPixels(*withDark, *dresser.wearing(C::TYPE_ACC_BELT, base + ":Y-GR"));
+            dresser.wearing(C::TYPE_ACC_BELT, base + ":K-GR");
+            if (recoloured < VISIBLE_AREA) hidden << "\n  " << item->tag << ": " << recoloured << " px";
+        }
+        dresser.wearing(C::TYPE_SHIRT, shirt);
+        EXPECT_TRUE(hidden.str().empty()) << "shirts that hide the default belt on a " << gender << " Tavi:"
+                                          << hidden.str();
     }
+}
+
+// Every arm accessory shows on the figure as more than a sliver, and a ring
+// is worn on a finger: part of what it draws lies on the near hand.
+TEST(ArmAccessories, EachShowsAndARingSitsOnTheHand) {
+    Dresser dresser("male");
+    const auto bare = dresser.wearing(C::TYPE_ACC_ARMS, "");
+    const auto hand = changedMask(*bare, *dresser.without("front_hand"), 8);
+    std::ostringstream faults;
+    int rings = 0;
+    for (const auto& item : dresser.catalogue().clothing) {
+        if (item->type != C::TYPE_ACC_ARMS) continue;
+        const auto worn = dresser.wearing(C::TYPE_ACC_ARMS, item->isTinting() ? item->tag + ":R-B-Y-G" : item->tag);
+        const auto changed = changedMask(*worn, *bare);
+        int area = 0, onHand = 0;
+        for (std::size_t i = 0; i < changed.size(); ++i) area += changed[i], onHand += changed[i] && hand[i];
+        if (area < VISIBLE_AREA) faults << "\n  " << item->tag << ": " << area << " px";
+        if (!item->hasOption(C::OPTIONS_IS_RING)) continue;
+        ++rings;
+        if (onHand < VISIBLE_AREA) faults << "\n  " << item->tag << ": " << onHand << " px on the hand";
+    }
+    EXPECT_EQ(rings, 6);
+    EXPECT_TRUE(faults.str().empty()) << "arm accessories that hardly show:" << faults.str();
 }
 
 // What a check of one worn item says: a fault, or nothing.
@@ -462,6 +503,68 @@ TEST(JacketMotifs, SitOnTheVisiblePanel) {
         }
         EXPECT_GT(checked, 0);
         EXPECT_TRUE(faults.str().empty()) << "jacket motifs out of sight on a " << gender << " Tavi:" << faults.str();
+    }
+}
+
+// Every clip in the tree drawn from a symbol whose name starts with `prefix`.
+void clipsOf(const runtime::display::Container& tree, const std::string& prefix,
+             std::vector<std::shared_ptr<runtime::display::DisplayObject>>& found) {
+    for (int i = 0; i < tree.numChildren(); ++i) {
+        auto child = tree.getChildAt(i);
+        if (auto clip = std::dynamic_pointer_cast<runtime::display::Clip>(child);
+            clip && clip->timeline() && clip->timeline()->symbolName.rfind(prefix, 0) == 0)
+            found.push_back(child);
+        else if (auto inner = std::dynamic_pointer_cast<runtime::display::Container>(child))
+            clipsOf(*inner, prefix, found);
+    }
+}
+
+// A body accessory's motif (a scarf's, a tie's, a pendant's, a bag's) shows
+// on the worn figure: on the editor's pose and its idle loop it draws a
+// visible area, and on the editor's pose the chin hides little of it.
+TEST(AccessoryMotifs, ShowOnTheWornFigure) {
+    // A motif a person makes out at the editor's size: about a 6-unit square
+    // of it (one tucked under the chin or a knot shows half that).
+    constexpr int MOTIF_AREA = 60;
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        auto& rig = *dresser.model().clip;
+        auto head = rig.getChildByName("head");
+        ASSERT_TRUE(head);
+        int checked = 0;
+        std::ostringstream faults;
+        for (const int frame : {EDITOR_POSE, 1, 40}) {
+            dresser.pose(frame);
+            for (const auto& item : dresser.catalogue().clothing) {
+                if (item->type != C::TYPE_ACC_BODY || !item->tintDecal) continue;
+                const auto worn = dresser.wearing(C::TYPE_ACC_BODY, item->isTinting() ? item->tag + ":A-Y-B-W" : item->tag);
+                // The motif rides on each of the accessory's pieces in the body holder.
+                std::vector<std::shared_ptr<runtime::display::DisplayObject>> decals;
+                clipsOf(rig, *item->tintDecal + "_", decals);
+                if (decals.empty()) {
+                    faults << "\n  " << item->tag << ": no motif on the body";
+                    continue;
+                }
+                const auto showMotif = [&](bool shown) {
+                    for (const auto& decal : decals) decal->setVisible(shown);
+                };
+                showMotif(false);
+                const auto plain = dresser.picture();
+                head->setVisible(false);
+                const auto plainHeadless = dresser.picture();
+                showMotif(true);
+                const auto wornHeadless = dresser.picture();
+                head->setVisible(true);
+                const int shown = changedPixels(*worn, *plain), drawn = changedPixels(*wornHeadless, *plainHeadless);
+                checked += frame == EDITOR_POSE;
+                const std::string at = "\n  " + item->tag + " on frame " + std::to_string(frame) + ": ";
+                if (shown < MOTIF_AREA) faults << at << "only " << shown << " px of the motif show";
+                else if (frame == EDITOR_POSE && shown * 5 < drawn * 4)
+                    faults << at << "the head hides " << drawn - shown << " of " << drawn << " px";
+            }
+        }
+        EXPECT_GE(checked, 6);
+        EXPECT_TRUE(faults.str().empty()) << "body accessory motifs out of sight on a " << gender << " Tavi:" << faults.str();
     }
 }
 
