@@ -342,9 +342,15 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         }
         break;
     case Stache::English:
-        // Parted in the middle, each side drawn out level to a long fine point.
-        poly({{cx - w - 8, lip - 3.4 - up}, {cx - 2, lip - 4}, {cx, lip - 2.8}, {cx + 2, lip - 4}, {cx + w + 8, lip - 3.4 - up},
-              {cx + 2, lip - 0.8}, {cx - 2, lip - 0.8}});
+        // Full over the lip and parted under the nose, each side drawn out
+        // level past the cheek to a long fine point.
+        for (const double k : {-1.0, 1.0}) {
+            const auto at = [&](double x, double y) { return Point{cx + k * x, y}; };
+            poly({at(0.9, lip - 6.4), at(w * 0.55, lip - 5.6), at(w + 3, lip - 4 - up * 0.6), at(w + 10, lip - 3.4 - up),
+                  at(w + 3, lip - 1.8 - up * 0.6), at(w * 0.55, lip - 0.2), at(0.9, lip - 0.4)});
+            a.noFill().outline(0.8, Palette::TINT_DEEP_SHADE);
+            for (const double x : {2.8, 5.6, 8.4}) a.path(K::polyline({at(x, lip - 5.2), at(x + 1.4, lip - 1.4)}));
+        }
         break;
     case Stache::Imperial:
         blob({{cx - w, lip - 1 - up}, {cx, lip - 3.5}, {cx + w, lip - 1 - up}, {cx, lip + 0.5}});
