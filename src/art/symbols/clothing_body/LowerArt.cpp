@@ -350,6 +350,14 @@ void LowerArt::drawBelt(const ClothingBodyRow& row, SymbolBuilder& s) {
                                                            {buckleX + bw, y + bh - 1}, {buckleX, y + bh}, {buckleX - bw, y + bh - 1}})
                                                 : K::smooth({{buckleX - bw, y - bh}, {buckleX + bw, y - bh}, {buckleX + bw, y + bh},
                                                              {buckleX - bw, y + bh}}, 0.6);
+        // A buckle is a frame: a bright rim round a shaded middle with the
+        // prong across it, so a buckle near the strap's own colour still
+        // reads as metal. The middle stays in the buckle's colour, shaded,
+        // as the hands cover most buckles and its colour has to show.
+        const bool frame = !sash && !plate;
+        const double wx = bw - 2.1, wy = bh - 1.8;
+        const Outline window = K::smooth({{buckleX - wx, y - wy}, {buckleX + wx, y - wy}, {buckleX + wx, y + wy},
+                                          {buckleX - wx, y + wy}}, 0.6);
         art.silhouettes.push_back(buckle);
         art.layers.push_back({2, sash ? st.second : 0xE8C65A, [buckle](ShapeArt& a, const Tone& t) {
                                   a.noOutline().fill(t.base).path(buckle.svgPath());
@@ -374,10 +382,22 @@ void LowerArt::drawBelt(const ClothingBodyRow& row, SymbolBuilder& s) {
                                   }});
         }
         art.details = [=](ShapeArt& a) {
-            a.noFill().outline(1.0).path(buckle.svgPath());
-            if (!sash) a.noFill().outline(0.9).roundRect(buckleX - bw + 1.3, y - bh + 1.2, 2 * bw - 2.6, 2 * bh - 2.4, 0.6);
-            if (!sash && !plate) a.noFill().outline(1.0).polyline({{buckleX, y - 0.8}, {buckleX + bw - 1.2, y - 0.8}});  // prong
+            // The strap's top edge catches the light and its lower edge is in
+            // shade, so it reads as a band of leather round the waist.
             double l, r;
+            if (!sash && K::span(band, y - halfH + 0.55, l, r)) {
+                a.noFill().outline(0.7, Palette::WHITE, 0.45).polyline({{l + 0.8, y - halfH + 0.55}, {r - 0.8, y - halfH + 0.55}});
+                a.noFill().outline(0.7, Palette::INK, 0.3).polyline({{l + 0.8, y + halfH - 0.5}, {r - 0.8, y + halfH - 0.5}});
+            }
+            a.noFill().outline(1.0).path(buckle.svgPath());
+            if (plate) a.noFill().outline(0.9).roundRect(buckleX - bw + 1.3, y - bh + 1.2, 2 * bw - 2.6, 2 * bh - 2.4, 0.6);
+            if (frame) {
+                a.fill(Palette::INK, 0.3).outline(0.9).path(window.svgPath());
+                a.noFill().outline(1.0).polyline({{buckleX, y - 0.8}, {buckleX + bw - 1.2, y - 0.8}});  // prong
+                // A glint on the frame's top left.
+                a.noFill().outline(0.8, Palette::WHITE, 0.85).polyline({{buckleX - bw + 0.7, y + 0.2}, {buckleX - bw + 0.7, y - bh + 0.9},
+                                                                      {buckleX - bw + 2.6, y - bh + 0.7}});
+            }
             switch (marks) {
                 case Marks::Holes:
                     a.fill(Palette::INK).noOutline();
