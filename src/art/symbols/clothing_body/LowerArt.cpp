@@ -158,8 +158,13 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
                                           }
                                   }});
         } else if (patterned) {
-            art.layers.push_back({slot2 ? 2 : 1, st.second, [shape, pst, slot2](ShapeArt& a, const Tone& t) {
-                                      K::pattern(a, shape, pst, slot2 ? Tone{t.base, t.base, t.base} : t);
+            // Blocks split what shows below the belt, or on shorts (whose top
+            // is under the shirt) the second colour would be all there is.
+            const Outline region = pst.pattern == GarmentStyle::Pattern::Block
+                                       ? K::slice(shape, K::BELT_LINE + K::BELT_HALF_HEIGHT, hem + 1.5)
+                                       : shape;
+            art.layers.push_back({slot2 ? 2 : 1, st.second, [region, pst, slot2](ShapeArt& a, const Tone& t) {
+                                      K::pattern(a, region, pst, slot2 ? Tone{t.base, t.base, t.base} : t);
                                   }});
         }
         // The garment's parts that take the second and third colours: a hem
