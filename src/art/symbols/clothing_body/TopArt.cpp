@@ -41,9 +41,33 @@ enum class JacketKind {
     Chevron,   // two chevrons across the chest
     Festival,  // cropped, trimmed with flowers down the fronts
     Spooky,    // a hem cut in points
+    // Coats and parkas.
+    Pea,       // a sailor's coat: double-breasted, gold buttons
+    Boxy,      // straight and wide, bellows pockets, a drawstring waist
+    Badges,    // a rocker's parka: pin badges on the chest
+    Toggles,   // toggles on cords down the front
+    Office,    // lapels closed on one button, a breast pocket and flap pockets
+    // Hoodies.
+    Nordic,    // a knitted band of peaks across the chest
+    Royal,     // gold piping down the zip and a crown on the chest
+    Sheen,     // a silk hoodie's sheen
 };
 
 JacketKind jacketKindOf(const GarmentStyle& st, Cut cut) {
+    if (cut == Cut::Coat) {
+        if (st.says("sailor")) return JacketKind::Pea;
+        if (st.says("boxy")) return JacketKind::Boxy;
+        if (st.says("rocker")) return JacketKind::Badges;
+        if (st.says("dapper")) return JacketKind::Toggles;
+        if (st.says("office")) return JacketKind::Office;
+        return JacketKind::Plain;
+    }
+    if (cut == Cut::Hoodie) {
+        if (st.says("alpine")) return JacketKind::Nordic;
+        if (st.says("royal")) return JacketKind::Royal;
+        if (st.saysAny({"silk", "satin"})) return JacketKind::Sheen;
+        return JacketKind::Plain;
+    }
     if (cut != Cut::Jacket || st.says("wrap")) return JacketKind::Plain;
     if (st.says("tailored")) return JacketKind::Tailored;
     if (st.says("linen")) return JacketKind::Relaxed;
@@ -119,7 +143,8 @@ Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     // A jacket of a named kind is told by its make: a pattern its title
     // does not name would hide it, so its second colour goes to its parts.
     const JacketKind kind = jacketKindOf(st, cut);
-    if (kind != JacketKind::Plain && (!st.fromWords || kind == JacketKind::Chevron)) {
+    if (kind == JacketKind::Pea) return Second::Collar;
+    if (cut == Cut::Jacket && kind != JacketKind::Plain && (!st.fromWords || kind == JacketKind::Chevron)) {
         switch (kind) {
             case JacketKind::Varsity: return Second::Raglan;
             case JacketKind::Zip: return Second::Panels;
@@ -358,6 +383,8 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
         case Cut::Coat:
             tc.hemY = long_ ? 37 : 20; tc.vNeck = true; tc.neckDepth = 12; tc.neckHalfWidth = 8;
             tc.flare = long_ ? 6 : 3; tc.flareFrom = 0;
+            if (jacketKindOf(st, cut) == JacketKind::Boxy) tc.flare = 0, tc.offset += 1, tc.hemY = 16;
+            if (jacketKindOf(st, cut) == JacketKind::Pea) tc.hemY = 13;
             break;
         case Cut::Robe: tc.hemY = 37; tc.neckDepth = 3; tc.flare = 7; tc.flareFrom = -4; break;
         case Cut::Cardigan: tc.hemY = 6; tc.vNeck = true; tc.neckDepth = 26; tc.neckHalfWidth = 7; break;
@@ -597,6 +624,73 @@ void jacketMarks(ShapeArt& a, JacketKind kind, const JacketFront& f) {
         case JacketKind::Spooky:
             a.fill(Palette::INK).noOutline();
             for (int i = 0; i < 3; ++i) a.circle(1.2, -24 + i * 7, 1);
+            break;
+        case JacketKind::Pea:
+            // The fronts lap across to the far side, fastened by two rows of gold buttons.
+            a.noFill().outline(1.1).polyline({{6, top + 4}, {6, hem - 1}});
+            for (const double x : {-7.5, 2.5}) {
+                a.fill(0xE8C65A).outline(0.9);
+                for (int i = 0; i < 3; ++i) a.circle(x, -24 + i * 7, 1.3);
+            }
+            break;
+        case JacketKind::Boxy:
+            // Bellows pockets at the hips and a drawstring at the waist.
+            a.noFill().outline(1.0).roundRect(-16, hem - 13, 9.5, 10, 1).roundRect(4.5, hem - 13, 9.5, 10, 1);
+            a.polyline({{-16, hem - 10}, {-6.5, hem - 10}}).polyline({{4.5, hem - 10}, {14, hem - 10}});
+            if (K::span(f.body, f.waist + 2, l, r)) {
+                a.outline(0.9, Palette::INK, 0.7).polyline({{l + 0.8, f.waist + 2}, {edgeL, f.waist + 2}});
+                if (open) a.polyline({{edgeR, f.waist + 2}, {r - 0.8, f.waist + 2}});
+                a.outline(0.9).polyline({{edgeL - 1.5, f.waist + 2}, {edgeL - 2, f.waist + 8}});
+                a.fill(0x3C3A46).outline(0.8).roundRect(edgeL - 3.2, f.waist + 7.4, 2.4, 3, 0.9);
+            }
+            break;
+        case JacketKind::Badges: {
+            // Round pin badges in bright colours.
+            static constexpr std::uint32_t PINS[] = {0xF2B53A, 0x4FB0E8, 0x7CC46A, 0xF4F1EA};
+            const Point at[] = {{-12, -22}, {-8.5, -16.5}, {5.5, -21}, {-12.5, -11}};
+            for (int i = 0; i < 4; ++i) {
+                a.fill(PINS[i]).outline(0.9).circle(at[i].x, at[i].y, 2.1);
+                a.fill(Palette::INK, 0.6).noOutline().circle(at[i].x, at[i].y, 0.7);
+            }
+            break;
+        }
+        case JacketKind::Toggles:
+            // Wooden toggles on cord loops down the front.
+            for (int i = 0; i < 3; ++i) {
+                const double y = -24 + i * 8;
+                a.noFill().outline(0.9).polyline({{-4.5, y}, {-1.2, y}}).polyline({{2.5, y - 0.8}, {0.6, y}});
+                a.fill(0xC89A5A).outline(0.9).roundRect(-2.2, y - 3.2, 2.4, 6.4, 1.2);
+            }
+            a.noFill().outline(1.0).polyline({{-0.5, -28}, {-0.5, hem - 1}});
+            break;
+        case JacketKind::Office:
+            // Lapels closed on one button, a breast welt and flap pockets.
+            a.noFill().outline(1.0).polyline({{-9.5, top + 3}, {-11.5, -24}, {-8.6, -23.2}, {-1, -10}});
+            a.polyline({{7.5, top + 3}, {9.5, -24}, {6.6, -23.2}, {-1, -10}});
+            a.polyline({{-1, -10}, {-1, hem - 1}});
+            buttonRow(a, -2.6, -8, 1, 2);
+            a.noFill().outline(1.0).roundRect(-14, -21, 7, 1.8, 0.6);
+            a.polyline({{-16, hem - 12}, {-7, hem - 12}}).polyline({{4.5, hem - 12}, {13.5, hem - 12}});
+            break;
+        case JacketKind::Nordic: {
+            // A cream band across the chest knitted with peaks in the ink colour.
+            const double y0 = -24, y1 = -17;
+            if (K::span(f.body, (y0 + y1) / 2, l, r)) {
+                a.fill(0xF4F1EA).outline(0.9).path(K::slice(f.body, y0, y1).svgPath());
+                a.noFill().outline(1.0, 0x3C3A46);
+                for (double x = l + 1; x < r - 2; x += 3.2) a.polyline({{x, y1 - 1.2}, {x + 1.6, y0 + 1.2}, {x + 3.2, y1 - 1.2}});
+            }
+            break;
+        }
+        case JacketKind::Royal:
+            // Gold piping either side of the zip and a crown on the chest.
+            a.noFill().outline(1.0, 0xE8C65A).polyline({{-2.2, -30}, {-2.2, hem - 1.5}}).polyline({{1.2, -30}, {1.2, hem - 1.5}});
+            a.fill(0xE8C65A).outline(0.9).path(
+                K::poly({{-14, -18}, {-14.6, -24}, {-12.6, -21.4}, {-11, -25}, {-9.4, -21.4}, {-7.4, -24}, {-8, -18}}).svgPath());
+            break;
+        case JacketKind::Sheen:
+            a.noFill().outline(1.4, Palette::WHITE, 0.55).polyline({{-14.5, -22}, {-13.8, -15}, {-12.5, -9}});
+            a.polyline({{9.5, -22}, {10.4, -15}, {10, -9}});
             break;
         default: break;
     }
@@ -1028,6 +1122,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 break;
             case Cut::Hoodie:
             case Cut::Robe:
+                if (kind != JacketKind::Plain) jacketMarks(a, kind, front);
                 // A zip shows down a zipped-up front; an open one's edges are its own.
                 if (!open && c == Cut::Hoodie && st.says("zip")) {
                     a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});
@@ -1046,6 +1141,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             case Cut::Cardigan:
             case Cut::Waistcoat: {
                 const double ny = top + neckDepth;
+                if (c == Cut::Coat && kind != JacketKind::Plain) jacketMarks(a, kind, front);
+                // Those kinds close with their own fastenings.
+                if (kind == JacketKind::Pea || kind == JacketKind::Toggles || kind == JacketKind::Office) break;
                 if (c == Cut::Waistcoat || closed) a.polyline({{-1, ny}, {-1, hem - 1}});
                 if (gilet) {
                     // Zipped to the neck, its pull at the chest, hand pockets slanting in at the hips.
