@@ -47,6 +47,15 @@ enum class JacketKind {
     Badges,    // a rocker's parka: pin badges on the chest
     Toggles,   // toggles on cords down the front
     Office,    // lapels closed on one button, a breast pocket and flap pockets
+    // Waistcoats and vests.
+    Fringe,    // suede: a fringe along the hem
+    Watch,     // retro: a pointed hem and a watch chain
+    Laced,     // witchy: laced down the front, the hem in points
+    Sherpa,    // tundra: fleece along the opening
+    Piping,    // trim: contrast piping round the opening and the hem
+    Layered,   // a second layer showing below the hem
+    Utility,   // urban: flap pockets all over
+    Snap,      // western: pointed snap pockets on the chest
     // Hoodies.
     Nordic,    // a knitted band of peaks across the chest
     Royal,     // gold piping down the zip and a crown on the chest
@@ -60,6 +69,17 @@ JacketKind jacketKindOf(const GarmentStyle& st, Cut cut) {
         if (st.says("rocker")) return JacketKind::Badges;
         if (st.says("dapper")) return JacketKind::Toggles;
         if (st.says("office")) return JacketKind::Office;
+        return JacketKind::Plain;
+    }
+    if (cut == Cut::Waistcoat && !st.says("gilet")) {
+        if (st.says("suede")) return JacketKind::Fringe;
+        if (st.says("retro")) return JacketKind::Watch;
+        if (st.saysAny({"witchy", "spooky"})) return JacketKind::Laced;
+        if (st.says("tundra")) return JacketKind::Sherpa;
+        if (st.says("trim")) return JacketKind::Piping;
+        if (st.says("layered")) return JacketKind::Layered;
+        if (st.says("urban")) return JacketKind::Utility;
+        if (st.says("western")) return JacketKind::Snap;
         return JacketKind::Plain;
     }
     if (cut == Cut::Hoodie) {
@@ -144,6 +164,7 @@ Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     // does not name would hide it, so its second colour goes to its parts.
     const JacketKind kind = jacketKindOf(st, cut);
     if (kind == JacketKind::Pea) return Second::Collar;
+    if (cut == Cut::Waistcoat && kind != JacketKind::Plain && !st.fromWords) return Second::Collar;
     if (cut == Cut::Jacket && kind != JacketKind::Plain && (!st.fromWords || kind == JacketKind::Chevron)) {
         switch (kind) {
             case JacketKind::Varsity: return Second::Raglan;
@@ -394,6 +415,7 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
         case Cut::Waistcoat:
             // The V runs well below the chin, so the shirt shows down the chest.
             tc.strapHalfWidth = 12; tc.vNeck = true; tc.neckDepth = 33; tc.neckHalfWidth = 10.5; tc.hemY = 1; tc.hemCurve = 2;
+            if (jacketKindOf(st, cut) == JacketKind::Watch) tc.hemCurve = 5;
             break;
         case Cut::Puffer: tc.strapHalfWidth = 12; tc.hemY = 2; tc.neckDepth = 1; break;
     }
@@ -453,6 +475,11 @@ std::vector<Outline> frontParts(const ClothingBodyRow& row, const GarmentStyle& 
     return parts;
 }
 
+// An open stroke through computed points, in the current outline.
+void strokeThrough(ShapeArt& a, const std::vector<Point>& points) {
+    for (std::size_t i = 1; i < points.size(); ++i) a.polyline({points[i - 1], points[i]});
+}
+
 // A satin jacket's shawl collar: each front's edge rolled back in one
 // smooth band from the shoulder to the waist, with no notch.
 std::vector<Outline> satinCollar(double top, double waist) {
@@ -465,6 +492,12 @@ std::vector<Outline> satinCollar(double top, double waist) {
 struct JacketFront {
     Outline body;
     double top = 0, hem = 0, waist = 0, gap = 0;
+    double neckHalfWidth = 0, neckDepth = 0;  // a V neck's half width at the top and its depth
+
+    // A point on the V neck's edge on the side (-1 left, 1 right), t of the way down.
+    Point onV(double side, double t) const {
+        return {side * neckHalfWidth * (1 - t), top + 0.6 + neckDepth * t};
+    }
 };
 
 // A work or relaxed jacket's patch pockets: two at the hips, a work
@@ -625,6 +658,84 @@ void jacketMarks(ShapeArt& a, JacketKind kind, const JacketFront& f) {
             a.fill(Palette::INK).noOutline();
             for (int i = 0; i < 3; ++i) a.circle(1.2, -24 + i * 7, 1);
             break;
+        case JacketKind::Fringe:
+            // Suede fringe hanging from the hem.
+            a.noFill().outline(0.9, Palette::INK, 0.8);
+            for (double x = l + 1.2; x < r - 0.8; x += 1.6) {
+                const double y = lowestAt(f.body, x);
+                a.polyline({{x, y - 0.8}, {x + 0.2, y + 4.2}});
+            }
+            break;
+        case JacketKind::Watch: {
+            // A watch chain looped from a button to the pocket.
+            const Point from = f.onV(-1, 0.92), pocket{-10.5, -12.5};
+            a.noFill().outline(1.6).polyline({from, {(from.x + pocket.x) / 2, -8}, pocket});
+            a.outline(0.8, 0xE8C65A).polyline({from, {(from.x + pocket.x) / 2, -8}, pocket});
+            a.fill(0xE8C65A).outline(0.8).circle(from.x, from.y, 1.1);
+            break;
+        }
+        case JacketKind::Laced: {
+            // Laces criss-crossing over the shirt from the V's bottom up.
+            a.noFill().outline(0.9, 0x3C3A46);
+            for (int i = 0; i + 1 < 5; ++i) {
+                // From one side's eyelet down across to the other side's next one.
+                const double t = 0.45 + 0.11 * i, side = i % 2 ? 1 : -1;
+                a.polyline({f.onV(side, t), f.onV(-side, t + 0.11)});
+                a.polyline({f.onV(-side, t), f.onV(side, t + 0.11)});
+            }
+            a.fill(Palette::WHITE).outline(0.7);
+            for (int i = 0; i < 5; ++i)
+                for (const double side : {-1.0, 1.0}) {
+                    const Point p = f.onV(side, 0.45 + 0.11 * i);
+                    a.circle(p.x - side * 0.8, p.y, 0.6);
+                }
+            break;
+        }
+        case JacketKind::Sherpa: {
+            // Fleece along the opening: one fluffy cream edge.
+            std::vector<Point> tufts;
+            for (double t = 0.2; t <= 1.0; t += 0.055)
+                for (const double side : {-1.0, 1.0}) {
+                    const Point p = f.onV(side, t);
+                    tufts.push_back({p.x - side * 1.2, p.y});
+                }
+            a.fill(0xF4EEE4).outline(0.9);
+            for (const Point& p : tufts) a.circle(p.x, p.y, 2.3);
+            a.fill(0xF4EEE4).noOutline();
+            for (const Point& p : tufts) a.circle(p.x, p.y, 1.8);
+            break;
+        }
+        case JacketKind::Piping: {
+            // Contrast piping round the V and along the hem.
+            const Point lt = f.onV(-1, 0.2), bottom = f.onV(1, 1), rt = f.onV(1, 0.2);
+            std::vector<Point> hemLine;
+            for (double x = l + 1; x <= r - 1; x += 1.5) hemLine.push_back({x, lowestAt(f.body, x) - 1});
+            for (const auto& [width, color] : {std::pair{2.8, Palette::INK}, std::pair{1.5, 0xF4F1EAu}}) {
+                a.noFill().outline(width, color).polyline({lt, bottom, rt});
+                strokeThrough(a, hemLine);
+            }
+            break;
+        }
+        case JacketKind::Layered: {
+            // The top layer's hem over the under one.
+            std::vector<Point> hemLine;
+            for (double x = l + 0.6; x <= r - 0.6; x += 1.5) hemLine.push_back({x, lowestAt(f.body, x)});
+            a.noFill().outline(1.1);
+            strokeThrough(a, hemLine);
+            break;
+        }
+        case JacketKind::Utility:
+            // Flap pockets clear of the V: two on the chest sides, two at the hips.
+            for (const Flap& p : {Flap{-15, -24, 6}, Flap{7, -24, 6}, Flap{-15.5, -10, 7}, Flap{6.5, -10, 7}})
+                flapPocket(a, p, true);
+            break;
+        case JacketKind::Snap:
+            // Pointed western pockets with pearl snaps.
+            for (const Flap& p : {Flap{-15, -23, 6.5}, Flap{7, -23, 6.5}}) {
+                a.noFill().outline(1.0).path(p.shape().svgPath());
+                a.fill(0xF4F1EA).outline(0.8).circle(p.x + p.w / 2, p.y + 2.2, 0.9);
+            }
+            break;
         case JacketKind::Pea:
             // The fronts lap across to the far side, fastened by two rows of gold buttons.
             a.noFill().outline(1.1).polyline({{6, top + 4}, {6, hem - 1}});
@@ -744,15 +855,26 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         for (const Outline& o : shirtParts) art.fillLayer(5, VEST_SHIRT, o);
     }
     const JacketKind kind = alternate ? JacketKind::Plain : jacketKindOf(st, cut);
-    for (const Outline& p : parts) art.fillLayer(1, st.main, p);
     double l = 0, r = 0;
-    if (kind == JacketKind::Spooky && K::span(body, hem - 1, l, r)) {
+    if (kind == JacketKind::Layered && K::span(body, hem - 1, l, r)) {
+        // The under layer, longer, in the second colour where there is one.
+        const Outline under = K::smooth({{l + 0.6, hem - 0.5}, {r - 0.6, hem - 0.5}, {r - 1.2, hem + 4.5}, {-1, hem + 5.5},
+                                         {l + 1.2, hem + 4.5}}, 0.8);
+        if (slot2) {
+            art.fillLayer(2, st.second, under);
+        } else {
+            art.silhouettes.push_back(under);
+            art.layers.push_back({1, st.main, [under](ShapeArt& a, const Tone& t) { a.noOutline().fill(t.deep).path(under.svgPath()); }});
+        }
+    }
+    for (const Outline& p : parts) art.fillLayer(1, st.main, p);
+    if ((kind == JacketKind::Spooky || kind == JacketKind::Laced) && K::span(body, hem - 1, l, r)) {
         // The hem cut in points, like bats' wings.
-        const int n = 6;
+        const int n = 5;
         const double w = (r - l) / n;
         for (int i = 0; i < n; ++i) {
             const double x0 = l + w * i;
-            art.fillLayer(1, st.main, K::poly({{x0, hem - 2.5}, {x0 + w, hem - 2.5}, {x0 + w * 0.5, hem + 4.5}}), false);
+            art.fillLayer(1, st.main, K::poly({{x0, hem - 2.5}, {x0 + w, hem - 2.5}, {x0 + w * 0.5, hem + 6}}), false);
         }
     }
     auto clip = [&](const Outline& region) {
@@ -990,7 +1112,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool crossed = wrapFront(st, cut) && !alternate;
     const bool lace = st.says("lace") && !alternate && cut != Cut::Poncho && cut != Cut::Shawl && kind != JacketKind::Spooky;
     const bool ownMarks = kind != JacketKind::Plain;
-    const JacketFront front{body, top, hem, wy, open ? openingGap(cut) : 0};
+    const JacketFront front{body, top, hem, wy, open ? openingGap(cut) : 0, tc.neckHalfWidth, tc.neckDepth};
     const bool western = isJacket(cut) && st.says("western") && !alternate && cut != Cut::Poncho && cut != Cut::Shawl;
     const std::vector<Outline> pouch =
         hem > -2 ? clip(K::poly({{-9, -9}, {7, -9}, {8.5, -1}, {-10.5, -1}})) : std::vector<Outline>{};
@@ -1141,7 +1263,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             case Cut::Cardigan:
             case Cut::Waistcoat: {
                 const double ny = top + neckDepth;
-                if (c == Cut::Coat && kind != JacketKind::Plain) jacketMarks(a, kind, front);
+                if ((c == Cut::Coat || c == Cut::Waistcoat) && kind != JacketKind::Plain) jacketMarks(a, kind, front);
                 // Those kinds close with their own fastenings.
                 if (kind == JacketKind::Pea || kind == JacketKind::Toggles || kind == JacketKind::Office) break;
                 if (c == Cut::Waistcoat || closed) a.polyline({{-1, ny}, {-1, hem - 1}});
