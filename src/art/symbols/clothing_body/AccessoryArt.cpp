@@ -295,12 +295,13 @@ PieceArt necklaceFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc a
     PieceArt art;
     const bool chain = st.says("chain");
     const bool beaded = st.says("beaded");
+    const bool woven = st.says("woven") && acc != Acc::Choker;
     // A printed motif hangs as the pendant: the chain runs down to it.
     const bool motif = row.has(ClothingBodyRow::DECAL);
     // A choker hugs the neck, which the big chin hides: it is drawn low
     // enough that its band shows as a crescent just under the chin.
     const double low = acc == Acc::Choker ? -25.5 : pendantY(st) + (motif ? 2 : 0);
-    const double width = acc == Acc::Choker ? 3 : (chain || motif ? 2.4 : 1.8);
+    const double width = acc == Acc::Choker ? 3 : (woven ? 2.8 : chain || motif ? 2.4 : 1.8);
     const Outline cord = acc == Acc::Choker ? drape({-13, -36}, {11, -36}, low, width) : drape({-8, -42}, {7, -42}, low, width);
     art.fillLayer(1, acc == Acc::Choker ? st.main : metalOf(st), cord, false);
     if (acc == Acc::Necklace && detail(st, 3) == 1) {
@@ -314,6 +315,24 @@ PieceArt necklaceFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc a
                                   const auto& p = cord.points;
                                   for (std::size_t i = 1; i + 1 < p.size() / 2; i += 2) a.circle(p[i].x, p[i].y + 0.8, 1.8);
                               }});
+    }
+    if (chain || woven) {
+        // A chain's links, or a woven cord's braid, along the cord.
+        art.details = [cord, chain](ShapeArt& a) {
+            const auto& p = cord.points;
+            const std::size_t n = p.size() / 2;  // points along each edge
+            a.noFill().outline(0.55, Palette::INK, 0.75);
+            for (std::size_t i = 1; i + 1 < n; ++i) {
+                const Point top = p[i], bottom = p[p.size() - 1 - i];
+                const Point mid = (top + bottom) * 0.5;
+                if (chain) {
+                    a.ellipse(mid.x, mid.y, 0.7, 0.5);
+                } else {
+                    const Point along = p[i + 1] - p[i];
+                    a.polyline({top, bottom + along * 0.6});
+                }
+            }
+        };
     }
     if (acc != Acc::Choker || st.variant(2) == 0 || row.tints(2) || row.tints(3))
         addPendant(art, row, st, -0.5, low + (acc == Acc::Choker ? 4.5 : 3.5));
