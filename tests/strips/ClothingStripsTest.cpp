@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +16,9 @@
 #include "customerGame/models/ScrollingBodySet.h"
 #include "customerGame/models/ScrollingBookmarkSet.h"
 #include "customerGame/models/ScrollingClothingSet.h"
+#include "customerGame/models/ScrollingThumb.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/PixelBuffer.h"
 #include "runtime/display/Shape.h"
 
 using customerGame::data::ClothingData;
@@ -24,6 +29,7 @@ using customerGame::models::ScrollingBodySet;
 using customerGame::models::ScrollingBookmarkSet;
 using customerGame::models::ScrollingClothingSet;
 using customerGame::models::ScrollingSet;
+using customerGame::models::ScrollingThumb;
 
 namespace {
 
@@ -97,6 +103,46 @@ TEST_F(ClothingStrips, NoneItemHasTheNonePictureNoBadgeAndTakesTheSlotOff) {
     EXPECT_EQ(sent[0].type, "updateClothes");
     EXPECT_EQ(sent[0].sku, "");
     EXPECT_EQ(sent[0].clothingType, "jacket");
+    strip->destroy();
+}
+
+// The stand-in garment fills its box to the corners, so its torso picture
+// reaches under the badge: a pack item is drawn smaller toward the top-left,
+// just clear of it, and the same item without a pack keeps the whole box.
+TEST_F(ClothingStrips, APackItemsPictureLeavesTheBadgeCornerClearAndOthersKeepTheWholeBox) {
+    shirt("striptest_plain");
+    shirt("striptest_pack")->customerPack = "wombrel";
+    auto strip = make<ScrollingClothingSet>(list({"striptest_plain", "striptest_pack"}),
+                                            std::make_shared<TintGroupsColorSet>("shirt"), "male", "shirt", 0xFF0000, 0);
+    const auto pictureOf = [&](int slot) {
+        auto bitmap = std::dynamic_pointer_cast<runtime::display::Bitmap>(strip->thumbs[slot]->content);
+        EXPECT_NE(bitmap, nullptr);
+        return bitmap;
+    };
+    const auto plain = pictureOf(0), pack = pictureOf(1);
+    ASSERT_TRUE(plain && pack);
+    EXPECT_NEAR(std::max(plain->width(), plain->height()), 52, 0.5);
+    EXPECT_LT(ScrollingThumb::scaleClearOfBadge(*plain), 1) << "the plain picture would reach under a badge";
+    const double side = std::max(pack->width(), pack->height());
+    EXPECT_LT(side, 51);
+    EXPECT_GT(side, 52 * 0.6);
+    EXPECT_NEAR(pack->x(), plain->x(), 0.5) << "shrunk toward its top-left corner";
+    EXPECT_NEAR(pack->y(), plain->y(), 0.5);
+    EXPECT_DOUBLE_EQ(ScrollingThumb::scaleClearOfBadge(*pack), 1);
+    // No seen pixel of it lies under the badge.
+    const auto disc = ScrollingThumb::badgeDisc();
+    const auto& pixels = *pack->bitmapData();
+    int under = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const double bx = pack->x() + (x + 0.5) * pack->scaleX(), by = pack->y() + (y + 0.5) * pack->scaleY();
+            if ((pixels.getPixel32(x, y) >> 24) >= 0x50 && std::hypot(bx - disc.x, by - disc.y) < disc.radius) ++under;
+        }
+    EXPECT_EQ(under, 0);
+    // The badge sits inside the box, in its lower right corner.
+    EXPECT_GT(disc.x - disc.radius, 57 / 2.0);
+    EXPECT_LE(disc.x + disc.radius, 57);
+    EXPECT_LE(disc.y + disc.radius, 57);
     strip->destroy();
 }
 

@@ -5,8 +5,9 @@
 //   artsheet NAME OUT.png --labels [N]      (the first N frames, default 1, of every label)
 //   artsheet --family FAMILY OUT.png
 //   artsheet --names NAME,NAME,... OUT.png
-//   artsheet --thumbs TYPE OUT.png [--gender G] [--match TEXT,...]  (the chooser picture of every item of a
-//                                         clothing type, or of the items whose tag holds one of the texts)
+//   artsheet --thumbs TYPE OUT.png [--gender G] [--match TEXT,...] [--boxes]  (the chooser picture of every
+//                                         item of a clothing type, or of the items whose tag holds one of the
+//                                         texts; --boxes: in the chooser's box, with a pack item's badge)
 //   artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...] [--match TEXT,...]
 //                                         (a default Tavi wearing each item of a type, and the worn items,
 //                                          on one pose or on each listed pose; only the items whose tag
@@ -41,6 +42,7 @@
 #include "customerGame/data/GameData.h"
 #include "customerGame/data/PropData.h"
 #include "customerGame/models/SceneTavi.h"
+#include "customerGame/models/ScrollingThumb.h"
 #include "runtime/display/Bitmap.h"
 #include "customerGame/data/WorkerData.h"
 #include "customerGame/managers/TaviManager.h"
@@ -61,7 +63,7 @@ int usage() {
                  "       artsheet NAME OUT.png --labels [N]    (the first N frames of every label)\n"
                  "       artsheet --family FAMILY OUT.png\n"
                  "       artsheet --names NAME,NAME,... OUT.png\n"
-                 "       artsheet --thumbs TYPE OUT.png [--gender G] [--match TEXT,...]\n"
+                 "       artsheet --thumbs TYPE OUT.png [--gender G] [--match TEXT,...] [--boxes]\n"
                  "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...]\n"
                  "                [--match TEXT,...] [--head | --legs]\n"
                  "       artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]\n"
@@ -285,7 +287,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     art::ArtSheet::Options options;
     art::ArtSheet::FrameChoice choice;
-    bool allFrames = false, list = false, grips = false, pose = false, headOnly = false, legsOnly = false;
+    bool allFrames = false, list = false, grips = false, pose = false, headOnly = false, legsOnly = false,
+         boxes = false;
     GripSheet gripRequest;
     std::string family, names, frames, thumbsType, wardrobeType, wear, match, gender = "male";
     std::vector<std::string> taviRecords;
@@ -323,6 +326,8 @@ int main(int argc, char** argv) {
                 wear = value();
             } else if (arg == "--match") {
                 match = value();
+            } else if (arg == "--boxes") {
+                boxes = true;
             } else if (arg == "--head") {
                 headOnly = true;
             } else if (arg == "--legs") {
@@ -507,15 +512,29 @@ int main(int argc, char** argv) {
             game.upscaleAmount = options.scale;
             game.clothingData = std::make_shared<customerGame::data::ClothingData>(&game);
             std::vector<std::string> tags;
+            std::vector<std::optional<std::string>> packs;
             for (const auto& item : game.clothingData->clothing) {
                 // In colours, as the chooser shows them.
-                if (item->type == thumbsType && matches(item->tag)) tags.push_back(item->tag + (item->isTinting() ? ":R-B-Y-W" : ""));
+                if (item->type != thumbsType || !matches(item->tag)) continue;
+                tags.push_back(item->tag + (item->isTinting() ? ":R-B-Y-W" : ""));
+                packs.push_back(item->customerPack);
             }
             if (tags.empty()) throw std::invalid_argument("no clothing of type \"" + thumbsType + "\"");
+            std::vector<std::unique_ptr<customerGame::models::ScrollingThumb>> cells;
             picture = art::ArtSheet::renderObjectSheet(
                 tags,
                 [&](size_t i) -> std::shared_ptr<runtime::display::DisplayObject> {
-                    return game.clothingData->generateClothingThumbBitmap(tags[i], gender, 28, 28, 52, 52);
+                    const auto draw = [&](double x, double y, double fit) {
+                        return game.clothingData->generateClothingThumbBitmap(tags[i], gender, x, y, fit, fit);
+                    };
+                    if (!boxes) return draw(28, 28, 52);
+                    // As the clothing strip draws it: in its box, clear of the badge.
+                    cells.push_back(std::make_unique<customerGame::models::ScrollingThumb>(nullptr, 0, 0));
+                    cells.back()->updateContent(
+                        packs[i] ? customerGame::models::ScrollingThumb::pictureClearOfBadge(draw, 28, 52)
+                                 : draw(28, 28, 52),
+                        -1, false, packs[i]);
+                    return cells.back()->clip;
                 },
                 options);
         } else if (!family.empty() || !names.empty()) {

@@ -8,6 +8,7 @@
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/TintGroupsColorSet.h"
 #include "customerGame/events/ChangeClothingEvent.h"
+#include "customerGame/models/ScrollingThumb.h"
 #include "customerGame/models/StripPanel.h"
 #include "customerGame/utils/APIHelper.h"
 #include "runtime/display/Bitmap.h"
@@ -79,8 +80,13 @@ void ScrollingClothingSet::updatePanel(int slot) {
                 sku += clothing.generateTintCode(*item, c[0], c[1], c[2], c[3]);
             }
         }
-        auto picture = clothing.generateClothingThumbBitmap(sku, gender, kCentre, kCentre, kFit, kFit,
-                                                            static_cast<std::uint32_t>(hairColor));
+        const auto draw = [&](double x, double y, double fit) {
+            return clothing.generateClothingThumbBitmap(sku, gender, x, y, fit, fit,
+                                                        static_cast<std::uint32_t>(hairColor));
+        };
+        // A picture that would reach under the pack badge in the box's
+        // corner is drawn a little smaller, so the badge covers none of it.
+        auto picture = pack ? ScrollingThumb::pictureClearOfBadge(draw, kCentre, kFit) : draw(kCentre, kCentre, kFit);
         return StripPanel::Content{std::move(picture), pack};
     });
 }

@@ -131,17 +131,21 @@ constexpr std::array<Pack, 17> PACKS{{
 
 void definePackBadge(ArtLibrary& lib) {
     lib.define("thumb_theme", [](SymbolBuilder& s) {
-        // A 16-unit round badge from the origin, one frame per pack key.
+        // A small round badge, one frame per pack key. Placed at (40, 40)
+        // in a 57-unit box, it sits tucked into the box's lower right
+        // corner, inside the selection ring, so it takes as little of the
+        // picture as two legible letters allow.
         s.frames(static_cast<int>(PACKS.size())).stopOnEveryFrame();
-        s.shape("rim").fill(Palette::WHITE).noOutline().circle(8, 8, 8.5);
+        constexpr double C = 9.5, FACE = 5.9;
+        s.shape("rim").fill(Palette::WHITE).noOutline().circle(C, C, FACE + 1.3);
         for (std::size_t i = 0; i < PACKS.size(); ++i) {
             const int frame = static_cast<int>(i) + 1;
             s.label(PACKS[i].key, frame);
-            s.shape(std::string("face_") + PACKS[i].key).fill(PACKS[i].face).outline(1.2).circle(8, 8, 7).only(frame);
+            s.shape(std::string("face_") + PACKS[i].key).fill(PACKS[i].face).outline(1).circle(C, C, FACE).only(frame);
         }
         // One label whose text each frame sets: a badge is made on every
         // recycle of a thumb, so it stays light.
-        s.text("label_txt").box(0, 3, 16, 11).size(7).bold().color(Palette::WHITE).center().text(PACKS[0].letters);
+        s.text("label_txt").box(C - 6, C - 4.3, 12, 9).size(5.8).bold().color(Palette::WHITE).center().text(PACKS[0].letters);
         for (std::size_t i = 0; i < PACKS.size(); ++i) {
             const Pack pack = PACKS[i];
             s.script(static_cast<int>(i) + 1, [pack](runtime::display::Clip& clip) {
