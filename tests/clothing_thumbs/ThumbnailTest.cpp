@@ -16,6 +16,7 @@
 #include "runtime/loop/DebugConsole.h"
 
 #include <algorithm>
+#include <cmath>
 
 using art::ScopedSymbol;
 using customerGame::data::ClothingData;
@@ -155,6 +156,40 @@ TEST_F(ThumbnailTest, ShirtUpperArmsUseTheBackPieceAndBothCarryTheUpperArmDecal)
     EXPECT_TRUE(at(picture, {"body", "male_skin"})->visible());
     EXPECT_FALSE(at(picture, {"body", "female_skin"})->visible());
     EXPECT_EQ(at(picture, {"body", "male_skin"})->colorTransform(), ClothingData::createColorTransform(0xDDDDDD));
+}
+
+// A hood's crown stands up behind the neck, where on the figure the head
+// hides most of it. The headless torso shows it lying down behind the neck,
+// and the picture is fitted to what is left, so a hoodie is drawn as large
+// as a tee; a tee is left as it is.
+TEST_F(ThumbnailTest, AHoodsCrownIsCutToAHoodLyingDownAndTheGarmentKeepsItsSize) {
+    addRow("thumbtest_hoodie", C::TYPE_SHIRT, 0);
+    addRow("thumbtest_tee", C::TYPE_SHIRT, 0);
+    const auto garment = [](art::SymbolBuilder& s) { s.shape("body").fill(0x336699).rect(-20, -38, 40, 40); };
+    symbols.push_back(std::make_unique<ScopedSymbol>("worker_thumbtest_tee_body", garment));
+    symbols.push_back(std::make_unique<ScopedSymbol>("worker_thumbtest_hoodie_body", [&](art::SymbolBuilder& s) {
+        s.shape("crown").fill(0xCC3344).circle(25, -55, 10);
+        garment(s);
+    }));
+    auto hoodie = clothing().generateClothingThumb("thumbtest_hoodie", "male", 0, 0, 52, 52);
+    auto tee = clothing().generateClothingThumb("thumbtest_tee", "male", 0, 0, 52, 52);
+    EXPECT_FALSE(tee->clipRect().has_value());
+    EXPECT_NEAR(hoodie->scaleX(), tee->scaleX(), 0.02 * tee->scaleX());
+    // Drawn: the crown's top is gone, its foot behind the neck and the
+    // garment are there.
+    game.upscaleAmount = 1;
+    const auto bitmap = clothing().generateClothingThumbBitmap("thumbtest_hoodie", "male", 0, 0, 52, 52);
+    const auto body = at(hoodie, {"body"});
+    const auto shown = hoodie->getBounds(hoodie.get());
+    const auto seen = [&](runtime::geom::Point inBody) {
+        const auto p = body->matrix().transformPoint(inBody);
+        const int x = static_cast<int>(std::floor(hoodie->scaleX() * (p.x - shown.x)));
+        const int y = static_cast<int>(std::floor(hoodie->scaleY() * (p.y - shown.y)));
+        return (bitmap->bitmapData()->getPixel32(x, y) >> 24) > 0x80;
+    };
+    EXPECT_FALSE(seen({27, -62}));
+    EXPECT_TRUE(seen({17, -50}));
+    EXPECT_TRUE(seen({10, -20}));
 }
 
 TEST_F(ThumbnailTest, HatsStackWithTheirBackPartAndCowlsKeepTheHatOnTop) {
