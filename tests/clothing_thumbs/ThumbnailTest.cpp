@@ -230,17 +230,26 @@ TEST_F(ThumbnailTest, ASmallHairClipIsShownCloseUp) {
     EXPECT_GT(placedWidth("thumbtest_band"), 52 * 0.9);
 }
 
-// A wristband, a belt and a moustache are small on their mannequin pieces
-// too: each is shown close up, the piece round it cropped.
-TEST_F(ThumbnailTest, SmallArmBeltAndMoustacheItemsAreShownCloseUp) {
+// A wristband, a belt, a moustache and a clown's nose are small on their
+// mannequin pieces: each is shown close up, the piece round it cropped.
+TEST_F(ThumbnailTest, SmallItemsAreShownCloseUpOnTheirMannequinPieces) {
     addRow("thumbtest_wristband", C::TYPE_ACC_ARMS, C::OPTIONS_ONLYONEARM);
     addRow("thumbtest_belt", C::TYPE_ACC_BELT, 0);
     addRow("thumbtest_tache", C::TYPE_FACIALHAIR, C::OPTIONS_HAS_MOUTH_FACIALHAIR);
-    for (const char* name : {"worker_thumbtest_wristband", "worker_thumbtest_belt", "worker_thumbtest_tache_mouth"}) {
+    addRow("thumbtest_thin", C::TYPE_FACIALHAIR, C::OPTIONS_HAS_MOUTH_FACIALHAIR);
+    addRow("thumbtest_nose", C::TYPE_ACC_FACE, 0);
+    for (const char* name : {"worker_thumbtest_wristband", "worker_thumbtest_belt", "worker_thumbtest_tache_mouth",
+                             "worker_thumbtest_nose"}) {
         part(name);
     }
+    // A thin moustache across half the face.
+    symbols.push_back(std::make_unique<ScopedSymbol>("worker_thumbtest_thin_mouth", [](art::SymbolBuilder& s) {
+        s.shape("line").fill(0x336699).rect(0, 0, 44, 3);
+        s.clip("id_worker_thumbtest_thin_mouth", [](art::SymbolBuilder&) {});
+    }));
     // Uncropped, the 10-unit square spans under 16 units of the picture
-    // beside a whole forearm, under 9 on the legs and 7 on the head.
+    // beside a whole forearm, under 9 on the legs and 7 on the head; the
+    // thin moustache 29.
     struct Case {
         std::string sku;
         std::vector<const char*> path;
@@ -248,7 +257,9 @@ TEST_F(ThumbnailTest, SmallArmBeltAndMoustacheItemsAreShownCloseUp) {
     };
     for (const Case& c : {Case{"thumbtest_wristband", {"front_forearm", "worker_thumbtest_wristband"}, 24},
                           Case{"thumbtest_belt", {"body", "worker_thumbtest_belt"}, 24},
-                          Case{"thumbtest_tache", {"head", "inside", "worker_thumbtest_tache_mouth"}, 13}}) {
+                          Case{"thumbtest_tache", {"head", "inside", "worker_thumbtest_tache_mouth"}, 13},
+                          Case{"thumbtest_thin", {"head", "inside", "worker_thumbtest_thin_mouth"}, 36},
+                          Case{"thumbtest_nose", {"head", "inside", "worker_thumbtest_nose"}, 11}}) {
         SCOPED_TRACE(c.sku);
         auto picture = clothing().generateClothingThumb(c.sku, "male", 0, 0, 52, 52);
         std::shared_ptr<DisplayObject> worn = picture;

@@ -393,8 +393,11 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         if (has(C::OPTIONS_HAS_MOUTH_FACIALHAIR)) addBeard(base + "_mouth", true);
         tintSkins({{"head", "inside", "skin"}});
         // A moustache or a soul patch is shown close up, with the chin
-        // and cheeks round it.
-        closeUpOnSmallItem(*piece, worn, {0.5, 1.6, 0.45});
+        // and cheeks round it. A thin moustache is a line even across half
+        // the face, so it is shown closer, with less round it.
+        const Rectangle head = piece->getBounds(piece.get());
+        const bool thin = worn.height < 0.15 * std::max(head.width, head.height);
+        closeUpOnSmallItem(*piece, worn, thin ? CloseUp{0.62, 1.25, 0.45} : CloseUp{0.5, 1.6, 0.45});
     } else if (item->type == C::TYPE_BANGS) {
         piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
         auto inside = requireClip(piece, {"head", "inside"});
@@ -424,6 +427,8 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         requireClip(piece, {"head", "inside"})->addChild(part);
         removeBackHair();
         tintSkins({{"head", "inside", "skin"}});
+        // A nose or a single small mark is a speck on the whole head.
+        closeUpOnSmallItem(*piece, part->getBounds(piece.get()), {0.3, 2.4, 0.45});
     } else if (item->type == C::TYPE_HAT) {
         piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
         auto inside = requireClip(piece, {"head", "inside"});
