@@ -1369,8 +1369,8 @@ std::pair<Drafts, Drafts> armAccessories(Namer&, Rng& rng) {
         {1, "FILTER_WRISTBAND", {"OPTIONS_HAS_FOREARM"}, &kWristband},
         {9, "FILTER_WRISTBAND", {}, &kWristband},
         {1, "FILTER_WRISTBAND", {}, &kWristband, false},
-        {4, "", {GF, "OPTIONS_IS_RING", ONE}, &kRing, false},
-        {2, "", {"OPTIONS_IS_RING", ONE}, &kRing, false},
+        // A ring is drawn on a finger, so every ring has the hand piece.
+        {6, "", {GF, "OPTIONS_IS_RING", ONE}, &kRing, false},
         {1, "", {"OPTIONS_IS_TATTOO", ONE, "SHIRT_LONG"}, &kTattoo, false},
         {1, "", {"OPTIONS_IS_TATTOO", ONE, "OPTIONS_HAS_BICEP", "OPTIONS_HAS_FOREARM"}, &kTattoo, false},
         {1, "", {"OPTIONS_IS_TATTOO", ONE, "OPTIONS_HAS_BICEP"}, &kTattoo, false},

@@ -1394,12 +1394,12 @@ void rows23(Rows& rows, const ClothingTable::SharedLists& lists) {
     add(ClothingItem("wings_canyon", "Canyon Wings", "", C::TYPE_ACC_BODY, 8500, C::GENDER_ALL, C::BODYACC_FULL));
     add(ClothingItem("wings_rider", "Rider Harness", "", C::TYPE_ACC_BODY, 9500, C::GENDER_ALL, C::BODYACC_FULL));
     add(ClothingItem("belt_rovalind_nautical", "Rovalind Nautical Belt", "", C::TYPE_ACC_BELT, 5000, C::GENDER_SWAP, 0, true, false, 0, std::nullopt, false, false, false, std::nullopt, false, nullptr, nullptr, nullptr, nullptr, nullptr, -1, 0, nullptr, std::nullopt, P::PACK_ROVALIND));
-    add(ClothingItem("ring_satin", "Satin Ring", "", C::TYPE_ACC_ARMS, 8000, C::GENDER_ALL, C::OPTIONS_IS_RING | C::OPTIONS_ONLYONEARM));
+    add(ClothingItem("ring_satin", "Satin Ring", "", C::TYPE_ACC_ARMS, 8000, C::GENDER_ALL, C::GLOVE_FOREARM | C::OPTIONS_IS_RING | C::OPTIONS_ONLYONEARM));
     add(ClothingItem("ring_prairie", "Prairie Ring", "", C::TYPE_ACC_ARMS, 8500, C::GENDER_ALL, C::GLOVE_FOREARM | C::OPTIONS_IS_RING | C::OPTIONS_ONLYONEARM));
     add(ClothingItem("wristband_thimbrook_woven", "Thimbrook Woven Bracelet", {C::FILTER_WRISTBAND}, C::TYPE_ACC_ARMS, 9500, C::GENDER_ALL, 0, true, false, 0, std::nullopt, false, false, false, std::nullopt, false, nullptr, nullptr, nullptr, nullptr, nullptr, -1, 0, nullptr, std::nullopt, P::PACK_THIMBROOK));
     add(ClothingItem("ring_racer", "Racer Signet Ring", "", C::TYPE_ACC_ARMS, 7500, C::GENDER_ALL, C::GLOVE_FOREARM | C::OPTIONS_IS_RING | C::OPTIONS_ONLYONEARM));
     add(ClothingItem("tattoo_urban", "Urban Tattoo", "", C::TYPE_ACC_ARMS, 8000, C::GENDER_ALL, C::OPTIONS_IS_TATTOO | C::OPTIONS_ONLYONEARM | C::OPTIONS_HAS_BICEP));
-    add(ClothingItem("ring_camo", "Camo Signet Ring", "", C::TYPE_ACC_ARMS, 4500, C::GENDER_ALL, C::OPTIONS_IS_RING | C::OPTIONS_ONLYONEARM));
+    add(ClothingItem("ring_camo", "Camo Signet Ring", "", C::TYPE_ACC_ARMS, 4500, C::GENDER_ALL, C::GLOVE_FOREARM | C::OPTIONS_IS_RING | C::OPTIONS_ONLYONEARM));
     add(ClothingItem("tattoo_suede", "Suede Tattoo", "", C::TYPE_ACC_ARMS, 2500, C::GENDER_ALL, C::OPTIONS_IS_TATTOO | C::OPTIONS_ONLYONEARM | C::OPTIONS_HAS_FOREARM));
     add(ClothingItem("tattoo_rovalind", "Rovalind Tattoo", "", C::TYPE_ACC_ARMS, 10500, C::GENDER_ALL, C::OPTIONS_IS_TATTOO | C::OPTIONS_ONLYONEARM | C::SHIRT_LONG, true, false, 0, std::nullopt, false, false, false, std::nullopt, false, nullptr, nullptr, nullptr, nullptr, nullptr, -1, 0, nullptr, std::nullopt, P::PACK_ROVALIND));
     add(ClothingItem("ring_striped", "Striped Ring", "", C::TYPE_ACC_ARMS, 3000, C::GENDER_ALL, C::GLOVE_FOREARM | C::OPTIONS_IS_RING | C::OPTIONS_ONLYONEARM));

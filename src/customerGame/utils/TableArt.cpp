@@ -153,6 +153,7 @@ void defineBodyClothing(art::ArtLibrary& library) {
             row.slot = item->type;
             row.suffix = piece.part;
             row.decal = piece.decal;
+            row.base = item->isTinting() ? *item->tintSKU : item->tag;
             row.tag = item->tag;
             row.title = item->title;
             row.pack = pack;

@@ -213,6 +213,88 @@ Outline scarfWrap(const ScarfLook& l) {
     return BodyTemplate::smooth(p, 1);
 }
 
+// The two ends of a scarf hanging from its knot, to one side of the chest
+// so the roll's dip shows across the middle. A muffler's ends are short; a
+// scarf printed with a motif carries it on its front end, which is then
+// cut wide and long and hangs straight below the knot so the motif shows
+// whole on the chest.
+struct ScarfEnds {
+    double kx = 0, ky = 0;  // the knot
+    Outline front, back, knot;
+    Point motif;  // the centre of the motif's square on the front end
+    double motifSize = 0;
+};
+
+ScarfEnds scarfEndsOf(const ClothingBodyRow& row, const GarmentStyle& st, const ScarfLook& look) {
+    ScarfEnds e;
+    const bool motif = row.has(ClothingBodyRow::DECAL);
+    // A decal symbol is drawn from the item's words alone, so an end that
+    // carries one takes no detail from the art's number.
+    static constexpr double KNOTS[] = {-8, 1.5, -4.5};  // clear of the near arm
+    e.kx = motif ? -3 : KNOTS[detail(st, 1)];
+    e.ky = look.mid + 1.5 - (look.mid - look.side) * (e.kx / 13) * (e.kx / 13);
+    const double end = motif ? (look.muffler ? 1 : 4) : (look.muffler ? -4 : 3) - detail(st, 0) * (look.muffler ? 3 : 3.5);
+    const double lean = motif ? 0 : 2.0 * (detail(st, 1) - 1);  // the ends hang straight or blow to one side
+    const double w = look.muffler ? 5.5 : look.silk ? 4 : 4.8;  // the width of an end
+    const double wa = motif ? w + 5.5 : w;
+    const double kx = e.kx, ky = e.ky;
+    e.front = K::smooth({{kx - wa + 0.5, ky}, {kx + 0.5, ky}, {kx + 1 + lean, end}, {kx - wa + lean, end + 1}}, 0.8);
+    const double endB = end + 5 - 2 * (motif ? 1 : detail(st, 2));
+    e.back = K::smooth({{kx + 0.5, ky + 0.5}, {kx + w, ky}, {kx + w + 2 + lean, endB}, {kx + 1.5 + lean, endB + 1}}, 0.8);
+    const double rx = look.muffler ? 4.4 : 3.6, ry = look.muffler ? 3.8 : 3.2;
+    e.knot = K::ellipse(kx + 0.3, ky - 0.5, rx, ry, 16);
+    // The motif just below the knot, as wide as the end allows.
+    e.motifSize = wa - 1.6;
+    e.motif = {kx - wa / 2 + 0.75, ky - 0.5 + ry + 0.6 + e.motifSize / 2};
+    return e;
+}
+
+// Lace all along a scarf, not only at its tips: a band of lace with a
+// scalloped border runs under the roll's lower edge, where the roll shows
+// right across the chest, and down the outer side of each end, pierced
+// with a row of small holes.
+void addLace(PieceArt& art, const ClothingBodyRow& row, const GarmentStyle& st, const ScarfLook& look, const ScarfEnds& ends) {
+    constexpr double BAND = 2.2, STEP = 2.1;
+    struct Edge {
+        std::vector<Point> line;  // along the scarf's edge
+        Point out;                // the way the scallops face
+    };
+    std::vector<Edge> edges;
+    // The knot and the ends cover the roll's edge between them.
+    const double coveredFrom = ends.front.minX() - 0.4, coveredTo = ends.back.maxX() + 0.4;
+    for (const auto& [from, to] : {std::pair{-15.0, coveredFrom}, std::pair{coveredTo, 14.0}}) {
+        Edge e{{}, {0, 1}};
+        for (double x = from; x <= to; x += STEP / 2) e.line.push_back({x, rollBottom(look, x)});
+        if (e.line.size() >= 2) edges.push_back(std::move(e));
+    }
+    for (const bool front : {true, false}) {
+        const Outline& end = front ? ends.front : ends.back;
+        Edge e{{}, {front ? -1.0 : 1.0, 0}};
+        for (double y = ends.ky + 3.5; y < end.maxY() - 1.5; y += STEP / 2) {
+            double l = 0, r = 0;
+            if (K::span(end, y, l, r)) e.line.push_back({front ? l : r, y});
+        }
+        if (e.line.size() >= 2) edges.push_back(std::move(e));
+    }
+    art.layers.push_back({row.tints(3) ? 3 : 1, st.accent, [edges](ShapeArt& a, const Tone& t) {
+                              for (const Edge& e : edges) {
+                                  // The band, inside the edge.
+                                  std::vector<Point> band = e.line;
+                                  for (auto p = e.line.rbegin(); p != e.line.rend(); ++p)
+                                      band.push_back({p->x - e.out.x * BAND, p->y - e.out.y * BAND});
+                                  // Its scallops, every other step along the edge, half outside it.
+                                  a.fill(t.base).outline(0.7);
+                                  for (std::size_t i = 1; i < e.line.size(); i += 2) a.circle(e.line[i].x, e.line[i].y, 1.1);
+                                  a.noOutline().fill(t.base).path(Outline{band}.svgPath());
+                                  a.noFill().outline(0.6, Palette::INK, 0.6).path(Outline{band}.svgPolyline());
+                                  // Its holes, along its middle.
+                                  a.noOutline().fill(t.shade);
+                                  for (std::size_t i = 0; i < e.line.size(); i += 2)
+                                      a.circle(e.line[i].x - e.out.x * BAND / 2, e.line[i].y - e.out.y * BAND / 2, 0.45);
+                              }
+                          }});
+}
+
 PieceArt scarfFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
     PieceArt art;
     const int s2 = row.tints(2) ? 2 : 1;
@@ -249,26 +331,28 @@ PieceArt scarfFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc)
     // scarf is thin, with a sheen; lace scallops the ends.
     const ScarfLook look = scarfLookOf(st);
     const Outline wrap = scarfWrap(look);
-    static constexpr double KNOTS[] = {-8, 1.5, -4.5};  // clear of the near arm
-    const double kx = KNOTS[detail(st, 1)];
-    const double ky = look.mid + 1.5 - (look.mid - look.side) * (kx / 13) * (kx / 13);
-    const double end = (look.muffler ? -4 : 3) - detail(st, 0) * (look.muffler ? 3 : 3.5);
-    const double lean = 2.0 * (detail(st, 1) - 1);  // the ends hang straight or blow to one side
-    const double w = look.muffler ? 5.5 : look.silk ? 4 : 4.8;  // the width of an end
-    const Outline tailA =
-        K::smooth({{kx - w + 0.5, ky}, {kx + 0.5, ky}, {kx + 1 + lean, end}, {kx - w + lean, end + 1}}, 0.8);
-    const double endB = end + 5 - 2 * detail(st, 2);
-    const Outline tailB =
-        K::smooth({{kx + 0.5, ky + 0.5}, {kx + w, ky}, {kx + w + 2 + lean, endB}, {kx + 1.5 + lean, endB + 1}}, 0.8);
-    const Outline knot = K::ellipse(kx + 0.3, ky - 0.5, look.muffler ? 4.4 : 3.6, look.muffler ? 3.8 : 3.2, 16);
+    const ScarfEnds ends = scarfEndsOf(row, st, look);
+    const double kx = ends.kx;
+    const Outline& tailA = ends.front;
+    const Outline& tailB = ends.back;
+    const Outline& knot = ends.knot;
     art.fillLayer(1, st.main, wrap);
     art.fillLayer(1, st.main, tailB);
     art.fillLayer(1, st.main, tailA);
     art.fillLayer(1, st.main, knot);
     if (st.fromWords && st.pattern != GarmentStyle::Pattern::Plain && st.pattern != GarmentStyle::Pattern::Emblem) {
-        // A named pattern (polka dots, checks) runs over the whole scarf.
+        // A named pattern (polka dots, checks) runs over the whole scarf,
+        // but for a plain ground round a printed motif.
         const GarmentStyle style = st;
-        for (const Outline& o : {wrap, tailA, tailB})
+        std::vector<Outline> patterned = {wrap, tailB};
+        if (row.has(ClothingBodyRow::DECAL)) {
+            const double top = ends.motif.y - ends.motifSize / 2 - 0.8, bottom = ends.motif.y + ends.motifSize / 2 + 0.8;
+            for (const Outline& part : {K::slice(tailA, tailA.minY() - 1, top), K::slice(tailA, bottom, tailA.maxY() + 1)})
+                if (part.points.size() >= 3) patterned.push_back(part);
+        } else {
+            patterned.push_back(tailA);
+        }
+        for (const Outline& o : patterned)
             art.layers.push_back({s2, st.second, [o, style, s2](ShapeArt& a, const Tone& t) {
                                       K::pattern(a, o, style, s2 == 2 ? Tone{t.base, t.base, t.base} : t, 0.7);
                                   }});
@@ -303,6 +387,7 @@ PieceArt scarfFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc)
                                   }});
         }
     }
+    if (look.lace) addLace(art, row, st, look, ends);
     art.details = [look, kx, tailA, tailB](ShapeArt& a) {
         a.noFill().outline(0.8, Palette::INK, 0.55);
         if (look.muffler) {
@@ -343,6 +428,20 @@ PieceArt scarfFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc)
     return art;
 }
 
+// A bag's body at the far hip: its centre and half sizes.
+struct BagShape {
+    double x = -19, y = 0, halfWidth = 0, halfHeight = 0;
+};
+
+BagShape bagOf(const GarmentStyle& st, Acc acc) {
+    const bool tote = acc == Acc::Tote;
+    BagShape b;
+    b.y = (tote ? -6 : -2) + 2 * detail(st, 2);
+    b.halfWidth = (tote ? 8 : 7) + detail(st, 0) - 1;
+    b.halfHeight = (tote ? 9 : 7) + detail(st, 0) - 1;
+    return b;
+}
+
 PieceArt bagFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
     PieceArt art;
     const int s2 = row.tints(2) ? 2 : 1;
@@ -359,8 +458,8 @@ PieceArt bagFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
     }
     // A strap across the body from the front shoulder to the bag at the far hip.
     const bool tote = acc == Acc::Tote;
-    const double bx = -19, by = (tote ? -6 : -2) + 2 * detail(st, 2);
-    const double bw = (tote ? 8 : 7) + detail(st, 0) - 1, bh = (tote ? 9 : 7) + detail(st, 0) - 1;
+    const BagShape shape = bagOf(st, acc);
+    const double bx = shape.x, by = shape.y, bw = shape.halfWidth, bh = shape.halfHeight;
     art.fillLayer(row.tints(3) ? 3 : 1, st.main, strap({9, -41}, {bx + 2, by - bh + 1}, 1.1), false);
     const Outline bag = tote ? K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw + 1.5, by + bh}, {bx - bw - 1.5, by + bh}}, 1)
                              : K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw, by + bh}, {bx - bw, by + bh}}, 1);
@@ -373,8 +472,10 @@ PieceArt bagFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
                                           : K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw * 0.6, by + 1}, {bx - bw * 0.6, by + 1}}, 0.8);
     art.solidLayer(s2, st.second, flap);
     const GarmentStyle style = st;
+    // A printed motif covers the middle of the bag, where the clasp would be.
+    const bool motif = row.has(ClothingBodyRow::DECAL);
     art.details = [=](ShapeArt& a) {
-        a.fill(0xE8C65A).outline(0.8).circle(bx, tote ? by + 5 : by + 1.6, 1.1);
+        if (!motif) a.fill(0xE8C65A).outline(0.8).circle(bx, tote ? by + 5 : by + 1.6, 1.1);
         if (style.pattern == GarmentStyle::Pattern::Emblem) K::emblem(a, style.emblem, bx, by + 4, 4, style.accent);
     };
     return art;
@@ -655,6 +756,24 @@ PieceArt neckPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc, 
 
 std::string AccessoryArt::kindOf(const ClothingBodyRow& row) {
     return std::to_string(static_cast<int>(accOf(row, GarmentStyle::of(row))));
+}
+
+bool AccessoryArt::motifPlace(const ClothingBodyRow& row, Point& centre, double& size) {
+    const GarmentStyle st = GarmentStyle::of(row);
+    const Acc acc = accOf(row, st);
+    if (acc == Acc::Scarf) {
+        const ScarfEnds ends = scarfEndsOf(row, st, scarfLookOf(st));
+        centre = ends.motif;
+        size = ends.motifSize;
+        return true;
+    }
+    if (acc == Acc::Bag || acc == Acc::Tote) {
+        const BagShape bag = bagOf(st, acc);
+        centre = {bag.x, bag.y + 0.5};
+        size = 2 * std::min(bag.halfWidth, bag.halfHeight) - 3;
+        return true;
+    }
+    return false;
 }
 
 void AccessoryArt::draw(const ClothingBodyRow& row, SymbolBuilder& s) {

@@ -193,8 +193,9 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
         }
         case Arm::Tattoo: {
             // Ink on the skin: no garment outline, the motif takes the tint.
+            // Most of the forearm's width, or at the editor's size it is a speck.
             const int kind = st.emblem;
-            art.layers.push_back({1, 0x2E4A7A, [kind](ShapeArt& a, const Tone& t) { K::emblem(a, kind, 0, 7, 5, t.base); }});
+            art.layers.push_back({1, 0x2E4A7A, [kind](ShapeArt& a, const Tone& t) { K::emblem(a, kind, 0, 6.5, 7.5, t.base); }});
             return art;
         }
         case Arm::Warmer: {
@@ -310,8 +311,9 @@ PieceArt upperarmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm a
     if (arm == Arm::Tattoo) {
         const int kind = (st.emblem + 3) % 8;
         art.layers.push_back({1, 0x2E4A7A, [kind](ShapeArt& a, const Tone& t) {
-                                  K::emblem(a, kind, 0, 8, 6.5, t.base);
-                                  a.noFill().outline(0.8).polyline({{-4, 14}, {0, 15}, {4, 14}});
+                                  // below a short sleeve's hem, with a scroll under it
+                                  K::emblem(a, kind, 0, 11, 8, t.base);
+                                  a.noFill().outline(0.8).polyline({{-4.5, 17}, {0, 18}, {4.5, 17}});
                               }});
         return art;
     }

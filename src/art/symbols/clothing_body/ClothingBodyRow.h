@@ -45,7 +45,7 @@ struct ClothingBodyRow {
     std::string slot;       // "shirt", "jacket", "pants", "shoes", "acca", "accb", "accc"
     std::string suffix;     // a part's piece suffix ("" for the main piece); a decal's part ("body", "upperarm"...)
     std::string decal;      // a decal's base name
-    std::string base;       // the art base name, without the gender mark
+    std::string base;       // the art base name, without the gender mark (a decal's: the garment's it is printed on)
     std::string tag;        // the item (first of the rows that share the symbol)
     std::string title;
     std::string pack;       // customer pack key, "" for none

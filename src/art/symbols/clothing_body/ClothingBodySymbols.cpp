@@ -42,6 +42,13 @@ void ClothingBodySymbols::define(ArtLibrary& library, const std::vector<Clothing
         if (fresh) ++counts[kind];
         row.look = at->second;
     }
+    // A motif printed on an accessory's own art (a bag, a scarf's end) sits
+    // where that art's details put it.
+    for (ClothingBodyRow& row : numbered) {
+        if (row.kind != ClothingBodyRow::Kind::Decal || row.slot != "acca") continue;
+        const auto at = looks.find(row.slot + "|" + kindOf(row) + "|" + row.base);
+        if (at != looks.end()) row.look = at->second;
+    }
     library.defineFamily(
         FAMILY, numbered, [](const ClothingBodyRow& row) { return row.symbol; },
         [](const ClothingBodyRow& row, SymbolBuilder& s) {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "art/SymbolBuilder.h"
+#include "art/symbols/clothing_body/AccessoryArt.h"
 #include "art/symbols/clothing_body/DecalMotifs.h"
 #include "art/symbols/clothing_body/LowerArt.h"
 #include "art/symbols/clothing_body/TopArt.h"
@@ -48,15 +49,13 @@ DecalArt::Placement DecalArt::placement(const ClothingBodyRow& row) {
     }
     const std::string words = wordsOf(row);
     if (row.slot == "acca") {
-        // On the piece that shows it: a bag's flap, a tie's blade, a
-        // scarf's knot, a pendant.
-        if (says(words, {"tote"})) return {{-14, -4}, 8};
-        if (says(words, {"purse", "satchel", "bag"})) return {{12, 0}, 7.5};
+        // On the piece that shows it: a bag, a scarf's end (cut to carry
+        // it), a tie's blade, a pendant.
+        if (Placement on; AccessoryArt::motifPlace(row, on.centre, on.size)) return on;
         if (says(words, {"tie"})) return {{-1.5, -24}, 7.5};
         // A kerchief's point hangs down the chest below the chin: the motif
         // goes there, as large as the cloth is wide.
         if (says(words, {"neckerchief"})) return {{-1, -23.5}, 9};
-        if (says(words, {"scarf", "muffler"})) return {{-5, -30}, 7.5};
         return {{-1.5, -25}, 8};
     }
     if (row.slot == "jacket") {

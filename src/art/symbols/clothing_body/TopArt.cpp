@@ -23,6 +23,45 @@ enum class Cut {
 
 bool isJacket(Cut c) { return c >= Cut::Jacket; }
 
+// What a plain jacket's title says of its make: the collar, the closure,
+// the pockets and the length that set it apart from the other jackets.
+enum class JacketKind {
+    Plain,
+    Tailored,  // notched lapels, two buttons, flap pockets and a pocket square
+    Relaxed,   // linen: lapels closed on one button, patch pockets, sleeves pushed up
+    Scout,     // a field jacket: four flap pockets and shoulder straps, long
+    Chore,     // a work jacket: big patch pockets, buttoned
+    Trucker,   // short, chest flap pockets, seams down to a buttoned waistband
+    Biker,     // an asymmetric zip, a wide lapel and a belted hem
+    Zip,       // zipped edges, slanted zip pockets, a ribbed hem
+    Coach,     // snaps down the front and a drawstring hem
+    Varsity,   // contrast sleeves, snaps, a striped rib hem and a letter
+    Satin,     // a smooth shawl collar and a sheen
+    Sunset,    // bands of deepening colour round the hem
+    Chevron,   // two chevrons across the chest
+    Festival,  // cropped, trimmed with flowers down the fronts
+    Spooky,    // a hem cut in points
+};
+
+JacketKind jacketKindOf(const GarmentStyle& st, Cut cut) {
+    if (cut != Cut::Jacket || st.says("wrap")) return JacketKind::Plain;
+    if (st.says("tailored")) return JacketKind::Tailored;
+    if (st.says("linen")) return JacketKind::Relaxed;
+    if (st.says("scout")) return JacketKind::Scout;
+    if (st.saysAny({"rustic", "work", "chore"})) return JacketKind::Chore;
+    if (st.says("classic")) return JacketKind::Trucker;
+    if (st.says("premium")) return JacketKind::Biker;
+    if (st.says("urban")) return JacketKind::Zip;
+    if (st.says("skater")) return JacketKind::Coach;
+    if (st.saysAny({"preppy", "varsity"})) return JacketKind::Varsity;
+    if (st.saysAny({"silk", "satin"})) return JacketKind::Satin;
+    if (st.says("sunset")) return JacketKind::Sunset;
+    if (st.says("chevron")) return JacketKind::Chevron;
+    if (st.saysAny({"midsummer", "festival"})) return JacketKind::Festival;
+    if (st.says("spooky")) return JacketKind::Spooky;
+    return JacketKind::Plain;
+}
+
 Cut cutOf(const ClothingBodyRow& row, const GarmentStyle& st) {
     if (row.slot == "jacket") {
         if (st.saysAny({"robe", "duster"})) return Cut::Robe;
@@ -73,9 +112,22 @@ enum class Second {
     Panels,     // side panels
     Hood,       // a hood and its pocket
     Bands,      // bands round a poncho
+    Marks,      // a jacket's own marks: its chevrons, hem bands or trim
 };
 
 Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
+    // A jacket of a named kind is told by its make: a pattern its title
+    // does not name would hide it, so its second colour goes to its parts.
+    const JacketKind kind = jacketKindOf(st, cut);
+    if (kind != JacketKind::Plain && (!st.fromWords || kind == JacketKind::Chevron)) {
+        switch (kind) {
+            case JacketKind::Varsity: return Second::Raglan;
+            case JacketKind::Zip: return Second::Panels;
+            case JacketKind::Coach: return Second::ChestBand;
+            case JacketKind::Tailored: case JacketKind::Satin: return Second::Collar;
+            default: return Second::Marks;
+        }
+    }
     switch (st.pattern) {
         case Pattern::Stripes: case Pattern::Pinstripes: case Pattern::Checks: case Pattern::Dots: case Pattern::Argyle:
         case Pattern::TieDye:
@@ -160,6 +212,18 @@ std::string printOf(const GarmentStyle& st) {
     std::replace(name.begin(), name.end(), ' ', '_');
     return DecalMotifs::knows(name) ? name : std::string();
 }
+
+// A sweater vest's shirt sleeve on one side (-1 left, 1 right) of the
+// armhole's edge at x: a short fitted sleeve that hangs straight from the
+// shoulder along the arm, with a hem, not a puff.
+Outline vestSleeve(double x, double side) {
+    return K::poly({{x - side * 4.5, -37.5}, {x + side * 0.2, -36.6}, {x + side * 1.7, -34.2}, {x + side * 2.1, -27.4},
+                    {x - side * 1.4, -26.6}, {x - side * 4.5, -31}});
+}
+
+// Where a tunic's skirt starts: below a belt worn on the pants, with room
+// for the skirt's outline.
+constexpr double TUNIC_SKIRT_TOP = GarmentKit::BELT_LINE + GarmentKit::BELT_HALF_HEIGHT + 1.4;
 
 // The shirt a sweater vest is drawn over.
 constexpr std::uint32_t VEST_SHIRT = 0xF4F1EA;
@@ -273,7 +337,20 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
             tc.hemY = 38; tc.flare = 9 + st.variant(3) * 2; tc.flareFrom = -12; tc.neckDepth = 5;
             if (st.variant(2) == 0) tc.strapHalfWidth = 9;
             break;
-        case Cut::Jacket: tc.hemY = 5; tc.vNeck = true; tc.neckDepth = 10; tc.neckHalfWidth = 7; break;
+        case Cut::Jacket: {
+            tc.hemY = 5; tc.vNeck = true; tc.neckDepth = 10; tc.neckHalfWidth = 7;
+            switch (jacketKindOf(st, cut)) {
+                case JacketKind::Tailored: tc.hemY = 8; tc.neckDepth = 14; break;
+                case JacketKind::Relaxed: case JacketKind::Chore: tc.hemY = 8; break;
+                case JacketKind::Scout: tc.hemY = 11; break;
+                case JacketKind::Trucker: case JacketKind::Varsity: tc.hemY = 1.5; break;
+                case JacketKind::Biker: tc.hemY = 0.5; break;
+                case JacketKind::Zip: case JacketKind::Coach: tc.hemY = 3; break;
+                case JacketKind::Festival: tc.hemY = -4; tc.hemCurve = -1.5; break;
+                default: break;
+            }
+            break;
+        }
         case Cut::Hoodie: tc.hemY = 3; tc.neckDepth = 3; break;
         case Cut::Windbreaker: tc.hemY = 2; tc.neckDepth = 2; break;
         case Cut::Bomber: tc.hemY = -3; tc.neckDepth = 2; break;
@@ -349,6 +426,182 @@ std::vector<Outline> frontParts(const ClothingBodyRow& row, const GarmentStyle& 
     return parts;
 }
 
+// A satin jacket's shawl collar: each front's edge rolled back in one
+// smooth band from the shoulder to the waist, with no notch.
+std::vector<Outline> satinCollar(double top, double waist) {
+    return {K::smooth({{-10, top}, {-6.5, top + 1}, {-5, -24}, {-4.6, waist + 2}, {-7.2, -18}, {-10, -27}, {-11.5, top + 9}}, 0.8),
+            K::smooth({{8, top}, {9.5, top + 9}, {8, -27}, {5.2, -18}, {2.6, waist + 2}, {3, -24}, {4.5, top + 1}}, 0.8)};
+}
+
+// Where a jacket's front marks go: its outline, its top, hem and waist
+// lines, and the half width of its opening (0 when done up).
+struct JacketFront {
+    Outline body;
+    double top = 0, hem = 0, waist = 0, gap = 0;
+};
+
+// A work or relaxed jacket's patch pockets: two at the hips, a work
+// jacket's third on the chest.
+std::vector<Outline> patchPockets(JacketKind kind, double hem) {
+    const auto pocket = [](double x, double y, double w, double h) {
+        return K::smooth({{x, y}, {x + w, y}, {x + w, y + h - 1.5}, {x + w - 1.5, y + h}, {x + 1.5, y + h}, {x, y + h - 1.5}}, 0.6);
+    };
+    if (kind == JacketKind::Relaxed) return {pocket(-15, hem - 11, 8, 7.5), pocket(4.5, hem - 11, 8, 7.5)};
+    return {pocket(-16, hem - 13, 10, 10), pocket(4, hem - 13, 10, 10), pocket(-14.5, -27, 8, 8)};
+}
+
+// A biker jacket's wide lapel, turned back over the zip on the chest.
+Outline bikerLapel() { return K::poly({{7, -31}, {13.5, -28}, {10.5, -22}, {4.6, -27.8}}); }
+
+// A pocket flap, pointed at the middle, along the top of a pocket at (x, y), w wide.
+struct Flap {
+    double x, y, w;
+    Outline shape() const { return K::poly({{x - 0.4, y}, {x + w + 0.4, y}, {x + w + 0.4, y + 2.4}, {x + w / 2, y + 3.4}, {x - 0.4, y + 2.4}}); }
+};
+
+// A field jacket's four flap pockets, on the chest and at the hips.
+std::vector<Flap> scoutPockets(double hem) {
+    return {{-14.5, -26.5, 7}, {4, -26.5, 7}, {-15.5, hem - 11, 8.5}, {4.5, hem - 11, 8.5}};
+}
+
+void flapPocket(ShapeArt& a, const Flap& f, bool box) {
+    // A flap with a button, and the pocket under it when it is a box pocket.
+    if (box) a.noFill().outline(0.9).roundRect(f.x, f.y, f.w, f.w * 0.95, 0.8);
+    a.noFill().outline(1.0).path(f.shape().svgPath());
+    buttonRow(a, f.x + f.w / 2, f.y + 2.2, f.y + 2.2, 1);
+}
+
+// The marks that make each kind of jacket: its closure, its pockets and
+// its trims, drawn over its colours.
+void jacketMarks(ShapeArt& a, JacketKind kind, const JacketFront& f) {
+    const double hem = f.hem, top = f.top;
+    const bool open = f.gap > 0;
+    const double edgeL = open ? -1 - f.gap : -0.5, edgeR = open ? -1 + f.gap : -0.5;
+    double l = 0, r = 0;
+    K::span(f.body, hem - 2, l, r);
+    switch (kind) {
+        case JacketKind::Tailored:
+            // Notched lapels rolling down to the first button, flap pockets and a pocket square.
+            a.noFill().outline(1.0).polyline({{-9.5, top + 3}, {-11.5, -24}, {-8.6, -23.2}, {-10, -21.5}, {edgeL, -12}});
+            a.polyline({{7.5, top + 3}, {9.5, -24}, {6.6, -23.2}, {8, -21.5}, {edgeR, -12}});
+            buttonRow(a, edgeL - 1.6, -8, -1, 2);
+            a.noFill().outline(1.0).polyline({{-15, std::min(hem - 9, -3.0)}, {-7, std::min(hem - 9, -3.0)}});
+            a.polyline({{5, std::min(hem - 9, -3.0)}, {13, std::min(hem - 9, -3.0)}});
+            a.fill(Palette::WHITE).outline(0.9).path(
+                K::poly({{-14.5, -23.5}, {-13.6, -26.8}, {-12.2, -24.8}, {-10.8, -27.2}, {-9.6, -23.5}}).svgPath());
+            a.noFill().outline(1.0).polyline({{-15, -23.5}, {-9, -23.5}});
+            break;
+        case JacketKind::Relaxed:
+            // Lapels that meet on one button, the front edge below, and patch pockets.
+            a.noFill().outline(1.0).polyline({{-9.5, top + 3}, {-11, -24}, {-8.6, -23.2}, {-0.5, -12}});
+            a.polyline({{7.5, top + 3}, {9, -24}, {6.6, -23.2}, {-0.5, -12}});
+            a.polyline({{-0.5, -12}, {-0.5, hem - 1}});
+            buttonRow(a, -2, -10, -10, 1);
+            a.noFill().outline(1.0);
+            for (const Outline& o : patchPockets(kind, hem)) a.path(o.svgPath());
+            break;
+        case JacketKind::Scout:
+            // Four flap pockets, buttons down the near front and straps on the shoulders.
+            for (const Flap& p : scoutPockets(hem)) flapPocket(a, p, true);
+            if (open) buttonRow(a, edgeL - 1.5, -18, hem - 4, 4);
+            a.noFill().outline(1.0);
+            a.path(K::poly({{-19.5, -36.5}, {-12, -39.2}, {-11.4, -37.2}, {-19, -34.4}}).svgPath());
+            a.path(K::poly({{10, -39.2}, {17.5, -36.5}, {17, -34.4}, {9.4, -37.2}}).svgPath());
+            break;
+        case JacketKind::Chore:
+            // Big patch pockets, one on the chest, and a row of buttons.
+            a.noFill().outline(1.0);
+            for (const Outline& o : patchPockets(kind, hem)) a.path(o.svgPath());
+            a.outline(0.8, Palette::INK, 0.6).polyline({{-11.5, -27}, {-11.5, -21}});
+            if (!open) buttonRow(a, 0.9, -25, hem - 4, 5);
+            break;
+        case JacketKind::Trucker:
+            // Pointed chest flaps, seams from them down to a buttoned waistband.
+            flapPocket(a, {-14.5, -27, 7}, false);
+            flapPocket(a, {4, -27, 7}, false);
+            a.noFill().outline(0.9).polyline({{-11, -23.6}, {-11, hem - 4.5}}).polyline({{7.5, -23.6}, {7.5, hem - 4.5}});
+            if (K::span(f.body, hem - 4.5, l, r)) a.outline(1.0).polyline({{l + 0.8, hem - 4.5}, {r - 0.8, hem - 4.5}});
+            if (!open) buttonRow(a, 1.1, -27, hem - 6.5, 4);
+            buttonRow(a, l + 3, hem - 2.2, hem - 2.2, 1);
+            buttonRow(a, r - 3, hem - 2.2, hem - 2.2, 1);
+            break;
+        case JacketKind::Biker: {
+            // Zipped across to the side, a wide lapel over it, a zipped pocket and a belted hem.
+            a.noFill().outline(2.6).polyline({{7, -31}, {-4, -16}, {-4, hem - 1}});
+            a.outline(1.2, 0xD8DDE3).polyline({{7, -31}, {-4, -16}, {-4, hem - 1}});
+            a.fill(0xD8DDE3).outline(0.8).roundRect(-5.2, -17, 2.4, 4, 0.8);
+            a.noFill().outline(1.0).path(bikerLapel().svgPath());
+            a.noFill().outline(1.0).polyline({{-14.5, -21}, {-9.5, -17.5}});
+            a.fill(0xD8DDE3).outline(0.8).roundRect(-10.4, -18.6, 1.8, 3, 0.6);
+            if (K::span(f.body, hem - 2, l, r)) {
+                a.noFill().outline(1.0).polyline({{l + 0.8, hem - 3.6}, {r - 0.8, hem - 3.6}});
+                a.fill(0xD8DDE3).outline(0.9).rect(l + 3, hem - 5, 4.4, 4.8);
+                a.noFill().outline(0.8).rect(l + 4.2, hem - 3.8, 2, 2.4);
+            }
+            break;
+        }
+        case JacketKind::Zip: {
+            // Zip teeth down both edges, slanted zip pockets and a ribbed hem.
+            a.noFill().outline(0.7, Palette::INK, 0.6);
+            for (double y = -28; y < hem - 3.5; y += 1.6)
+                for (const double x : {edgeL, edgeR}) a.polyline({{x - 0.9, y}, {x + 0.9, y}});
+            a.noFill().outline(1.0).polyline({{-14.5, hem - 12}, {-11, hem - 5}}).polyline({{6.5, hem - 5}, {10, hem - 12}});
+            a.fill(0xD8DDE3).outline(0.8).roundRect(-15.4, hem - 13, 1.8, 3, 0.6).roundRect(9.4, hem - 13, 1.8, 3, 0.6);
+            a.noFill().outline(0.8, Palette::INK, 0.55);
+            for (double x = l + 1.5; x < r - 1; x += 2) {
+                if (open && x > edgeL - 0.3 && x < edgeR + 0.3) continue;
+                a.polyline({{x, hem - 3.2}, {x, hem}});
+            }
+            a.outline(1.0).polyline({{l + 0.8, hem - 3.4}, {open ? edgeL : r - 0.8, hem - 3.4}});
+            if (open) a.polyline({{edgeR, hem - 3.4}, {r - 0.8, hem - 3.4}});
+            break;
+        }
+        case JacketKind::Coach:
+            // Snaps down the front and a drawstring through the hem, its toggles hanging.
+            a.fill(Palette::WHITE).outline(0.9);
+            for (int i = 0; i < 4; ++i) a.circle(1.2, -26 + i * 7, 1.2);
+            a.noFill().outline(0.9).polyline({{l + 0.8, hem - 2.2}, {r - 0.8, hem - 2.2}});
+            a.outline(0.9).polyline({{l + 3.5, hem - 2.2}, {l + 3, hem + 3}}).polyline({{r - 3.5, hem - 2.2}, {r - 3, hem + 3}});
+            a.fill(0x3C3A46).outline(0.8).roundRect(l + 1.8, hem + 2.4, 2.4, 3, 0.9).roundRect(r - 4.2, hem + 2.4, 2.4, 3, 0.9);
+            break;
+        case JacketKind::Varsity:
+            // Snaps, a rib hem with two stripes, and a felt letter on the chest.
+            a.fill(Palette::WHITE).outline(0.9);
+            for (int i = 0; i < 4; ++i) a.circle(1.2, -26 + i * 6.5, 1.1);
+            a.noFill().outline(0.7, Palette::INK, 0.5);
+            for (double x = l + 1.5; x < r - 1; x += 2) a.polyline({{x, hem - 4}, {x, hem}});
+            a.outline(1.0, Palette::WHITE).polyline({{l + 0.6, hem - 2.8}, {r - 0.6, hem - 2.8}});
+            a.polyline({{l + 0.6, hem - 1.4}, {r - 0.6, hem - 1.4}});
+            a.noFill().outline(3.2).polyline({{-13.5, -15}, {-13.5, -25}, {-10.4, -25}, {-9.2, -23.2}, {-10.4, -21}, {-13.5, -21}});
+            a.outline(1.6, Palette::WHITE).polyline({{-13.5, -15}, {-13.5, -25}, {-10.4, -25}, {-9.2, -23.2}, {-10.4, -21}, {-13.5, -21}});
+            break;
+        case JacketKind::Satin:
+            // A sheen on each front and a button where the collar ends.
+            a.noFill().outline(1.0).path(satinCollar(top, f.waist)[0].svgPath()).path(satinCollar(top, f.waist)[1].svgPath());
+            a.outline(1.4, Palette::WHITE, 0.55).polyline({{-14.5, -22}, {-13.8, -15}, {-12.5, -9}});
+            a.polyline({{9.5, -22}, {10.4, -15}, {10, -9}});
+            buttonRow(a, edgeL - 1.4, f.waist + 3.5, f.waist + 3.5, 1);
+            break;
+        case JacketKind::Festival:
+            // Little flowers embroidered along the front bands and the hem.
+            for (double y = -26; y < hem - 3.5; y += 5.2)
+                for (const double x : {edgeL - 1.7, edgeR + 1.7}) {
+                    a.fill(Palette::WHITE).outline(0.6);
+                    for (int k = 0; k < 5; ++k) {
+                        const double t = k * 2 * 3.14159 / 5;
+                        a.circle(x + 1.1 * std::cos(t), y + 1.1 * std::sin(t), 0.8);
+                    }
+                    a.fill(0xF2B53A).noOutline().circle(x, y, 0.6);
+                }
+            break;
+        case JacketKind::Spooky:
+            a.fill(Palette::INK).noOutline();
+            for (int i = 0; i < 3; ++i) a.circle(1.2, -24 + i * 7, 1);
+            break;
+        default: break;
+    }
+}
+
 PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool alternate) {
     const char g = row.gender;
     const Torso torso = torsoOf(row, st, cut, alternate);
@@ -365,14 +618,21 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     // Open jackets are two panels; everything else one piece.
     std::vector<Outline> parts;
     const double wrap = open ? wrapLine(row, st, cut) : 0;
+    // A tunic is waisted: a bodice to the hip and a skirt from below the
+    // belt line, so that a belt worn under it shows round the waist
+    // between them.
+    const bool waisted = cut == Cut::Tunic && !alternate && hem > TUNIC_SKIRT_TOP;
     if (open) {
         parts = frontParts(row, st, cut, body);
+    } else if (waisted) {
+        parts = {K::slice(body, top - 1, K::HIP_HEM), K::slice(body, TUNIC_SKIRT_TOP, hem + 5)};
     } else {
         parts = {body};
     }
     // A sweater vest is worn over a shirt: its body fills the V and the
     // armholes, its sleeves stand out at the shoulders.
     const bool vestOverShirt = cut == Cut::SweaterVest;
+    std::vector<std::pair<Point, Point>> sleeveHems;  // the hem lines of a vest's shirt sleeves
     if (vestOverShirt) {
         K::TorsoCut shirtCut;
         shirtCut.offset = tc.offset - 0.2;
@@ -384,20 +644,32 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         if (K::span(shirt, -31, sl, sr))
             for (const double side : {-1.0, 1.0}) {
                 const double x = side < 0 ? sl : sr;
-                shirtParts.push_back(K::smooth({{x - side * 4, -37}, {x + side * 2.6, -33.5}, {x + side * 3.6, -26},
-                                                {x - side * 1.5, -25}, {x - side * 5, -30}}, 0.8));
+                shirtParts.push_back(vestSleeve(x, side));
+                sleeveHems.push_back({{x - side * 1.1, -28.4}, {x + side * 1.9, -29}});
             }
         for (const Outline& o : shirtParts) art.fillLayer(5, VEST_SHIRT, o);
     }
+    const JacketKind kind = alternate ? JacketKind::Plain : jacketKindOf(st, cut);
     for (const Outline& p : parts) art.fillLayer(1, st.main, p);
+    double l = 0, r = 0;
+    if (kind == JacketKind::Spooky && K::span(body, hem - 1, l, r)) {
+        // The hem cut in points, like bats' wings.
+        const int n = 6;
+        const double w = (r - l) / n;
+        for (int i = 0; i < n; ++i) {
+            const double x0 = l + w * i;
+            art.fillLayer(1, st.main, K::poly({{x0, hem - 2.5}, {x0 + w, hem - 2.5}, {x0 + w * 0.5, hem + 4.5}}), false);
+        }
+    }
     auto clip = [&](const Outline& region) {
         // A region of the whole front, kept to the panels of an open jacket.
         std::vector<Outline> out;
-        if (!open) return std::vector<Outline>{region};
+        if (!open && !waisted) return std::vector<Outline>{region};
         for (const Outline& p : parts) {
-            // The wrapped lower part of a long coat spans the opening: keep
-            // each piece to its own height there.
-            const Outline rows = wrap == 0 ? region : K::slice(region, p.minY(), p.maxY());
+            // The wrapped lower part of a long coat spans the opening, and a
+            // tunic's skirt lies below its bodice: keep each piece to its own
+            // height there.
+            const Outline rows = wrap == 0 && !waisted ? region : K::slice(region, p.minY(), p.maxY());
             const Outline piece = K::sliceX(rows, p.minX(), p.maxX());
             if (piece.points.size() >= 3) out.push_back(piece);
         }
@@ -409,7 +681,6 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const int s2 = slot2 ? 2 : 1;
 
     // Second colour.
-    double l = 0, r = 0;
     switch (second) {
         case Second::Pattern: {
             const GarmentStyle style = st;
@@ -468,11 +739,16 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             } else if (slot2) {
                 // Lapels or a wide collar along the opening, and flap pockets.
                 const double ny = top + tc.neckDepth;
-                for (const Outline& lapel :
-                     {K::poly({{-10, top}, {-4, top + 1}, {-1.5, ny}, {-4.5, ny - 3}, {-11.5, top + 9}}),
-                      K::poly({{8, top}, {9.5, top + 9}, {2.5, ny - 3}, {0, ny}, {2, top + 1}})})
-                    art.solidLayer(2, st.second, lapel);
-                if (hem > -4) {
+                if (kind == JacketKind::Satin) {
+                    // A shawl collar: one smooth roll down each front to the waist.
+                    for (const Outline& lapel : satinCollar(top, wy)) addRegion(2, st.second, lapel);
+                } else {
+                    for (const Outline& lapel :
+                         {K::poly({{-10, top}, {-4, top + 1}, {-1.5, ny}, {-4.5, ny - 3}, {-11.5, top + 9}}),
+                          K::poly({{8, top}, {9.5, top + 9}, {2.5, ny - 3}, {0, ny}, {2, top + 1}})})
+                        art.solidLayer(2, st.second, lapel);
+                }
+                if (hem > -4 && (kind == JacketKind::Plain || kind == JacketKind::Tailored)) {
                     const double py = std::min(hem - 9, -3.0);
                     addRegion(2, st.second, K::poly({{-15, py}, {-7, py}, {-7, py + 2.6}, {-15, py + 2.6}}));
                     addRegion(2, st.second, K::poly({{5, py}, {13, py}, {13, py + 2.6}, {5, py + 2.6}}));
@@ -489,6 +765,48 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             // Drawn with the hood below; here the pouch pocket.
             if (slot2 && hem > -2) addRegion(2, st.second, K::poly({{-9, -9}, {7, -9}, {8.5, -1}, {-10.5, -1}}));
             break;
+        case Second::Marks: {
+            // Tinted in the second colour where the item offers one, else in the main colour's shades.
+            const auto mark = [&](const Outline& region, bool deep) {
+                for (const Outline& o : clip(region))
+                    art.layers.push_back({s2, st.second, [o, slot2, deep](ShapeArt& a, const Tone& t) {
+                                              a.noOutline().fill(slot2 ? (deep ? t.shade : t.base) : (deep ? t.deep : t.shade))
+                                                  .path(o.svgPath());
+                                          }});
+            };
+            if (kind == JacketKind::Chevron && K::span(body, -18, l, r)) {
+                for (const double y : {-26.0, -15.0})
+                    mark(K::poly({{l - 1, y}, {-1, y + 6}, {r + 1, y}, {r + 1, y + 4.2}, {-1, y + 10.2}, {l - 1, y + 4.2}}), false);
+            }
+            if (kind == JacketKind::Sunset) {
+                // Light to deep down to the hem, like the sky at sundown.
+                mark(K::slice(body, hem - 13, hem - 10.5), false);
+                mark(K::slice(body, hem - 9, hem - 5.5), false);
+                mark(K::slice(body, hem - 4, hem + 5), true);
+            }
+            if (kind == JacketKind::Festival) {
+                // Bands down the fronts and along the hem that carry the flowers.
+                for (const Outline& p : parts) {
+                    const bool left = p.maxX() < 0;
+                    const double x = left ? p.maxX() : p.minX();
+                    mark(K::sliceX(p, left ? x - 3.4 : x, left ? x : x + 3.4), false);
+                }
+                mark(K::slice(body, hem - 3, hem + 5), false);
+            }
+            // The parts of the other kinds that take the second colour.
+            if (kind == JacketKind::Scout)
+                for (const Flap& p : scoutPockets(hem)) mark(p.shape(), false);
+            if (kind == JacketKind::Chore || kind == JacketKind::Relaxed)
+                for (const Outline& o : patchPockets(kind, hem)) mark(o, false);
+            if (kind == JacketKind::Trucker) mark(K::slice(body, hem - 4.5, hem + 5), false);
+            if (kind == JacketKind::Biker) {
+                // Leather-dark where the item offers no second colour.
+                mark(bikerLapel(), true);
+                mark(K::slice(body, hem - 3.6, hem + 5), true);
+            }
+            if (kind == JacketKind::Spooky && K::span(body, hem - 1, l, r)) mark(K::slice(body, hem - 2.5, hem + 5), false);
+            break;
+        }
         case Second::Bands:
             if (slot2) {
                 const std::vector<Outline> bands =
@@ -576,7 +894,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool trench = st.saysAny({"trench", "belted"});
     const double placket = placketEnd(st);
     const bool crossed = wrapFront(st, cut) && !alternate;
-    const bool lace = st.says("lace") && !alternate && cut != Cut::Poncho && cut != Cut::Shawl;
+    const bool lace = st.says("lace") && !alternate && cut != Cut::Poncho && cut != Cut::Shawl && kind != JacketKind::Spooky;
+    const bool ownMarks = kind != JacketKind::Plain;
+    const JacketFront front{body, top, hem, wy, open ? openingGap(cut) : 0};
     const bool western = isJacket(cut) && st.says("western") && !alternate && cut != Cut::Poncho && cut != Cut::Shawl;
     const std::vector<Outline> pouch =
         hem > -2 ? clip(K::poly({{-9, -9}, {7, -9}, {8.5, -1}, {-10.5, -1}})) : std::vector<Outline>{};
@@ -603,15 +923,15 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         for (const Point& p : furTufts) a.circle(p.x, p.y, 2.35);
         // The details that set this art apart from others of its cut.
         a.noFill().outline(1.0);
-        const bool roomy = hem > -14 && c != Cut::Poncho && c != Cut::Shawl;
+        const bool roomy = hem > -14 && c != Cut::Poncho && c != Cut::Shawl && !ownMarks;
         if (!alternate && roomy && d.pocket == 1) a.roundRect(-13, -26, 6.5, 7, 1);      // a chest pocket
-        if (!alternate && d.pocket == 2 && hem > K::HIP_HEM + 6) {                       // two low pockets
+        if (!alternate && !ownMarks && d.pocket == 2 && hem > K::HIP_HEM + 6) {        // two low pockets
             const double py = std::min(hem - 9, 2.0);
             a.roundRect(-15, py, 7.5, 6, 1).roundRect(4.5, py, 7.5, 6, 1);
         } else if (!alternate && roomy && d.pocket == 2) {
             // A welt pocket on the chest side that shows past the arm.
             a.roundRect(-13.5, -25.5, 7.5, 1.8, 0.6).polyline({{-12, -25.5}, {-11.4, -28.5}});
-        } else if (!roomy && d.pocket > 0) {
+        } else if (!roomy && !ownMarks && d.pocket > 0) {
             // Short or draped garments: a line of stitching along the front edge instead.
             a.outline(0.8, Palette::INK, 0.7).polyline({{-1 - 2.5 * d.pocket, top + 12}, {-1 - 2.5 * d.pocket, hem - 2}});
         }
@@ -622,11 +942,11 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             if (gapHalf == 0 || (wrap != 0 && y > wrap)) return a.polyline({{x0, y}, {x1, y}}), void();
             a.polyline({{x0, y}, {-1 - gapHalf - 0.4, y}}).polyline({{-1 + gapHalf + 0.4, y}, {x1, y}});
         };
-        if (d.seam == 1 && K::span(body, hem - 2.2, l, r)) {
+        if (!ownMarks && d.seam == 1 && K::span(body, hem - 2.2, l, r)) {
             a.outline(0.8, Palette::INK, 0.7);
             across(hem - 2.2 + hemCurve * 0.5, l + 1.2, r - 1.2);
         }
-        if (d.seam == 2 && K::span(body, -24, l, r)) {  // a yoke seam
+        if (!ownMarks && d.seam == 2 && K::span(body, -24, l, r)) {  // a yoke seam
             if (gapHalf == 0) a.outline(0.9).polyline({{l + 0.8, -23}, {-4, -25}, {r - 0.8, -23}});
             else a.outline(0.9).polyline({{l + 0.8, -23}, {-1.4 - gapHalf, -24.6}}).polyline({{-0.6 + gapHalf, -24.8}, {r - 0.8, -23}});
         }
@@ -687,10 +1007,17 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 buttonRow(a, 1.2, neckBottom + 4, neckBottom + 12, 3 + d.neck);
                 break;
             case Cut::Button:
-            case Cut::Tunic:
                 a.polyline({{0.5, neckBottom}, {0.5, hem - 1}});
-                buttonRow(a, 1.9, neckBottom + 3, hem - 3, (c == Cut::Tunic ? 3 : 5) + d.neck);
+                buttonRow(a, 1.9, neckBottom + 3, hem - 3, 5 + d.neck);
                 break;
+            case Cut::Tunic: {
+                // Buttoned down the bodice; the skirt opens in a split below the waist.
+                const double end = waisted ? K::HIP_HEM - 1 : hem - 1;
+                a.polyline({{0.5, neckBottom}, {0.5, end}});
+                buttonRow(a, 1.9, neckBottom + 3, end - 2, 3 + d.neck);
+                if (waisted) a.polyline({{0.5, TUNIC_SKIRT_TOP + 3}, {0.5, hem + hemCurve - 0.5}});
+                break;
+            }
             case Cut::Blouse:
                 // Gathers under the bust and a bow at the neckline.
                 a.noFill().outline(0.8, Palette::INK, 0.6);
@@ -745,9 +1072,10 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                     a.outline(1.0).path(K::smooth({{bx, by}, {bx - 3.6, by - 2.6}, {bx - 3.4, by + 1.4}}).svgPath());
                     a.path(K::smooth({{bx, by}, {bx + 2.6, by - 2.8}, {bx + 3, by + 1}}).svgPath());
                     a.polyline({{bx - 0.4, by + 0.6}, {bx - 1.6, by + 5}}).polyline({{bx + 0.4, by + 0.6}, {bx + 1.4, by + 4.4}});
-                } else if (closed) {
+                } else if (closed && kind != JacketKind::Biker && kind != JacketKind::Relaxed) {
                     a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});
                 }
+                if (c == Cut::Jacket) jacketMarks(a, kind, front);
                 if (c == Cut::Windbreaker && gapHalf == 0) a.noFill().outline(1.0).polyline({{-14, -24}, {-1, -20}, {12, -24}});
                 if (c == Cut::Windbreaker && gapHalf > 0)
                     a.noFill().outline(1.0).polyline({{-14, -24}, {-1.4 - gapHalf, -21.2}}).polyline({{-0.6 + gapHalf, -21.1}, {12, -24}});
@@ -767,6 +1095,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 // vest's edges and its ribbed V and armholes over the shirt.
                 const double vy = top + 0.6 + neckDepth;
                 a.noFill().outline(1.0).polyline({{0, -30}, {0, vy}});
+                for (const auto& [from, to] : sleeveHems) a.polyline({from, to});
                 buttonRow(a, 1.1, -27, vy - 1.5, 2);
                 a.fill(VEST_SHIRT).outline(1.0);
                 a.path(K::poly({{-7, -35}, {-0.3, -30.5}, {-3.6, -23.2}, {-7.6, -29}}).svgPath());
@@ -1016,7 +1345,7 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
         double to = 15.5, flare = 0;
         if (row.has(ClothingBodyRow::HOCKEY_SLEEVES)) flare = 0.35;
         if (row.has(ClothingBodyRow::FLARED_SLEEVES)) flare = 0.8;
-        if (row.has(ClothingBodyRow::ROLLED_SLEEVES)) to = 8;
+        if (row.has(ClothingBodyRow::ROLLED_SLEEVES) || jacketKindOf(st, cut) == JacketKind::Relaxed) to = 8;
         if (cut == Cut::Poncho || cut == Cut::Robe) flare = 0.6;
         sl = K::sleeve(BodyTemplate::forearm(), off, -6, to, flare);
     }
@@ -1031,7 +1360,7 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
                               }});
     }
     const double bottom = sl.maxY();
-    const bool rolled = !upper && row.has(ClothingBodyRow::ROLLED_SLEEVES);
+    const bool rolled = !upper && (row.has(ClothingBodyRow::ROLLED_SLEEVES) || jacketKindOf(st, cut) == JacketKind::Relaxed);
     const bool hockey = !upper && row.has(ClothingBodyRow::HOCKEY_SLEEVES);
     // The sleeve's end: the cuff or hem band. A ringer's band is the second
     // colour; otherwise it takes the trim colour.

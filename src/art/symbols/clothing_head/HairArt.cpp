@@ -35,6 +35,9 @@ struct Style {
     double fringeArch = 0;    // a middle parting lifts the fringe's middle
     int fringeTeeth = 0;
     double toothDepth = 0;
+    bool bluntFringe = false; // the fringe cut dead level straight across, square at the front
+    int tufts = 0;            // small rounded tufts round the outline of a textured crop
+    double tuftLen = 0;
     bool coversEar = false;   // long styles come down over the ear
     double cheekGap = 1.5;    //   keeping this far back from the near eye's outer corner
     double arcFrom = 190;     // where the outer edge starts on the face side (degrees)
@@ -52,7 +55,8 @@ struct Style {
     bool fadeToSkin = false;  //   below the bands the skin shows bare
     double shaved = 1;        // < 1: the whole cut is a see-through stubble this dark (buzzed and shaved heads)
     double topShaved = 0;     // > 0: a buzzed top this dark over lighter stubble sides
-    int comb = 0;             // comb lines: 0 none, 1 combed back, 2 brushed forward, 3 swept over to the front
+    int comb = 0;             // comb lines: 0 none, 1 combed back, 2 brushed forward, 3 swept over to the front,
+                              //   4 stubble stipple, 5 the flicks of a textured crop
     bool tips = false;        // frosted spike tips
     int buns = 0;             // 1 on top, 2 space buns, 3 a stacked updo, 5 bantu knots
     double bunR = 9;
@@ -72,6 +76,7 @@ struct Style {
     bool mohawk = false;
     double crest = 0;
     double flatCrest = 0;     // under a hat: a mohawk's stripe combed flat, this thick
+    bool curlyCrest = false;  // a frohawk: the crest is a ridge of curls
     bool horseshoe = false;   // balding: hair only round the sides
     double part = 0;          // x of a parting line (0: none)
     bool hardPart = false;    //   a shaved parting: a gap through the hair
@@ -109,13 +114,13 @@ constexpr Cut SHORT_CUTS[] = {
     {"temple fade",       3.5, -42,    0,    0,  0,    0,   0,    0,   0,    Fade::Temple, 0,   9,     2.5},
     {"crew fade",         2,   -43,    0,    0,  0,    0,   0,    0,   0,    Fade::Skin,   0,   0,     0},
     {"part fade",         5,   -40,  -10,    0,  0,    0,   5,    236,-16,   Fade::High,   3,   0,     0},
-    {"crew",              3,   -40,    0,    0,  6,  1.4,   2.5,  215, 0,    Fade::Mid,    0,   0,     0},
+    {"crew",              3,   -43,    0,    0,  0,    0,   4.5,  214, 0,    Fade::Mid,    1,   0,     0},
     {"flat top",          11,  -40,    0,    0,  0,    0,   0,    0,   0,    Fade::Mid,    0,   0,     0},
     {"pompadour",         4,   -43,    0,    0,  0,    0,   13,   222, 0,    Fade::None,   1,   0,     0},
     {"rockabilly",        4,   -41,    0,    0,  0,    0,   10,   226, 0,    Fade::None,   1,   0,     0},
     {"greaser",           3,   -44,    0,    0,  0,    0,   6,    236, 0,    Fade::None,   1,   0,     0},
     {"quiff",             3.5, -37,    0,    0,  0,    0,   9,    214, 0,    Fade::Mid,    0,   0,     0},
-    {"caesar",            2.5, -35,    0,    0,  7,  1.2,   0,    0,   0,    Fade::None,   2,   0,     0},
+    {"caesar",            3,   -38.5,    0,    0,  0,    0,   0,    0,   0,    Fade::Low,     2,   0,     0},
     {"ivy crop",          2.8, -38,    0,    0,  4,    2,   0,    0,  -24,   Fade::High,   2,   0,     0},
     {"ivy",               4,   -36,  -12,    0,  0,    0,   2,    230,-28,   Fade::Mid,    3,   0,     0},
     {"slick",             3.5, -45,    0,    0,  0,    0,   2,    240, 0,    Fade::None,   1,   0,     0},
@@ -131,7 +136,7 @@ constexpr Cut SHORT_CUTS[] = {
     {"textured fringe",   4.5, -32,    0,    0,  7,  4.5,   0,    0,   0,    Fade::Taper,  0,   0,     0},
     {"curtains",          4,   -31,    0,    9,  0,    0,   0,    0,  -20,   Fade::None,   0,   0,     0},
     {"emo",               4.5, -28,  -22,    0,  3,    4,   0,    0,   0,    Fade::None,   2,   0,     0},
-    {"short crop",        2.5, -38,    0,    0,  0,    0,   0,    0,   0,    Fade::High,   0,   0,     0},
+    {"short crop",        3,   -41,    0,    0,  9,  1.6,   0,    0,   0,    Fade::Taper,  5,   0,     0},
     {"textured",          5,   -36,    0,    0,  5,    4,   0,    0,   0,    Fade::Mid,    0,   13,    2.5},
     {"side part",         3.5, -37,  -16,    0,  0,    0,   0,    0,  -12,   Fade::Low,    3,   0,     0},
     {"brushed",           5,   -44,   -6,    0,  0,    0,   7,    218, 0,    Fade::High,   2,   0,     0},
@@ -170,6 +175,10 @@ void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u
         if (has({"pompadour", "quiff"})) st.bumpWidth = has({"quiff"}) ? 22 : 34;
         // A skater cut grows long and floppy over the ears.
         if (has({"skater"})) st.coversEar = true, st.sideLen = -2;
+        // A Caesar is brushed forward into a short fringe cut straight across.
+        if (has({"caesar"})) st.bluntFringe = true, st.arcFrom = 203;
+        // A short crop is one even length all over, its texture in small tufts.
+        if (has({"short crop"})) st.tufts = 18, st.tuftLen = 0.6;
     } else {
         st.vol = 2.5 + 4.5 * u1;
         switch (static_cast<int>(u3 * 4)) {
@@ -367,8 +376,8 @@ Style styleOf(const HeadwearRow& row) {
             st.fadeSides = true, st.fadeCut = -40, st.fadeTilt = -18, st.fadeAlpha = 0.4;
         } else {
             // A mohawk's sides are shaved to a dark, even stubble under the crest.
-            st.vol = 0, st.shaved = 0.6, st.crest = has({"fro"}) ? 12 : 15;
-            if (has({"fro"})) st.curls = 8, st.curlR = 4;
+            st.vol = 0, st.shaved = 0.6, st.crest = has({"fro"}) ? 14 : 15;
+            if (has({"fro"})) st.curlyCrest = true, st.curlR = 4.6;
         }
         break;
     case Family::Bob:
@@ -441,8 +450,9 @@ Style fitted(Style st, int fit) {
     st.twists = 0;
     // A mohawk's stripe is all the hair it has: under a hat it lies combed
     // flat along the crown instead of leaving a shaved head.
-    // A frohawk's curls belong to its crest and go flat with it.
-    if (st.mohawk && st.shaved < 1 && st.crest > 0) st.flatCrest = fit == 3 ? 0.8 : 1.6, st.curls = 0;
+    // A frohawk's curls press down into a strip of small curls, which
+    // still show below the hat's edge front and back.
+    if (st.mohawk && st.shaved < 1 && st.crest > 0) st.flatCrest = fit == 3 ? 0.8 : 1.6;
     st.crest = 0;
     st.mohawk = false;
     st.buns = st.bunHigh ? 0 : st.buns;
@@ -473,11 +483,13 @@ double bumpAt(const Style& st, double deg) {
 // The outer edge of the hair from the front temple over the top to the back.
 Points outerArc(const Style& st, double from, double to) {
     Points pts;
-    const double step = st.spikes > 0 ? (to - from) / (st.spikes * 2) : 4;
+    const int points = st.spikes > 0 ? st.spikes : st.capped ? 0 : st.tufts;
+    const double step = points > 0 ? (to - from) / (points * 2) : 4;
+    const double lift = st.spikes > 0 ? st.spikeLen : st.tuftLen;
     int i = 0;
     for (double deg = from; deg <= to + 0.01; deg += step, ++i) {
         double r = bumpAt(st, deg);
-        if (st.spikes > 0 && i % 2 == 1 && deg > from + 8 && deg < to - 6) r += st.spikeLen;
+        if (points > 0 && i % 2 == 1 && deg > from + 8 && deg < to - 6) r += lift;
         Point p = K::around(deg, r);
         if (st.flatTop) p.y = std::max(p.y, K::centre().y - K::radiusY() - st.vol + 2);
         pts.push_back(p);
@@ -520,11 +532,15 @@ Points innerEdge(const Style& st) {
         const double x = -4 - 38 * t;
         double y = st.fringeY + st.fringeSlope * (0.5 - t) * -1;
         if (st.fringeTeeth > 0 && i % 2 == 1) y += st.toothDepth;
-        // The line curves up at both ends, down over the brow.
-        y -= 2.5 * std::pow(2 * t - 1, 2);
+        // The line curves up at both ends, down over the brow; a blunt
+        // fringe runs level from the temple to the front.
+        if (!st.bluntFringe) y -= 2.5 * std::pow(2 * t - 1, 2);
+        else if (t < 0.2) y -= 6 * std::pow(1 - t / 0.2, 2);
         y -= st.fringeArch * std::exp(-std::pow((t - 0.45) / 0.16, 2));
         pts.push_back({x, y});
     }
+    // Its square front corner, before the outline turns up the far temple.
+    if (st.bluntFringe) pts.push_back({-46, st.fringeY});
     return pts;
 }
 
@@ -736,6 +752,14 @@ void drawComb(ShapeArt& a, const Style& st) {
             a.path(K::polyline({{from + 2, -46 - 2.5 * i}, {(from - 40) / 2 + 2.0 * i, -50 - 2.0 * i}, {-40 + 2.5 * i, st.fringeY - 2 - 2 * i}}));
         }
     }
+    if (st.comb == 5) {
+        // A textured crop: short flicks in staggered rows over the top.
+        for (int row = 0; row < 3; ++row)
+            for (int k = 0; k < 5 - row; ++k) {
+                const Point p = K::around(222 + 22.0 * k + 11 * row, st.vol - 3.2 - 4.2 * row);
+                a.path(K::polyline({p + Point{-1.6, 1.4}, p + Point{0, -1.2}, p + Point{1.4, 1.2}}));
+            }
+    }
 }
 
 // Stubble reads as a stipple of short hairs over the see-through cap.
@@ -868,17 +892,65 @@ void drawPigtail(ShapeArt& a, Point root, double dir, double len) {
 }
 
 // A mohawk's stripe under a hat: combed back in a few short locks along
-// the crown, widest over the top of the head.
+// the crown, widest over the top of the head, and on below the hat's edge
+// down the back (further under a helmet or a beanie, which come down lower).
 void drawFlatCrest(ShapeArt& a, const Style& st) {
     Points band;
-    const int n = 7;
-    for (int i = 0; i <= n * 2; ++i)
-        band.push_back(K::around(218 + 120.0 * i / (n * 2), st.flatCrest * (i % 2 == 1 ? 1.0 : 0.45)));
+    const int n = 8;
+    const double from = 212, to = st.flatCrest < 1 ? 362 : 354;
+    for (int i = 0; i <= n * 2; ++i) {
+        // Past the hat the locks stand out a little from the nape.
+        const double t = double(i) / (n * 2), free = 2 * std::pow(std::max(0.0, t - 0.6) / 0.4, 2);
+        band.push_back(K::around(from + (to - from) * t, st.flatCrest * (i % 2 == 1 ? 1.0 : 0.45) + free));
+    }
     for (int i = n * 2; i >= 0; --i) {
         const double t = double(i) / (n * 2);
-        band.push_back(K::around(218 + 120.0 * t, -2 - 7 * std::sin(t * PI)));
+        band.push_back(K::around(from + (to - from) * t, -2.5 - 6.5 * std::sin(t * PI)));
     }
     hairBlob(a, K::polygon(band));
+}
+
+// A frohawk's crest: a cloud of curls heaped along the middle of the head,
+// tallest over the crown; under a hat, one row of small curls pressed to the
+// scalp that runs on past the hat's edge, over the forehead and down the back.
+void drawCurlyCrest(ShapeArt& a, const Style& st) {
+    const bool flat = st.flatCrest > 0;
+    // Under a helmet or a beanie, which come down lower at the back, the
+    // strip runs on further down the nape.
+    const double from = flat ? 206 : 212, to = !flat ? 344 : st.flatCrest < 1 ? 362 : 354;
+    const int n = flat ? 14 : 10;
+    const auto height = [&](double t) { return flat ? st.flatCrest - 1.0 : st.crest * (0.25 + 0.75 * std::sin(t * PI)); };
+    const auto radiusOf = [&](int i) {
+        const double t = (i + 0.5) / n;
+        return flat ? (i % 2 == 0 ? 3.3 : 2.7) : st.curlR * (0.75 + 0.4 * std::sin(t * PI));
+    };
+    const auto centre = [&](int i) {
+        const double t = (i + 0.5) / n;
+        return K::around(from + (to - from) * t, height(t) - radiusOf(i) * 0.25);
+    };
+    // The mass under the curls, reaching up to their middles.
+    const auto ridge = [&](double base, double top) {
+        Points pts;
+        for (int i = 0; i < n; ++i) pts.push_back(centre(i) + (centre(i) - K::centre()) * (top / 40));
+        for (int i = 12; i >= 0; --i) pts.push_back(K::around(to - 2 - (to - from - 4) * (12 - i) / 12.0, base));
+        return pts;
+    };
+    hairBlob(a, K::smooth(ridge(flat ? -4.5 : -3, -0.15), 1.0));
+    for (int i = 0; i < n; ++i) {
+        const Point c = centre(i);
+        a.fill(Palette::TINT_BASE).outline(flat ? 1.5 : LINE).circle(c.x, c.y, radiusOf(i));
+    }
+    // The curls' lower halves merge into one mass; only the cloud's edge is drawn.
+    a.fill(Palette::TINT_BASE).noOutline().path(K::smooth(ridge(flat ? -3.2 : -1.6, -0.05), 1.0));
+    // The turn of each curl, and a row of curls inside the mass.
+    a.noFill().outline(flat ? 0.8 : 1.0, Palette::TINT_DEEP_SHADE);
+    const auto swirl = [&](Point c, double r) {
+        a.path(K::polyline({c + Point{-r * 0.45, r * 0.1}, c + Point{-r * 0.1, -r * 0.45}, c + Point{r * 0.4, -r * 0.1},
+                            c + Point{0, r * 0.3}}));
+    };
+    for (int i = 0; i < n; i += flat ? 2 : 1) swirl(centre(i), radiusOf(i));
+    if (!flat)
+        for (int i = 1; i < n - 1; i += 2) swirl((centre(i) + K::around(from + (to - from) * (i + 0.5) / n, -1)) * 0.5, 3);
 }
 
 void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) {
@@ -906,7 +978,9 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
                                        c + Point{0, st.curlR * 0.25}}));
         }
     }
-    if (st.mohawk && st.crest > 0) {
+    if (st.mohawk && st.crest > 0 && st.curlyCrest) {
+        drawCurlyCrest(a, st);
+    } else if (st.mohawk && st.crest > 0) {
         Points crest;
         const int n = 7;
         for (int i = 0; i <= n * 2; ++i) {
@@ -947,7 +1021,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(cap));
         }
         if (st.comb == 4) drawStipple(a, cap);
-        if (st.flatCrest > 0) drawFlatCrest(a, st);
+        if (st.flatCrest > 0) st.curlyCrest ? drawCurlyCrest(a, st) : drawFlatCrest(a, st);
         return;
     }
     if (st.twists > 0) drawTwists(a, st);
@@ -977,8 +1051,16 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         a.noOutline().fill(Palette::TINT_SHADE).path(K::smooth({K::around(320, st.vol - 1), K::around(355, st.vol - 1),
                                                                 K::around(365, 0), K::around(335, -3)}));
     if (st.part != 0 && !st.hardPart) {
-        a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE)
-            .path(K::polyline({{st.part, st.fringeY - 1}, {st.part + 6, -50 - st.vol * 0.5}, {st.part + 14, -56 - st.vol * 0.6}}));
+        // The parting runs back over the crown, kept inside the hair where
+        // a thin cut's outline comes in close.
+        const Point from{st.part, st.fringeY - 1}, mid{st.part + 6, -50 - st.vol * 0.5}, to{st.part + 14, -56 - st.vol * 0.6};
+        Points line;
+        for (int k = 0; k <= 12; ++k) {
+            const double u = k / 12.0;
+            line.push_back(u < 0.5 ? from + (mid - from) * (2 * u) : mid + (to - mid) * (2 * u - 1));
+        }
+        a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE);
+        drawInside(a, line, K::smoothPoints(outline, 1.0), 0);
     }
     if (st.rows || st.ripples) drawRowsOrRipples(a, st, outline);
     if (st.comb > 0) drawComb(a, st);
