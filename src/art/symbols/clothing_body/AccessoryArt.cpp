@@ -897,17 +897,38 @@ PieceArt frontPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc,
         }
         case Acc::Suspenders: {
             // Down the shirt from the shoulders to the trousers' waistband.
+            // The figure is turned a little, so the far strap runs nearer
+            // the middle, where the far arm does not hang over it.
             const double y = K::HIP_HEM + 1;
-            const double w = 1.0 + 0.35 * detail(st, 0), slant = 2.0 * detail(st, 1);
-            const Outline left = strap({-9 - slant, -42}, {-8 + slant * 0.5, y}, w), right = strap({8 + slant, -42}, {7 - slant * 0.5, y}, w);
+            const double w = 1.3 + 0.3 * detail(st, 0), slant = 2.0 * detail(st, 1);
+            const Point farTop{5.5 + slant, -42}, farFoot{4 - slant * 0.5, y};
+            const Point nearTop{-9 - slant, -42}, nearFoot{-8 + slant * 0.5, y};
+            const Outline left = strap(nearTop, nearFoot, w), right = strap(farTop, farFoot, w);
             art.fillLayer(1, st.main, left, false);
             art.fillLayer(1, st.main, right, false);
             if (row.tints(3)) {
-                art.solidLayer(3, st.accent, strap({-9 - slant, -42}, {-8 + slant * 0.5, y}, 0.45));
-                art.solidLayer(3, st.accent, strap({8 + slant, -42}, {7 - slant * 0.5, y}, 0.45));
+                art.solidLayer(3, st.accent, strap(nearTop, nearFoot, 0.45));
+                art.solidLayer(3, st.accent, strap(farTop, farFoot, 0.45));
+            }
+            // Named straps carry their pattern: checks, glitter, studs.
+            const bool checks = st.saysAny({"checkered", "plaid"}), glitter = st.says("glitter"), studs = st.says("punk");
+            if (checks || glitter || studs) {
+                art.details = [=](ShapeArt& a) {
+                    for (const auto& [top, foot] : {std::pair{nearTop, nearFoot}, std::pair{farTop, farFoot}}) {
+                        const Point d = foot - top;
+                        const double len = std::hypot(d.x, d.y);
+                        const int n = static_cast<int>(len / (checks ? w : 3.2));
+                        for (int i = 1; i < n; ++i) {
+                            const Point p = top + d * (static_cast<double>(i) / n);
+                            if (checks && i % 2) a.noOutline().fill(Palette::INK, 0.55).rect(p.x - w * 0.5, p.y - w * 0.5, w, w);
+                            if (glitter) a.noOutline().fill(Palette::WHITE, 0.9).circle(p.x + (i % 2 ? 0.4 : -0.4), p.y, 0.45);
+                            if (studs) a.fill(0xC9D1D9).outline(0.4).circle(p.x, p.y, 0.6);
+                        }
+                    }
+                };
             }
             const double clip = detail(st, 2) == 0 ? 2.2 : 1.6;
-            for (const double x : {-8 + slant * 0.5, 7 - slant * 0.5})
+            for (const double x : {nearFoot.x, farFoot.x})
                 art.fillLayer(2, 0xC9D1D9, K::poly({{x - clip, y - 4}, {x + clip, y - 4}, {x + clip, y}, {x - clip, y}}), false);
             return art;
         }
