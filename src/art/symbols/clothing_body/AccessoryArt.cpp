@@ -731,13 +731,14 @@ PieceArt bagFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
     PieceArt art;
     const int s2 = row.tints(2) ? 2 : 1;
     if (acc == Acc::Backpack) {
-        // Shoulder straps over the chest, and a chest strap between them.
+        // Shoulder straps over the chest, and a chest strap between them;
+        // the far strap runs nearer the middle, clear of the far arm.
         art.fillLayer(1, st.main, strap({-10, -41}, {-11, -16}, 1.8));
-        art.fillLayer(1, st.main, strap({9, -41}, {10.5, -16}, 1.8));
-        art.fillLayer(s2, st.second, K::poly({{-11, -30}, {10, -30}, {10, -27.6}, {-11, -27.6}}));
+        art.fillLayer(1, st.main, strap({6.5, -41}, {6, -16}, 1.8));
+        art.fillLayer(s2, st.second, K::poly({{-11, -30}, {7, -30}, {7, -27.6}, {-11, -27.6}}));
         if (row.tints(3)) {
             art.solidLayer(3, st.accent, K::poly({{-13.3, -24}, {-8.7, -24}, {-8.7, -20}, {-13.3, -20}}));
-            art.solidLayer(3, st.accent, K::poly({{8, -24}, {12.6, -24}, {12.6, -20}, {8, -20}}));
+            art.solidLayer(3, st.accent, K::poly({{3.8, -24}, {8.4, -24}, {8.4, -20}, {3.8, -20}}));
         }
         return art;
     }
@@ -873,15 +874,16 @@ PieceArt frontPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc,
             const Outline bib = K::poly({{-9, top}, {8, top}, {9, K::waistY(g) + 2}, {-10, K::waistY(g) + 2}});
             art.fillLayer(1, st.main, legs);
             art.fillLayer(1, st.main, bib);
+            // The far strap nearer the middle, clear of the far arm.
             art.fillLayer(1, st.main, strap({-8, top + 1}, {-10, -42}, 1.6), false);
-            art.fillLayer(1, st.main, strap({7, top + 1}, {9, -42}, 1.6), false);
+            art.fillLayer(1, st.main, strap({5.5, top + 1}, {6.5, -42}, 1.6), false);
             const int pocket = detail(st, 1);
             art.fillLayer(s2, st.second, pocket == 0 ? K::poly({{-5, top + 3}, {4, top + 3}, {4, top + 10}, {-0.5, top + 11.5}, {-5, top + 10}})
                                          : pocket == 1 ? K::smooth({{-5.5, top + 3}, {4.5, top + 3}, {4.5, top + 9}, {-5.5, top + 9}}, 0.8)
                                                        : K::ellipse(-0.5, top + 7, 5, 4, 18));
             if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(legs, hem - 4, hem + 1.5));
             art.details = [top](ShapeArt& a) {
-                a.fill(0xE8C65A).outline(0.8).circle(-8, top + 1.5, 1.2).circle(7, top + 1.5, 1.2);
+                a.fill(0xE8C65A).outline(0.8).circle(-8, top + 1.5, 1.2).circle(5.5, top + 1.5, 1.2);
             };
             return art;
         }
