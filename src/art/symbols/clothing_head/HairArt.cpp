@@ -260,7 +260,7 @@ Style styleOf(const HeadwearRow& row) {
         if (has({"man bun"})) st.bunAt = 318;
         if (has({"top knot"})) st.bunAt = 268, st.fadeSides = true, st.fadeCut = -38, st.fadeTilt = -20;
         if (has({"beehive"})) st.buns = 0, st.bump = 22, st.bumpAt = 268, st.bumpWidth = 42;
-    } else if (has({"braid", "cornrow", "twist", "loc", "dread"}) && !has({"twist fade"})) {
+    } else if (has({"braid", "cornrow", "twist", "locs", "dread"}) && !has({"twist fade"})) {
         st.family = Family::Braids;
     } else if (has({"spike", "spiky", "punk", "brush up", "tips"})) {
         st.family = Family::Spiky;
@@ -349,7 +349,7 @@ Style styleOf(const HeadwearRow& row) {
             st.vol = 1.8, st.rows = true;
         } else if (has({"crown"})) {
             st.vol = 2.5, st.crownBraid = true;
-        } else if (has({"twist", "loc", "dread", "box"})) {
+        } else if (has({"twist", "locs", "dread", "box"})) {
             st.vol = 5 + 2 * size;
             st.strands = true;
             st.coversEar = size >= 1 || row.backHair;
@@ -421,6 +421,8 @@ Style styleOf(const HeadwearRow& row) {
         if (has({"center part"})) st.part = -20;
         if (has({"side", "swoop", "windswept"})) st.fringeSlope = -8, st.part = -30;
         if (has({"feather", "shag", "layers"})) st.fringeTeeth = 3, st.toothDepth = 3;
+        // Feathered hair flicks out at the ends, winged back from the face.
+        if (has({"feather"})) st.flip = true, st.fringeArch = 9, st.vol += 1.5;
         if (has({"mullet"})) st.lockLen = 0, st.vol = 3, st.backLen = 24;
         if (has({"surfer", "shag", "mullet", "rocker"}) && !row.backHair) st.sideLen = has({"mullet"}) ? 14 : 4;
         if (has({"half up"})) st.buns = 1, st.bunR = 6, st.bunHigh = false;
@@ -809,8 +811,8 @@ void drawCurlMarks(ShapeArt& a, const Points& mass, double fromY, double toY, do
         }
 }
 
-// Locs and braids: ropes hanging from the crown, each a line down the hair
-// with the ticks of its twist, only where the hair is.
+// Locs and braids: ropes hanging from the crown, each a line down the hair,
+// only where the hair is.
 void drawRopes(ShapeArt& a, const Points& mass, double vol, double toY, bool plaited) {
     const double far = 1e9;
     int n = 0;
@@ -818,17 +820,17 @@ void drawRopes(ShapeArt& a, const Points& mass, double vol, double toY, bool pla
         Points rope;
         const Point top = K::around(deg, vol - 1.5);
         const double out = deg < 270 ? -1 : 1;  // the ropes fall outwards with the round of the head
-        for (double y = top.y; y <= toY; y += 1.5) rope.push_back({top.x + out * 0.12 * (y - top.y), y});
+        // A loc twists as it hangs: its line wavers from side to side.
+        for (double y = top.y; y <= toY; y += 1.5)
+            rope.push_back({top.x + out * 0.12 * (y - top.y) + (plaited ? 0 : 0.9 * std::sin(y * 0.8 + n)), y});
         a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
         drawInside(a, rope, mass, far);
         a.outline(1, Palette::TINT_DEEP_SHADE);
-        // The twist shows where the ropes hang, not over the crown; a
-        // plait is a chain of small chevrons.
-        for (size_t k = 2 + (n % 2) * 2; k < rope.size(); k += plaited ? 2 : 5) {
+        // A plait is a chain of small chevrons where it hangs.
+        for (size_t k = 2 + (n % 2) * 2; plaited && k < rope.size(); k += 2) {
             if (rope[k].y < -40) continue;
-            const Point c = rope[k] + Point{-out * (plaited ? 1.7 : 2.6), 0};
-            if (plaited) drawInside(a, {c + Point{-1.3, -0.9}, c + Point{0, 0.3}, c + Point{1.3, -0.9}}, mass, far);
-            else drawInside(a, {c + Point{-1.5, -1.2}, c + Point{1.5, 0.6}}, mass, far);
+            const Point c = rope[k] + Point{-out * 1.7, 0};
+            drawInside(a, {c + Point{-1.3, -0.9}, c + Point{0, 0.3}, c + Point{1.3, -0.9}}, mass, far);
         }
     }
 }
