@@ -435,6 +435,12 @@ Style styleOf(const HeadwearRow& row) {
         default: st.fringeTeeth = std::max(st.fringeTeeth, 3), st.toothDepth = 4; break;
         }
         if (has({"center part"})) st.fringeArch = 10, st.fringeSlope = 0;
+        // Beach waves fall smooth from a middle parting; rocker waves are
+        // teased up at the crown over a choppy fringe.
+        if (has({"beach"})) st.fringeArch = 9, st.fringeSlope = 0, st.fringeTeeth = 0, st.part = -20;
+        // A mane is wild: a ragged edge all round.
+        if (has({"mane"})) st.spikes = 12, st.spikeLen = 3.5;
+        if (has({"rocker wave"})) st.vol = 6.5, st.bump = 6, st.bumpAt = 262, st.bumpWidth = 36, st.fringeTeeth = 5, st.toothDepth = 5, st.fringeArch = 0;
         // Sleek hair lies flat to the head from a middle parting.
         if (has({"sleek"})) st.vol = 1.6, st.fringeArch = 13, st.fringeSlope = 0, st.fringeTeeth = 0, st.part = -20;
         break;
