@@ -903,14 +903,16 @@ PathData tailPath(const Style& st) {
     const double L = st.tailLen;
     if (st.tail == 2)
         return K::smooth({{2, -60}, {18, -66}, {34, -54}, {40, -34}, {38, -34 + L}, {32, -20 + L}, {30, -40}, {18, -54}});
+    // A side ponytail is gathered below the near ear and brought forward
+    // over the near shoulder.
     if (st.tail == 3)
-        return K::smooth({{14, -30}, {26, -28}, {30, -10}, {30, -20 + L}, {24, -8 + L}, {20, -10}, {14, -20}});
+        return K::smooth({{10, -24}, {22, -22}, {25, -8}, {21, -8 + L}, {13, 1 + L}, {9, -6}, {7, -18}});
     return K::smooth({{14, -46}, {28, -46}, {36, -30}, {36, -30 + L}, {30, -18 + L}, {26, -24}, {20, -36}});
 }
 
 Point tailRoot(const Style& st) {
     if (st.tail == 2) return {22, -58};
-    if (st.tail == 3) return {20, -26};
+    if (st.tail == 3) return {13, -20};
     return {24, -42};
 }
 
@@ -1028,7 +1030,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     const Style st = fitted(base, fit);
     // Pieces behind the main mass come first so the mass covers their roots.
     if (st.buns > 0) drawBuns(a, st);
-    if (!withBackPieces) {
+    if (!withBackPieces || st.tail == 3) {
         if (st.tail > 0) drawTail(a, st);
         if (st.braids > 0) braidChain(a, {20, -30}, {24, 8}, 4, 5, st.fishtail);
         if (st.braids > 1) braidChain(a, {-46, -30}, {-49, 6}, 4, 5);
@@ -1167,7 +1169,7 @@ void drawShine(ShapeArt& a, const Style& st, int fit) {
 
 void drawBackFit(ShapeArt& a, const Style& base, int fit) {
     const Style st = fitted(base, fit);
-    if (st.tail > 0) drawTail(a, st);
+    if (st.tail > 0 && st.tail != 3) drawTail(a, st);
     if (st.braids > 0) {
         braidChain(a, {20, -30}, {26, 24}, 4.2, 7, st.fishtail);
         if (st.braids > 1) braidChain(a, {-46, -30}, {-50, 20}, 4.0, 6);
@@ -1210,6 +1212,8 @@ void drawBackFit(ShapeArt& a, const Style& base, int fit) {
 // Hair ties take the outfit's colour: on the piece that holds the tail or
 // the braids, and on the front for pigtails.
 void drawTies(SymbolBuilder& s, const Style& base, bool holdsHanging, bool front, int fits) {
+    // A side ponytail hangs in front, so its tie is on the front piece.
+    if (base.tail == 3) holdsHanging = front;
     const bool tie = (holdsHanging && (base.tail > 0 || base.braids > 0)) || (front && base.pigtails);
     if (!tie) return;
     s.clip("tintable", [&](SymbolBuilder& c) {
