@@ -39,7 +39,7 @@ struct Style {
     int tufts = 0;            // small rounded tufts round the outline of a textured crop
     double tuftLen = 0;
     bool coversEar = false;   // long styles come down over the ear
-    double cheekGap = 1.5;    //   keeping this far back from the near eye's outer corner
+    double cheekGap = 4.5;    //   keeping this far back from the near eye's outer corner
     double arcFrom = 190;     // where the outer edge starts on the face side (degrees)
     double sideLen = -12;     // lowest point of the front hair at the back
     double lockLen = 0;       // 0: no lock in front of the face; else its lowest y
@@ -127,11 +127,11 @@ constexpr Cut SHORT_CUTS[] = {
     {"slick",             3.5, -45,    0,    0,  0,    0,   2,    240, 0,    Fade::None,   1,   0,     0},
     {"comb over",         3,   -39,   -8,    0,  0,    0,   0,    0,   2,    Fade::Low,    3,   0,     0},
     {"side sweep",        4.5, -34,  -14,    0,  0,    0,   0,    0,   0,    Fade::None,   2,   0,     0},
-    {"bowl",              5.5, -30,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
+    {"bowl",              5.5, -32,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
     {"bedhead",           6,   -33,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   10,    6},
     {"messy",             4,   -35,    0,    0,  4,    4,   0,    0,   0,    Fade::Low,    0,   7,     4},
     {"tousled",           5.5, -35,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   9,     5.5},
-    {"skater",            6.5, -31,    9,    0,  5,    4,   0,    0,   0,    Fade::None,   0,   0,     0},
+    {"skater",            6.5, -35,    5,    0,  5,    3,   0,    0,   0,    Fade::None,   0,   0,     0},
     {"wavy crop",         4.5, -36,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
     {"layered crop",      5,   -37,    0,    0,  3,    7,   5,    250, 0,    Fade::Taper,  0,   0,     0},
     {"textured fringe",   4.5, -32,    0,    0,  7,  4.5,   0,    0,   0,    Fade::Taper,  0,   0,     0},
