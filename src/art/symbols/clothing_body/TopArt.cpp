@@ -56,6 +56,10 @@ enum class JacketKind {
     Layered,   // a second layer showing below the hem
     Utility,   // urban: flap pockets all over
     Snap,      // western: pointed snap pockets on the chest
+    // Blazers.
+    Fitted,    // closed on two buttons, darts down to the hem
+    Peak,      // peaked lapels and big buttons
+    Safari,    // four bellows pockets and a belt
     // Cardigans.
     Pleats,    // pleated below the waist
     Hearts,    // hearts knitted on the fronts
@@ -90,6 +94,14 @@ JacketKind jacketKindOf(const GarmentStyle& st, Cut cut) {
         if (st.says("layered")) return JacketKind::Layered;
         if (st.says("urban")) return JacketKind::Utility;
         if (st.says("western")) return JacketKind::Snap;
+        return JacketKind::Plain;
+    }
+    if (cut == Cut::Blazer) {
+        if (st.says("fitted")) return JacketKind::Fitted;
+        if (st.says("bold")) return JacketKind::Peak;
+        if (st.says("safari")) return JacketKind::Safari;
+        if (st.says("western")) return JacketKind::Snap;
+        if (st.saysAny({"silk", "satin"})) return JacketKind::Satin;
         return JacketKind::Plain;
     }
     if (cut == Cut::Cardigan) {
@@ -782,6 +794,28 @@ void jacketMarks(ShapeArt& a, JacketKind kind, const JacketFront& f) {
                 a.fill(0xF4F1EA).outline(0.8).circle(p.x + p.w / 2, p.y + 2.2, 0.9);
             }
             break;
+        case JacketKind::Fitted:
+            // Lapels closed on two buttons, and darts that take the waist in.
+            a.noFill().outline(1.0).polyline({{-9.5, top + 3}, {-11, -24}, {-8.6, -23.2}, {-0.5, -14}});
+            a.polyline({{7.5, top + 3}, {9, -24}, {6.6, -23.2}, {-0.5, -14}}).polyline({{-0.5, -14}, {-0.5, hem - 1}});
+            buttonRow(a, -2, -11, -3, 2);
+            a.outline(0.9, Palette::INK, 0.75).polyline({{-10, -20}, {-9, f.waist + 1}, {-10, hem - 2}});
+            a.polyline({{6.5, -20}, {5.5, f.waist + 1}, {6.5, hem - 2}});
+            break;
+        case JacketKind::Peak:
+            // Lapels peaking up towards the shoulders, and two big buttons.
+            a.noFill().outline(1.1).polyline({{-9.5, top + 3}, {-12, -25}, {-14.5, -28.5}, {-10, -22.5}, {edgeL, -11}});
+            a.polyline({{7.5, top + 3}, {10, -25}, {12.5, -28.5}, {8, -22.5}, {edgeR, -11}});
+            a.fill(0x3C3A46).outline(1.0).circle(edgeL - 1.8, -8, 1.6).circle(edgeL - 1.8, -2, 1.6);
+            break;
+        case JacketKind::Safari:
+            for (const Flap& p : scoutPockets(hem)) flapPocket(a, p, true);
+            if (K::span(f.body, f.waist + 1, l, r)) {
+                a.noFill().outline(1.0).polyline({{l + 0.8, f.waist - 0.6}, {r - 0.8, f.waist - 0.6}});
+                a.polyline({{l + 0.8, f.waist + 2.6}, {r - 0.8, f.waist + 2.6}});
+                a.fill(0xE8C65A).outline(0.9).rect(-3.2, f.waist - 1.2, 4.4, 4.4);
+            }
+            break;
         case JacketKind::Pleats: {
             // Pleats from a seam at the waist down to the hem.
             if (!K::span(f.body, f.waist + 1, l, r)) break;
@@ -1338,9 +1372,11 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             case Cut::Cardigan:
             case Cut::Waistcoat: {
                 const double ny = top + neckDepth;
-                if (c != Cut::Blazer && kind != JacketKind::Plain) jacketMarks(a, kind, front);
+                if (kind != JacketKind::Plain) jacketMarks(a, kind, front);
                 // Those kinds close with their own fastenings.
-                if (kind == JacketKind::Pea || kind == JacketKind::Toggles || kind == JacketKind::Office) break;
+                if (kind == JacketKind::Pea || kind == JacketKind::Toggles || kind == JacketKind::Office ||
+                    kind == JacketKind::Fitted || kind == JacketKind::Peak || kind == JacketKind::Satin)
+                    break;
                 if (c == Cut::Waistcoat || closed) a.polyline({{-1, ny}, {-1, hem - 1}});
                 if (gilet) {
                     // Zipped to the neck, its pull at the chest, hand pockets slanting in at the hips.
