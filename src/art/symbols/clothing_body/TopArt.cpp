@@ -1,6 +1,7 @@
 #include "art/symbols/clothing_body/TopArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "art/Palette.h"
@@ -76,73 +77,71 @@ enum class JacketKind {
     Sheen,     // a silk hoodie's sheen
 };
 
+// The name words that give a garment of a cut its make, the first that
+// the title holds winning.
+struct MakeWords {
+    Cut cut;
+    std::array<std::string_view, 3> words;  // unused places left empty
+    JacketKind kind;
+};
+
+constexpr MakeWords MAKES[] = {
+    {Cut::Jacket, {"tailored"}, JacketKind::Tailored},
+    {Cut::Jacket, {"linen"}, JacketKind::Relaxed},
+    {Cut::Jacket, {"scout"}, JacketKind::Scout},
+    {Cut::Jacket, {"rustic", "work", "chore"}, JacketKind::Chore},
+    {Cut::Jacket, {"classic"}, JacketKind::Trucker},
+    {Cut::Jacket, {"premium"}, JacketKind::Biker},
+    {Cut::Jacket, {"urban"}, JacketKind::Zip},
+    {Cut::Jacket, {"skater"}, JacketKind::Coach},
+    {Cut::Jacket, {"preppy", "varsity"}, JacketKind::Varsity},
+    {Cut::Jacket, {"silk", "satin"}, JacketKind::Satin},
+    {Cut::Jacket, {"sunset"}, JacketKind::Sunset},
+    {Cut::Jacket, {"chevron"}, JacketKind::Chevron},
+    {Cut::Jacket, {"midsummer", "festival"}, JacketKind::Festival},
+    {Cut::Jacket, {"spooky"}, JacketKind::Spooky},
+    {Cut::Coat, {"sailor"}, JacketKind::Pea},
+    {Cut::Coat, {"boxy"}, JacketKind::Boxy},
+    {Cut::Coat, {"rocker"}, JacketKind::Badges},
+    {Cut::Coat, {"dapper"}, JacketKind::Toggles},
+    {Cut::Coat, {"office"}, JacketKind::Office},
+    {Cut::Waistcoat, {"suede"}, JacketKind::Fringe},
+    {Cut::Waistcoat, {"retro"}, JacketKind::Watch},
+    {Cut::Waistcoat, {"witchy", "spooky"}, JacketKind::Laced},
+    {Cut::Waistcoat, {"tundra"}, JacketKind::Sherpa},
+    {Cut::Waistcoat, {"trim"}, JacketKind::Piping},
+    {Cut::Waistcoat, {"layered"}, JacketKind::Layered},
+    {Cut::Waistcoat, {"urban"}, JacketKind::Utility},
+    {Cut::Waistcoat, {"western"}, JacketKind::Snap},
+    {Cut::Blazer, {"fitted"}, JacketKind::Fitted},
+    {Cut::Blazer, {"bold"}, JacketKind::Peak},
+    {Cut::Blazer, {"safari"}, JacketKind::Safari},
+    {Cut::Blazer, {"western"}, JacketKind::Snap},
+    {Cut::Blazer, {"silk", "satin"}, JacketKind::Satin},
+    {Cut::Cardigan, {"pleated"}, JacketKind::Pleats},
+    {Cut::Cardigan, {"suede"}, JacketKind::Fringe},
+    {Cut::Cardigan, {"pocket"}, JacketKind::Chore},
+    {Cut::Cardigan, {"valentine", "heart"}, JacketKind::Hearts},
+    {Cut::Cardigan, {"chunky", "cable knit"}, JacketKind::Cable},
+    {Cut::Bolero, {"rocker"}, JacketKind::Studs},
+    {Cut::Bolero, {"linen"}, JacketKind::Rolled},
+    {Cut::Bolero, {"skater"}, JacketKind::Ribbed},
+    {Cut::Bolero, {"preppy", "varsity"}, JacketKind::Contrast},
+    {Cut::Bolero, {"scout"}, JacketKind::Patch},
+    {Cut::Bolero, {"tundra"}, JacketKind::Sherpa},
+    {Cut::Bolero, {"dapper"}, JacketKind::Piping},
+    {Cut::Hoodie, {"alpine"}, JacketKind::Nordic},
+    {Cut::Hoodie, {"royal"}, JacketKind::Royal},
+    {Cut::Hoodie, {"silk", "satin"}, JacketKind::Sheen},
+};
+
 JacketKind jacketKindOf(const GarmentStyle& st, Cut cut) {
-    if (cut == Cut::Coat) {
-        if (st.says("sailor")) return JacketKind::Pea;
-        if (st.says("boxy")) return JacketKind::Boxy;
-        if (st.says("rocker")) return JacketKind::Badges;
-        if (st.says("dapper")) return JacketKind::Toggles;
-        if (st.says("office")) return JacketKind::Office;
-        return JacketKind::Plain;
-    }
-    if (cut == Cut::Waistcoat && !st.says("gilet")) {
-        if (st.says("suede")) return JacketKind::Fringe;
-        if (st.says("retro")) return JacketKind::Watch;
-        if (st.saysAny({"witchy", "spooky"})) return JacketKind::Laced;
-        if (st.says("tundra")) return JacketKind::Sherpa;
-        if (st.says("trim")) return JacketKind::Piping;
-        if (st.says("layered")) return JacketKind::Layered;
-        if (st.says("urban")) return JacketKind::Utility;
-        if (st.says("western")) return JacketKind::Snap;
-        return JacketKind::Plain;
-    }
-    if (cut == Cut::Blazer) {
-        if (st.says("fitted")) return JacketKind::Fitted;
-        if (st.says("bold")) return JacketKind::Peak;
-        if (st.says("safari")) return JacketKind::Safari;
-        if (st.says("western")) return JacketKind::Snap;
-        if (st.saysAny({"silk", "satin"})) return JacketKind::Satin;
-        return JacketKind::Plain;
-    }
-    if (cut == Cut::Cardigan) {
-        if (st.says("pleated")) return JacketKind::Pleats;
-        if (st.says("suede")) return JacketKind::Fringe;
-        if (st.says("pocket")) return JacketKind::Chore;
-        if (st.saysAny({"valentine", "heart"})) return JacketKind::Hearts;
-        if (st.saysAny({"chunky", "cable knit"})) return JacketKind::Cable;
-        return JacketKind::Plain;
-    }
-    if (cut == Cut::Bolero) {
-        if (st.says("rocker")) return JacketKind::Studs;
-        if (st.says("linen")) return JacketKind::Rolled;
-        if (st.says("skater")) return JacketKind::Ribbed;
-        if (st.saysAny({"preppy", "varsity"})) return JacketKind::Contrast;
-        if (st.says("scout")) return JacketKind::Patch;
-        if (st.says("tundra")) return JacketKind::Sherpa;
-        if (st.says("dapper")) return JacketKind::Piping;
-        return JacketKind::Plain;
-    }
-    if (cut == Cut::Hoodie) {
-        if (st.says("alpine")) return JacketKind::Nordic;
-        if (st.says("royal")) return JacketKind::Royal;
-        if (st.saysAny({"silk", "satin"})) return JacketKind::Sheen;
-        return JacketKind::Plain;
-    }
-    if (cut != Cut::Jacket || st.says("wrap")) return JacketKind::Plain;
-    if (st.says("tailored")) return JacketKind::Tailored;
-    if (st.says("linen")) return JacketKind::Relaxed;
-    if (st.says("scout")) return JacketKind::Scout;
-    if (st.saysAny({"rustic", "work", "chore"})) return JacketKind::Chore;
-    if (st.says("classic")) return JacketKind::Trucker;
-    if (st.says("premium")) return JacketKind::Biker;
-    if (st.says("urban")) return JacketKind::Zip;
-    if (st.says("skater")) return JacketKind::Coach;
-    if (st.saysAny({"preppy", "varsity"})) return JacketKind::Varsity;
-    if (st.saysAny({"silk", "satin"})) return JacketKind::Satin;
-    if (st.says("sunset")) return JacketKind::Sunset;
-    if (st.says("chevron")) return JacketKind::Chevron;
-    if (st.saysAny({"midsummer", "festival"})) return JacketKind::Festival;
-    if (st.says("spooky")) return JacketKind::Spooky;
+    // Wraps and gilets have cuts of their own.
+    if ((cut == Cut::Jacket && st.says("wrap")) || (cut == Cut::Waistcoat && st.says("gilet"))) return JacketKind::Plain;
+    for (const MakeWords& m : MAKES)
+        if (m.cut == cut && std::any_of(m.words.begin(), m.words.end(),
+                                        [&st](std::string_view w) { return !w.empty() && st.says(w); }))
+            return m.kind;
     return JacketKind::Plain;
 }
 
