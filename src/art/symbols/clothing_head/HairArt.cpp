@@ -64,6 +64,8 @@ struct Style {
     bool rolls = false;       // victory rolls: the two buns are rolls over the front
     bool fishtail = false;    // braids plaited in a fine herringbone
     bool swirls = false;      // curls drawn as big swirls
+    bool ringlets = false;    // spiral ringlets hanging by the face and behind the ear
+    bool pinnedBack = false;  // curls pinned back off the face, pins at the temple
     bool bunHigh = true;
     int tail = 0;             // 0 none, 1 low ponytail, 2 high ponytail, 3 side ponytail
     double tailLen = 30;
@@ -313,6 +315,12 @@ Style styleOf(const HeadwearRow& row) {
         if (size >= 1 || has({"ringlet", "long", "pin"})) st.coversEar = true, st.sideLen = 4 + 10 * size, st.lockLen = -2 + 8 * size;
         st.backLen = row.backHair ? 14 + 10 * size : 0;
         if (has({"swirl"})) st.swirls = true, st.curls -= 4, st.curlR += 1.8;
+        if (has({"ringlet"})) st.ringlets = true;
+        if (has({"pinned"})) {
+            // Swept back behind the ear and pinned there, the length falling behind.
+            st.pinnedBack = true, st.coversEar = false, st.lockLen = 0, st.sideLen = -14, st.fringeY = -42, st.fringeArch = 4;
+            st.backLen = row.backHair ? 26 + 10 * size : 0;
+        }
         if (has({"curly top"})) {
             // Curls piled on top, the sides kept short.
             st.vol = 6, st.curls = 9, st.curlR = 5, st.coversEar = false, st.sideLen = -14, st.lockLen = 0;
@@ -804,8 +812,8 @@ void drawCurlMarks(ShapeArt& a, const Points& mass, double fromY, double toY, do
         for (double x = -70 + (row % 2) * step * 0.5; x < 50; x += step) {
             const Point c{x, y};
             // Keep the whole mark inside, clear of the outline.
-            if (!K::inside(mass, c + Point{-r - 1.5, 0}) || !K::inside(mass, c + Point{r + 1.5, 0}) ||
-                !K::inside(mass, c + Point{0, -r - 1.5}) || !K::inside(mass, c + Point{0, r + 1.5}))
+            if (!K::inside(mass, c + Point{-r - 0.8, 0}) || !K::inside(mass, c + Point{r + 0.8, 0}) ||
+                !K::inside(mass, c + Point{0, -r - 0.8}) || !K::inside(mass, c + Point{0, r + 0.8}))
                 continue;
             const double turn = ((row * 7 + static_cast<int>(x)) % 3) * 0.7;
             Points hook;
@@ -962,6 +970,18 @@ void drawBuns(ShapeArt& a, const Style& st) {
 void drawPigtail(ShapeArt& a, Point root, double dir, double len) {
     hairBlob(a, K::smooth({root + Point{-4 * dir, -2}, root + Point{8 * dir, 0}, root + Point{12 * dir, len * 0.5},
                            root + Point{8 * dir, len}, root + Point{2 * dir, len * 0.6}, root + Point{-2 * dir, 4}}));
+}
+
+// Spiral ringlets: a hanging chain of small curls, each with its turn.
+void drawRinglet(ShapeArt& a, Point from, double toY) {
+    const int n = std::max(3, static_cast<int>((toY - from.y) / 4.2));
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n, r = 3.6 - 0.8 * t;
+        const Point c = from + Point{(i % 2 == 0 ? -0.9 : 0.9), (toY - from.y) * t};
+        a.fill(Palette::TINT_BASE).outline(1.6).circle(c.x, c.y, r);
+        a.noFill().outline(1, Palette::TINT_DEEP_SHADE)
+            .path(K::polyline({c + Point{-r * 0.5, r * 0.1}, c + Point{-r * 0.1, -r * 0.5}, c + Point{r * 0.45, -r * 0.05}, c + Point{0, r * 0.35}}));
+    }
 }
 
 // A mohawk's stripe under a hat: combed back in a few short locks along
@@ -1138,6 +1158,10 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         drawInside(a, line, K::smoothPoints(outline, 1.0), 0);
     }
     if (st.rows || st.ripples) drawRowsOrRipples(a, st, outline);
+    if (st.ringlets) {
+        drawRinglet(a, {-50, -24}, st.lockLen + 8);
+        drawRinglet(a, {25, -20}, st.sideLen + 10);
+    }
     if (st.curls > 0) {
         const Points mass = K::smoothPoints(outline, 1.0);
         drawCurlMarks(a, st.fadeSides ? K::aboveTilted(mass, st.fadeCut, st.fadeTilt) : mass, -80, 40, st.capped ? 1.8 : 2.2);
@@ -1242,6 +1266,13 @@ void drawBunPins(ShapeArt& a, const Style& st, std::uint32_t color) {
         a.noFill().outline(3.2, Palette::INK).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
         a.outline(1.6, color).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
         a.fill(color).outline(1.2).circle(b.x + st.bunR + 2, b.y - 5, 1.8);
+    }
+    if (st.pinnedBack) {
+        // Two pins hold the curls back above the ear.
+        for (const auto& [from, to] : {std::pair{Point{2, -43}, Point{11, -38}}, std::pair{Point{4, -39}, Point{13, -34}}}) {
+            a.noFill().outline(3, Palette::INK).path(K::polyline({from, to}));
+            a.outline(1.5, color).path(K::polyline({from, to}));
+        }
     }
     if (st.crownBraid) a.fill(color).outline(1.2).circle(K::around(300, st.vol + 3).x, K::around(300, st.vol + 3).y, 2.4);
 }
