@@ -972,6 +972,11 @@ void drawPigtail(ShapeArt& a, Point root, double dir, double len) {
                            root + Point{8 * dir, len}, root + Point{2 * dir, len * 0.6}, root + Point{-2 * dir, 4}}));
 }
 
+// The turn of one curl of radius r: a short hook inside it, in the current stroke.
+void drawCurlTurn(ShapeArt& a, Point c, double r) {
+    a.path(K::polyline({c + Point{-r * 0.45, r * 0.1}, c + Point{-r * 0.1, -r * 0.45}, c + Point{r * 0.4, -r * 0.1}, c + Point{0, r * 0.3}}));
+}
+
 // Spiral ringlets: a hanging chain of small curls, each with its turn.
 void drawRinglet(ShapeArt& a, Point from, double toY) {
     const int n = std::max(3, static_cast<int>((toY - from.y) / 4.2));
@@ -979,8 +984,8 @@ void drawRinglet(ShapeArt& a, Point from, double toY) {
         const double t = double(i) / n, r = 3.6 - 0.8 * t;
         const Point c = from + Point{(i % 2 == 0 ? -0.9 : 0.9), (toY - from.y) * t};
         a.fill(Palette::TINT_BASE).outline(1.6).circle(c.x, c.y, r);
-        a.noFill().outline(1, Palette::TINT_DEEP_SHADE)
-            .path(K::polyline({c + Point{-r * 0.5, r * 0.1}, c + Point{-r * 0.1, -r * 0.5}, c + Point{r * 0.45, -r * 0.05}, c + Point{0, r * 0.35}}));
+        a.noFill().outline(1, Palette::TINT_DEEP_SHADE);
+        drawCurlTurn(a, c, r);
     }
 }
 
@@ -1037,13 +1042,9 @@ void drawCurlyCrest(ShapeArt& a, const Style& st) {
     a.fill(Palette::TINT_BASE).noOutline().path(K::smooth(ridge(flat ? -3.2 : -1.6, -0.05), 1.0));
     // The turn of each curl, and a row of curls inside the mass.
     a.noFill().outline(flat ? 0.8 : 1.0, Palette::TINT_DEEP_SHADE);
-    const auto swirl = [&](Point c, double r) {
-        a.path(K::polyline({c + Point{-r * 0.45, r * 0.1}, c + Point{-r * 0.1, -r * 0.45}, c + Point{r * 0.4, -r * 0.1},
-                            c + Point{0, r * 0.3}}));
-    };
-    for (int i = 0; i < n; i += flat ? 2 : 1) swirl(centre(i), radiusOf(i));
+    for (int i = 0; i < n; i += flat ? 2 : 1) drawCurlTurn(a, centre(i), radiusOf(i));
     if (!flat)
-        for (int i = 1; i < n - 1; i += 2) swirl((centre(i) + K::around(from + (to - from) * (i + 0.5) / n, -1)) * 0.5, 3);
+        for (int i = 1; i < n - 1; i += 2) drawCurlTurn(a, (centre(i) + K::around(from + (to - from) * (i + 0.5) / n, -1)) * 0.5, 3);
 }
 
 void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) {
@@ -1067,10 +1068,10 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             // A cut short at the sides has its curls on top, none by the ear.
             if (!st.coversEar && c.y > -36) continue;
             a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, st.curlR);
-            if (st.swirls)
-                a.noFill().outline(1, Palette::TINT_DEEP_SHADE)
-                    .path(K::polyline({c + Point{-st.curlR * 0.5, 0}, c + Point{0, -st.curlR * 0.5}, c + Point{st.curlR * 0.4, 0},
-                                       c + Point{0, st.curlR * 0.25}}));
+            if (st.swirls) {
+                a.noFill().outline(1, Palette::TINT_DEEP_SHADE);
+                drawCurlTurn(a, c, st.curlR * 1.1);
+            }
         }
     }
     if (st.mohawk && st.crest > 0 && st.curlyCrest) {
