@@ -489,7 +489,6 @@ Style fitted(Style st, int fit) {
     // takes the bun away.
     if (st.buns > 0 && (st.bunHigh || st.buns > 1)) st.buns = 1, st.bunHigh = false, st.rolls = false, st.bunR = std::min(st.bunR, 8.0);
     if (st.tail == 2) st.tail = 1;
-    st.crownBraid = false;
     st.curls = fit == 3 ? 0 : st.curls;
     st.curlR = std::min(st.curlR, 3.0);
     if (fit == 3) st.fringeY = std::max(st.fringeY, -33.0);
@@ -1087,8 +1086,10 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         hairBlob(a, K::polygon(crest));
     }
     if (st.crownBraid) {
+        // Under a hat only the braid's ends show, below the hat's edge.
         for (int i = 0; i < 9; ++i) {
-            const Point c = K::around(200 + 140.0 * i / 8, st.vol + 2.5);
+            const Point c = K::around(200 + 140.0 * i / 8, st.vol + (st.capped ? 1.5 : 2.5));
+            if (st.capped && c.y < st.hatEdge + 2) continue;
             a.fill(Palette::TINT_BASE).outline(1.6).ellipse(c.x, c.y, 4.2, 3.2);
         }
     }
@@ -1275,7 +1276,7 @@ void drawBunPins(ShapeArt& a, const Style& st, std::uint32_t color) {
             a.outline(1.5, color).path(K::polyline({from, to}));
         }
     }
-    if (st.crownBraid) a.fill(color).outline(1.2).circle(K::around(300, st.vol + 3).x, K::around(300, st.vol + 3).y, 2.4);
+    if (st.crownBraid && !st.capped) a.fill(color).outline(1.2).circle(K::around(300, st.vol + 3).x, K::around(300, st.vol + 3).y, 2.4);
 }
 
 // Frosted tips keep their own pale colour whatever the hair's.
