@@ -35,6 +35,8 @@ struct Style {
     double fringeArch = 0;    // a middle parting lifts the fringe's middle
     int fringeTeeth = 0;
     double toothDepth = 0;
+    bool forelock = false;    // a loose curl falling from the front of the top onto the forehead
+    double sideburn = -21;    // how low the sideburn in front of the ear comes
     bool bluntFringe = false; // the fringe cut dead level straight across, square at the front
     int tufts = 0;            // small rounded tufts round the outline of a textured crop
     double tuftLen = 0;
@@ -176,6 +178,8 @@ void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u
         if (has({"flat top"})) st.flatTop = true;
         if (has({"wav"})) st.wave = 1.6;
         if (has({"pompadour", "quiff"})) st.bumpWidth = has({"quiff"}) ? 22 : 34;
+        // A rockabilly cut drops a curl onto the forehead, over long sideburns.
+        if (has({"rockabilly"})) st.forelock = true, st.sideburn = -12;
         // A skater cut grows long and floppy over the ears.
         if (has({"skater"})) st.coversEar = true, st.sideLen = -2;
         // A Caesar is brushed forward into a short fringe cut straight across.
@@ -551,8 +555,8 @@ Points innerEdge(const Style& st) {
         pts.push_back({19, std::max(st.sideLen, -15.0)});
         pts.push_back({15, -28});
         pts.push_back({12.5, -29});
-        pts.push_back({11, -21});
-        pts.push_back({7.5, -22.5});
+        pts.push_back({11, st.sideburn});
+        pts.push_back({7.5, st.sideburn - 1.5});
         pts.push_back({4.5, -31});
     }
     pts.push_back({0.5, -32});
@@ -1160,6 +1164,12 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         drawInside(a, line, K::smoothPoints(outline, 1.0), 0);
     }
     if (st.rows || st.ripples) drawRowsOrRipples(a, st, outline);
+    if (st.forelock) {
+        // Hanging from the front of the quiff and curling back on itself.
+        const Point root{-28, st.fringeY - 4};
+        hairBlob(a, K::smooth({root + Point{-4, 0}, root + Point{4, 0}, root + Point{3, 6}, root + Point{-1, 10}, root + Point{-6, 8.5},
+                               root + Point{-2.5, 7}, root + Point{-1.5, 4}}, 0.8));
+    }
     if (st.ringlets) {
         drawRinglet(a, {-50, -24}, st.lockLen + 8);
         drawRinglet(a, {25, -20}, st.sideLen + 10);
