@@ -410,21 +410,24 @@ void LowerArt::drawBelt(const ClothingBodyRow& row, SymbolBuilder& s) {
         const double buckleX = sash ? 3.5 * ((d(0) + d(2)) % 3 - 1) : (plate ? -1.5 : 0);
         const double bw = sash ? 4 : (plate ? 7.6 : 4.4), bh = halfH + (plate ? 3.6 : 1.5);
         const double knot = 2.5 * (d(0) % 3);  // how far a sash's ends hang
-        const Outline buckle = sash ? K::smooth({{buckleX - 4, y - 3}, {buckleX + 4, y - 2}, {buckleX + 5, y + 8 + knot},
-                                                 {buckleX + 1, y + 10 + knot}, {buckleX - 1.5, y + 4}})
-                                    : d(2) == 1 ? K::ellipse(buckleX, y, bw + 0.4, bh, 20)
-                                    : d(2) == 2 ? K::poly({{buckleX - bw, y - bh + 1}, {buckleX, y - bh}, {buckleX + bw, y - bh + 1},
-                                                           {buckleX + bw, y + bh - 1}, {buckleX, y + bh}, {buckleX - bw, y + bh - 1}})
-                                                : K::smooth({{buckleX - bw, y - bh}, {buckleX + bw, y - bh}, {buckleX + bw, y + bh},
-                                                             {buckleX - bw, y + bh}}, 0.6);
         // A buckle is a frame: a bright rim round a shaded middle with the
         // prong across it, so a buckle near the strap's own colour still
         // reads as metal. The middle stays in the buckle's colour, shaded,
-        // as the hands cover most buckles and its colour has to show.
+        // as the hands cover most buckles and its colour has to show. It
+        // sits a little low on the strap, clear of a shirt's hem over the
+        // strap's top edge.
         const bool frame = !sash && !plate;
+        const double by = frame ? y + 0.8 : y;
+        const Outline buckle = sash ? K::smooth({{buckleX - 4, y - 3}, {buckleX + 4, y - 2}, {buckleX + 5, y + 8 + knot},
+                                                 {buckleX + 1, y + 10 + knot}, {buckleX - 1.5, y + 4}})
+                                    : d(2) == 1 ? K::ellipse(buckleX, by, bw + 0.4, bh, 20)
+                                    : d(2) == 2 ? K::poly({{buckleX - bw, by - bh + 1}, {buckleX, by - bh}, {buckleX + bw, by - bh + 1},
+                                                           {buckleX + bw, by + bh - 1}, {buckleX, by + bh}, {buckleX - bw, by + bh - 1}})
+                                                : K::smooth({{buckleX - bw, by - bh}, {buckleX + bw, by - bh}, {buckleX + bw, by + bh},
+                                                             {buckleX - bw, by + bh}}, 0.6);
         const double wx = bw - 2.1, wy = bh - 1.8;
-        const Outline window = K::smooth({{buckleX - wx, y - wy}, {buckleX + wx, y - wy}, {buckleX + wx, y + wy},
-                                          {buckleX - wx, y + wy}}, 0.6);
+        const Outline window = K::smooth({{buckleX - wx, by - wy}, {buckleX + wx, by - wy}, {buckleX + wx, by + wy},
+                                          {buckleX - wx, by + wy}}, 0.6);
         art.silhouettes.push_back(buckle);
         art.layers.push_back({2, sash ? st.second : 0xE8C65A, [buckle](ShapeArt& a, const Tone& t) {
                                   a.noOutline().fill(t.base).path(buckle.svgPath());
@@ -460,10 +463,10 @@ void LowerArt::drawBelt(const ClothingBodyRow& row, SymbolBuilder& s) {
             if (plate) a.noFill().outline(0.9).roundRect(buckleX - bw + 1.3, y - bh + 1.2, 2 * bw - 2.6, 2 * bh - 2.4, 0.6);
             if (frame) {
                 a.fill(Palette::INK, 0.3).outline(0.9).path(window.svgPath());
-                a.noFill().outline(1.0).polyline({{buckleX, y - 0.8}, {buckleX + bw - 1.2, y - 0.8}});  // prong
+                a.noFill().outline(1.0).polyline({{buckleX, by - 0.8}, {buckleX + bw - 1.2, by - 0.8}});  // prong
                 // A glint on the frame's top left.
-                a.noFill().outline(0.8, Palette::WHITE, 0.85).polyline({{buckleX - bw + 0.7, y + 0.2}, {buckleX - bw + 0.7, y - bh + 0.9},
-                                                                      {buckleX - bw + 2.6, y - bh + 0.7}});
+                a.noFill().outline(0.8, Palette::WHITE, 0.85).polyline({{buckleX - bw + 0.7, by + 0.2}, {buckleX - bw + 0.7, by - bh + 0.9},
+                                                                      {buckleX - bw + 2.6, by - bh + 0.7}});
             }
             switch (marks) {
                 case Marks::Holes:
