@@ -345,20 +345,32 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         // Gloves come as a pair; a ring, like a watch, is worn on one hand.
         const bool gloves = has(C::OPTIONS_HAS_HAND) && !has(C::OPTIONS_ONLYONEARM);
         Rectangle worn;
+        // A long glove or an arm sleeve reaches the shoulder: its upper arm
+        // is what tells it from a glove or a cuff at the wrist.
+        const bool long_ = has(C::SHIRT_LONG);
         const auto dressedForearm = [&] {
             auto arm = ClipUtility::getNewMovieClip("worker_mannequin_forearm", false, false);
             std::vector<std::shared_ptr<Clip>> parts{
-                addPart(base + (has(C::SHIRT_LONG) ? "_forearm" : ""), requireClip(arm, {"front_forearm"}), false, nullptr)};
+                addPart(base + (long_ ? "_forearm" : ""), requireClip(arm, {"front_forearm"}), false, nullptr)};
+            if (long_) {
+                // The upper arm as the figure's arm piece has it, behind the forearm.
+                auto upper = requireClip(ClipUtility::getNewMovieClip("worker_mannequin_justarm", false, false),
+                                         {"front_bicep"});
+                if (auto* from = upper->parent()) from->removeChild(upper);
+                arm->addChildAt(upper, 0);
+                parts.push_back(addPart(base + "_upperarm", upper, false, nullptr));
+            }
             if (has(C::OPTIONS_HAS_CUFF))
                 parts.push_back(addPart(base + "_cuff", requireClip(arm, {"front_hand", "cuffholder"}), false, nullptr));
             if (has(C::OPTIONS_HAS_HAND))
                 parts.push_back(addPart(base + "_hand", requireClip(arm, {"front_hand", "gloveholder"}), false, nullptr));
             for (const auto& part : parts) worn = worn.unionWith(part->getBounds(arm.get()));
-            for (const char* skin : {"front_forearm", "front_hand"})
+            for (const char* skin : {"front_forearm", "front_hand", "front_bicep"})
                 if (auto s = findClip(arm, {skin, "skin"})) s->setColorTransform(skinTint);
             // A glove is shown as the glove: the bare forearm above its cuff
-            // would only be a heavy grey stub beside it.
-            if (gloves)
+            // would only be a heavy grey stub beside it. A long glove keeps
+            // the arm it runs along.
+            if (gloves && !long_)
                 if (auto s = findClip(arm, {"front_forearm", "skin"})) s->setVisible(false);
             return arm;
         };
