@@ -104,11 +104,12 @@ RingLook ringLookOf(const GarmentStyle& st) {
 
 // Gloves with separate fingers. The rig's hands are chibi blobs whose
 // fingers are only creases, so a glove that merely follows them reads as a
-// mitten at chooser size: the fingertip end of the glove grows four rounded
-// tips a little past the hand, with the gaps between them open to the
-// background (never cut into the hand, where skin would show) and a seam
-// running back from each gap. A hand whose tip is too narrow for four (a
-// pointing finger) keeps its outline.
+// mitten or a fist at chooser size: the fingertip end of the glove grows
+// four round tips a little past the hand, fanning out, with the gaps
+// between them open to the background (never cut into the hand, where skin
+// would show), and a heavy seam runs back from each gap nearly to the
+// knuckles, so the fingers stay apart along their length. A hand whose tip
+// is too narrow for four (a pointing finger) keeps its outline.
 struct FingeredGlove {
     Outline outline;
     std::vector<std::pair<Point, Point>> seams;
@@ -142,9 +143,10 @@ FingeredGlove fingered(const Outline& glove, const BodyTemplate::HandPoints& hp,
     double tip = -1e9;
     for (const Point& p : pts) tip = std::max(tip, alongOf(p));
     const double reach = 0.4 * tip;  // the fingers' share of the hand
-    // The tips reach LONGER past the glove's line; the gaps sink NOTCH into
-    // it, no further than the skin's own dark line, so no skin shows.
-    constexpr double LONGER = 2.0, NOTCH = 0.8, SEAM = 5.0;
+    // The tips reach LONGER past the glove's line and fan out by FAN of
+    // that across; the gaps sink NOTCH into it, no further than the skin's
+    // own dark line, so no skin shows.
+    constexpr double LONGER = 2.0, NOTCH = 0.8, SEAM = 6.0, FAN = 0.4;
     const auto inEnd = [&](size_t i) { return alongOf(pts[i]) > tip - reach && facing[i] > 0.15; };
     double c0 = 1e9, c1 = -1e9;
     for (size_t i = 0; i < n; ++i)
@@ -154,7 +156,7 @@ FingeredGlove fingered(const Outline& glove, const BodyTemplate::HandPoints& hp,
     // line; the row eases into the outline at both ends.
     const auto bump = [&](double c) {
         const double u = std::clamp((c - c0) / (c1 - c0), 0.0, 1.0) * 4;
-        const double tipness = std::pow(std::sin(3.14159265358979 * (u - std::floor(u))), 0.6);
+        const double tipness = std::sin(3.14159265358979 * (u - std::floor(u)));
         const double fromGap = std::abs(u - std::clamp(std::round(u), 1.0, 3.0)) * (c1 - c0) / 4;
         return LONGER * tipness - NOTCH * std::exp(-fromGap * fromGap / 0.12);
     };
@@ -165,7 +167,10 @@ FingeredGlove fingered(const Outline& glove, const BodyTemplate::HandPoints& hp,
         if (!inEnd(i)) continue;
         const double a = alongOf(pts[i]), c = acrossOf(pts[i]);
         const double ease = std::min({1.0, (a - (tip - reach)) / 1.5, (facing[i] - 0.15) / 0.25});
-        moved[i] = pts[i] + along * (ease * bump(c));
+        // The fingers fan out a little as they leave the hand, which opens
+        // the gaps between their tips.
+        const double grow = ease * bump(c);
+        moved[i] = pts[i] + along * grow + across * (FAN * std::max(0.0, grow) * (c - (c0 + c1) / 2) / (c1 - c0));
         for (int f = 1; f <= 3; ++f) {
             const double cb = c0 + (c1 - c0) * f / 4;
             if (std::abs(c - cb) < 0.25 && a > gaps[f - 1].first) gaps[f - 1] = {a, moved[i]};
@@ -209,7 +214,23 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
                                   }});
             break;
         }
-        case Arm::Glove:
+        case Arm::Glove: {
+            // The cuff flares a little to its opening, which a turned hem
+            // in the glove's shade edges: with the fingers, what tells a
+            // glove from a fist.
+            art.line = GLOVE_LINE;
+            constexpr double TOP = 10, WRIST = 16;
+            Outline cuff = forearmBand(TOP, WRIST, 0.9);
+            const double cx = (cuff.minX() + cuff.maxX()) / 2;
+            for (Point& p : cuff.points) p.x = cx + (p.x - cx) * (1 + 0.3 * std::clamp((WRIST - p.y) / (WRIST - TOP), 0.0, 1.0));
+            art.fillLayer(1, st.main, cuff);
+            const Outline hem = K::slice(cuff, TOP - 1, TOP + 1.5);
+            art.layers.push_back({1, st.main, [hem](ShapeArt& a, const Tone& t) {
+                                      a.noOutline().fill(t.shade).path(hem.svgPath());
+                                      a.noFill().outline(0.6, Palette::INK, 0.7).polyline({{hem.minX() + 0.3, hem.maxY()}, {hem.maxX() - 0.3, hem.maxY()}});
+                                  }});
+            break;
+        }
         case Arm::Mitten:
         case Arm::Gauntlet:
             art.line = GLOVE_LINE;
@@ -439,7 +460,7 @@ PieceArt handPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm arm, 
     art.details = [hp, look, along, across, seams](ShapeArt& a) {
         // The seams between the fingers carry the glove at chooser size: a
         // full line, where the trims' stitching is a fine one.
-        a.noFill().outline(0.8, Palette::INK);
+        a.noFill().outline(1.1, Palette::INK);
         for (const auto& [tip, root] : seams) a.polyline({tip, root});
         a.noFill().outline(0.6, Palette::INK, 0.7);
         if (look.back == GloveLook::Back::Points) {

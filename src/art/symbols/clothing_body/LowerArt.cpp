@@ -32,6 +32,66 @@ Leg legOf(const ClothingBodyRow& row, const GarmentStyle& st) {
 
 bool isSkirt(Leg l) { return l >= Leg::Skort; }
 
+// Checked trousers and skirts are told apart by their title: gingham (the
+// plain checks), a checkerboard, a tartan of crossing bands and fine lines,
+// or houndstooth's broken checks joined corner to corner.
+enum class Checks { Gingham, Checkerboard, Tartan, Houndstooth };
+
+Checks checksOf(const GarmentStyle& st) {
+    if (st.says("houndstooth")) return Checks::Houndstooth;
+    if (st.saysAny({"plaid", "tartan"})) return Checks::Tartan;
+    if (st.saysAny({"checkered", "checkerboard"})) return Checks::Checkerboard;
+    return Checks::Gingham;
+}
+
+// Fills the cells of a square grid of `pitch` that `dark(column, row)` names,
+// clipped to the region (runs along a row in one piece).
+template <typename Dark>
+void gridCells(ShapeArt& a, const Outline& region, double pitch, Dark dark) {
+    const int i0 = static_cast<int>(std::floor(region.minX() / pitch)), i1 = static_cast<int>(std::ceil(region.maxX() / pitch));
+    const int j0 = static_cast<int>(std::floor(region.minY() / pitch)), j1 = static_cast<int>(std::ceil(region.maxY() / pitch));
+    for (int j = j0; j < j1; ++j) {
+        const Outline band = K::slice(region, j * pitch, (j + 1) * pitch);
+        if (band.points.size() < 3) continue;
+        for (int i = i0; i < i1; ++i) {
+            if (!dark(i, j)) continue;
+            int k = i;
+            while (k + 1 < i1 && dark(k + 1, j)) ++k;
+            const Outline cell = K::sliceX(band, i * pitch, (k + 1) * pitch);
+            if (cell.points.size() >= 3) a.path(cell.svgPath());
+            i = k;
+        }
+    }
+}
+
+void drawChecks(ShapeArt& a, const Outline& region, Checks kind, std::uint32_t ink) {
+    const auto mod = [](int v, int m) { return ((v % m) + m) % m; };
+    a.noOutline();
+    switch (kind) {
+        case Checks::Checkerboard:
+            a.fill(ink, 0.9);
+            gridCells(a, region, 4.0, [&](int i, int j) { return mod(i + j, 2) == 0; });
+            break;
+        case Checks::Houndstooth: {
+            // A check with a diagonal point off two corners, on a 4 by 4 tile.
+            static const char* const tile[4] = {"XX.X", "XXX.", ".X..", "X..."};
+            a.fill(ink, 0.95);
+            gridCells(a, region, 1.5, [&](int i, int j) { return tile[mod(j, 4)][mod(i, 4)] == 'X'; });
+            break;
+        }
+        case Checks::Tartan:
+            // Broad see-through bands both ways, and a fine line between them.
+            a.fill(ink, 0.4);
+            gridCells(a, region, 2.0, [&](int i, int) { return mod(i, 5) < 2; });
+            gridCells(a, region, 2.0, [&](int, int j) { return mod(j, 5) < 2; });
+            a.fill(ink, 0.9);
+            gridCells(a, region, 0.5, [&](int i, int) { return mod(i, 20) == 13; });
+            gridCells(a, region, 0.5, [&](int, int j) { return mod(j, 20) == 13; });
+            break;
+        case Checks::Gingham: break;
+    }
+}
+
 Outline skirtShape(char g, double top, double hem, double flare, double curve) {
     // A trapezoid from the waist, as wide as the hips, flaring to the hem.
     const Outline sil = BodyTemplate::offset(BodyTemplate::silhouette(g == 'F' ? BodyTemplate::Gender::Female
@@ -158,8 +218,15 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
                                           }
                                   }});
         } else if (patterned) {
-            art.layers.push_back({slot2 ? 2 : 1, st.second, [shape, pst, slot2](ShapeArt& a, const Tone& t) {
-                                      K::pattern(a, shape, pst, slot2 ? Tone{t.base, t.base, t.base} : t);
+            // Blocks split what shows below the belt, or on shorts (whose top
+            // is under the shirt) the second colour would be all there is.
+            const Outline region = pst.pattern == GarmentStyle::Pattern::Block
+                                       ? K::slice(shape, K::BELT_LINE + K::BELT_HALF_HEIGHT, hem + 1.5)
+                                       : shape;
+            const Checks checks = pst.pattern == GarmentStyle::Pattern::Checks ? checksOf(st) : Checks::Gingham;
+            art.layers.push_back({slot2 ? 2 : 1, st.second, [region, pst, slot2, checks](ShapeArt& a, const Tone& t) {
+                                      if (checks != Checks::Gingham) drawChecks(a, region, checks, slot2 ? t.base : t.deep);
+                                      else K::pattern(a, region, pst, slot2 ? Tone{t.base, t.base, t.base} : t);
                                   }});
         }
         // The garment's parts that take the second and third colours: a hem
@@ -343,13 +410,24 @@ void LowerArt::drawBelt(const ClothingBodyRow& row, SymbolBuilder& s) {
         const double buckleX = sash ? 3.5 * ((d(0) + d(2)) % 3 - 1) : (plate ? -1.5 : 0);
         const double bw = sash ? 4 : (plate ? 7.6 : 4.4), bh = halfH + (plate ? 3.6 : 1.5);
         const double knot = 2.5 * (d(0) % 3);  // how far a sash's ends hang
+        // A buckle is a frame: a bright rim round a shaded middle with the
+        // prong across it, so a buckle near the strap's own colour still
+        // reads as metal. The middle stays in the buckle's colour, shaded,
+        // as the hands cover most buckles and its colour has to show. It
+        // sits a little low on the strap, clear of a shirt's hem over the
+        // strap's top edge.
+        const bool frame = !sash && !plate;
+        const double by = frame ? y + 0.8 : y;
         const Outline buckle = sash ? K::smooth({{buckleX - 4, y - 3}, {buckleX + 4, y - 2}, {buckleX + 5, y + 8 + knot},
                                                  {buckleX + 1, y + 10 + knot}, {buckleX - 1.5, y + 4}})
-                                    : d(2) == 1 ? K::ellipse(buckleX, y, bw + 0.4, bh, 20)
-                                    : d(2) == 2 ? K::poly({{buckleX - bw, y - bh + 1}, {buckleX, y - bh}, {buckleX + bw, y - bh + 1},
-                                                           {buckleX + bw, y + bh - 1}, {buckleX, y + bh}, {buckleX - bw, y + bh - 1}})
-                                                : K::smooth({{buckleX - bw, y - bh}, {buckleX + bw, y - bh}, {buckleX + bw, y + bh},
-                                                             {buckleX - bw, y + bh}}, 0.6);
+                                    : d(2) == 1 ? K::ellipse(buckleX, by, bw + 0.4, bh, 20)
+                                    : d(2) == 2 ? K::poly({{buckleX - bw, by - bh + 1}, {buckleX, by - bh}, {buckleX + bw, by - bh + 1},
+                                                           {buckleX + bw, by + bh - 1}, {buckleX, by + bh}, {buckleX - bw, by + bh - 1}})
+                                                : K::smooth({{buckleX - bw, by - bh}, {buckleX + bw, by - bh}, {buckleX + bw, by + bh},
+                                                             {buckleX - bw, by + bh}}, 0.6);
+        const double wx = bw - 2.1, wy = bh - 1.8;
+        const Outline window = K::smooth({{buckleX - wx, by - wy}, {buckleX + wx, by - wy}, {buckleX + wx, by + wy},
+                                          {buckleX - wx, by + wy}}, 0.6);
         art.silhouettes.push_back(buckle);
         art.layers.push_back({2, sash ? st.second : 0xE8C65A, [buckle](ShapeArt& a, const Tone& t) {
                                   a.noOutline().fill(t.base).path(buckle.svgPath());
@@ -374,10 +452,22 @@ void LowerArt::drawBelt(const ClothingBodyRow& row, SymbolBuilder& s) {
                                   }});
         }
         art.details = [=](ShapeArt& a) {
-            a.noFill().outline(1.0).path(buckle.svgPath());
-            if (!sash) a.noFill().outline(0.9).roundRect(buckleX - bw + 1.3, y - bh + 1.2, 2 * bw - 2.6, 2 * bh - 2.4, 0.6);
-            if (!sash && !plate) a.noFill().outline(1.0).polyline({{buckleX, y - 0.8}, {buckleX + bw - 1.2, y - 0.8}});  // prong
+            // The strap's top edge catches the light and its lower edge is in
+            // shade, so it reads as a band of leather round the waist.
             double l, r;
+            if (!sash && K::span(band, y - halfH + 0.55, l, r)) {
+                a.noFill().outline(0.7, Palette::WHITE, 0.45).polyline({{l + 0.8, y - halfH + 0.55}, {r - 0.8, y - halfH + 0.55}});
+                a.noFill().outline(0.7, Palette::INK, 0.3).polyline({{l + 0.8, y + halfH - 0.5}, {r - 0.8, y + halfH - 0.5}});
+            }
+            a.noFill().outline(1.0).path(buckle.svgPath());
+            if (plate) a.noFill().outline(0.9).roundRect(buckleX - bw + 1.3, y - bh + 1.2, 2 * bw - 2.6, 2 * bh - 2.4, 0.6);
+            if (frame) {
+                a.fill(Palette::INK, 0.3).outline(0.9).path(window.svgPath());
+                a.noFill().outline(1.0).polyline({{buckleX, by - 0.8}, {buckleX + bw - 1.2, by - 0.8}});  // prong
+                // A glint on the frame's top left.
+                a.noFill().outline(0.8, Palette::WHITE, 0.85).polyline({{buckleX - bw + 0.7, by + 0.2}, {buckleX - bw + 0.7, by - bh + 0.9},
+                                                                      {buckleX - bw + 2.6, by - bh + 0.7}});
+            }
             switch (marks) {
                 case Marks::Holes:
                     a.fill(Palette::INK).noOutline();

@@ -41,9 +41,81 @@ enum class JacketKind {
     Chevron,   // two chevrons across the chest
     Festival,  // cropped, trimmed with flowers down the fronts
     Spooky,    // a hem cut in points
+    // Coats and parkas.
+    Pea,       // a sailor's coat: double-breasted, gold buttons
+    Boxy,      // straight and wide, bellows pockets, a drawstring waist
+    Badges,    // a rocker's parka: pin badges on the chest
+    Toggles,   // toggles on cords down the front
+    Office,    // lapels closed on one button, a breast pocket and flap pockets
+    // Waistcoats and vests.
+    Fringe,    // suede: a fringe along the hem
+    Watch,     // retro: a pointed hem and a watch chain
+    Laced,     // witchy: laced down the front, the hem in points
+    Sherpa,    // tundra: fleece along the opening
+    Piping,    // trim: contrast piping round the opening and the hem
+    Layered,   // a second layer showing below the hem
+    Utility,   // urban: flap pockets all over
+    Snap,      // western: pointed snap pockets on the chest
+    // Cardigans.
+    Pleats,    // pleated below the waist
+    Hearts,    // hearts knitted on the fronts
+    Cable,     // chunky cable knit down the fronts
+    // Boleros and shrugs, told mostly by their sleeves.
+    Studs,     // a rocker's studs on the shoulders and down the fronts
+    Rolled,    // sleeves pushed up to the elbow
+    Ribbed,    // ribbed cuffs
+    Contrast,  // sleeves in the second colour
+    Patch,     // a round badge on the sleeve
+    // Hoodies.
+    Nordic,    // a knitted band of peaks across the chest
+    Royal,     // gold piping down the zip and a crown on the chest
+    Sheen,     // a silk hoodie's sheen
 };
 
 JacketKind jacketKindOf(const GarmentStyle& st, Cut cut) {
+    if (cut == Cut::Coat) {
+        if (st.says("sailor")) return JacketKind::Pea;
+        if (st.says("boxy")) return JacketKind::Boxy;
+        if (st.says("rocker")) return JacketKind::Badges;
+        if (st.says("dapper")) return JacketKind::Toggles;
+        if (st.says("office")) return JacketKind::Office;
+        return JacketKind::Plain;
+    }
+    if (cut == Cut::Waistcoat && !st.says("gilet")) {
+        if (st.says("suede")) return JacketKind::Fringe;
+        if (st.says("retro")) return JacketKind::Watch;
+        if (st.saysAny({"witchy", "spooky"})) return JacketKind::Laced;
+        if (st.says("tundra")) return JacketKind::Sherpa;
+        if (st.says("trim")) return JacketKind::Piping;
+        if (st.says("layered")) return JacketKind::Layered;
+        if (st.says("urban")) return JacketKind::Utility;
+        if (st.says("western")) return JacketKind::Snap;
+        return JacketKind::Plain;
+    }
+    if (cut == Cut::Cardigan) {
+        if (st.says("pleated")) return JacketKind::Pleats;
+        if (st.says("suede")) return JacketKind::Fringe;
+        if (st.says("pocket")) return JacketKind::Chore;
+        if (st.saysAny({"valentine", "heart"})) return JacketKind::Hearts;
+        if (st.saysAny({"chunky", "cable knit"})) return JacketKind::Cable;
+        return JacketKind::Plain;
+    }
+    if (cut == Cut::Bolero) {
+        if (st.says("rocker")) return JacketKind::Studs;
+        if (st.says("linen")) return JacketKind::Rolled;
+        if (st.says("skater")) return JacketKind::Ribbed;
+        if (st.saysAny({"preppy", "varsity"})) return JacketKind::Contrast;
+        if (st.says("scout")) return JacketKind::Patch;
+        if (st.says("tundra")) return JacketKind::Sherpa;
+        if (st.says("dapper")) return JacketKind::Piping;
+        return JacketKind::Plain;
+    }
+    if (cut == Cut::Hoodie) {
+        if (st.says("alpine")) return JacketKind::Nordic;
+        if (st.says("royal")) return JacketKind::Royal;
+        if (st.saysAny({"silk", "satin"})) return JacketKind::Sheen;
+        return JacketKind::Plain;
+    }
     if (cut != Cut::Jacket || st.says("wrap")) return JacketKind::Plain;
     if (st.says("tailored")) return JacketKind::Tailored;
     if (st.says("linen")) return JacketKind::Relaxed;
@@ -119,13 +191,21 @@ Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     // A jacket of a named kind is told by its make: a pattern its title
     // does not name would hide it, so its second colour goes to its parts.
     const JacketKind kind = jacketKindOf(st, cut);
+    if (kind == JacketKind::Pea) return Second::Collar;
+    if (kind == JacketKind::Contrast) return Second::Raglan;
     if (kind != JacketKind::Plain && (!st.fromWords || kind == JacketKind::Chevron)) {
-        switch (kind) {
-            case JacketKind::Varsity: return Second::Raglan;
-            case JacketKind::Zip: return Second::Panels;
-            case JacketKind::Coach: return Second::ChestBand;
-            case JacketKind::Tailored: case JacketKind::Satin: return Second::Collar;
-            default: return Second::Marks;
+        switch (cut) {
+            case Cut::Jacket:
+                switch (kind) {
+                    case JacketKind::Varsity: return Second::Raglan;
+                    case JacketKind::Zip: return Second::Panels;
+                    case JacketKind::Coach: return Second::ChestBand;
+                    case JacketKind::Tailored: case JacketKind::Satin: return Second::Collar;
+                    default: return Second::Marks;
+                }
+            case Cut::Cardigan: return Second::Placket;
+            case Cut::Hoodie: return Second::Hood;
+            default: return Second::Collar;
         }
     }
     switch (st.pattern) {
@@ -358,6 +438,8 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
         case Cut::Coat:
             tc.hemY = long_ ? 37 : 20; tc.vNeck = true; tc.neckDepth = 12; tc.neckHalfWidth = 8;
             tc.flare = long_ ? 6 : 3; tc.flareFrom = 0;
+            if (jacketKindOf(st, cut) == JacketKind::Boxy) tc.flare = 0, tc.offset += 1, tc.hemY = 16;
+            if (jacketKindOf(st, cut) == JacketKind::Pea) tc.hemY = 13;
             break;
         case Cut::Robe: tc.hemY = 37; tc.neckDepth = 3; tc.flare = 7; tc.flareFrom = -4; break;
         case Cut::Cardigan: tc.hemY = 6; tc.vNeck = true; tc.neckDepth = 26; tc.neckHalfWidth = 7; break;
@@ -367,6 +449,7 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
         case Cut::Waistcoat:
             // The V runs well below the chin, so the shirt shows down the chest.
             tc.strapHalfWidth = 12; tc.vNeck = true; tc.neckDepth = 33; tc.neckHalfWidth = 10.5; tc.hemY = 1; tc.hemCurve = 2;
+            if (jacketKindOf(st, cut) == JacketKind::Watch) tc.hemCurve = 5;
             break;
         case Cut::Puffer: tc.strapHalfWidth = 12; tc.hemY = 2; tc.neckDepth = 1; break;
     }
@@ -426,6 +509,20 @@ std::vector<Outline> frontParts(const ClothingBodyRow& row, const GarmentStyle& 
     return parts;
 }
 
+// Fleece or fur trim: outlined puffs, then their insides again without the
+// outline, so the trim is one fluffy edge rather than a chain of rings.
+void fleece(ShapeArt& a, const std::vector<Point>& tufts, double radius) {
+    a.fill(0xF4EEE4).outline(0.9);
+    for (const Point& p : tufts) a.circle(p.x, p.y, radius);
+    a.fill(0xF4EEE4).noOutline();
+    for (const Point& p : tufts) a.circle(p.x, p.y, radius - 0.55);
+}
+
+// An open stroke through computed points, in the current outline.
+void strokeThrough(ShapeArt& a, const std::vector<Point>& points) {
+    for (std::size_t i = 1; i < points.size(); ++i) a.polyline({points[i - 1], points[i]});
+}
+
 // A satin jacket's shawl collar: each front's edge rolled back in one
 // smooth band from the shoulder to the waist, with no notch.
 std::vector<Outline> satinCollar(double top, double waist) {
@@ -438,6 +535,12 @@ std::vector<Outline> satinCollar(double top, double waist) {
 struct JacketFront {
     Outline body;
     double top = 0, hem = 0, waist = 0, gap = 0;
+    double neckHalfWidth = 0, neckDepth = 0;  // a V neck's half width at the top and its depth
+
+    // A point on the V neck's edge on the side (-1 left, 1 right), t of the way down.
+    Point onV(double side, double t) const {
+        return {side * neckHalfWidth * (1 - t), top + 0.6 + neckDepth * t};
+    }
 };
 
 // A work or relaxed jacket's patch pockets: two at the hips, a work
@@ -469,6 +572,22 @@ void flapPocket(ShapeArt& a, const Flap& f, bool box) {
     if (box) a.noFill().outline(0.9).roundRect(f.x, f.y, f.w, f.w * 0.95, 0.8);
     a.noFill().outline(1.0).path(f.shape().svgPath());
     buttonRow(a, f.x + f.w / 2, f.y + 2.2, f.y + 2.2, 1);
+}
+
+// Contrast piping round a V neck and along the hem: a cream cord edged in
+// ink, the cord in the second colour where the item offers one.
+void addPiping(PieceArt& art, const JacketFront& f) {
+    double l = 0, r = 0;
+    if (!K::span(f.body, f.hem - 2, l, r)) return;
+    std::vector<Point> hemLine;
+    for (double x = l + 1; x <= r - 1; x += 1.5) hemLine.push_back({x, lowestAt(f.body, x) - 1});
+    const std::vector<std::vector<Point>> cords = {{f.onV(-1, 0.2), f.onV(1, 1), f.onV(1, 0.2)}, hemLine};
+    art.layers.push_back({2, 0xF4F1EA, [cords](ShapeArt& a, const Tone& t) {
+                              for (const auto& [width, color] : {std::pair{2.8, Palette::INK}, std::pair{1.5, t.base}}) {
+                                  a.noFill().outline(width, color);
+                                  for (const auto& cord : cords) strokeThrough(a, cord);
+                              }
+                          }});
 }
 
 // The marks that make each kind of jacket: its closure, its pockets and
@@ -598,6 +717,171 @@ void jacketMarks(ShapeArt& a, JacketKind kind, const JacketFront& f) {
             a.fill(Palette::INK).noOutline();
             for (int i = 0; i < 3; ++i) a.circle(1.2, -24 + i * 7, 1);
             break;
+        case JacketKind::Fringe:
+            // Suede fringe hanging from the hem.
+            a.noFill().outline(0.9, Palette::INK, 0.8);
+            for (double x = l + 1.2; x < r - 0.8; x += 1.6) {
+                const double y = lowestAt(f.body, x);
+                a.polyline({{x, y - 0.8}, {x + 0.2, y + 4.2}});
+            }
+            break;
+        case JacketKind::Watch: {
+            // A watch chain looped from a button to the pocket.
+            const Point from = f.onV(-1, 0.92), pocket{-10.5, -12.5};
+            a.noFill().outline(1.6).polyline({from, {(from.x + pocket.x) / 2, -8}, pocket});
+            a.outline(0.8, 0xE8C65A).polyline({from, {(from.x + pocket.x) / 2, -8}, pocket});
+            a.fill(0xE8C65A).outline(0.8).circle(from.x, from.y, 1.1);
+            break;
+        }
+        case JacketKind::Laced: {
+            // Laces criss-crossing over the shirt from the V's bottom up.
+            a.noFill().outline(0.9, 0x3C3A46);
+            for (int i = 0; i + 1 < 5; ++i) {
+                // From one side's eyelet down across to the other side's next one.
+                const double t = 0.45 + 0.11 * i, side = i % 2 ? 1 : -1;
+                a.polyline({f.onV(side, t), f.onV(-side, t + 0.11)});
+                a.polyline({f.onV(-side, t), f.onV(side, t + 0.11)});
+            }
+            a.fill(Palette::WHITE).outline(0.7);
+            for (int i = 0; i < 5; ++i)
+                for (const double side : {-1.0, 1.0}) {
+                    const Point p = f.onV(side, 0.45 + 0.11 * i);
+                    a.circle(p.x - side * 0.8, p.y, 0.6);
+                }
+            break;
+        }
+        case JacketKind::Sherpa: {
+            // Fleece along the opening: one fluffy cream edge.
+            std::vector<Point> tufts;
+            for (double t = 0.2; t <= 1.0; t += 0.055)
+                for (const double side : {-1.0, 1.0}) {
+                    const Point p = f.onV(side, t);
+                    tufts.push_back({p.x - side * 1.2, p.y});
+                }
+            for (double x = l + 1.5; x < r - 1; x += 2.4) tufts.push_back({x, lowestAt(f.body, x) - 0.6});
+            fleece(a, tufts, 2.3);
+            break;
+        }
+        case JacketKind::Layered: {
+            // The top layer's hem over the under one.
+            std::vector<Point> hemLine;
+            for (double x = l + 0.6; x <= r - 0.6; x += 1.5) hemLine.push_back({x, lowestAt(f.body, x)});
+            a.noFill().outline(1.1);
+            strokeThrough(a, hemLine);
+            break;
+        }
+        case JacketKind::Utility:
+            // Flap pockets clear of the V: two on the chest sides, two at the hips.
+            for (const Flap& p : {Flap{-15, -24, 6}, Flap{7, -24, 6}, Flap{-15.5, -10, 7}, Flap{6.5, -10, 7}})
+                flapPocket(a, p, true);
+            break;
+        case JacketKind::Snap:
+            // Pointed western pockets with pearl snaps.
+            for (const Flap& p : {Flap{-15, -23, 6.5}, Flap{7, -23, 6.5}}) {
+                a.noFill().outline(1.0).path(p.shape().svgPath());
+                a.fill(0xF4F1EA).outline(0.8).circle(p.x + p.w / 2, p.y + 2.2, 0.9);
+            }
+            break;
+        case JacketKind::Pleats: {
+            // Pleats from a seam at the waist down to the hem.
+            if (!K::span(f.body, f.waist + 1, l, r)) break;
+            a.noFill().outline(1.0).polyline({{l + 0.8, f.waist + 1}, {edgeL, f.waist + 1}}).polyline({{edgeR, f.waist + 1}, {r - 0.8, f.waist + 1}});
+            a.outline(0.9, Palette::INK, 0.75);
+            for (double x = l + 2.6; x < r - 1.5; x += 2.6) {
+                if (x > edgeL - 0.8 && x < edgeR + 0.8) continue;
+                a.polyline({{x, f.waist + 1}, {x + (x < 0 ? -0.4 : 0.4), lowestAt(f.body, x) - 0.6}});
+            }
+            break;
+        }
+        case JacketKind::Hearts:
+            for (const Point& p : {Point{-9, -21}, Point{-9.5, -10}, Point{5.5, -16}, Point{5.5, -4.5}})
+                K::emblem(a, 1, p.x, p.y, 5, 0xE8577A);
+            break;
+        case JacketKind::Cable:
+            // Two cables down each front, twisted like braids.
+            a.noFill().outline(0.9, Palette::INK, 0.7);
+            for (const double x : {-12.5, -8.2, 5.2, 9.5})
+                for (double y = -27; y < hem - 3; y += 3.2) {
+                    a.polyline({{x - 1.3, y}, {x + 1.3, y + 1.6}, {x - 1.3, y + 3.2}});
+                    a.polyline({{x + 1.3, y}, {x + 0.3, y + 0.6}}).polyline({{x - 0.3, y + 2.6}, {x + 1.3, y + 3.2}});
+                }
+            break;
+        case JacketKind::Studs:
+            a.fill(0xD8DDE3).outline(0.7);
+            for (double t = 0.15; t <= 1.0; t += 0.17)
+                for (const double side : {-1.0, 1.0}) {
+                    const Point p = f.onV(side, t);
+                    a.circle(p.x - side * 2, p.y, 0.9);
+                }
+            for (const double x : {-18.5, -16.0, -13.5, 9.5, 12.0, 14.5}) a.circle(x, -36.5, 0.9);
+            break;
+        case JacketKind::Pea:
+            // The fronts lap across to the far side, fastened by two rows of gold buttons.
+            a.noFill().outline(1.1).polyline({{6, top + 4}, {6, hem - 1}});
+            for (const double x : {-7.5, 2.5}) {
+                a.fill(0xE8C65A).outline(0.9);
+                for (int i = 0; i < 3; ++i) a.circle(x, -24 + i * 7, 1.3);
+            }
+            break;
+        case JacketKind::Boxy:
+            // Bellows pockets at the hips and a drawstring at the waist.
+            a.noFill().outline(1.0).roundRect(-16, hem - 13, 9.5, 10, 1).roundRect(4.5, hem - 13, 9.5, 10, 1);
+            a.polyline({{-16, hem - 10}, {-6.5, hem - 10}}).polyline({{4.5, hem - 10}, {14, hem - 10}});
+            if (K::span(f.body, f.waist + 2, l, r)) {
+                a.outline(0.9, Palette::INK, 0.7).polyline({{l + 0.8, f.waist + 2}, {edgeL, f.waist + 2}});
+                if (open) a.polyline({{edgeR, f.waist + 2}, {r - 0.8, f.waist + 2}});
+                a.outline(0.9).polyline({{edgeL - 1.5, f.waist + 2}, {edgeL - 2, f.waist + 8}});
+                a.fill(0x3C3A46).outline(0.8).roundRect(edgeL - 3.2, f.waist + 7.4, 2.4, 3, 0.9);
+            }
+            break;
+        case JacketKind::Badges: {
+            // Round pin badges in bright colours.
+            static constexpr std::uint32_t PINS[] = {0xF2B53A, 0x4FB0E8, 0x7CC46A, 0xF4F1EA};
+            const Point at[] = {{-12, -22}, {-8.5, -16.5}, {5.5, -21}, {-12.5, -11}};
+            for (int i = 0; i < 4; ++i) {
+                a.fill(PINS[i]).outline(0.9).circle(at[i].x, at[i].y, 2.1);
+                a.fill(Palette::INK, 0.6).noOutline().circle(at[i].x, at[i].y, 0.7);
+            }
+            break;
+        }
+        case JacketKind::Toggles:
+            // Wooden toggles on cord loops down the front.
+            for (int i = 0; i < 3; ++i) {
+                const double y = -24 + i * 8;
+                a.noFill().outline(0.9).polyline({{-4.5, y}, {-1.2, y}}).polyline({{2.5, y - 0.8}, {0.6, y}});
+                a.fill(0xC89A5A).outline(0.9).roundRect(-2.2, y - 3.2, 2.4, 6.4, 1.2);
+            }
+            a.noFill().outline(1.0).polyline({{-0.5, -28}, {-0.5, hem - 1}});
+            break;
+        case JacketKind::Office:
+            // Lapels closed on one button, a breast welt and flap pockets.
+            a.noFill().outline(1.0).polyline({{-9.5, top + 3}, {-11.5, -24}, {-8.6, -23.2}, {-1, -10}});
+            a.polyline({{7.5, top + 3}, {9.5, -24}, {6.6, -23.2}, {-1, -10}});
+            a.polyline({{-1, -10}, {-1, hem - 1}});
+            buttonRow(a, -2.6, -8, 1, 2);
+            a.noFill().outline(1.0).roundRect(-14, -21, 7, 1.8, 0.6);
+            a.polyline({{-16, hem - 12}, {-7, hem - 12}}).polyline({{4.5, hem - 12}, {13.5, hem - 12}});
+            break;
+        case JacketKind::Nordic: {
+            // A cream band across the chest knitted with peaks in the ink colour.
+            const double y0 = -24, y1 = -17;
+            if (K::span(f.body, (y0 + y1) / 2, l, r)) {
+                a.fill(0xF4F1EA).outline(0.9).path(K::slice(f.body, y0, y1).svgPath());
+                a.noFill().outline(1.0, 0x3C3A46);
+                for (double x = l + 1; x < r - 2; x += 3.2) a.polyline({{x, y1 - 1.2}, {x + 1.6, y0 + 1.2}, {x + 3.2, y1 - 1.2}});
+            }
+            break;
+        }
+        case JacketKind::Royal:
+            // Gold piping either side of the zip and a crown on the chest.
+            a.noFill().outline(1.0, 0xE8C65A).polyline({{-2.2, -30}, {-2.2, hem - 1.5}}).polyline({{1.2, -30}, {1.2, hem - 1.5}});
+            a.fill(0xE8C65A).outline(0.9).path(
+                K::poly({{-14, -18}, {-14.6, -24}, {-12.6, -21.4}, {-11, -25}, {-9.4, -21.4}, {-7.4, -24}, {-8, -18}}).svgPath());
+            break;
+        case JacketKind::Sheen:
+            a.noFill().outline(1.4, Palette::WHITE, 0.55).polyline({{-14.5, -22}, {-13.8, -15}, {-12.5, -9}});
+            a.polyline({{9.5, -22}, {10.4, -15}, {10, -9}});
+            break;
         default: break;
     }
 }
@@ -650,15 +934,26 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
         for (const Outline& o : shirtParts) art.fillLayer(5, VEST_SHIRT, o);
     }
     const JacketKind kind = alternate ? JacketKind::Plain : jacketKindOf(st, cut);
-    for (const Outline& p : parts) art.fillLayer(1, st.main, p);
     double l = 0, r = 0;
-    if (kind == JacketKind::Spooky && K::span(body, hem - 1, l, r)) {
+    if (kind == JacketKind::Layered && K::span(body, hem - 1, l, r)) {
+        // The under layer, longer, in the second colour where there is one.
+        const Outline under = K::smooth({{l + 0.6, hem - 0.5}, {r - 0.6, hem - 0.5}, {r - 1.2, hem + 4.5}, {-1, hem + 5.5},
+                                         {l + 1.2, hem + 4.5}}, 0.8);
+        if (slot2) {
+            art.fillLayer(2, st.second, under);
+        } else {
+            art.silhouettes.push_back(under);
+            art.layers.push_back({1, st.main, [under](ShapeArt& a, const Tone& t) { a.noOutline().fill(t.deep).path(under.svgPath()); }});
+        }
+    }
+    for (const Outline& p : parts) art.fillLayer(1, st.main, p);
+    if ((kind == JacketKind::Spooky || kind == JacketKind::Laced) && K::span(body, hem - 1, l, r)) {
         // The hem cut in points, like bats' wings.
-        const int n = 6;
+        const int n = 5;
         const double w = (r - l) / n;
         for (int i = 0; i < n; ++i) {
             const double x0 = l + w * i;
-            art.fillLayer(1, st.main, K::poly({{x0, hem - 2.5}, {x0 + w, hem - 2.5}, {x0 + w * 0.5, hem + 4.5}}), false);
+            art.fillLayer(1, st.main, K::poly({{x0, hem - 2.5}, {x0 + w, hem - 2.5}, {x0 + w * 0.5, hem + 6}}), false);
         }
     }
     auto clip = [&](const Outline& region) {
@@ -817,6 +1112,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             }
             break;
     }
+    if (kind == JacketKind::Piping) addPiping(art, {body, top, hem, wy, 0, tc.neckHalfWidth, tc.neckDepth});
     // A hood, down, behind the neck: its crown shows past the back of the head.
     // A parka's hood is trimmed with fur round its opening.
     const bool parka = cut == Cut::Coat && st.says("parka") && !alternate;
@@ -896,7 +1192,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool crossed = wrapFront(st, cut) && !alternate;
     const bool lace = st.says("lace") && !alternate && cut != Cut::Poncho && cut != Cut::Shawl && kind != JacketKind::Spooky;
     const bool ownMarks = kind != JacketKind::Plain;
-    const JacketFront front{body, top, hem, wy, open ? openingGap(cut) : 0};
+    const JacketFront front{body, top, hem, wy, open ? openingGap(cut) : 0, tc.neckHalfWidth, tc.neckDepth};
     const bool western = isJacket(cut) && st.says("western") && !alternate && cut != Cut::Poncho && cut != Cut::Shawl;
     const std::vector<Outline> pouch =
         hem > -2 ? clip(K::poly({{-9, -9}, {7, -9}, {8.5, -1}, {-10.5, -1}})) : std::vector<Outline>{};
@@ -915,12 +1211,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool gilet = cut == Cut::Waistcoat && st.says("gilet");
     art.details = [=](ShapeArt& a) {
         // Tufts of fur along a parka hood's opening, on the shoulders either side of the chin.
-        // Outlined puffs, then their insides again without the outline, so
-        // the trim is one fluffy edge rather than a chain of rings.
-        a.fill(0xF4EEE4).outline(0.9);
-        for (const Point& p : furTufts) a.circle(p.x, p.y, 2.9);
-        a.fill(0xF4EEE4).noOutline();
-        for (const Point& p : furTufts) a.circle(p.x, p.y, 2.35);
+        fleece(a, furTufts, 2.9);
         // The details that set this art apart from others of its cut.
         a.noFill().outline(1.0);
         const bool roomy = hem > -14 && c != Cut::Poncho && c != Cut::Shawl && !ownMarks;
@@ -1028,6 +1319,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 break;
             case Cut::Hoodie:
             case Cut::Robe:
+                if (kind != JacketKind::Plain) jacketMarks(a, kind, front);
                 // A zip shows down a zipped-up front; an open one's edges are its own.
                 if (!open && c == Cut::Hoodie && st.says("zip")) {
                     a.polyline({{-0.5, neckBottom}, {-0.5, hem - 1}});
@@ -1046,6 +1338,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             case Cut::Cardigan:
             case Cut::Waistcoat: {
                 const double ny = top + neckDepth;
+                if (c != Cut::Blazer && kind != JacketKind::Plain) jacketMarks(a, kind, front);
+                // Those kinds close with their own fastenings.
+                if (kind == JacketKind::Pea || kind == JacketKind::Toggles || kind == JacketKind::Office) break;
                 if (c == Cut::Waistcoat || closed) a.polyline({{-1, ny}, {-1, hem - 1}});
                 if (gilet) {
                     // Zipped to the neck, its pull at the chest, hand pockets slanting in at the hips.
@@ -1123,6 +1418,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 break;
             case Cut::Puffer:
                 a.polyline({{-0.5, top + 1}, {-0.5, hem - 1}});
+                break;
+            case Cut::Bolero:
+                if (kind != JacketKind::Plain) jacketMarks(a, kind, front);
                 break;
             default: break;
         }
@@ -1327,6 +1625,12 @@ PieceArt ponchoDrape(const ClothingBodyRow& row, const GarmentStyle& st) {
     return art;
 }
 
+// Sleeves a jacket's make pushes up to the elbow.
+bool pushedUp(const GarmentStyle& st, Cut cut) {
+    const JacketKind kind = jacketKindOf(st, cut);
+    return kind == JacketKind::Relaxed || kind == JacketKind::Rolled;
+}
+
 PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, const std::string& suffix) {
     const bool jacket = isJacket(cut);
     const double off = jacket ? 2.4 : 1.2;
@@ -1345,7 +1649,7 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
         double to = 15.5, flare = 0;
         if (row.has(ClothingBodyRow::HOCKEY_SLEEVES)) flare = 0.35;
         if (row.has(ClothingBodyRow::FLARED_SLEEVES)) flare = 0.8;
-        if (row.has(ClothingBodyRow::ROLLED_SLEEVES) || jacketKindOf(st, cut) == JacketKind::Relaxed) to = 8;
+        if (row.has(ClothingBodyRow::ROLLED_SLEEVES) || pushedUp(st, cut)) to = 8;
         if (cut == Cut::Poncho || cut == Cut::Robe) flare = 0.6;
         sl = K::sleeve(BodyTemplate::forearm(), off, -6, to, flare);
     }
@@ -1360,7 +1664,9 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
                               }});
     }
     const double bottom = sl.maxY();
-    const bool rolled = !upper && (row.has(ClothingBodyRow::ROLLED_SLEEVES) || jacketKindOf(st, cut) == JacketKind::Relaxed);
+    const bool rolled = !upper && (row.has(ClothingBodyRow::ROLLED_SLEEVES) || pushedUp(st, cut));
+    const JacketKind kind = jacketKindOf(st, cut);
+    const bool ribbed = !upper && kind == JacketKind::Ribbed;
     const bool hockey = !upper && row.has(ClothingBodyRow::HOCKEY_SLEEVES);
     // The sleeve's end: the cuff or hem band. A ringer's band is the second
     // colour; otherwise it takes the trim colour.
@@ -1368,10 +1674,10 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
     if (endsHere) {
         const bool ringer = slot2 && (second == Second::Ringer || second == Second::Collar);
         const int slot = ringer ? 2 : (row.tints(3) ? 3 : 0);
-        const double depth = rolled ? 3.5 : (hockey ? 4.5 : (ringer ? 3.6 : 2.6));
+        const double depth = rolled ? 3.5 : (hockey || ribbed ? 4.5 : (ringer ? 3.6 : 2.6));
         const Outline band = K::slice(sl, bottom - depth, bottom + 1);
         if (slot > 0) art.solidLayer(slot, st.accent, band);
-        else if (rolled || hockey || jacket)
+        else if (rolled || hockey || ribbed || jacket)
             art.layers.push_back({wholeSleeve ? 2 : 1, st.main, [band](ShapeArt& a, const Tone& t) {
                                       a.noOutline().fill(t.shade).path(band.svgPath());
                                   }});
@@ -1382,9 +1688,32 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
     }
     const int cuffLines = upper ? 1 : 1 + detailsOf(st).sleeve % 2 + (rolled ? 1 : 0);
     const bool lace = st.says("lace");
-    art.details = [bottom, sl, cuffLines, endsHere, lace](ShapeArt& a) {
-        if (!endsHere) return;
+    art.details = [bottom, sl, cuffLines, endsHere, lace, ribbed, upper, kind](ShapeArt& a) {
         double l, r;
+        if (upper && kind == JacketKind::Patch) {
+            // A round badge stitched on the sleeve.
+            a.fill(0xF2B53A).outline(1.0).circle(0.5, 2, 3.4);
+            a.fill(0x4E8A4A).noOutline().path(K::poly({{0.5, -0.3}, {2.6, 3.4}, {-1.6, 3.4}}).svgPath());
+        }
+        if (upper && kind == JacketKind::Studs) {
+            a.fill(0xD8DDE3).outline(0.7);
+            for (double y = 1; y < 16; y += 3) a.circle(-3.2, y, 1.0).circle(3.2, y, 1.0);
+        }
+        if (!endsHere) return;
+        if (kind == JacketKind::Sherpa && K::span(sl, bottom - 1.2, l, r)) {
+            std::vector<Point> tufts;
+            for (double x = l + 0.6; x < r; x += 2) tufts.push_back({x, bottom - 0.6});
+            fleece(a, tufts, 2.5);
+            return;
+        }
+        if (kind == JacketKind::Piping && K::span(sl, bottom - 2.4, l, r)) {
+            a.noFill().outline(2.6).polyline({{l + 0.6, bottom - 2.4}, {r - 0.6, bottom - 2.4}});
+            a.outline(1.4, 0xF4F1EA).polyline({{l + 0.6, bottom - 2.4}, {r - 0.6, bottom - 2.4}});
+        }
+        if (ribbed && K::span(sl, bottom - 2.2, l, r)) {
+            a.noFill().outline(0.8, Palette::INK, 0.55);
+            for (double x = l + 1.2; x < r - 0.8; x += 1.6) a.polyline({{x, bottom - 4.2}, {x, bottom - 0.4}});
+        }
         a.noFill().outline(1.0);
         for (int i = 0; i < cuffLines; ++i) {
             const double y = bottom - 2.6 - 2.4 * i;

@@ -291,10 +291,23 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         for (int i = -2; i <= 2; ++i) a.path(K::polyline({{cx + i * 3.5, lip - 2}, {cx + i * 4.0, lip + h * 0.35}}));
         break;
     }
-    case Stache::Handlebar:
-        blob({{cx - w, lip - up}, {cx, lip - 3}, {cx + w, lip - up}, {cx, lip}});
-        a.noFill().outline(STACHE_LINE + 0.6).circle(cx - w - 2, lip - 3 - up, 2.6).circle(cx + w + 2, lip - 3 - up, 2.6);
+    case Stache::Handlebar: {
+        // A full body over the lip, its ends swept out and curled up in
+        // thick hair-coloured loops.
+        blob({{cx - w - 1, lip - 1.6 - up}, {cx - w * 0.5, lip - 4.6}, {cx, lip - 5}, {cx + w * 0.5, lip - 4.6},
+              {cx + w + 1, lip - 1.6 - up}, {cx + w * 0.5, lip + 0.2}, {cx, lip - 1}, {cx - w * 0.5, lip + 0.2}});
+        for (const double k : {-1.0, 1.0}) {
+            const Point c{cx + k * (w + 1.6), lip - 4.2 - up};
+            Points curl;
+            for (int i = 0; i <= 16; ++i) {
+                const double an = (90 + 330.0 * i / 16) * 3.14159265358979 / 180, r = 2.7 - 1.3 * i / 16;
+                curl.push_back({c.x - k * r * std::cos(an), c.y + r * std::sin(an)});
+            }
+            a.noFill().outline(STACHE_LINE * 2 + 1.6).path(K::polyline(curl));
+            a.noFill().outline(1.6, Palette::TINT_BASE).path(K::polyline(curl));
+        }
         break;
+    }
     case Stache::Pencil:
         // Two fine trimmed lines a little above the lip, parted under the
         // nose, with skin showing between them and the lip: parted, it
@@ -342,9 +355,15 @@ void drawStache(ShapeArt& a, Stache st, const Expression& e, std::uint32_t seed)
         }
         break;
     case Stache::English:
-        // Parted in the middle, each side drawn out level to a long fine point.
-        poly({{cx - w - 8, lip - 3.4 - up}, {cx - 2, lip - 4}, {cx, lip - 2.8}, {cx + 2, lip - 4}, {cx + w + 8, lip - 3.4 - up},
-              {cx + 2, lip - 0.8}, {cx - 2, lip - 0.8}});
+        // Full over the lip and parted under the nose, each side drawn out
+        // level past the cheek to a long fine point.
+        for (const double k : {-1.0, 1.0}) {
+            const auto at = [&](double x, double y) { return Point{cx + k * x, y}; };
+            poly({at(0.9, lip - 6.4), at(w * 0.55, lip - 5.6), at(w + 3, lip - 4 - up * 0.6), at(w + 10, lip - 3.4 - up),
+                  at(w + 3, lip - 1.8 - up * 0.6), at(w * 0.55, lip - 0.2), at(0.9, lip - 0.4)});
+            a.noFill().outline(0.8, Palette::TINT_DEEP_SHADE);
+            for (const double x : {2.8, 5.6, 8.4}) a.path(K::polyline({at(x, lip - 5.2), at(x + 1.4, lip - 1.4)}));
+        }
         break;
     case Stache::Imperial:
         blob({{cx - w, lip - 1 - up}, {cx, lip - 3.5}, {cx + w, lip - 1 - up}, {cx, lip + 0.5}});

@@ -1196,21 +1196,24 @@ void drawStripes(const HeadwearRow& row, const Design& d, SymbolBuilder& s, int 
 void drawCheekPaint(const HeadwearRow& row, const Design& d, SymbolBuilder& s, int frames) {
     Layers layers(s, row, frames);
     const Colours col{d, layers};
-    // Team stripes under each eye, the far cheek's foreshortened.
-    const auto stripe = [](ShapeArt& a, const Tone& t, Point c, double k) {
+    // Team stripes under each eye, the far cheek's foreshortened: broad
+    // bars, the gold one rimmed in navy, or on the skin it would hardly show.
+    const auto stripe = [](ShapeArt& a, const Tone& t, Point c, double k, bool rim) {
         const Point dir{std::sin(0.35) * k, std::cos(0.35)};
-        const Point side{1.8 * k, -0.6};
-        a.fill(t.base, 0.95).noOutline().path(K::polygon(rounded({c - dir * 5.6 - side, c - dir * 5.6 + side, c + dir * 5.6 + side,
-                                                                  c + dir * 5.6 - side}, 1)));
+        const Point side{2.7 * k, -0.8};
+        a.fill(t.base, 0.97);
+        if (rim) a.outline(0.9, PAINT_NAVY, 0.9);
+        else a.noOutline();
+        a.path(K::polygon(rounded({c - dir * 5.2 - side, c - dir * 5.2 + side, c + dir * 5.2 + side, c + dir * 5.2 - side}, 1.2)));
     };
-    const Point nearCheek{-30, -8}, farCheek{0, -8.5};
+    const Point nearCheek{-30.5, -9.5}, farCheek{1.2, -10};
     layers.add(col.slot(Part::Frame), PAINT_GOLD, [=](ShapeArt& a, const Tone& t, const Fit&) {
-        stripe(a, t, nearCheek + Point{-3, 0}, 1);
-        stripe(a, t, farCheek + Point{-2.4, 0}, 0.8);
+        stripe(a, t, nearCheek + Point{-3.6, 0}, 1, true);
+        stripe(a, t, farCheek + Point{-2.9, 0}, 0.8, true);
     });
     layers.add(0, PAINT_NAVY, [=](ShapeArt& a, const Tone& t, const Fit&) {
-        stripe(a, t, nearCheek + Point{3, 0}, 1);
-        stripe(a, t, farCheek + Point{2.4, 0}, 0.8);
+        stripe(a, t, nearCheek + Point{3.6, 0}, 1, false);
+        stripe(a, t, farCheek + Point{2.9, 0}, 0.8, false);
     });
     layers.emit(hingeStuds);
 }

@@ -71,6 +71,7 @@ struct Style {
     int braids = 0;           // hanging braids
     bool crownBraid = false;
     bool strands = false;     // locs, twists, box braids: strand lines over the mass
+    bool plaited = false;     //   box braids: slim plaits, each a chain of chevrons
     bool rows = false;        // cornrows
     bool ripples = false;     // waves: ripples brushed out round the crown
     bool mohawk = false;
@@ -316,6 +317,7 @@ Style styleOf(const HeadwearRow& row) {
             // Curls piled on top, the sides kept short.
             st.vol = 6, st.curls = 9, st.curlR = 5, st.coversEar = false, st.sideLen = -14, st.lockLen = 0;
             st.fadeSides = true, st.fadeCut = -30, st.fadeTilt = -14;
+            st.backLen = 0;
         }
         break;
     case Family::Afro:
@@ -355,6 +357,11 @@ Style styleOf(const HeadwearRow& row) {
             st.lockLen = size >= 1 ? 2 + 10 * size : 0;
             st.backLen = row.backHair ? 10 + 14 * size : 0;
             if (has({"short", "mini"})) st.spikes = 9, st.spikeLen = 4;
+            // Box braids are many slim plaits, grown long past the shoulders.
+            if (has({"box"})) {
+                st.plaited = true, st.vol = 4, st.sideLen = 18, st.lockLen = 16;
+                st.backLen = row.backHair ? 40 : 0;
+            }
             // Twists show as coils standing over the top.
             if (has({"twist"})) st.twists = has({"mini"}) ? 13 : 10, st.spikes = 0;
         } else {
@@ -392,6 +399,13 @@ Style styleOf(const HeadwearRow& row) {
         if (has({"asymmetric"})) st.fringeSlope = -8;
         if (has({"flip"})) st.flip = true;
         if (has({"pixie"})) st.coversEar = false;
+        // The bobs differ in length and in how the top falls: a short bob
+        // under a fringe cut straight across, a bob cut from a side part, a
+        // long bob sleek from a middle part, a lob loosely waved.
+        if (has({"short bob"})) st.bluntFringe = true, st.fringeY = -34, st.arcFrom = 200, st.sideLen = -1, st.lockLen = -3;
+        if (has({"bob cut"})) st.part = -28, st.fringeSlope = -10, st.comb = 3;
+        if (has({"long bob"})) st.fringeArch = 11, st.part = -20, st.vol = 3;
+        if (has({"lob"})) st.wave = 1.8, st.fringeSlope = -7, st.part = -30, st.vol += 1;
         st.backLen = row.backHair ? st.sideLen + 2 : 0;
         break;
     case Family::Long:
@@ -455,7 +469,9 @@ Style fitted(Style st, int fit) {
     if (st.mohawk && st.shaved < 1 && st.crest > 0) st.flatCrest = fit == 3 ? 0.8 : 1.6;
     st.crest = 0;
     st.mohawk = false;
-    st.buns = st.bunHigh ? 0 : st.buns;
+    // Buns worn up are let down to one low bun at the nape, so a hat never
+    // takes the bun away.
+    if (st.buns > 0 && (st.bunHigh || st.buns > 1)) st.buns = 1, st.bunHigh = false, st.rolls = false, st.bunR = std::min(st.bunR, 8.0);
     if (st.tail == 2) st.tail = 1;
     st.crownBraid = false;
     st.curls = fit == 3 ? 0 : st.curls;
@@ -770,6 +786,53 @@ void drawStipple(ShapeArt& a, const Points& cap) {
             if (K::inside(cap, {x, y})) a.circle(x, y, 0.45);
 }
 
+// Curly hair: small curl marks scattered over the mass in staggered rows,
+// each a short hook turning a different way.
+void drawCurlMarks(ShapeArt& a, const Points& mass, double fromY, double toY, double r) {
+    a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE);
+    const double step = r * 3.4;
+    int row = 0;
+    for (double y = fromY; y < toY; y += step * 0.8, ++row)
+        for (double x = -70 + (row % 2) * step * 0.5; x < 50; x += step) {
+            const Point c{x, y};
+            // Keep the whole mark inside, clear of the outline.
+            if (!K::inside(mass, c + Point{-r - 1.5, 0}) || !K::inside(mass, c + Point{r + 1.5, 0}) ||
+                !K::inside(mass, c + Point{0, -r - 1.5}) || !K::inside(mass, c + Point{0, r + 1.5}))
+                continue;
+            const double turn = ((row * 7 + static_cast<int>(x)) % 3) * 0.7;
+            Points hook;
+            for (int k = 0; k <= 5; ++k) {
+                const double ang = turn + PI * (0.2 + 1.25 * k / 5.0);
+                hook.push_back(c + Point{r * std::cos(ang), r * std::sin(ang)});
+            }
+            a.path(K::polyline(hook));
+        }
+}
+
+// Locs and braids: ropes hanging from the crown, each a line down the hair
+// with the ticks of its twist, only where the hair is.
+void drawRopes(ShapeArt& a, const Points& mass, double vol, double toY, bool plaited) {
+    const double far = 1e9;
+    int n = 0;
+    for (double deg = 196; deg <= 372; deg += plaited ? 7 : 11, ++n) {
+        Points rope;
+        const Point top = K::around(deg, vol - 1.5);
+        const double out = deg < 270 ? -1 : 1;  // the ropes fall outwards with the round of the head
+        for (double y = top.y; y <= toY; y += 1.5) rope.push_back({top.x + out * 0.12 * (y - top.y), y});
+        a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
+        drawInside(a, rope, mass, far);
+        a.outline(1, Palette::TINT_DEEP_SHADE);
+        // The twist shows where the ropes hang, not over the crown; a
+        // plait is a chain of small chevrons.
+        for (size_t k = 2 + (n % 2) * 2; k < rope.size(); k += plaited ? 2 : 5) {
+            if (rope[k].y < -40) continue;
+            const Point c = rope[k] + Point{-out * (plaited ? 1.7 : 2.6), 0};
+            if (plaited) drawInside(a, {c + Point{-1.3, -0.9}, c + Point{0, 0.3}, c + Point{1.3, -0.9}}, mass, far);
+            else drawInside(a, {c + Point{-1.5, -1.2}, c + Point{1.5, 0.6}}, mass, far);
+        }
+    }
+}
+
 void drawStrands(ShapeArt& a, const Style& st, int count, double fromY, double toY) {
     a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
     for (int i = 0; i < count; ++i) {
@@ -971,6 +1034,8 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             const double deg = st.arcFrom + 2 + (176.0 + 190 - st.arcFrom) * i / (st.curls - 1);
             const Point c = K::around(deg, bumpAt(st, deg) - st.curlR * 0.35);
             if (st.capped && c.y < -38) continue;
+            // A cut short at the sides has its curls on top, none by the ear.
+            if (!st.coversEar && c.y > -36) continue;
             a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, st.curlR);
             if (st.swirls)
                 a.noFill().outline(1, Palette::TINT_DEEP_SHADE)
@@ -1063,7 +1128,12 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         drawInside(a, line, K::smoothPoints(outline, 1.0), 0);
     }
     if (st.rows || st.ripples) drawRowsOrRipples(a, st, outline);
+    if (st.curls > 0) {
+        const Points mass = K::smoothPoints(outline, 1.0);
+        drawCurlMarks(a, st.fadeSides ? K::aboveTilted(mass, st.fadeCut, st.fadeTilt) : mass, -80, 40, st.capped ? 1.8 : 2.2);
+    }
     if (st.comb > 0) drawComb(a, st);
+    else if (st.strands && st.twists == 0) drawRopes(a, K::smoothPoints(outline, 1.0), st.vol, 40, st.plaited);
     else if (st.strands) drawStrands(a, st, 9, -80, 0);
     else if (st.curls == 0 && st.spikes == 0) drawStrands(a, st, 3, -80, st.fadeSides ? -42 : -30);
 }
@@ -1116,6 +1186,7 @@ void drawBackFit(ShapeArt& a, const Style& base, int fit) {
         mass.push_back(st.flip ? Point{-59 - st.vol * 0.4, len - 14} : Point{-52 - st.vol * 0.4, len - 10});
         mass.push_back({-52 - st.vol * 0.5, -10});
         hairBlob(a, st.strands ? K::polygon(K::smoothPoints(mass, 1.5)) : K::smooth(mass, 1.2));
+        if (st.curls > 0) return drawCurlMarks(a, K::smoothPoints(mass, 1.2), 0, len + 10, 2.4);
         a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
         for (int i = 0; i < (st.strands ? 8 : 3); ++i) {
             const double x = 18 - 64.0 * (i + 0.5) / (st.strands ? 8 : 3);
@@ -1155,7 +1226,7 @@ void drawTies(SymbolBuilder& s, const Style& base, bool holdsHanging, bool front
 
 void drawBunPins(ShapeArt& a, const Style& st, std::uint32_t color) {
     if (st.buns == 1) {
-        const Point b = st.bunHigh ? K::around(282, st.vol + st.bunR * 0.75) : K::around(350, st.vol + st.bunR * 0.6);
+        const Point b = st.bunHigh ? K::around(st.bunAt, st.vol + st.bunR * 0.75) : K::around(350, st.vol + st.bunR * 0.6);
         a.noFill().outline(3.2, Palette::INK).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
         a.outline(1.6, color).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
         a.fill(color).outline(1.2).circle(b.x + st.bunR + 2, b.y - 5, 1.8);
@@ -1167,10 +1238,11 @@ void drawBunPins(ShapeArt& a, const Style& st, std::uint32_t color) {
 void drawTips(ShapeArt& a, const Style& st) {
     if (!st.tips || st.spikes == 0) return;
     const Points arc = outerArc(st, 190, 372);
-    a.fill(0xF7E3A1).outline(1.2);
+    // Large enough that the pale colour, not the outline, reads at the tip.
+    a.fill(0xF7E3A1).outline(0.9);
     for (size_t i = 1; i + 1 < arc.size(); i += 2) {
         const Point tip = arc[i];
-        a.polygon({tip, tip + (arc[i - 1] - tip) * 0.42, tip + (arc[i + 1] - tip) * 0.42});
+        a.polygon({tip, tip + (arc[i - 1] - tip) * 0.6, tip + (arc[i + 1] - tip) * 0.6});
     }
 }
 
@@ -1275,7 +1347,11 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
     if (has({"punk", "spiky"})) spikesUp = true;
     if (has({"flipped"})) flip = true;
     if (has({"choppy", "tousled", "piecey", "frizzy", "shy"})) ragged = true;
-    if (has({"blunt"})) square = true;
+    // Blunt and angled bangs are cut with a straight edge: level, or on a slant.
+    if (has({"blunt", "angled"})) square = true;
+    // Side-swept bangs brush over diagonally; scalloped ones dip in deep rounds.
+    const double sweep = has({"side swept"}) ? 9 : 0;
+    const double scallopDepth = has({"scalloped"}) ? 6.5 : 3.5;
     if (has({"drape"})) drape = true;
     if (has({"rounded"})) arc = 8;
     // Brow-skimming bangs lift over each brow and dip between them; tapered
@@ -1286,8 +1362,11 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
     const double taper = has({"tapered"}) ? 11 : 0;
     const bool bowlEnds = has({"bowl"});
     const bool heavy = has({"heavy"});
+    const bool overEye = has({"emo", "long side"});
+    constexpr double EYE_CLEAR = 9.5;  // from the eye's centre up to just over its top
     if (heavy) arc = 3;
 
+    double raised = 0;  // how far the last fringe drawn rose to clear the eyes
     const auto fringe = [&](int fit) {
         Points pts;
         const double up = fit == 1 ? 0 : fit == 2 ? 0 : -3;   // under a helmet the fringe is shorter
@@ -1307,7 +1386,10 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
                 const double d = ragged ? depth * (0.5 + K::unit(seed, 40 + static_cast<int>(u * teeth))) : depth;
                 y += d * (ph < 0.5 ? ph * 2 : (1 - ph) * 2) - d * 0.5;
             }
-            if (scallops > 0) y += 3.5 * std::abs(std::sin(u * scallops * PI)) - 2;
+            // A swept fringe lifts off its parting and ends in a long point
+            // past the far eye.
+            if (sweep > 0) y += -5 * std::pow(1 - u, 3) + 8 * std::pow(std::max(0.0, u - 0.72) / 0.28, 2);
+            if (scallops > 0) y += scallopDepth * std::abs(std::sin(u * scallops * PI)) - scallopDepth * 0.57;
             if (flip) y -= 4 * std::pow(std::abs(2 * u - 1), 3);
             for (const Point& eye : {K::leftEye(), K::rightEye()}) y -= skim * std::exp(-std::pow((x - eye.x) / 6.5, 2));
             y -= taper * std::abs(u - 0.45) / 0.55;
@@ -1315,6 +1397,21 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
             if (!square) y -= (bowlEnds ? -5 : 3) * std::pow(2 * u - 1, 4);
             pts.push_back({x, y});
         }
+        // The hem rises over the face until it clears the tops of the eyes,
+        // so every fringe keeps its cut and leaves the eyes clear (an emo or
+        // a long side fringe falls over one on purpose).
+        double over = 0;
+        for (auto p = pts.end() - (n + 1); p != pts.end() && !overEye; ++p)
+            for (const Point& eye : {K::leftEye(), K::rightEye()})
+                if (std::abs(p->x - eye.x) < 9) over = std::max(over, p->y - (eye.y - EYE_CLEAR));
+        // Past the far eye a swept or long-ended hem keeps its length.
+        for (auto p = pts.end() - (n + 1); p != pts.end(); ++p) {
+            double near = 0;
+            for (const Point& eye : {K::leftEye(), K::rightEye()})
+                near = std::max(near, std::exp(-std::pow(std::max(0.0, std::abs(p->x - eye.x) - 9) / 8, 2)));
+            p->y -= over * (square ? 1 : near);  // a straight cut stays straight
+        }
+        raised = over;
         return pts;
     };
 
@@ -1354,7 +1451,16 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
                 a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
                 for (int i = 0; i < 4; ++i) {
                     const double x = -6 - 11.0 * i - (slope != 0 ? 2 : 0);
-                    a.path(K::polyline({{x + 3 + slope * 0.2, -44}, {x, hem + slope * (0.1 + 0.2 * i) - 3}}));
+                    const Point root{x + 3 + slope * 0.2 + sweep, -44}, tip{x, hem - raised + slope * (0.1 + 0.2 * i) - 3};
+                    // A swept strand bows as it is brushed over.
+                    const Point bow = (root + tip) * 0.5 + Point{-1.5, -2.5};
+                    Points strand;
+                    for (int k = 0; k <= (sweep > 0 ? 6 : 1); ++k) {
+                        const double t = sweep > 0 ? k / 6.0 : k;
+                        strand.push_back(sweep > 0 ? root * ((1 - t) * (1 - t)) + bow * (2 * t * (1 - t)) + tip * (t * t)
+                                                   : root + (tip - root) * t);
+                    }
+                    a.path(K::polyline(strand));
                 }
                 if (braid) {
                     for (int i = 0; i < 7; ++i) {
@@ -1367,10 +1473,12 @@ void HairArt::drawBangs(const HeadwearRow& row, SymbolBuilder& s) {
     });
     if (!back && has({"pinned", "pin"})) {
         const std::uint32_t color = HeadKit::paletteColor(seed, 5);
+        fringe(1);
+        const double y = hem - raised;
         s.clip("notint", [&](SymbolBuilder& c) {
             c.frames(FITS).stopOnEveryFrame();
             for (int f = 1; f <= FITS; ++f)
-                c.shape().only(f).fill(color).outline(1.4).roundRect(-6, hem - 8, 10, 3, 1.5).roundRect(-10, hem - 4, 9, 3, 1.5);
+                c.shape().only(f).fill(color).outline(1.4).roundRect(-6, y - 8, 10, 3, 1.5).roundRect(-10, y - 4, 9, 3, 1.5);
         });
     }
 }
