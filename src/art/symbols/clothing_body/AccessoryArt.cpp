@@ -1055,14 +1055,9 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
             if (floral) {
                 // Flowers over the pack where it shows past the arm.
                 art.layers.push_back({s2 == 2 ? 2 : 1, st.second, [s2](ShapeArt& a, const Tone& t) {
-                                          for (const Point& c : {Point{-26, -34}, Point{-20.5, -30}, Point{-27.5, -17}, Point{-24, -9.5}}) {
-                                              a.fill(s2 == 2 ? t.base : Palette::WHITE).outline(0.6);
-                                              for (int i = 0; i < 5; ++i) {
-                                                  const double ang = i * 2 * std::numbers::pi / 5;
-                                                  a.circle(c.x + 1.5 * std::cos(ang), c.y + 1.5 * std::sin(ang), 1.1);
-                                              }
-                                              a.fill(0xF5C542).outline(0.5).circle(c.x, c.y, 0.8);
-                                          }
+                                          constexpr int FLOWER = 3;  // GarmentKit's emblem
+                                          for (const Point& c : {Point{-26, -34}, Point{-20.5, -30}, Point{-27.5, -17}, Point{-24, -9.5}})
+                                              K::emblem(a, FLOWER, c.x, c.y, 5.4, s2 == 2 ? t.base : Palette::WHITE, 0.6);
                                       }});
             }
             break;
