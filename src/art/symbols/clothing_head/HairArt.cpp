@@ -354,7 +354,9 @@ Style styleOf(const HeadwearRow& row) {
     case Family::Pigtails:
         st.vol = 2.5;
         st.part = -18;
-        st.tailLen = 16 + 21 * size;  // long pigtails hang past the shoulders
+        // Short pigtails are bunches, plain ones reach the shoulders, long
+        // ones hang past them.
+        st.tailLen = 16 + 21 * (has({"short"}) ? 0 : has({"long"}) ? 2 : 1);
         break;
     case Family::Braids:
         if (has({"cornrow"})) {
