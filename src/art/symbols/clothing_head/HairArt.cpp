@@ -764,11 +764,11 @@ void drawRowsOrRipples(ShapeArt& a, const Style& st, const Points& outline) {
         return;
     }
     // Ripples: rippling lines round the head, one above another.
-    a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE);
-    for (int k = 1; k <= 4; ++k) {
+    a.noFill().outline(1.5, Palette::TINT_DEEP_SHADE);
+    for (int k = 1; k <= 5; ++k) {
         Points ring;
         for (double deg = 192; deg <= 350; deg += 2)
-            ring.push_back(K::around(deg, st.vol - 0.5 - 3.6 * k + 0.9 * std::sin(deg * PI / 9 + k)));
+            ring.push_back(K::around(deg, st.vol - 0.5 - 3.3 * k + 1.3 * std::sin(deg * PI / 9 + k)));
         drawInside(a, ring, mass, st.fringeY);
     }
 }
