@@ -812,6 +812,7 @@ void drawStipple(ShapeArt& a, const Points& cap) {
 void drawCurlMarks(ShapeArt& a, const Points& mass, double fromY, double toY, double r) {
     a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE);
     const double step = r * 3.4;
+    PathData marks;  // one stroke for them all, so a head of curls draws in one go
     int row = 0;
     for (double y = fromY; y < toY; y += step * 0.8, ++row)
         for (double x = -70 + (row % 2) * step * 0.5; x < 50; x += step) {
@@ -826,8 +827,9 @@ void drawCurlMarks(ShapeArt& a, const Points& mass, double fromY, double toY, do
                 const double ang = turn + PI * (0.2 + 1.25 * k / 5.0);
                 hook.push_back(c + Point{r * std::cos(ang), r * std::sin(ang)});
             }
-            a.path(K::polyline(hook));
+            marks += K::polyline(hook);
         }
+    if (!marks.empty()) a.path(marks);
 }
 
 // Locs and braids: ropes hanging from the crown, each a line down the hair,
