@@ -8,6 +8,7 @@
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
 #include "customerGame/data/RecordObject.h"
+#include "customerGame/models/ScrollingThumb.h"
 #include "customerGame/utils/TableArt.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
@@ -45,6 +46,29 @@ void BM_ShirtThumbBitmap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShirtThumbBitmap)->Unit(benchmark::kMillisecond);
+
+// A hoodie's picture measures what is left once its hood is laid down.
+void BM_HoodieThumbBitmap(benchmark::State& state) {
+    Thumbs t;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            t.game.clothingData->generateClothingThumbBitmap("tint_hoodie_haddrum:R-B-Y-W", "male", 28, 28, 52, 52));
+    }
+}
+BENCHMARK(BM_HoodieThumbBitmap)->Unit(benchmark::kMillisecond);
+
+// A pack shirt's chooser picture, which reaches under the pack badge and is
+// drawn again smaller to keep clear of it.
+void BM_PackShirtPictureClearOfBadge(benchmark::State& state) {
+    Thumbs t;
+    const auto draw = [&](double x, double y, double fit) {
+        return t.game.clothingData->generateClothingThumbBitmap("tint_polo_haddrum_lace:R-B-Y", "male", x, y, fit, fit);
+    };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(customerGame::models::ScrollingThumb::pictureClearOfBadge(draw, 28, 52));
+    }
+}
+BENCHMARK(BM_PackShirtPictureClearOfBadge)->Unit(benchmark::kMillisecond);
 
 void BM_OutfitThumbBitmap(benchmark::State& state) {
     Thumbs t;

@@ -16,6 +16,7 @@
 #include "runtime/loop/DebugConsole.h"
 
 #include <algorithm>
+#include <cmath>
 
 using art::ScopedSymbol;
 using customerGame::data::ClothingData;
@@ -157,6 +158,40 @@ TEST_F(ThumbnailTest, ShirtUpperArmsUseTheBackPieceAndBothCarryTheUpperArmDecal)
     EXPECT_EQ(at(picture, {"body", "male_skin"})->colorTransform(), ClothingData::createColorTransform(0xDDDDDD));
 }
 
+// A hood's crown stands up behind the neck, where on the figure the head
+// hides most of it. The headless torso shows it lying down behind the neck,
+// and the picture is fitted to what is left, so a hoodie is drawn as large
+// as a tee; a tee is left as it is.
+TEST_F(ThumbnailTest, AHoodsCrownIsCutToAHoodLyingDownAndTheGarmentKeepsItsSize) {
+    addRow("thumbtest_hoodie", C::TYPE_SHIRT, 0);
+    addRow("thumbtest_tee", C::TYPE_SHIRT, 0);
+    const auto garment = [](art::SymbolBuilder& s) { s.shape("body").fill(0x336699).rect(-20, -38, 40, 40); };
+    symbols.push_back(std::make_unique<ScopedSymbol>("worker_thumbtest_tee_body", garment));
+    symbols.push_back(std::make_unique<ScopedSymbol>("worker_thumbtest_hoodie_body", [&](art::SymbolBuilder& s) {
+        s.shape("crown").fill(0xCC3344).circle(25, -55, 10);
+        garment(s);
+    }));
+    auto hoodie = clothing().generateClothingThumb("thumbtest_hoodie", "male", 0, 0, 52, 52);
+    auto tee = clothing().generateClothingThumb("thumbtest_tee", "male", 0, 0, 52, 52);
+    EXPECT_FALSE(tee->clipRect().has_value());
+    EXPECT_NEAR(hoodie->scaleX(), tee->scaleX(), 0.02 * tee->scaleX());
+    // Drawn: the crown's top is gone, its foot behind the neck and the
+    // garment are there.
+    game.upscaleAmount = 1;
+    const auto bitmap = clothing().generateClothingThumbBitmap("thumbtest_hoodie", "male", 0, 0, 52, 52);
+    const auto body = at(hoodie, {"body"});
+    const auto shown = hoodie->getBounds(hoodie.get());
+    const auto seen = [&](runtime::geom::Point inBody) {
+        const auto p = body->matrix().transformPoint(inBody);
+        const int x = static_cast<int>(std::floor(hoodie->scaleX() * (p.x - shown.x)));
+        const int y = static_cast<int>(std::floor(hoodie->scaleY() * (p.y - shown.y)));
+        return (bitmap->bitmapData()->getPixel32(x, y) >> 24) > 0x80;
+    };
+    EXPECT_FALSE(seen({27, -62}));
+    EXPECT_TRUE(seen({17, -50}));
+    EXPECT_TRUE(seen({10, -20}));
+}
+
 TEST_F(ThumbnailTest, HatsStackWithTheirBackPartAndCowlsKeepTheHatOnTop) {
     addRow("thumbtest_sunhat", C::TYPE_HAT, C::OPTIONS_HAT_INCLUDESBACK);
     addRow("thumbtest_cowl", C::TYPE_HAT, C::OPTIONS_HAT_INCLUDESBACK | C::OPTIONS_HAT_COWL);
@@ -195,17 +230,26 @@ TEST_F(ThumbnailTest, ASmallHairClipIsShownCloseUp) {
     EXPECT_GT(placedWidth("thumbtest_band"), 52 * 0.9);
 }
 
-// A wristband, a belt and a moustache are small on their mannequin pieces
-// too: each is shown close up, the piece round it cropped.
-TEST_F(ThumbnailTest, SmallArmBeltAndMoustacheItemsAreShownCloseUp) {
+// A wristband, a belt, a moustache and a clown's nose are small on their
+// mannequin pieces: each is shown close up, the piece round it cropped.
+TEST_F(ThumbnailTest, SmallItemsAreShownCloseUpOnTheirMannequinPieces) {
     addRow("thumbtest_wristband", C::TYPE_ACC_ARMS, C::OPTIONS_ONLYONEARM);
     addRow("thumbtest_belt", C::TYPE_ACC_BELT, 0);
     addRow("thumbtest_tache", C::TYPE_FACIALHAIR, C::OPTIONS_HAS_MOUTH_FACIALHAIR);
-    for (const char* name : {"worker_thumbtest_wristband", "worker_thumbtest_belt", "worker_thumbtest_tache_mouth"}) {
+    addRow("thumbtest_thin", C::TYPE_FACIALHAIR, C::OPTIONS_HAS_MOUTH_FACIALHAIR);
+    addRow("thumbtest_nose", C::TYPE_ACC_FACE, 0);
+    for (const char* name : {"worker_thumbtest_wristband", "worker_thumbtest_belt", "worker_thumbtest_tache_mouth",
+                             "worker_thumbtest_nose"}) {
         part(name);
     }
+    // A thin moustache across half the face.
+    symbols.push_back(std::make_unique<ScopedSymbol>("worker_thumbtest_thin_mouth", [](art::SymbolBuilder& s) {
+        s.shape("line").fill(0x336699).rect(0, 0, 44, 3);
+        s.clip("id_worker_thumbtest_thin_mouth", [](art::SymbolBuilder&) {});
+    }));
     // Uncropped, the 10-unit square spans under 16 units of the picture
-    // beside a whole forearm, under 9 on the legs and 7 on the head.
+    // beside a whole forearm, under 9 on the legs and 7 on the head; the
+    // thin moustache 29.
     struct Case {
         std::string sku;
         std::vector<const char*> path;
@@ -213,7 +257,9 @@ TEST_F(ThumbnailTest, SmallArmBeltAndMoustacheItemsAreShownCloseUp) {
     };
     for (const Case& c : {Case{"thumbtest_wristband", {"front_forearm", "worker_thumbtest_wristband"}, 24},
                           Case{"thumbtest_belt", {"body", "worker_thumbtest_belt"}, 24},
-                          Case{"thumbtest_tache", {"head", "inside", "worker_thumbtest_tache_mouth"}, 13}}) {
+                          Case{"thumbtest_tache", {"head", "inside", "worker_thumbtest_tache_mouth"}, 13},
+                          Case{"thumbtest_thin", {"head", "inside", "worker_thumbtest_thin_mouth"}, 36},
+                          Case{"thumbtest_nose", {"head", "inside", "worker_thumbtest_nose"}, 11}}) {
         SCOPED_TRACE(c.sku);
         auto picture = clothing().generateClothingThumb(c.sku, "male", 0, 0, 52, 52);
         std::shared_ptr<DisplayObject> worn = picture;

@@ -12,6 +12,7 @@
 
 #include "customerGame/data/BookmarkedOutfit.h"
 #include "customerGame/data/WorkerData.h"
+#include "art/symbols/rig/HoodTrim.h"
 #include "art/symbols/rig/workerModel.h"
 #include "customerGame/models/WorkerTavi.h"
 #include "runtime/display/Bitmap.h"
@@ -100,6 +101,29 @@ void closeUpOnSmallItem(Container& piece, const Rectangle& worn, const CloseUp& 
     const double side = std::max(itemSide * view.margin, view.least * wholeSide);
     piece.setClipRect(
         Rectangle(worn.x + worn.width / 2 - side / 2, worn.y + worn.height / 2 - side * view.itemAt, side, side));
+}
+
+// The bounds of what a piece shows, measured on a small drawing of it: a
+// trimmed piece shows less than its parts' bounds say.
+Rectangle shownBounds(const DisplayObject& piece) {
+    const Rectangle b = piece.getBounds(&piece);
+    if (b.isEmpty()) return b;
+    // Fine enough that the fitted picture is off by under half a unit.
+    constexpr double PIXELS = 128;
+    const double k = PIXELS / std::max(b.width, b.height);
+    const int w = static_cast<int>(std::ceil(b.width * k)), h = static_cast<int>(std::ceil(b.height * k));
+    PixelBuffer pixels(w, h, true, 0);
+    pixels.draw(piece, Matrix(k, 0, 0, k, -k * b.x, -k * b.y), runtime::geom::ColorTransform(), true);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if ((pixels.getPixel32(x, y) >> 24) == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return b;
+    return Rectangle(b.x + x0 / k, b.y + y0 / k, (x1 + 1 - x0) / k, (y1 + 1 - y0) / k);
 }
 
 }  // namespace
@@ -243,7 +267,8 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         piece = ClipUtility::getNewMovieClip("clothesthumb_none", false, false);
     } else if (item->type == C::TYPE_SHIRT || item->type == C::TYPE_JACKET) {
         piece = ClipUtility::getNewMovieClip("worker_mannequin_torso", false, false);
-        addPart(base + "_body", requireClip(piece, {"body"}), false, "body");
+        auto bodyHolder = requireClip(piece, {"body"});
+        auto bodyPart = addPart(base + "_body", bodyHolder, false, "body");
         if (has(C::OPTIONS_HAS_BICEP)) {
             addPart(base + "_upperarm", requireClip(piece, {"front_bicep"}), false, "upperarm");
             addPart(base + (has(C::OPTIONS_HAS_BACK_BICEP) ? "_upperarm_back" : "_upperarm"),
@@ -262,6 +287,14 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         showBodyByGender();
         tintSkins({{"body", "male_skin"}, {"body", "female_skin"}, {"neck", "skin"}, {"front_forearm", "skin"},
                    {"front_bicep", "skin"}, {"back_forearm", "skin"}, {"back_bicep", "skin"}});
+        // A hood's crown, drawn tall for the head to hide, would outgrow a
+        // headless torso: it is shown lying down and the picture fitted to
+        // what is left.
+        if (art::symbols::rig::HoodTrim::reaches(bodyPart->getBounds(bodyHolder.get()))) {
+            bodyHolder->addChild(std::make_shared<art::symbols::rig::HoodTrim>(
+                female ? art::symbols::rig::BodyTemplate::Gender::Female : art::symbols::rig::BodyTemplate::Gender::Male));
+            piece->setClipRect(shownBounds(*piece));
+        }
     } else if (item->type == C::TYPE_PANTS || item->type == C::TYPE_ACC_BELT) {
         piece = ClipUtility::getNewMovieClip("worker_mannequin_pants", false, false);
         const bool belt = item->type == C::TYPE_ACC_BELT;
@@ -360,8 +393,11 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         if (has(C::OPTIONS_HAS_MOUTH_FACIALHAIR)) addBeard(base + "_mouth", true);
         tintSkins({{"head", "inside", "skin"}});
         // A moustache or a soul patch is shown close up, with the chin
-        // and cheeks round it.
-        closeUpOnSmallItem(*piece, worn, {0.5, 1.6, 0.45});
+        // and cheeks round it. A thin moustache is a line even across half
+        // the face, so it is shown closer, with less round it.
+        const Rectangle head = piece->getBounds(piece.get());
+        const bool thin = worn.height < 0.15 * std::max(head.width, head.height);
+        closeUpOnSmallItem(*piece, worn, thin ? CloseUp{0.62, 1.25, 0.45} : CloseUp{0.5, 1.6, 0.45});
     } else if (item->type == C::TYPE_BANGS) {
         piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
         auto inside = requireClip(piece, {"head", "inside"});
@@ -391,6 +427,8 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         requireClip(piece, {"head", "inside"})->addChild(part);
         removeBackHair();
         tintSkins({{"head", "inside", "skin"}});
+        // A nose or a single small mark is a speck on the whole head.
+        closeUpOnSmallItem(*piece, part->getBounds(piece.get()), {0.3, 2.4, 0.45});
     } else if (item->type == C::TYPE_HAT) {
         piece = ClipUtility::getNewMovieClip("worker_mannequin_head", false, false);
         auto inside = requireClip(piece, {"head", "inside"});

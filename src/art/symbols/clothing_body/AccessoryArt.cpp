@@ -1,6 +1,8 @@
 #include "art/symbols/clothing_body/AccessoryArt.h"
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "art/Palette.h"
@@ -70,27 +72,223 @@ std::uint32_t metalOf(const GarmentStyle& st) { return st.saysAny({"gold", "bras
 // Where a necklace's low point hangs: on the chest, below the chin.
 double pendantY(const GarmentStyle& st) { return -24 + detail(st, 0) * 2.5; }
 
+// What hangs from a necklace: a charm named by the title's words (a
+// shamrock, an anchor, a compass...), else a plain shape picked by the
+// art's number.
+enum class Pendant { Locket, Tag, Bar, Medal, Charm, Gem, Clover, Anchor, Compass, Wings, Spike, Shell, Star,
+                     Horseshoe, Peace, Heart, Cameo, Arrowhead };
+
+Pendant pendantOf(const GarmentStyle& st) {
+    using P = Pendant;
+    struct ByWords {
+        std::array<const char*, 3> words;  // up to three, the rest null
+        Pendant pendant;
+    };
+    static constexpr ByWords BY_WORDS[] = {
+        {{"shamrock", "clover"}, P::Clover}, {{"harbor", "anchor", "sailor"}, P::Anchor}, {{"hiker", "compass"}, P::Compass},
+        {{"pilot"}, P::Wings},               {{"punk"}, P::Spike},                      {{"tropical"}, P::Shell},
+        {{"festival", "star"}, P::Star},     {{"western", "rider"}, P::Horseshoe},      {{"retro"}, P::Peace},
+        {{"padded", "heart"}, P::Heart},     {{"velvet"}, P::Cameo},                    {{"scout"}, P::Arrowhead},
+        {{"glossy", "argyle"}, P::Gem},      {{"locket"}, P::Locket},                   {{"slim"}, P::Bar},
+    };
+    for (const ByWords& b : BY_WORDS)
+        for (const char* w : b.words)
+            if (w && st.says(w)) return b.pendant;
+    // A chain carries a tag, a bar or a big medal.
+    if (st.says("chain")) return std::array{P::Tag, P::Bar, P::Medal}[static_cast<std::size_t>(detail(st, 1))];
+    if (detail(st, 1) == 0) return P::Locket;
+    if (detail(st, 1) == 1) return P::Tag;
+    return detail(st, 2) == 0 ? P::Charm : P::Gem;
+}
+
+// Where a pendant is drawn: about its hanging point (x, y), grown by k
+// about its top, where it hangs from the cord. Shapes are given in units
+// of a pendant about nine across.
+struct PendantFrame {
+    double x = 0, y = 0, k = 1;
+    Point at(double dx, double dy) const { return {x + k * dx, y - 4.4 + k * (dy + 4.4)}; }
+    double r(double v) const { return k * v; }
+    Outline poly(std::initializer_list<Point> rel) const {
+        Outline o;
+        for (const Point& p : rel) o.points.push_back(at(p.x, p.y));
+        return o;
+    }
+    Outline smooth(std::initializer_list<Point> rel, double step) const {
+        std::vector<Point> pts;
+        for (const Point& p : rel) pts.push_back(at(p.x, p.y));
+        return BodyTemplate::smooth(pts, step);
+    }
+    Outline ellipse(double dx, double dy, double rx, double ry, int steps) const {
+        const Point c = at(dx, dy);
+        return K::ellipse(c.x, c.y, r(rx), r(ry), steps);
+    }
+    // Points round (dx, dy) from angle a0 to a1 (degrees, 0 to the right, 90 down).
+    std::vector<Point> arc(double dx, double dy, double radius, double a0, double a1, int steps) const {
+        std::vector<Point> p;
+        for (int i = 0; i <= steps; ++i) {
+            const double a = (a0 + (a1 - a0) * i / steps) * std::numbers::pi / 180;
+            p.push_back(at(dx + radius * std::cos(a), dy + radius * std::sin(a)));
+        }
+        return p;
+    }
+};
+
+// The pendant's pieces, the ink and paint that finish it, and where a stone sits.
+struct PendantArt {
+    std::vector<Outline> pieces;
+    std::function<void(ShapeArt&)> marks;
+    Point stone;
+};
+
+PendantArt pendantArt(Pendant kind, const PendantFrame& f) {
+    using P = Pendant;
+    PendantArt out;
+    out.stone = f.at(0, 0);
+    auto& pieces = out.pieces;
+    switch (kind) {
+        case P::Locket: pieces.push_back(f.ellipse(0, 0.5, 3.6, 4.4, 18)); break;
+        case P::Tag: pieces.push_back(f.poly({{-3.4, -2.6}, {3.4, -2.6}, {3.4, 3}, {-3.4, 3}})); break;
+        case P::Bar: pieces.push_back(f.poly({{-5.6, -1.4}, {5.6, -1.4}, {5.6, 1.6}, {-5.6, 1.6}})); break;
+        case P::Medal: pieces.push_back(f.ellipse(0, 1, 4.8, 4.8, 20)); out.stone = f.at(0, 1); break;
+        case P::Charm: pieces.push_back(f.ellipse(0, 0, 3.6, 3.6, 16)); break;
+        case P::Gem:
+            pieces.push_back(f.poly({{0, -4.4}, {3.8, 0}, {0, 4.8}, {-3.8, 0}}));
+            out.marks = [f](ShapeArt& a) {
+                a.noFill().outline(0.5, Palette::INK, 0.6).polyline({f.at(-3.8, 0), f.at(3.8, 0)}).polyline({f.at(0, -4.4), f.at(0, 4.8)});
+            };
+            break;
+        case P::Clover:
+            // Three round leaves and a stem.
+            for (const Point c : {Point{0, -1.6}, Point{-2.2, 1.4}, Point{2.2, 1.4}}) pieces.push_back(f.ellipse(c.x, c.y, 2.1, 2.1, 14));
+            pieces.push_back(f.poly({{-0.4, 1.4}, {0.4, 1.4}, {1.6, 5.4}, {0.8, 5.6}}));
+            out.stone = f.at(0, 0.4);
+            break;
+        case P::Anchor: {
+            // A shank with a ring and a stock, the arms curving up either side.
+            pieces.push_back(f.ellipse(0, -3.6, 1.5, 1.5, 12));
+            pieces.push_back(f.poly({{-0.8, -2.6}, {0.8, -2.6}, {0.8, 4.6}, {-0.8, 4.6}}));
+            pieces.push_back(f.poly({{-3, -1.6}, {3, -1.6}, {3, -0.4}, {-3, -0.4}}));
+            std::vector<Point> arms = f.arc(0, 0.6, 4.4, 170, 10, 12);
+            for (const Point& p : f.arc(0, 0.6, 3.0, 10, 170, 12)) arms.push_back(p);
+            pieces.push_back(Outline{arms});
+            out.stone = f.at(0, 4.2);
+            break;
+        }
+        case P::Compass:
+            pieces.push_back(f.ellipse(0, 0.8, 4.6, 4.6, 20));
+            out.stone = f.at(0, -3.6);  // set in its bail, clear of the face
+            out.marks = [f](ShapeArt& a) {
+                const Point c = f.at(0, 0.8);
+                a.fill(Palette::WHITE).outline(0.5).circle(c.x, c.y, f.r(3.4));
+                a.fill(0xE0523F).outline(0.4).path(f.poly({{0, -2.2}, {0.9, 0.8}, {-0.9, 0.8}}).svgPath());
+                a.fill(0x2E3440).outline(0.4).path(f.poly({{0, 3.8}, {0.9, 0.8}, {-0.9, 0.8}}).svgPath());
+            };
+            break;
+        case P::Wings:
+            // A badge between two spread wings.
+            pieces.push_back(f.ellipse(0, 0, 1.9, 1.9, 12));
+            pieces.push_back(f.smooth({{-1.4, -1.4}, {-6.4, -2.8}, {-5.6, -0.6}, {-4.4, 0.6}, {-1.4, 1.2}}, 0.6));
+            pieces.push_back(f.smooth({{1.4, -1.4}, {6.4, -2.8}, {5.6, -0.6}, {4.4, 0.6}, {1.4, 1.2}}, 0.6));
+            out.marks = [f](ShapeArt& a) {
+                a.noFill().outline(0.5, Palette::INK, 0.7);
+                for (const double side : {-1.0, 1.0})
+                    a.polyline({f.at(side * 2.4, -0.8), f.at(side * 5.2, -1.6)}).polyline({f.at(side * 2.4, 0.4), f.at(side * 4.4, -0.2)});
+            };
+            break;
+        case P::Spike:
+            // A long spike hanging point down, with a stud above it.
+            pieces.push_back(f.poly({{-2.2, -2.4}, {2.2, -2.4}, {0, 6.2}}));
+            pieces.push_back(f.ellipse(0, -3.4, 1.6, 1.3, 12));
+            out.stone = f.at(0, -0.6);
+            break;
+        case P::Shell: {
+            // A scallop shell: a fan of ribs from its hinge.
+            std::vector<Point> fan = f.arc(0, 3.6, 5.2, 200, 340, 10);
+            fan.push_back(f.at(1.4, 4.4));
+            fan.push_back(f.at(-1.4, 4.4));
+            pieces.push_back(Outline{fan});
+            out.stone = f.at(0, 0.6);
+            out.marks = [f](ShapeArt& a) {
+                a.noFill().outline(0.5, Palette::INK, 0.7);
+                for (const double ang : {220.0, 245.0, 270.0, 295.0, 320.0}) {
+                    const double r = ang * std::numbers::pi / 180;
+                    a.polyline({f.at(0, 3.8), f.at(4.6 * std::cos(r), 3.6 + 4.6 * std::sin(r))});
+                }
+            };
+            break;
+        }
+        case P::Star: {
+            Outline star;
+            for (int i = 0; i < 10; ++i) {
+                const double r = i % 2 ? 2.1 : 4.8, a = (-90 + 36 * i) * std::numbers::pi / 180;
+                star.points.push_back(f.at(r * std::cos(a), 0.8 + r * std::sin(a)));
+            }
+            pieces.push_back(star);
+            out.stone = f.at(0, 0.8);
+            break;
+        }
+        case P::Horseshoe: {
+            // Open at the top, for luck, with its nail holes.
+            std::vector<Point> shoe = f.arc(0, 0, 4.4, 200, -20, 14);
+            for (const Point& p : f.arc(0, 0, 2.4, -20, 200, 14)) shoe.push_back(p);
+            pieces.push_back(Outline{shoe});
+            out.stone = f.at(0, 3.4);
+            out.marks = [f](ShapeArt& a) {
+                a.fill(Palette::INK).noOutline();
+                for (const double ang : {190.0, 135.0, 45.0, -10.0}) {
+                    const double r = ang * std::numbers::pi / 180;
+                    const Point h = f.at(3.4 * std::cos(r), 3.4 * std::sin(r));
+                    a.circle(h.x, h.y, f.r(0.45));
+                }
+            };
+            break;
+        }
+        case P::Peace:
+            pieces.push_back(f.ellipse(0, 0.8, 4.6, 4.6, 20));
+            out.stone = f.at(0, -1.6);
+            out.marks = [f](ShapeArt& a) {
+                const Point c = f.at(0, 0.8);
+                a.noFill().outline(0.8, Palette::INK).circle(c.x, c.y, f.r(3.2));
+                a.polyline({f.at(0, -2.4), f.at(0, 4)}).polyline({c, f.at(-2.3, 3.1)}).polyline({c, f.at(2.3, 3.1)});
+            };
+            break;
+        case P::Heart:
+            pieces.push_back(f.smooth({{0, -1.6}, {2.2, -3.8}, {4.6, -1.6}, {3.4, 1.8}, {0, 4.8}, {-3.4, 1.8}, {-4.6, -1.6}, {-2.2, -3.8}}, 0.6));
+            break;
+        case P::Cameo:
+            // An oval frame round a pale profile.
+            pieces.push_back(f.ellipse(0, 0.6, 3.8, 4.6, 18));
+            out.stone = f.at(0, 5.4);  // a drop under the frame
+            out.marks = [f](ShapeArt& a) {
+                a.fill(0xF4EBDD).outline(0.5).path(f.ellipse(0, 0.4, 2.6, 3.3, 16).svgPath());
+                a.fill(0xC9A98A).noOutline().path(
+                    f.smooth({{0.6, -2.2}, {1.4, -0.6}, {0.6, 0.6}, {1.2, 1.6}, {0.4, 3.2}, {-1.6, 3.2}, {-1.6, -2.0}}, 0.6).svgPath());
+            };
+            break;
+        case P::Arrowhead:
+            pieces.push_back(f.poly({{0, 5.4}, {3.2, -0.4}, {1.4, -3.4}, {-1.4, -3.4}, {-3.2, -0.4}}));
+            out.marks = [f](ShapeArt& a) { a.noFill().outline(0.5, Palette::INK, 0.6).polyline({f.at(0, -3.4), f.at(0, 5.4)}); };
+            break;
+    }
+    return out;
+}
+
 // The pendant of a necklace or choker at (x, y): its shape names it.
 void addPendant(PieceArt& art, const ClothingBodyRow& row, const GarmentStyle& st, double x, double y) {
     const int s2 = row.tints(2) ? 2 : 1;
-    // Big enough to make out at the editor's size; the bold ones bigger still.
-    const double k = st.saysAny({"chunky", "bold", "oversized"}) ? 1.55 : 1.25;
-    Outline pendant;
-    // A chain carries a tag, a bar or a big medal.
-    const int chainShape[] = {1, 3, 4};
-    const int shape = st.says("locket") ? 0 : st.says("chain") ? chainShape[detail(st, 1)] : detail(st, 1);
-    if (shape == 0) pendant = K::ellipse(x, y + 0.5, 3.6, 4.4, 18);                 // a locket's oval
-    else if (shape == 1) pendant = K::poly({{x - 3.4, y - 2.6}, {x + 3.4, y - 2.6}, {x + 3.4, y + 3}, {x - 3.4, y + 3}});  // a tag
-    else if (shape == 3) pendant = K::poly({{x - 5.6, y - 1.4}, {x + 5.6, y - 1.4}, {x + 5.6, y + 1.6}, {x - 5.6, y + 1.6}});  // a bar
-    else if (shape == 4) pendant = K::ellipse(x, y + 1, 4.8, 4.8, 20);              // a medal
-    else if (detail(st, 2) == 0) pendant = K::ellipse(x, y, 3.6, 3.6, 16);          // a round charm
-    else pendant = K::poly({{x, y - 4.4}, {x + 3.8, y}, {x, y + 4.8}, {x - 3.8, y}});  // a gem
-    // Grown about the top, where it hangs from the cord.
-    const Point top{x, pendant.minY()};
-    pendant = pendant.translated(-top.x, -top.y).scaled(k, k).translated(top.x, top.y);
-    art.fillLayer(s2, st.second, pendant, false);
-    const double cy = (pendant.minY() + pendant.maxY()) / 2;
-    if (row.tints(3)) art.solidLayer(3, st.accent, K::ellipse(x, cy, 2.2 * k, 2.2 * k, 12));  // its stone
+    // Big enough to make out at the editor's size; the bold ones bigger
+    // still. Charms of one kind differ in size.
+    const double k = (st.saysAny({"chunky", "bold", "oversized"}) ? 1.55 : 1.25) * (1 + 0.12 * (detail(st, 1) - 1));
+    const PendantArt p = pendantArt(pendantOf(st), PendantFrame{x, y, k});
+    for (const Outline& o : p.pieces) art.fillLayer(s2, st.second, o, false);
+    if (row.tints(3)) art.solidLayer(3, st.accent, K::ellipse(p.stone.x, p.stone.y, 2.2 * k, 2.2 * k, 12));  // its stone
+    if (p.marks) {
+        auto before = art.details;
+        art.details = [before, marks = p.marks](ShapeArt& a) {
+            if (before) before(a);
+            marks(a);
+        };
+    }
 }
 
 PieceArt necklaceFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
@@ -149,29 +347,95 @@ PieceArt tieFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
         art.fillLayer(s3, metalOf(st), K::poly({{0.6, -14}, {3.6, -14}, {2.8, -9}, {1.4, -9}}), false);
         return art;
     }
-    const double tip = -8 - detail(st, 0) * 2.5;
-    const double half = detail(st, 2) == 0 ? 4.1 : 3.2;  // wide or skinny
-    const Outline blade = K::poly({{-2.2, -39}, {1.2, -39}, {half - 0.5, tip - 4}, {-0.5, tip + 1.5}, {-half - 0.5, tip - 4}});
+    // Ties differ in their cut and what runs across the blade: a punk tie
+    // is skinny with a safety pin, a chunky or retro one wide (a retro one
+    // short, with big dots), a hiker's knit with a square end, an athletic
+    // one banded near its tip, a rainbow one striped in every colour; the
+    // rest carry diagonal stripes, cut wide or skinny, long or short.
+    enum class Marks { Diagonal, Rainbow, Bands, Dots, Knit };
+    Marks marks = Marks::Diagonal;
+    double tip = -8 - detail(st, 0) * 2.5;
+    double half = detail(st, 2) == 0 ? 4.1 : 3.2;  // wide or skinny
+    bool square = false, pin = false;
+    if (st.says("punk")) half = 2.5, pin = true;
+    if (st.says("chunky")) half = 5.2, tip = -11;
+    if (st.says("retro")) half = 5.4, tip = -13, marks = Marks::Dots;
+    if (st.says("hiker")) square = true, marks = Marks::Knit, half = 3.4;
+    if (st.saysAny({"athletic", "sport", "varsity"})) marks = Marks::Bands;
+    if (st.says("rainbow")) marks = Marks::Rainbow;
+    const Outline blade = square ? K::poly({{-2.2, -39}, {1.2, -39}, {half - 0.5, tip - 3}, {half - 0.5, tip + 1}, {-half - 0.5, tip + 1},
+                                            {-half - 0.5, tip - 3}})
+                                 : K::poly({{-2.2, -39}, {1.2, -39}, {half - 0.5, tip - 4}, {-0.5, tip + 1.5}, {-half - 0.5, tip - 4}});
     art.fillLayer(1, st.main, blade);
     GarmentStyle p = st;
     if (p.pattern == GarmentStyle::Pattern::Plain || p.pattern == GarmentStyle::Pattern::Emblem ||
-        p.pattern == GarmentStyle::Pattern::Block)
+        p.pattern == GarmentStyle::Pattern::Block || marks == Marks::Rainbow)
         p.pattern = GarmentStyle::Pattern::Stripes;
-    // Diagonal stripes across the blade, in the second colour.
     const double pitch = 3.6 + detail(st, 1) * 0.9;
-    art.layers.push_back({s2, st.second, [blade, p, s2, pitch](ShapeArt& a, const Tone& t) {
-                              const Outline turned = blade.rotated(-30);
-                              GarmentStyle q = p;
-                              if (q.pattern != GarmentStyle::Pattern::Stripes) {
-                                  K::pattern(a, blade, q, s2 == 2 ? Tone{t.base, t.base, t.base} : t, 0.7);
-                                  return;
-                              }
-                              a.noOutline().fill(s2 == 2 ? t.base : t.shade);
-                              for (double y = turned.minY(); y < turned.maxY(); y += pitch) {
-                                  const Outline band = K::slice(turned, y, y + 1.8).rotated(30);
-                                  if (band.points.size() >= 3) a.path(band.svgPath());
-                              }
-                          }});
+    // Marks in fixed colours go in a slot the row leaves untinted, so no
+    // tint falls on them.
+    int untinted = 1;
+    for (const int slot : {4, 3, 2})
+        if (!row.tints(slot)) untinted = slot;
+    // Bands straight across the blade at these heights, each this deep.
+    const auto across = [blade](ShapeArt& a, double y, double depth) {
+        const Outline band = K::slice(blade, y, y + depth);
+        if (band.points.size() >= 3) a.path(band.svgPath());
+    };
+    if (marks == Marks::Rainbow) {
+        // Its own colours, whatever the tie's: diagonal bands, the tie's
+        // colour between them.
+        art.layers.push_back({untinted, st.main, [blade](ShapeArt& a, const Tone&) {
+                                  static constexpr std::uint32_t BANDS[] = {0xE84A3F, 0xF39A2E, 0xF5D33D, 0x57B35A, 0x3C7FD1, 0x8B5AC8};
+                                  const Outline turned = blade.rotated(-30);
+                                  int i = 0;
+                                  for (double y = turned.minY() + 1; y < turned.maxY(); y += 2.6, ++i) {
+                                      const Outline band = K::slice(turned, y, y + 2.0).rotated(30);
+                                      if (band.points.size() >= 3) a.noOutline().fill(BANDS[i % 6]).path(band.svgPath());
+                                  }
+                              }});
+    } else if (marks == Marks::Bands) {
+        // In the second colour, or white where the row tints only the tie.
+        art.layers.push_back({s2 == 2 ? 2 : untinted, s2 == 2 ? st.second : Palette::WHITE, [across, tip](ShapeArt& a, const Tone& t) {
+                                  a.noOutline().fill(t.base);
+                                  across(a, tip - 9, 2.2);
+                                  across(a, tip - 5.4, 1.2);
+                              }});
+    } else if (marks == Marks::Dots) {
+        art.layers.push_back({s2, st.second, [tip, s2](ShapeArt& a, const Tone& t) {
+                                  a.noOutline().fill(s2 == 2 ? t.base : t.deep);
+                                  for (const Point& d : {Point{-0.5, -30}, Point{-2.6, -24}, Point{1.6, -24}, Point{-0.5, tip - 3.5}})
+                                      a.circle(d.x, d.y, 1.6);
+                              }});
+    } else if (marks == Marks::Knit) {
+        // Knit: fine ribs across the blade.
+        art.layers.push_back({s2, st.second, [across, tip, s2](ShapeArt& a, const Tone& t) {
+                                  a.noOutline().fill(s2 == 2 ? t.base : t.shade);
+                                  for (double y = -36; y < tip; y += 2.2) across(a, y, 0.9);
+                              }});
+    } else {
+        // Diagonal stripes across the blade, in the second colour.
+        art.layers.push_back({s2, st.second, [blade, p, s2, pitch](ShapeArt& a, const Tone& t) {
+                                  const Outline turned = blade.rotated(-30);
+                                  GarmentStyle q = p;
+                                  if (q.pattern != GarmentStyle::Pattern::Stripes) {
+                                      K::pattern(a, blade, q, s2 == 2 ? Tone{t.base, t.base, t.base} : t, 0.7);
+                                      return;
+                                  }
+                                  a.noOutline().fill(s2 == 2 ? t.base : t.shade);
+                                  for (double y = turned.minY(); y < turned.maxY(); y += pitch) {
+                                      const Outline band = K::slice(turned, y, y + 1.8).rotated(30);
+                                      if (band.points.size() >= 3) a.path(band.svgPath());
+                                  }
+                              }});
+    }
+    if (pin) {
+        // A safety pin through the blade.
+        art.details = [](ShapeArt& a) {
+            a.noFill().outline(0.7, 0x9AA3AD).polyline({{-2.6, -27}, {1.6, -21.5}}).polyline({{-2.2, -27.6}, {2.0, -22.1}});
+            a.fill(0xC9D1D9).outline(0.5).circle(-2.5, -27.4, 0.8).circle(1.9, -21.7, 0.7);
+        };
+    }
     // The knot, and a tie bar in the third colour.
     art.fillLayer(1, st.main, K::poly({{-3, -42}, {2, -42}, {1.2, -38}, {-2.2, -38}}));
     if (row.tints(3)) art.solidLayer(3, st.accent, K::poly({{-6, -21}, {5, -21}, {5, -18.4}, {-6, -18.4}}));

@@ -56,6 +56,16 @@ enum class JacketKind {
     Layered,   // a second layer showing below the hem
     Utility,   // urban: flap pockets all over
     Snap,      // western: pointed snap pockets on the chest
+    // Cardigans.
+    Pleats,    // pleated below the waist
+    Hearts,    // hearts knitted on the fronts
+    Cable,     // chunky cable knit down the fronts
+    // Boleros and shrugs, told mostly by their sleeves.
+    Studs,     // a rocker's studs on the shoulders and down the fronts
+    Rolled,    // sleeves pushed up to the elbow
+    Ribbed,    // ribbed cuffs
+    Contrast,  // sleeves in the second colour
+    Patch,     // a round badge on the sleeve
     // Hoodies.
     Nordic,    // a knitted band of peaks across the chest
     Royal,     // gold piping down the zip and a crown on the chest
@@ -80,6 +90,24 @@ JacketKind jacketKindOf(const GarmentStyle& st, Cut cut) {
         if (st.says("layered")) return JacketKind::Layered;
         if (st.says("urban")) return JacketKind::Utility;
         if (st.says("western")) return JacketKind::Snap;
+        return JacketKind::Plain;
+    }
+    if (cut == Cut::Cardigan) {
+        if (st.says("pleated")) return JacketKind::Pleats;
+        if (st.says("suede")) return JacketKind::Fringe;
+        if (st.says("pocket")) return JacketKind::Chore;
+        if (st.saysAny({"valentine", "heart"})) return JacketKind::Hearts;
+        if (st.saysAny({"chunky", "cable knit"})) return JacketKind::Cable;
+        return JacketKind::Plain;
+    }
+    if (cut == Cut::Bolero) {
+        if (st.says("rocker")) return JacketKind::Studs;
+        if (st.says("linen")) return JacketKind::Rolled;
+        if (st.says("skater")) return JacketKind::Ribbed;
+        if (st.saysAny({"preppy", "varsity"})) return JacketKind::Contrast;
+        if (st.says("scout")) return JacketKind::Patch;
+        if (st.says("tundra")) return JacketKind::Sherpa;
+        if (st.says("dapper")) return JacketKind::Piping;
         return JacketKind::Plain;
     }
     if (cut == Cut::Hoodie) {
@@ -164,14 +192,20 @@ Second secondOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut) {
     // does not name would hide it, so its second colour goes to its parts.
     const JacketKind kind = jacketKindOf(st, cut);
     if (kind == JacketKind::Pea) return Second::Collar;
-    if (cut == Cut::Waistcoat && kind != JacketKind::Plain && !st.fromWords) return Second::Collar;
-    if (cut == Cut::Jacket && kind != JacketKind::Plain && (!st.fromWords || kind == JacketKind::Chevron)) {
-        switch (kind) {
-            case JacketKind::Varsity: return Second::Raglan;
-            case JacketKind::Zip: return Second::Panels;
-            case JacketKind::Coach: return Second::ChestBand;
-            case JacketKind::Tailored: case JacketKind::Satin: return Second::Collar;
-            default: return Second::Marks;
+    if (kind == JacketKind::Contrast) return Second::Raglan;
+    if (kind != JacketKind::Plain && (!st.fromWords || kind == JacketKind::Chevron)) {
+        switch (cut) {
+            case Cut::Jacket:
+                switch (kind) {
+                    case JacketKind::Varsity: return Second::Raglan;
+                    case JacketKind::Zip: return Second::Panels;
+                    case JacketKind::Coach: return Second::ChestBand;
+                    case JacketKind::Tailored: case JacketKind::Satin: return Second::Collar;
+                    default: return Second::Marks;
+                }
+            case Cut::Cardigan: return Second::Placket;
+            case Cut::Hoodie: return Second::Hood;
+            default: return Second::Collar;
         }
     }
     switch (st.pattern) {
@@ -475,6 +509,15 @@ std::vector<Outline> frontParts(const ClothingBodyRow& row, const GarmentStyle& 
     return parts;
 }
 
+// Fleece or fur trim: outlined puffs, then their insides again without the
+// outline, so the trim is one fluffy edge rather than a chain of rings.
+void fleece(ShapeArt& a, const std::vector<Point>& tufts, double radius) {
+    a.fill(0xF4EEE4).outline(0.9);
+    for (const Point& p : tufts) a.circle(p.x, p.y, radius);
+    a.fill(0xF4EEE4).noOutline();
+    for (const Point& p : tufts) a.circle(p.x, p.y, radius - 0.55);
+}
+
 // An open stroke through computed points, in the current outline.
 void strokeThrough(ShapeArt& a, const std::vector<Point>& points) {
     for (std::size_t i = 1; i < points.size(); ++i) a.polyline({points[i - 1], points[i]});
@@ -529,6 +572,22 @@ void flapPocket(ShapeArt& a, const Flap& f, bool box) {
     if (box) a.noFill().outline(0.9).roundRect(f.x, f.y, f.w, f.w * 0.95, 0.8);
     a.noFill().outline(1.0).path(f.shape().svgPath());
     buttonRow(a, f.x + f.w / 2, f.y + 2.2, f.y + 2.2, 1);
+}
+
+// Contrast piping round a V neck and along the hem: a cream cord edged in
+// ink, the cord in the second colour where the item offers one.
+void addPiping(PieceArt& art, const JacketFront& f) {
+    double l = 0, r = 0;
+    if (!K::span(f.body, f.hem - 2, l, r)) return;
+    std::vector<Point> hemLine;
+    for (double x = l + 1; x <= r - 1; x += 1.5) hemLine.push_back({x, lowestAt(f.body, x) - 1});
+    const std::vector<std::vector<Point>> cords = {{f.onV(-1, 0.2), f.onV(1, 1), f.onV(1, 0.2)}, hemLine};
+    art.layers.push_back({2, 0xF4F1EA, [cords](ShapeArt& a, const Tone& t) {
+                              for (const auto& [width, color] : {std::pair{2.8, Palette::INK}, std::pair{1.5, t.base}}) {
+                                  a.noFill().outline(width, color);
+                                  for (const auto& cord : cords) strokeThrough(a, cord);
+                              }
+                          }});
 }
 
 // The marks that make each kind of jacket: its closure, its pockets and
@@ -699,21 +758,8 @@ void jacketMarks(ShapeArt& a, JacketKind kind, const JacketFront& f) {
                     const Point p = f.onV(side, t);
                     tufts.push_back({p.x - side * 1.2, p.y});
                 }
-            a.fill(0xF4EEE4).outline(0.9);
-            for (const Point& p : tufts) a.circle(p.x, p.y, 2.3);
-            a.fill(0xF4EEE4).noOutline();
-            for (const Point& p : tufts) a.circle(p.x, p.y, 1.8);
-            break;
-        }
-        case JacketKind::Piping: {
-            // Contrast piping round the V and along the hem.
-            const Point lt = f.onV(-1, 0.2), bottom = f.onV(1, 1), rt = f.onV(1, 0.2);
-            std::vector<Point> hemLine;
-            for (double x = l + 1; x <= r - 1; x += 1.5) hemLine.push_back({x, lowestAt(f.body, x) - 1});
-            for (const auto& [width, color] : {std::pair{2.8, Palette::INK}, std::pair{1.5, 0xF4F1EAu}}) {
-                a.noFill().outline(width, color).polyline({lt, bottom, rt});
-                strokeThrough(a, hemLine);
-            }
+            for (double x = l + 1.5; x < r - 1; x += 2.4) tufts.push_back({x, lowestAt(f.body, x) - 0.6});
+            fleece(a, tufts, 2.3);
             break;
         }
         case JacketKind::Layered: {
@@ -735,6 +781,39 @@ void jacketMarks(ShapeArt& a, JacketKind kind, const JacketFront& f) {
                 a.noFill().outline(1.0).path(p.shape().svgPath());
                 a.fill(0xF4F1EA).outline(0.8).circle(p.x + p.w / 2, p.y + 2.2, 0.9);
             }
+            break;
+        case JacketKind::Pleats: {
+            // Pleats from a seam at the waist down to the hem.
+            if (!K::span(f.body, f.waist + 1, l, r)) break;
+            a.noFill().outline(1.0).polyline({{l + 0.8, f.waist + 1}, {edgeL, f.waist + 1}}).polyline({{edgeR, f.waist + 1}, {r - 0.8, f.waist + 1}});
+            a.outline(0.9, Palette::INK, 0.75);
+            for (double x = l + 2.6; x < r - 1.5; x += 2.6) {
+                if (x > edgeL - 0.8 && x < edgeR + 0.8) continue;
+                a.polyline({{x, f.waist + 1}, {x + (x < 0 ? -0.4 : 0.4), lowestAt(f.body, x) - 0.6}});
+            }
+            break;
+        }
+        case JacketKind::Hearts:
+            for (const Point& p : {Point{-9, -21}, Point{-9.5, -10}, Point{5.5, -16}, Point{5.5, -4.5}})
+                K::emblem(a, 1, p.x, p.y, 5, 0xE8577A);
+            break;
+        case JacketKind::Cable:
+            // Two cables down each front, twisted like braids.
+            a.noFill().outline(0.9, Palette::INK, 0.7);
+            for (const double x : {-12.5, -8.2, 5.2, 9.5})
+                for (double y = -27; y < hem - 3; y += 3.2) {
+                    a.polyline({{x - 1.3, y}, {x + 1.3, y + 1.6}, {x - 1.3, y + 3.2}});
+                    a.polyline({{x + 1.3, y}, {x + 0.3, y + 0.6}}).polyline({{x - 0.3, y + 2.6}, {x + 1.3, y + 3.2}});
+                }
+            break;
+        case JacketKind::Studs:
+            a.fill(0xD8DDE3).outline(0.7);
+            for (double t = 0.15; t <= 1.0; t += 0.17)
+                for (const double side : {-1.0, 1.0}) {
+                    const Point p = f.onV(side, t);
+                    a.circle(p.x - side * 2, p.y, 0.9);
+                }
+            for (const double x : {-18.5, -16.0, -13.5, 9.5, 12.0, 14.5}) a.circle(x, -36.5, 0.9);
             break;
         case JacketKind::Pea:
             // The fronts lap across to the far side, fastened by two rows of gold buttons.
@@ -1033,6 +1112,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             }
             break;
     }
+    if (kind == JacketKind::Piping) addPiping(art, {body, top, hem, wy, 0, tc.neckHalfWidth, tc.neckDepth});
     // A hood, down, behind the neck: its crown shows past the back of the head.
     // A parka's hood is trimmed with fur round its opening.
     const bool parka = cut == Cut::Coat && st.says("parka") && !alternate;
@@ -1131,12 +1211,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
     const bool gilet = cut == Cut::Waistcoat && st.says("gilet");
     art.details = [=](ShapeArt& a) {
         // Tufts of fur along a parka hood's opening, on the shoulders either side of the chin.
-        // Outlined puffs, then their insides again without the outline, so
-        // the trim is one fluffy edge rather than a chain of rings.
-        a.fill(0xF4EEE4).outline(0.9);
-        for (const Point& p : furTufts) a.circle(p.x, p.y, 2.9);
-        a.fill(0xF4EEE4).noOutline();
-        for (const Point& p : furTufts) a.circle(p.x, p.y, 2.35);
+        fleece(a, furTufts, 2.9);
         // The details that set this art apart from others of its cut.
         a.noFill().outline(1.0);
         const bool roomy = hem > -14 && c != Cut::Poncho && c != Cut::Shawl && !ownMarks;
@@ -1263,7 +1338,7 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             case Cut::Cardigan:
             case Cut::Waistcoat: {
                 const double ny = top + neckDepth;
-                if ((c == Cut::Coat || c == Cut::Waistcoat) && kind != JacketKind::Plain) jacketMarks(a, kind, front);
+                if (c != Cut::Blazer && kind != JacketKind::Plain) jacketMarks(a, kind, front);
                 // Those kinds close with their own fastenings.
                 if (kind == JacketKind::Pea || kind == JacketKind::Toggles || kind == JacketKind::Office) break;
                 if (c == Cut::Waistcoat || closed) a.polyline({{-1, ny}, {-1, hem - 1}});
@@ -1343,6 +1418,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 break;
             case Cut::Puffer:
                 a.polyline({{-0.5, top + 1}, {-0.5, hem - 1}});
+                break;
+            case Cut::Bolero:
+                if (kind != JacketKind::Plain) jacketMarks(a, kind, front);
                 break;
             default: break;
         }
@@ -1547,6 +1625,12 @@ PieceArt ponchoDrape(const ClothingBodyRow& row, const GarmentStyle& st) {
     return art;
 }
 
+// Sleeves a jacket's make pushes up to the elbow.
+bool pushedUp(const GarmentStyle& st, Cut cut) {
+    const JacketKind kind = jacketKindOf(st, cut);
+    return kind == JacketKind::Relaxed || kind == JacketKind::Rolled;
+}
+
 PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, const std::string& suffix) {
     const bool jacket = isJacket(cut);
     const double off = jacket ? 2.4 : 1.2;
@@ -1565,7 +1649,7 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
         double to = 15.5, flare = 0;
         if (row.has(ClothingBodyRow::HOCKEY_SLEEVES)) flare = 0.35;
         if (row.has(ClothingBodyRow::FLARED_SLEEVES)) flare = 0.8;
-        if (row.has(ClothingBodyRow::ROLLED_SLEEVES) || jacketKindOf(st, cut) == JacketKind::Relaxed) to = 8;
+        if (row.has(ClothingBodyRow::ROLLED_SLEEVES) || pushedUp(st, cut)) to = 8;
         if (cut == Cut::Poncho || cut == Cut::Robe) flare = 0.6;
         sl = K::sleeve(BodyTemplate::forearm(), off, -6, to, flare);
     }
@@ -1580,7 +1664,9 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
                               }});
     }
     const double bottom = sl.maxY();
-    const bool rolled = !upper && (row.has(ClothingBodyRow::ROLLED_SLEEVES) || jacketKindOf(st, cut) == JacketKind::Relaxed);
+    const bool rolled = !upper && (row.has(ClothingBodyRow::ROLLED_SLEEVES) || pushedUp(st, cut));
+    const JacketKind kind = jacketKindOf(st, cut);
+    const bool ribbed = !upper && kind == JacketKind::Ribbed;
     const bool hockey = !upper && row.has(ClothingBodyRow::HOCKEY_SLEEVES);
     // The sleeve's end: the cuff or hem band. A ringer's band is the second
     // colour; otherwise it takes the trim colour.
@@ -1588,10 +1674,10 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
     if (endsHere) {
         const bool ringer = slot2 && (second == Second::Ringer || second == Second::Collar);
         const int slot = ringer ? 2 : (row.tints(3) ? 3 : 0);
-        const double depth = rolled ? 3.5 : (hockey ? 4.5 : (ringer ? 3.6 : 2.6));
+        const double depth = rolled ? 3.5 : (hockey || ribbed ? 4.5 : (ringer ? 3.6 : 2.6));
         const Outline band = K::slice(sl, bottom - depth, bottom + 1);
         if (slot > 0) art.solidLayer(slot, st.accent, band);
-        else if (rolled || hockey || jacket)
+        else if (rolled || hockey || ribbed || jacket)
             art.layers.push_back({wholeSleeve ? 2 : 1, st.main, [band](ShapeArt& a, const Tone& t) {
                                       a.noOutline().fill(t.shade).path(band.svgPath());
                                   }});
@@ -1602,9 +1688,32 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
     }
     const int cuffLines = upper ? 1 : 1 + detailsOf(st).sleeve % 2 + (rolled ? 1 : 0);
     const bool lace = st.says("lace");
-    art.details = [bottom, sl, cuffLines, endsHere, lace](ShapeArt& a) {
-        if (!endsHere) return;
+    art.details = [bottom, sl, cuffLines, endsHere, lace, ribbed, upper, kind](ShapeArt& a) {
         double l, r;
+        if (upper && kind == JacketKind::Patch) {
+            // A round badge stitched on the sleeve.
+            a.fill(0xF2B53A).outline(1.0).circle(0.5, 2, 3.4);
+            a.fill(0x4E8A4A).noOutline().path(K::poly({{0.5, -0.3}, {2.6, 3.4}, {-1.6, 3.4}}).svgPath());
+        }
+        if (upper && kind == JacketKind::Studs) {
+            a.fill(0xD8DDE3).outline(0.7);
+            for (double y = 1; y < 16; y += 3) a.circle(-3.2, y, 1.0).circle(3.2, y, 1.0);
+        }
+        if (!endsHere) return;
+        if (kind == JacketKind::Sherpa && K::span(sl, bottom - 1.2, l, r)) {
+            std::vector<Point> tufts;
+            for (double x = l + 0.6; x < r; x += 2) tufts.push_back({x, bottom - 0.6});
+            fleece(a, tufts, 2.5);
+            return;
+        }
+        if (kind == JacketKind::Piping && K::span(sl, bottom - 2.4, l, r)) {
+            a.noFill().outline(2.6).polyline({{l + 0.6, bottom - 2.4}, {r - 0.6, bottom - 2.4}});
+            a.outline(1.4, 0xF4F1EA).polyline({{l + 0.6, bottom - 2.4}, {r - 0.6, bottom - 2.4}});
+        }
+        if (ribbed && K::span(sl, bottom - 2.2, l, r)) {
+            a.noFill().outline(0.8, Palette::INK, 0.55);
+            for (double x = l + 1.2; x < r - 0.8; x += 1.6) a.polyline({{x, bottom - 4.2}, {x, bottom - 0.4}});
+        }
         a.noFill().outline(1.0);
         for (int i = 0; i < cuffLines; ++i) {
             const double y = bottom - 2.6 - 2.4 * i;
