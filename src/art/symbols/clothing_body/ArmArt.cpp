@@ -296,11 +296,51 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
             (void)c;
             break;
         }
-        case Arm::Cuff:
-            art.fillLayer(1, st.main, forearmBand(9, 14.5, 1.0));
+        case Arm::Cuff: {
+            const Outline band = forearmBand(9, 14.5, 1.0);
+            art.fillLayer(1, st.main, band);
             art.fillLayer(s2, st.second, forearmBand(11, 12.5, 1.05), false);
             if (row.tints(3)) art.fillLayer(3, st.accent, forearmBand(9, 10.4, 1.05), false);  // its rolled top edge
+            // Cuffs carry what their names say: denim is topstitched and
+            // closed with a metal button, a festival cuff wears a row of
+            // studs or beads along its band, a canyon cuff a turquoise stone.
+            const bool denim = st.says("denim"), festival = st.says("festival"), canyon = st.says("canyon");
+            const bool beads = st.detail({2}, 0) == 1;
+            double l = 0, r = 0;
+            if ((denim || festival || canyon) && K::span(band, 11.75, l, r)) {
+                art.details = [denim, festival, beads, band, l, r](ShapeArt& a) {
+                    const double mid = (l + r) / 2, y = 11.75;
+                    if (denim) {
+                        a.noOutline().fill(0xF2E2B3);
+                        for (double sy : {9.9, 13.6}) {
+                            double sl = 0, sr = 0;
+                            if (!K::span(band, sy, sl, sr)) continue;
+                            for (double x = sl + 0.6; x + 0.8 < sr - 0.4; x += 1.5) a.rect(x, sy - 0.22, 0.8, 0.44);
+                        }
+                        a.fill(0xC9D1D9).outline(0.5).circle(r - 1.6, y, 1.0);
+                        return;
+                    }
+                    if (festival) {
+                        // Below the stripe, so the stripe's colour still shows whole.
+                        const std::uint32_t colours[3] = {0xE8C04A, 0x6FC3E0, 0xE86FA8};
+                        const double sy = 13.5;
+                        double sl = 0, sr = 0;
+                        if (!K::span(band, sy, sl, sr)) return;
+                        const int n = 4;
+                        for (int i = 0; i < n; ++i) {
+                            const double x = sl + (sr - sl) * (i + 0.5) / n;
+                            a.fill(beads ? colours[i % 3] : 0xE8C04A).outline(0.4);
+                            if (beads) a.circle(x, sy, 0.75);
+                            else a.polygon({{x, sy - 0.8}, {x + 0.75, sy}, {x, sy + 0.8}, {x - 0.75, sy}});
+                        }
+                        return;
+                    }
+                    a.fill(0xC9D1D9).outline(0.5).ellipse(mid, y, 2.0, 1.7);  // the silver bezel
+                    a.fill(0x3FB8AF).outline(0.4).ellipse(mid, y, 1.3, 1.1);
+                };
+            }
             break;
+        }
         case Arm::Armband: {
             // Armbands sit higher or lower on the forearm, one or two wide.
             const double top = 0.5 + 1.5 * st.detail({3, 3}, 0), depth = 3 + 1.2 * st.detail({3, 3}, 1);
