@@ -1147,7 +1147,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             // The lined-up hairline across the forehead and down to the sideburn.
             Points front;
             for (const Point& p : stubbleLine(st.fringeY))
-                if (p.x > -50 && p.x < 17) front.push_back(p);
+                if (p.x > -50 && p.x < 17) front.push_back(p + Point{0, -0.9});  // the stroke kept on the scalp
             a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE, 0.8);
             drawInside(a, front, scalp(), 1e9);
         }
