@@ -1,5 +1,6 @@
 #include "HeadStack.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -134,6 +135,9 @@ std::shared_ptr<Container> stackHead(const ClothingData& catalogue, const Outfit
     else if (hatHas(C::OPTIONS_HAT_FULLMASK) || hatHas(C::OPTIONS_HAT_FULLMASK_ALLOWGLASSES) || hatHas(C::OPTIONS_HAT_COWL) ||
              hatHas(C::OPTIONS_HAT_PARTIALMASK)) fit = 3;
     else if (hat && !hatHas(C::OPTIONS_HAT_INCLUDESHAIR) && !hatHas(C::OPTIONS_HAT_HAIRCLIP)) fit = 2;  // behind the head
+    else if (hat && hat->filters && std::ranges::find(*hat->filters, C::FILTER_HEADBAND) != hat->filters->end() &&
+             o.hair.find("afro") != std::string::npos && o.hair.find("puff") == std::string::npos)
+        fit = 2;  // a headband holds a big afro down
     const bool hideHair = hatHas(C::OPTIONS_HAT_FULLMASK) || hatHas(C::OPTIONS_HAT_FULLMASK_ALLOWGLASSES) ||
                           hatHas(C::OPTIONS_HAT_COWL) || hatHas(C::OPTIONS_HAT_PARTIALMASK) || hatHas(C::OPTIONS_HAT_INCLUDESHAIR);
     const bool hideBangs = hatHas(C::OPTIONS_HAT_FULLMASK) || hatHas(C::OPTIONS_HAT_FULLMASK_ALLOWGLASSES) || hatHas(C::OPTIONS_HAT_COWL);

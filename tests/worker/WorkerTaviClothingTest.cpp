@@ -145,6 +145,18 @@ TEST_F(WorkerClothing, HeadStackingRules) {
                  EXPECT_EQ(f.child(p.get(), "hair")->currentFrame(), 1);
              }
          }},
+        {"a headband presses a big afro down so the band lies on the hair",
+         [&](WorkerData& w) { w.hair = "hair_afroL", w.hat = "headband_slim"; },
+         [](WorkerClothing& f, WorkerTavi& t) {
+             ASSERT_TRUE(t.hairClip && t.hatClip);
+             EXPECT_EQ(f.child(t.hairClip.get(), "hair")->currentFrame(), 2);
+         }},
+        {"a headband over a bun leaves the bun standing",
+         [&](WorkerData& w) { w.hair = "hair_bun", w.hat = "headband_slim"; },
+         [](WorkerClothing& f, WorkerTavi& t) {
+             ASSERT_TRUE(t.hairClip && t.hatClip);
+             EXPECT_EQ(f.child(t.hairClip.get(), "hair")->currentFrame(), 1);
+         }},
         {"glasses above a brimmed hat ride up and show the raised frame",
          [&](WorkerData& w) {
              // No catalogue row combines these yet, so no art has the

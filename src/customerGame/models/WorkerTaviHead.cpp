@@ -37,6 +37,10 @@ void childrenToFrame(const std::shared_ptr<Clip>& part, std::initializer_list<co
     }
 }
 
+bool isHeadband(const std::shared_ptr<const ClothingItem>& item) {
+    return item && item->filters && std::ranges::find(*item->filters, ClothingItem::FILTER_HEADBAND) != item->filters->end();
+}
+
 enum Layer { PLAIN = 0, ABOVE_HAIR = 1, ABOVE_HAIR_AND_BANGS = 2, ABOVE_HAT = 3 };
 
 }  // namespace
@@ -362,7 +366,15 @@ void WorkerTavi::addHat(Clip& inside) {
         } else {
             onTop();
         }
-        if (has(sku, ClothingItem::OPTIONS_HAT_INCLUDESHAIR)) setHairFit(-1, -1, true, false);
+        if (has(sku, ClothingItem::OPTIONS_HAT_INCLUDESHAIR)) {
+            setHairFit(-1, -1, true, false);
+        } else if (isHeadband(clothing.getItemFromSKU(sku)) && w.hair.find("afro") != std::string::npos &&
+                   w.hair.find("puff") == std::string::npos) {
+            // A headband holds a big afro down along its band, so the band
+            // lies on the hair instead of sinking into it. Other hair keeps
+            // its buns and spikes standing round the band.
+            setHairFit(2, 0, false, false);
+        }
     } else {
         // A hat behind the head shows only above it, so the hair lies flat
         // under it as under a cap: big hair would hide a crown or a tiara.

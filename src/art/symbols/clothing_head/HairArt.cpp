@@ -60,6 +60,9 @@ struct Style {
     int comb = 0;             // comb lines: 0 none, 1 combed back, 2 brushed forward, 3 swept over to the front,
                               //   4 stubble stipple, 5 the flicks of a textured crop
     bool tips = false;        // frosted spike tips
+    bool bristles = false;    // a brush-up: the spikes are short bristles standing straight up across the top
+    bool roll = false;        // a pompadour: the front swept up and back into one high roll
+    bool edged = false;       // a shaved head: the stubble's hairline is lined up crisp
     int buns = 0;             // 1 on top, 2 space buns, 3 a stacked updo, 5 bantu knots
     double bunR = 9;
     double bunAt = 282;       // where a single bun sits (degrees round the head)
@@ -155,8 +158,9 @@ template <class Has>
 void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u2, double u3) {
     if (has({"stubble", "shaved", "buzz"}) && !has({"shaved sides"})) {
         st.vol = 0;
-        st.shaved = has({"stubble"}) ? 0.4 : has({"shaved"}) ? 0.2 : 0.7;
+        st.shaved = has({"stubble"}) ? 0.4 : has({"shaved"}) ? 0.5 : 0.7;
         if (has({"stubble"})) st.comb = 4;
+        else if (has({"shaved"})) st.edged = true;
         // A buzz fade: the buzzed top steps down to bare skin over the ear.
         if (has({"buzz fade"}))
             st.topShaved = 0.92, st.fadeCut = -49, st.fadeTilt = 0, st.fadeAlpha = 0.4, st.fadeBand = 3, st.fadeToSkin = true;
@@ -178,6 +182,9 @@ void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u
         if (has({"flat top"})) st.flatTop = true;
         if (has({"wav"})) st.wave = 1.6;
         if (has({"pompadour", "quiff"})) st.bumpWidth = has({"quiff"}) ? 22 : 34;
+        // A pompadour's sides lie sleek and thin under its one high roll.
+        if (has({"pompadour"})) st.roll = true, st.vol = 2.2, st.bump = 18, st.bumpAt = 228, st.bumpWidth = 26, st.comb = 0, st.arcFrom = 203,
+                                   st.sideLen = -22;
         // A rockabilly cut drops a curl onto the forehead, over long sideburns.
         if (has({"rockabilly"})) st.forelock = true, st.sideburn = -12;
         // A skater cut grows long and floppy over the ears.
@@ -304,7 +311,8 @@ Style styleOf(const HeadwearRow& row) {
         st.spikes = 7 + static_cast<int>(4 * u1);
         st.spikeLen = has({"short"}) ? 5 : has({"long"}) ? 14 : 9;
         if (has({"tips"})) st.spikes = 11, st.spikeLen = 6, st.tips = true;
-        if (has({"brush up"})) st.spikes = 0, st.vol = 4, st.bump = 11, st.bumpAt = 218, st.bumpWidth = 20, st.comb = 2;
+        if (has({"brush up"}))
+            st.spikes = 16, st.spikeLen = 6, st.bristles = true, st.vol = 5, st.bump = 4, st.bumpAt = 234, st.bumpWidth = 40;
         if (has({"punk"})) {
             st.spikes = 6, st.spikeLen = 17;
             st.fadeSides = true, st.fadeCut = -42, st.fadeTilt = -20, st.fadeAlpha = 0.35;
@@ -526,8 +534,11 @@ Points outerArc(const Style& st, double from, double to) {
     int i = 0;
     for (double deg = from; deg <= to + 0.01; deg += step, ++i) {
         double r = bumpAt(st, deg);
-        if (points > 0 && i % 2 == 1 && deg > from + 8 && deg < to - 6) r += lift;
+        const bool tip = points > 0 && i % 2 == 1 && deg > from + 8 && deg < to - 6;
+        if (tip && !st.bristles) r += lift;
         Point p = K::around(deg, r);
+        // Bristles stand straight up, and only across the top.
+        if (tip && st.bristles && deg > 204 && deg < 336) p.y -= lift;
         if (st.flatTop) p.y = std::max(p.y, K::centre().y - K::radiusY() - st.vol + 2);
         pts.push_back(p);
     }
@@ -646,25 +657,19 @@ Points aboveLine(const Points& outline, const Points& line) {
     return cap;
 }
 
-Points stubbleCap(double fringeY) {
-    // Across the face the stubble stops at a hairline well above the brows
-    // (or at a higher hairline of the cut), so raised eyes and brows stay
-    // clear of it; in front of the ear it comes down as a short sideburn.
+// Across the face the stubble stops at a hairline well above the brows
+// (or at a higher hairline of the cut), so raised eyes and brows stay
+// clear of it; in front of the ear it comes down as a short sideburn.
+Points stubbleLine(double fringeY) {
     const double hairline = std::min(fringeY + 1, -47.0);
-    const Points line = {{-60, -37},        {-46, -41}, {-38, hairline}, {-20, hairline - 0.5}, {-4, hairline},
-                         {4, hairline + 1}, {10, -37},  {12.5, -30},    {16, -29.5},           {24, -29},
-                         {28, -22},         {31, -12},  {40, -6}};
-    return aboveLine(rig::BodyTemplate::offset(rig::BodyTemplate::cranium(), -1.1).points, line);
+    return {{-60, -37},        {-46, -41}, {-38, hairline}, {-20, hairline - 0.5}, {-4, hairline},
+            {4, hairline + 1}, {10, -37},  {12.5, -30},    {16, -29.5},           {24, -29},
+            {28, -22},         {31, -12},  {40, -6}};
 }
 
-// The part of an outline below a line through (head centre x, cutY) turned by `tilt` degrees.
-Points belowTilted(const Points& outline, double cutY, double tilt) {
-    const Point c = K::centre();
-    rig::Outline o;
-    o.points = outline;
-    const rig::Outline turned = o.translated(-c.x, -c.y).rotated(-tilt);
-    return rig::BodyTemplate::below(turned, cutY - c.y).rotated(tilt).translated(c.x, c.y).points;
-}
+Points scalp() { return rig::BodyTemplate::offset(rig::BodyTemplate::cranium(), -1.1).points; }
+
+Points stubbleCap(double fringeY) { return aboveLine(scalp(), stubbleLine(fringeY)); }
 
 // True when the point lies above the line through (head centre x, cutY)
 // turned by `tilt` degrees, as K::aboveTilted cuts.
@@ -796,6 +801,21 @@ void drawComb(ShapeArt& a, const Style& st) {
                 const Point p = K::around(222 + 22.0 * k + 11 * row, st.vol - 3.2 - 4.2 * row);
                 a.path(K::polyline({p + Point{-1.6, 1.4}, p + Point{0, -1.2}, p + Point{1.4, 1.2}}));
             }
+    }
+}
+
+// A pompadour: the roll's curl turning under across its front, and the
+// sides combed sleek back round the head behind it.
+void drawRoll(ShapeArt& a, const Style& st, const Points& mass) {
+    a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE);
+    Points curl;
+    for (double deg = 208; deg <= 262; deg += 2) curl.push_back(K::around(deg, bumpAt(st, deg) - 6.5));
+    drawInside(a, curl, mass, 1e9);
+    a.outline(1.1, Palette::TINT_DEEP_SHADE);
+    for (int k = 0; k < 3; ++k) {
+        Points line;
+        for (double deg = 250 + 6 * k; deg <= 352; deg += 3) line.push_back(K::around(deg, -2.5 - 3.2 * k));
+        drawInside(a, line, mass, 1e9);
     }
 }
 
@@ -1105,12 +1125,9 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     const Points outline = frontOutline(st);
     const PathData path = st.spikes > 0 ? K::polygon(outline) : K::smooth(outline, 1.0);
     const Points cap = stubbleCap(st.fringeY);
+    // A bald head is bare skin; only its shine is drawn.
+    if (st.family == Family::Bald) return;
     if (st.horseshoe) {
-        if (st.shaved < 1) {
-            // A bald head: a faint shadow of stubble round the back and sides.
-            a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(belowTilted(cap, -40, -20)));
-            return;
-        }
         // Only a band of hair round the back and above the ear stays.
         hairBlob(a, K::smooth({{2, -35}, {9, -39.5}, {15.5, -40.5}, K::around(345, st.vol + 0.6), K::around(358, st.vol + 0.6),
                                {18.5, -27}, {14, -29.5}, {8, -30.5}, {4, -32.5}}));
@@ -1126,6 +1143,14 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             a.fill(Palette::TINT_BASE, st.shaved).noOutline().path(K::polygon(cap));
         }
         if (st.comb == 4) drawStipple(a, cap);
+        if (st.edged) {
+            // The lined-up hairline across the forehead and down to the sideburn.
+            Points front;
+            for (const Point& p : stubbleLine(st.fringeY))
+                if (p.x > -50 && p.x < 17) front.push_back(p + Point{0, -0.9});  // the stroke kept on the scalp
+            a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE, 0.8);
+            drawInside(a, front, scalp(), 1e9);
+        }
         if (st.flatCrest > 0) st.curlyCrest ? drawCurlyCrest(a, st) : drawFlatCrest(a, st);
         return;
     }
@@ -1182,10 +1207,11 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         const Points mass = K::smoothPoints(outline, 1.0);
         drawCurlMarks(a, st.fadeSides ? K::aboveTilted(mass, st.fadeCut, st.fadeTilt) : mass, -80, 40, st.capped ? 1.8 : 2.2);
     }
+    if (st.roll && st.bump > 0) drawRoll(a, st, K::smoothPoints(outline, 1.0));
     if (st.comb > 0) drawComb(a, st);
     else if (st.strands && st.twists == 0) drawRopes(a, K::smoothPoints(outline, 1.0), st.vol, 40, st.plaited);
     else if (st.strands) drawStrands(a, st, 9, -80, 0);
-    else if (st.curls == 0 && st.spikes == 0) drawStrands(a, st, 3, -80, st.fadeSides ? -42 : -30);
+    else if (st.curls == 0 && st.spikes == 0 && !st.roll) drawStrands(a, st, 3, -80, st.fadeSides ? -42 : -30);
 }
 
 // The shine on the front of the top. It is drawn untinted, over the tinted
@@ -1200,6 +1226,12 @@ void drawShine(ShapeArt& a, const Style& st, int fit) {
         return;
     }
     if (st.horseshoe || st.shaved < 1) return;
+    if (st.roll && st.bump > 0) {
+        // A pompadour shines along the top of its roll.
+        const Point c = K::around(236, bumpAt(st, 236) - 3.5);
+        a.fill(Palette::WHITE, 0.5).noOutline().ellipse(c.x, c.y, 6.5, 2.2);
+        return;
+    }
     // On thin hair the shine moves in and narrows, so it stays on the hair
     // and off the outline and the forehead.
     const bool thin = st.vol < 4;
