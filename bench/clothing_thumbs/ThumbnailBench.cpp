@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
@@ -38,37 +39,33 @@ void BM_PlainSquareBitmap(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSquareBitmap)->Unit(benchmark::kMillisecond);
 
-void BM_ShirtThumbBitmap(benchmark::State& state) {
+// One item's picture: a plain tee; a pack shirt, drawn whole as the chooser
+// drew it before it kept clear of the badge (the same shirt as below); a
+// hoodie, measured once its hood is laid down.
+void BM_ThumbBitmap(benchmark::State& state, const char* sku) {
     Thumbs t;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            t.game.clothingData->generateClothingThumbBitmap("tint_tshirt_solid:R", "male", 28, 28, 52, 52));
+        benchmark::DoNotOptimize(t.game.clothingData->generateClothingThumbBitmap(sku, "male", 28, 28, 52, 52));
     }
 }
-BENCHMARK(BM_ShirtThumbBitmap)->Unit(benchmark::kMillisecond);
-
-// A hoodie's picture measures what is left once its hood is laid down.
-void BM_HoodieThumbBitmap(benchmark::State& state) {
-    Thumbs t;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            t.game.clothingData->generateClothingThumbBitmap("tint_hoodie_haddrum:R-B-Y-W", "male", 28, 28, 52, 52));
-    }
-}
-BENCHMARK(BM_HoodieThumbBitmap)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ThumbBitmap, shirt, "tint_tshirt_solid:R")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ThumbBitmap, pack_shirt, "tint_polo_haddrum_lace:R-B-Y")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ThumbBitmap, hoodie, "tint_hoodie_haddrum:R-B-Y-W")->Unit(benchmark::kMillisecond);
 
 // A pack shirt's chooser picture, which reaches under the pack badge and is
-// drawn again smaller to keep clear of it.
+// drawn smaller to keep clear of it: the first time, when it is found how
+// much (Arg 1), and again.
 void BM_PackShirtPictureClearOfBadge(benchmark::State& state) {
     Thumbs t;
-    const auto draw = [&](double x, double y, double fit) {
-        return t.game.clothingData->generateClothingThumbBitmap("tint_polo_haddrum_lace:R-B-Y", "male", x, y, fit, fit);
-    };
+    std::optional<double> scale;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(customerGame::models::ScrollingThumb::pictureClearOfBadge(draw, 28, 52));
+        if (state.range(0)) scale.reset();
+        benchmark::DoNotOptimize(t.game.clothingData->generateClothingThumbClearOf(
+            "tint_polo_haddrum_lace:R-B-Y", "male", 28, 52, 0xFF0000, customerGame::models::ScrollingThumb::badgeDisc(),
+            scale));
     }
 }
-BENCHMARK(BM_PackShirtPictureClearOfBadge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackShirtPictureClearOfBadge)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_OutfitThumbBitmap(benchmark::State& state) {
     Thumbs t;

@@ -271,14 +271,17 @@ TEST_F(ThumbnailTest, SmallItemsAreShownCloseUpOnTheirMannequinPieces) {
 }
 
 // Shoes and gloves are shown as a pair, the far one behind the near one and
-// shaded; a watch or a ring is one.
+// shaded; a watch or a ring is one; a long glove with its upper arm.
 TEST_F(ThumbnailTest, ShoesAndGlovesShowAPairWithTheFarOneBehind) {
     addRow("thumbtest_boots", C::TYPE_SHOES, 0);
     addRow("thumbtest_gloves", C::TYPE_ACC_ARMS, C::OPTIONS_HAS_HAND);
     addRow("thumbtest_watch", C::TYPE_ACC_ARMS, 0);
     addRow("thumbtest_ring", C::TYPE_ACC_ARMS, C::OPTIONS_HAS_HAND | C::OPTIONS_ONLYONEARM);
+    addRow("thumbtest_long", C::TYPE_ACC_ARMS, C::GLOVE_LONG);
     for (const char* name : {"worker_thumbtest_boots", "worker_thumbtest_gloves", "worker_thumbtest_gloves_hand",
-                             "worker_thumbtest_watch", "worker_thumbtest_ring", "worker_thumbtest_ring_hand"}) {
+                             "worker_thumbtest_watch", "worker_thumbtest_ring", "worker_thumbtest_ring_hand",
+                             "worker_thumbtest_long_forearm", "worker_thumbtest_long_upperarm",
+                             "worker_thumbtest_long_hand"}) {
         part(name);
     }
     const auto wearing = [](std::shared_ptr<DisplayObject> node, const std::vector<const char*>& path,
@@ -295,7 +298,9 @@ TEST_F(ThumbnailTest, ShoesAndGlovesShowAPairWithTheFarOneBehind) {
     for (const Case& c : {Case{"thumbtest_boots", {"front_foot"}, "worker_thumbtest_boots", true},
                           Case{"thumbtest_gloves", {"front_hand", "gloveholder"}, "worker_thumbtest_gloves_hand", true},
                           Case{"thumbtest_watch", {"front_forearm"}, "worker_thumbtest_watch", false},
-                          Case{"thumbtest_ring", {"front_hand", "gloveholder"}, "worker_thumbtest_ring_hand", false}}) {
+                          Case{"thumbtest_ring", {"front_hand", "gloveholder"}, "worker_thumbtest_ring_hand", false},
+                          // A long glove runs up the arm: the upper arm is shown with it.
+                          Case{"thumbtest_long", {"front_bicep"}, "worker_thumbtest_long_upperarm", true}}) {
         SCOPED_TRACE(c.sku);
         auto picture = clothing().generateClothingThumb(c.sku, "male");
         EXPECT_TRUE(wearing(picture, c.path, c.worn));

@@ -122,13 +122,14 @@ TEST_F(ClothingStrips, APackItemsPictureLeavesTheBadgeCornerClearAndOthersKeepTh
     const auto plain = pictureOf(0), pack = pictureOf(1);
     ASSERT_TRUE(plain && pack);
     EXPECT_NEAR(std::max(plain->width(), plain->height()), 52, 0.5);
-    EXPECT_LT(ScrollingThumb::scaleClearOfBadge(*plain), 1) << "the plain picture would reach under a badge";
+    EXPECT_LT(ClothingData::scaleClearOf(*plain, ScrollingThumb::badgeDisc()), 1)
+        << "the plain picture would reach under a badge";
     const double side = std::max(pack->width(), pack->height());
     EXPECT_LT(side, 51);
     EXPECT_GT(side, 52 * 0.6);
     EXPECT_NEAR(pack->x(), plain->x(), 0.5) << "shrunk toward its top-left corner";
     EXPECT_NEAR(pack->y(), plain->y(), 0.5);
-    EXPECT_DOUBLE_EQ(ScrollingThumb::scaleClearOfBadge(*pack), 1);
+    EXPECT_DOUBLE_EQ(ClothingData::scaleClearOf(*pack, ScrollingThumb::badgeDisc()), 1);
     // No seen pixel of it lies under the badge.
     const auto disc = ScrollingThumb::badgeDisc();
     const auto& pixels = *pack->bitmapData();

@@ -530,15 +530,15 @@ int main(int argc, char** argv) {
             picture = art::ArtSheet::renderObjectSheet(
                 tags,
                 [&](size_t i) -> std::shared_ptr<runtime::display::DisplayObject> {
-                    const auto draw = [&](double x, double y, double fit) {
-                        return game.clothingData->generateClothingThumbBitmap(tags[i], gender, x, y, fit, fit);
-                    };
-                    if (!boxes) return draw(28, 28, 52);
+                    if (!boxes) return game.clothingData->generateClothingThumbBitmap(tags[i], gender, 28, 28, 52, 52);
                     // As the clothing strip draws it: in its box, clear of the badge.
+                    std::optional<double> scale;
                     cells.push_back(std::make_unique<customerGame::models::ScrollingThumb>(nullptr, 0, 0));
                     cells.back()->updateContent(
-                        packs[i] ? customerGame::models::ScrollingThumb::pictureClearOfBadge(draw, 28, 52)
-                                 : draw(28, 28, 52),
+                        packs[i] ? game.clothingData->generateClothingThumbClearOf(
+                                       tags[i], gender, 28, 52, 0xFF0000,
+                                       customerGame::models::ScrollingThumb::badgeDisc(), scale)
+                                 : game.clothingData->generateClothingThumbBitmap(tags[i], gender, 28, 28, 52, 52),
                         -1, false, packs[i]);
                     return cells.back()->clip;
                 },

@@ -205,8 +205,30 @@ public:
                                 double maxWidth, double maxHeight);
     // Draws a fitted picture at the game module's upscale into a transparent
     // bitmap, shown at design size and centred on (`centerX`, `centerY`).
+    // `roughly` draws it without antialiasing, which is quicker, for finding
+    // where it covers rather than for showing.
     std::shared_ptr<runtime::display::Bitmap> rasteriseThumb(const runtime::display::DisplayObject& piece,
-                                                             double centerX, double centerY) const;
+                                                             double centerX, double centerY,
+                                                             bool roughly = false) const;
+
+    // A round place a picture must keep clear of (a badge over its box), in
+    // the box's units.
+    struct KeepOut {
+        double x = 0, y = 0, radius = 0;
+    };
+    // The scale, at most 1, at which `picture`, shrunk toward its top-left
+    // corner where it stands, leaves no part of itself under `keepOut`.
+    static double scaleClearOf(const runtime::display::Bitmap& picture, const KeepOut& keepOut);
+    // The picture of generateClothingThumbBitmap (hair colour `tintColor`)
+    // in a square box of `fit`, drawn as much smaller toward its top-left as
+    // keeps it clear of `keepOut`. `scale` holds the scale once found, which
+    // a later call for the same item may pass again (an item's outline does
+    // not change with its colours), so it is drawn only once.
+    std::shared_ptr<runtime::display::Bitmap> generateClothingThumbClearOf(const std::string& sku,
+                                                                           const std::string& gender, double centre,
+                                                                           double fit, std::uint32_t tintColor,
+                                                                           const KeepOut& keepOut,
+                                                                           std::optional<double>& scale) const;
 
     // --- fields, in the order they are built ---
 

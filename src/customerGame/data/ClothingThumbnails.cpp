@@ -103,17 +103,19 @@ void closeUpOnSmallItem(Container& piece, const Rectangle& worn, const CloseUp& 
         Rectangle(worn.x + worn.width / 2 - side / 2, worn.y + worn.height / 2 - side * view.itemAt, side, side));
 }
 
-// The bounds of what a piece shows, measured on a small drawing of it: a
+// The bounds of what a piece shows, measured on a small rough drawing of
+// it (no antialiasing, which is quicker; a pixel more on every side): a
 // trimmed piece shows less than its parts' bounds say.
 Rectangle shownBounds(const DisplayObject& piece) {
     const Rectangle b = piece.getBounds(&piece);
     if (b.isEmpty()) return b;
-    // Fine enough that the fitted picture is off by under half a unit.
-    constexpr double PIXELS = 128;
+    // Fine enough that the fitted picture is off by under a unit.
+    constexpr double PIXELS = 96;
     const double k = PIXELS / std::max(b.width, b.height);
     const int w = static_cast<int>(std::ceil(b.width * k)), h = static_cast<int>(std::ceil(b.height * k));
     PixelBuffer pixels(w, h, true, 0);
-    pixels.draw(piece, Matrix(k, 0, 0, k, -k * b.x, -k * b.y), runtime::geom::ColorTransform(), true);
+    pixels.draw(piece, Matrix(k, 0, 0, k, -k * b.x, -k * b.y), runtime::geom::ColorTransform(), false,
+                runtime::render::Quality::Low);
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -123,7 +125,7 @@ Rectangle shownBounds(const DisplayObject& piece) {
         }
     }
     if (x1 < 0) return b;
-    return Rectangle(b.x + x0 / k, b.y + y0 / k, (x1 + 1 - x0) / k, (y1 + 1 - y0) / k);
+    return Rectangle(b.x + (x0 - 1) / k, b.y + (y0 - 1) / k, (x1 + 3 - x0) / k, (y1 + 3 - y0) / k).intersection(b);
 }
 
 }  // namespace
@@ -160,7 +162,8 @@ void ClothingData::fitThumbIntoBox(DisplayObject& piece, double centerX, double 
     piece.setY(piece.y() + y + centerY);
 }
 
-std::shared_ptr<Bitmap> ClothingData::rasteriseThumb(const DisplayObject& piece, double centerX, double centerY) const {
+std::shared_ptr<Bitmap> ClothingData::rasteriseThumb(const DisplayObject& piece, double centerX, double centerY,
+                                                     bool roughly) const {
     const double u = gameObj && gameObj->upscaleAmount > 0 ? gameObj->upscaleAmount : 1;
     const Rectangle b = piece.getBounds(&piece);
     const double sx = piece.scaleX(), sy = piece.scaleY();
@@ -168,7 +171,7 @@ std::shared_ptr<Bitmap> ClothingData::rasteriseThumb(const DisplayObject& piece,
     const int h = std::max(1, static_cast<int>(std::lround(sy * u * b.height)));
     auto pixels = std::make_shared<PixelBuffer>(w, h, true, 0x00000000);
     pixels->draw(piece, Matrix(sx * u, 0, 0, sy * u, -sx * u * b.x, -sy * u * b.y), runtime::geom::ColorTransform(),
-                 true);
+                 !roughly, roughly ? runtime::render::Quality::Low : runtime::render::Quality::High);
     auto bitmap = std::make_shared<Bitmap>(pixels, true);
     bitmap->setScaleX(1 / u);
     bitmap->setScaleY(1 / u);
@@ -342,20 +345,32 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         // Gloves come as a pair; a ring, like a watch, is worn on one hand.
         const bool gloves = has(C::OPTIONS_HAS_HAND) && !has(C::OPTIONS_ONLYONEARM);
         Rectangle worn;
+        // A long glove or an arm sleeve reaches the shoulder: its upper arm
+        // is what tells it from a glove or a cuff at the wrist.
+        const bool long_ = has(C::SHIRT_LONG);
         const auto dressedForearm = [&] {
             auto arm = ClipUtility::getNewMovieClip("worker_mannequin_forearm", false, false);
             std::vector<std::shared_ptr<Clip>> parts{
-                addPart(base + (has(C::SHIRT_LONG) ? "_forearm" : ""), requireClip(arm, {"front_forearm"}), false, nullptr)};
+                addPart(base + (long_ ? "_forearm" : ""), requireClip(arm, {"front_forearm"}), false, nullptr)};
+            if (long_) {
+                // The upper arm as the figure's arm piece has it, behind the forearm.
+                auto upper = requireClip(ClipUtility::getNewMovieClip("worker_mannequin_justarm", false, false),
+                                         {"front_bicep"});
+                if (auto* from = upper->parent()) from->removeChild(upper);
+                arm->addChildAt(upper, 0);
+                parts.push_back(addPart(base + "_upperarm", upper, false, nullptr));
+            }
             if (has(C::OPTIONS_HAS_CUFF))
                 parts.push_back(addPart(base + "_cuff", requireClip(arm, {"front_hand", "cuffholder"}), false, nullptr));
             if (has(C::OPTIONS_HAS_HAND))
                 parts.push_back(addPart(base + "_hand", requireClip(arm, {"front_hand", "gloveholder"}), false, nullptr));
             for (const auto& part : parts) worn = worn.unionWith(part->getBounds(arm.get()));
-            for (const char* skin : {"front_forearm", "front_hand"})
+            for (const char* skin : {"front_forearm", "front_hand", "front_bicep"})
                 if (auto s = findClip(arm, {skin, "skin"})) s->setColorTransform(skinTint);
             // A glove is shown as the glove: the bare forearm above its cuff
-            // would only be a heavy grey stub beside it.
-            if (gloves)
+            // would only be a heavy grey stub beside it. A long glove keeps
+            // the arm it runs along.
+            if (gloves && !long_)
                 if (auto s = findClip(arm, {"front_forearm", "skin"})) s->setVisible(false);
             return arm;
         };
@@ -476,6 +491,56 @@ std::shared_ptr<Bitmap> ClothingData::generateClothingThumbBitmap(const std::str
     auto piece = generateClothingThumb(sku, gender, centerX, centerY, maxWidth, maxHeight, tintColor, isEyeStyle,
                                        eyeFrame, isFreckles);
     return rasteriseThumb(*piece, centerX, centerY);
+}
+
+double ClothingData::scaleClearOf(const Bitmap& picture, const KeepOut& keepOut) {
+    const auto& pixels = picture.bitmapData();
+    if (!pixels || pixels->disposed() || picture.scaleX() <= 0 || picture.scaleY() <= 0) return 1;
+    const double left = picture.x(), top = picture.y();
+    const double unitX = picture.scaleX(), unitY = picture.scaleY();
+    // A faint edge of smoothing under a badge's white rim does not show.
+    constexpr std::uint32_t SEEN = 0x50;
+    // Shrinking toward the top-left only moves a point up and left, so only
+    // what already lies right of and below the place's top-left can reach it.
+    const int fromX = std::max(0, static_cast<int>(std::floor((keepOut.x - keepOut.radius - left) / unitX)));
+    const int fromY = std::max(0, static_cast<int>(std::floor((keepOut.y - keepOut.radius - top) / unitY)));
+    std::vector<std::pair<double, double>> near;  // from the picture's top-left, in box units
+    for (int y = fromY; y < pixels->height(); ++y) {
+        for (int x = fromX; x < pixels->width(); ++x) {
+            if ((pixels->getPixel32(x, y) >> 24) >= SEEN) near.emplace_back((x + 0.5) * unitX, (y + 0.5) * unitY);
+        }
+    }
+    // Steps fine enough that a picture gives up no more than it must; a
+    // pixel's half diagonal more keeps a smoothed edge clear too.
+    constexpr double STEP = 0.02, LEAST = 0.6;
+    const double reach = keepOut.radius + 0.5 * std::hypot(unitX, unitY);
+    const auto clearAt = [&](double s) {
+        return std::none_of(near.begin(), near.end(), [&](const auto& p) {
+            return std::hypot(left + s * p.first - keepOut.x, top + s * p.second - keepOut.y) < reach;
+        });
+    };
+    double s = 1;
+    while (s > LEAST && !clearAt(s)) s -= STEP;
+    return std::max(s, LEAST);
+}
+
+std::shared_ptr<Bitmap> ClothingData::generateClothingThumbClearOf(const std::string& sku, const std::string& gender,
+                                                                   double centre, double fit, std::uint32_t tintColor,
+                                                                   const KeepOut& keepOut,
+                                                                   std::optional<double>& scale) const {
+    auto piece = generateClothingThumb(sku, gender, centre, centre, fit, fit, tintColor);
+    // Drawn once roughly to see where it covers, unless that is known.
+    if (!scale) scale = scaleClearOf(*rasteriseThumb(*piece, centre, centre, true), keepOut);
+    if (*scale < 1) {
+        // Fitted again from where it was made, its top-left kept.
+        const Rectangle b = piece->getBounds(piece.get());
+        const double w = b.width * piece->scaleX(), h = b.height * piece->scaleY();
+        piece->setMatrix(Matrix());
+        fitThumbIntoBox(*piece, centre - w / 2 + *scale * w / 2, centre - h / 2 + *scale * h / 2, *scale * fit,
+                        *scale * fit);
+        return rasteriseThumb(*piece, centre - w / 2 + *scale * w / 2, centre - h / 2 + *scale * h / 2);
+    }
+    return rasteriseThumb(*piece, centre, centre);
 }
 
 std::shared_ptr<Bitmap> ClothingData::generateBookmarkThumb(std::optional<RecordObject> outfit,

@@ -80,13 +80,13 @@ void ScrollingClothingSet::updatePanel(int slot) {
                 sku += clothing.generateTintCode(*item, c[0], c[1], c[2], c[3]);
             }
         }
-        const auto draw = [&](double x, double y, double fit) {
-            return clothing.generateClothingThumbBitmap(sku, gender, x, y, fit, fit,
-                                                        static_cast<std::uint32_t>(hairColor));
-        };
         // A picture that would reach under the pack badge in the box's
         // corner is drawn a little smaller, so the badge covers none of it.
-        auto picture = pack ? ScrollingThumb::pictureClearOfBadge(draw, kCentre, kFit) : draw(kCentre, kCentre, kFit);
+        auto picture = pack ? clothing.generateClothingThumbClearOf(sku, gender, kCentre, kFit,
+                                                                   static_cast<std::uint32_t>(hairColor),
+                                                                   ScrollingThumb::badgeDisc(), badgeScales[item->tag])
+                            : clothing.generateClothingThumbBitmap(sku, gender, kCentre, kCentre, kFit, kFit,
+                                                                   static_cast<std::uint32_t>(hairColor));
         return StripPanel::Content{std::move(picture), pack};
     });
 }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "customerGame/models/ScrollingSet.h"
 
@@ -47,6 +49,10 @@ public:
 private:
     // The four colours an item gets the first time it is drawn in `slot`.
     std::array<double, 4> firstSightColors(int index, int slot) const;
+
+    // How much smaller each pack item's picture is drawn to keep clear of
+    // the badge, by tag, once found: its outline is the same in any colours.
+    std::unordered_map<std::string, std::optional<double>> badgeScales;
 };
 
 }  // namespace customerGame::models

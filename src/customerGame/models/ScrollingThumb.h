@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "customerGame/data/ClothingData.h"
+
 namespace runtime::display {
-class Bitmap;
 class Clip;
 class Container;
 class DisplayObject;
@@ -38,22 +38,8 @@ public:
     // Moves the box within the holder (keeps `x` and the clip together).
     void setX(double value);
 
-    // The round pack badge's place in the box, in the box's units.
-    struct Disc {
-        double x, y, radius;
-    };
-    static Disc badgeDisc();
-    // The scale, at most 1, at which `picture`, shrunk toward its top-left
-    // corner where it stands in the box, leaves no part of itself under the
-    // pack badge: 1 when it is clear as it is.
-    static double scaleClearOfBadge(const runtime::display::Bitmap& picture);
-    // A picture from `draw` (centre x, centre y, side of the box it is
-    // fitted into), centred on (`centre`, `centre`) in a box of `fit`; when
-    // it would reach under the badge, drawn again as much smaller toward its
-    // top-left as keeps it clear.
-    using PictureDraw = std::function<std::shared_ptr<runtime::display::Bitmap>(double, double, double)>;
-    static std::shared_ptr<runtime::display::Bitmap> pictureClearOfBadge(const PictureDraw& draw, double centre,
-                                                                         double fit);
+    // Where the round pack badge covers the box, in the box's units.
+    static data::ClothingData::KeepOut badgeDisc();
 
     std::shared_ptr<runtime::display::Clip> clip;
     std::shared_ptr<runtime::display::Clip> selectionClip;

@@ -60,17 +60,30 @@ void trace(cairo_t* cr, const Outline& o) {
     cairo_close_path(cr);
 }
 
+// The same for every picture of a gender: made once.
+const std::vector<Outline>& keptOf(BodyTemplate::Gender gender) {
+    const auto kept = [](BodyTemplate::Gender g) {
+        return std::vector<Outline>{BodyTemplate::offset(BodyTemplate::torso(g), CLOTH),
+                                    BodyTemplate::offset(inBody(BodyTemplate::bicep(), "front_bicep"), CLOTH),
+                                    BodyTemplate::offset(inBody(BodyTemplate::bicep(), "back_bicep"), CLOTH)};
+    };
+    static const std::vector<Outline> male = kept(BodyTemplate::Gender::Male);
+    static const std::vector<Outline> female = kept(BodyTemplate::Gender::Female);
+    return gender == BodyTemplate::Gender::Female ? female : male;
+}
+
+const Outline& hoodOutline() {
+    static const Outline hood = hoodDown();
+    return hood;
+}
+
 }  // namespace
 
-HoodTrim::HoodTrim(BodyTemplate::Gender gender)
-    : hood_(hoodDown()),
-      kept_{BodyTemplate::offset(BodyTemplate::torso(gender), CLOTH),
-            BodyTemplate::offset(inBody(BodyTemplate::bicep(), "front_bicep"), CLOTH),
-            BodyTemplate::offset(inBody(BodyTemplate::bicep(), "back_bicep"), CLOTH)} {}
+HoodTrim::HoodTrim(BodyTemplate::Gender gender) : hood_(hoodOutline()), kept_(keptOf(gender)) {}
 
 bool HoodTrim::reaches(const runtime::geom::Rectangle& content) {
     static const double top = [] {
-        double y = hoodDown().minY();
+        double y = hoodOutline().minY();
         for (auto g : {BodyTemplate::Gender::Male, BodyTemplate::Gender::Female})
             y = std::min(y, BodyTemplate::offset(BodyTemplate::torso(g), CLOTH).minY());
         return y;

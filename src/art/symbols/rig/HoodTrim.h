@@ -30,8 +30,8 @@ public:
     bool hitTestLocal(const runtime::geom::Point&) const override { return false; }
 
 private:
-    Outline hood_;
-    std::vector<Outline> kept_;
+    const Outline& hood_;
+    const std::vector<Outline>& kept_;
 };
 
 }  // namespace art::symbols::rig
