@@ -144,13 +144,14 @@ void unite(Rectangle& all, const Rectangle& part) {
 std::vector<Point> box(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
 
 // Whether the body's clothing covers the legs down the shins: a long coat,
-// a robe, a gown, a long skirt. It fills the space between the standing
-// legs from the knees to the calves, where bare legs and shorter skirts
-// leave the background, and trousers too, however wide: their legs may
-// touch at the knee, never down at the calf.
+// a robe, a gown, a midi or maxi skirt. It fills the space between the
+// standing legs from the knees to the calves, where bare legs, shorter
+// skirts and trousers leave the background (trouser legs may touch at the
+// knee, not below it; wide ones drawn as one piece are filled like a skirt
+// and hang the same way).
 bool coversLegs(const Clip& body) {
     // A few points down the middle of that space, one pixel each.
-    constexpr Point SAMPLES[] = {{-3.6, 20}, {-3, 22}, {-4.5, 27}, {-5, 30}, {-5.5, 33}};
+    constexpr Point SAMPLES[] = {{-3.6, 20}, {-3, 22}, {-4, 25}, {-4.5, 27}};
     constexpr int N = sizeof(SAMPLES) / sizeof(SAMPLES[0]);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, N, 1);
     cairo_t* cr = cairo_create(surface);
