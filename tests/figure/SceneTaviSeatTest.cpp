@@ -182,6 +182,39 @@ TEST_F(Seat, ASeatedRiderOnScreenMatchesItsExport) {
     Renderer::setContentCaching(true);
 }
 
+// Clothing that covers the legs past the knees hangs as one piece of cloth
+// between the seated shins, where trousers leave the background between
+// the legs as they are.
+TEST_F(Seat, LongClothingHangsBetweenTheSeatedShins) {
+    struct Case {
+        const char *name, *pants, *jacket;
+        bool covered;
+    };
+    for (const Case& c : {Case{"long skirt", "tint_longskirt_desert", "", true},
+                          Case{"long robe", "tint_pants_1", "tint_robe_canvas", true},
+                          Case{"trousers", "tint_pants_1", "", false}}) {
+        SCOPED_TRACE(c.name);
+        record.pants = c.pants;
+        record.jacket = c.jacket;
+        auto& f = posed();
+        f.setSitting(true);
+        const SeatedBody* seated = SeatedBody::of(*f.rig());
+        ASSERT_NE(seated, nullptr);
+        const auto pieces = seated->pieces();
+        // Trousers seat as two legs and the torso; long clothing adds its
+        // drape and back hip under them.
+        ASSERT_EQ(pieces.size(), c.covered ? 7u : 5u);
+        if (!c.covered) continue;
+        runtime::display::PixelBuffer picture(200, 240, true, 0);
+        picture.draw(*f.clip, runtime::geom::Matrix(1, 0, 0, 1, 100, 220), {}, true);
+        // Halfway down between the shins, where the two legs' pieces meet.
+        for (const double y : {20.0, 28.0}) {
+            const auto p = f.rig()->localToGlobal(pieces[0].toRig.transformPoint({-2, y}));
+            EXPECT_EQ(picture.getPixel32(int(p.x + 100), int(p.y + 220)) >> 24, 255u) << y;
+        }
+    }
+}
+
 // A tail is seated as it is, and props on the body are never bent.
 TEST_F(Seat, TailsAndPropsOnTheBodyAreNotBent) {
     auto& f = posedCustomer("Coralie");

@@ -43,6 +43,9 @@ constexpr double THIGH_SCALE = 1.08, THIGH_LENGTH = 0.9, THIGH_TURN = 8;
 constexpr double KNEE_DROP = 5;
 // The torso piece reaches this far below the hip line, over the thighs' tops.
 constexpr double HIPS_DOWN = 0.5;
+// Long clothing keeps its standing outline this far below the hip line,
+// under the thighs, so the hip stays one line where the thigh turns away.
+constexpr double BACK_HIP = 6;
 // The shin under the knee, a little narrower, the knee overhanging it.
 constexpr double SHIN_WIDTH = 0.92;
 // The shin starts under the knee, this far above the knee line.
@@ -140,6 +143,37 @@ void unite(Rectangle& all, const Rectangle& part) {
 
 std::vector<Point> box(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
 
+// Whether the body's clothing covers the legs down the shins: a long coat,
+// a robe, a gown, a midi or maxi skirt. It fills the space between the
+// standing legs from the knees to the calves, where bare legs, shorter
+// skirts and trousers leave the background (trouser legs may touch at the
+// knee, not below it; wide ones drawn as one piece are filled like a skirt
+// and hang the same way).
+bool coversLegs(const Clip& body) {
+    // A few points down the middle of that space, one pixel each.
+    constexpr Point SAMPLES[] = {{-3.6, 20}, {-3, 22}, {-4, 25}, {-4.5, 27}};
+    constexpr int N = sizeof(SAMPLES) / sizeof(SAMPLES[0]);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, N, 1);
+    cairo_t* cr = cairo_create(surface);
+    for (int i = 0; i < N; ++i) {
+        cairo_save(cr);
+        cairo_rectangle(cr, i, 0, 1, 1);
+        cairo_clip(cr);
+        const Matrix toPixel = Matrix::translation(i + 0.5 - SAMPLES[i].x, 0.5 - SAMPLES[i].y);
+        for (const auto& child : body.children()) {
+            if (!isWhole(*child)) runtime::render::Renderer::drawNode(cr, *child, toPixel, body.colorTransform());
+        }
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* alpha = cairo_image_surface_get_data(surface);
+    bool covered = true;
+    for (int i = 0; i < N; ++i) covered = covered && alpha[i] >= 250;
+    cairo_surface_destroy(surface);
+    return covered;
+}
+
 // The rounded front of a knee: an arc across the leg from side to side,
 // lowest in the leg's middle.
 std::vector<Point> kneeArc(const Leg& leg, double left, double right) {
@@ -212,20 +246,44 @@ std::vector<SeatedBody::Piece> SeatedBody::pieces() const {
         return out;
     }
     const Matrix rigToBody = bodyToRig.inverted();
-    auto leg = [&](const Leg& l) {
-        const double left = l.front ? CROTCH_X : CROTCH_X - REACH, right = l.front ? CROTCH_X + REACH : CROTCH_X;
-        // The thigh turns forward about the hip joint, seen coming at the
-        // viewer, so it shows a little larger and shorter.
-        Matrix thighMap = Matrix::translation(-l.hip.x, -l.hip.y);
-        thighMap.scale(THIGH_SCALE, THIGH_SCALE * THIGH_LENGTH).rotate(THIGH_TURN * DEG).translate(l.hip.x, l.hip.y);
-        const Point knee = thighMap.transformPoint(l.knee);
-        // The shin, from under the knee to the foot wherever it is now.
+    // Where each leg's shin now runs: from under the knee (the thigh turns
+    // forward about the hip joint, seen coming at the viewer, so it shows a
+    // little larger and shorter) to the foot wherever it is now.
+    struct Bent {
+        Matrix thighMap;
+        Point shinTop, shinTopThere, ankle;
+    };
+    auto bend = [&](const Leg& l) {
+        Bent b;
+        b.thighMap = Matrix::translation(-l.hip.x, -l.hip.y);
+        b.thighMap.scale(THIGH_SCALE, THIGH_SCALE * THIGH_LENGTH).rotate(THIGH_TURN * DEG).translate(l.hip.x, l.hip.y);
+        const Point knee = b.thighMap.transformPoint(l.knee);
         const Clip* foot = childClip(*rig, l.front ? "front_foot" : "back_foot");
-        const Point ankle = foot ? rigToBody.transformPoint(ankleOf(*foot)) : l.ankle;
-        const Point shinTop{l.knee.x, l.knee.y - SHIN_TUCK};
-        const Point shinTopThere = knee + unit(knee - ankle) * SHIN_TUCK;
-        out.push_back({box(left, shinTop.y, right, WIDE),
-                       Matrix::multiply(segmentMap(shinTop, l.ankle, shinTopThere, ankle, SHIN_WIDTH), bodyToRig), {}});
+        b.ankle = foot ? rigToBody.transformPoint(ankleOf(*foot)) : l.ankle;
+        b.shinTop = {l.knee.x, l.knee.y - SHIN_TUCK};
+        b.shinTopThere = knee + unit(knee - b.ankle) * SHIN_TUCK;
+        return b;
+    };
+    const Bent back = bend(BACK_LEG), front = bend(FRONT_LEG);
+    if (coversLegs(*body_)) {
+        // Under both legs, the clothing between the standing legs hangs
+        // from the lap over the knees down between the shins, so a long
+        // skirt or coat reads as one piece of cloth over the lap rather
+        // than two trouser legs.
+        auto mid = [](Point a, Point b) { return (a + b) * 0.5; };
+        const Matrix drape = segmentMap(mid(back.shinTop, front.shinTop), mid(BACK_LEG.ankle, FRONT_LEG.ankle),
+                                        mid(back.shinTopThere, front.shinTopThere), mid(back.ankle, front.ankle), 1);
+        out.push_back({box(BACK_LEG.knee.x, HIP_Y, FRONT_LEG.knee.x, WIDE), Matrix::multiply(drape, bodyToRig), {}});
+        // The cloth at the back hip as it stands, where the front thigh
+        // turning forward would leave a notch below the torso.
+        out.push_back({box(CROTCH_X, HIP_Y, CROTCH_X + REACH, HIP_Y + BACK_HIP), bodyToRig, {}});
+    }
+    auto leg = [&](const Leg& l, const Bent& b) {
+        const double left = l.front ? CROTCH_X : CROTCH_X - REACH, right = l.front ? CROTCH_X + REACH : CROTCH_X;
+        const Matrix& thighMap = b.thighMap;
+        out.push_back({box(left, b.shinTop.y, right, WIDE),
+                       Matrix::multiply(segmentMap(b.shinTop, l.ankle, b.shinTopThere, b.ankle, SHIN_WIDTH), bodyToRig),
+                       {}});
         // The thigh over it, ending in the knee's rounded front.
         std::vector<Point> thigh = {{left, HIP_Y}, {right, HIP_Y}};
         const std::vector<Point> arc = l.front ? kneeArc(l, -0.5, 17.5) : kneeArc(l, -23, -3);
@@ -234,9 +292,9 @@ std::vector<SeatedBody::Piece> SeatedBody::pieces() const {
         thigh.push_back({left, arc.front().y});
         out.push_back({thigh, Matrix::multiply(thighMap, bodyToRig), arc});
     };
-    leg(BACK_LEG);
+    leg(BACK_LEG, back);
     out.push_back({box(-WIDE, -WIDE, WIDE, HIP_Y + HIPS_DOWN), bodyToRig, {}});
-    leg(FRONT_LEG);
+    leg(FRONT_LEG, front);
     return out;
 }
 
