@@ -790,6 +790,56 @@ TEST(HairUnderHats, EveryCutStillShowsUnderEachHatFit) {
     }
 }
 
+// Hair frames the face without hiding it: on the editor's figure no fringe,
+// of the bangs or of a cut, covers the eyes but those cut to fall over one.
+TEST(Fringes, EveryFringeLeavesTheEyesClear) {
+    // The fringes cut to sweep over one eye: emo and long side bangs, the Emo Fringe cut.
+    const std::set<std::string> overAnEye = {"hairparts_b_emo", "hairparts_b_long_side", "hair_altfront1"};
+    for (const char* gender : {"male", "female"}) {
+        Dresser dresser(gender);
+        auto& tavi = dresser.model();
+        dresser.record.hair = "hair_ponytailM";  // a cut that takes bangs
+        const auto bare = dresser.wearing(C::TYPE_BANGS, "");
+        // The cuts are seen against a bald head.
+        dresser.record.hair = "";
+        const auto bald = dresser.wearing(C::TYPE_HAIR, "");
+        dresser.record.hair = "hair_ponytailM";
+        const std::shared_ptr<runtime::display::Clip> eyes[] = {tavi.eyeLeftClip, tavi.eyeRightClip, tavi.eyeBaseLeftClip,
+                                                                tavi.eyeBaseRightClip};
+        for (const auto& eye : eyes) eye->setVisible(false);
+        const auto eyeless = dresser.picture();
+        for (const auto& eye : eyes) eye->setVisible(true);
+        // The whites of the eyes (skin where the eyes are left out), not the
+        // brows above them, which bangs may cover.
+        std::vector<bool> eyeArea(static_cast<std::size_t>(bare->width()) * static_cast<std::size_t>(bare->height()));
+        const auto white = [](const PixelBuffer& b, int x, int y) {
+            const std::uint8_t* p = b.data() + static_cast<std::ptrdiff_t>(y) * b.stride() + 4 * x;
+            return std::min({p[0], p[1], p[2]}) > 215;
+        };
+        for (int y = 0; y < bare->height(); ++y)
+            for (int x = 0; x < bare->width(); ++x)
+                eyeArea[static_cast<std::size_t>(y) * static_cast<std::size_t>(bare->width()) + static_cast<std::size_t>(x)] =
+                    white(*bare, x, y) && !white(*eyeless, x, y);
+        std::set<std::string> arts;
+        std::ostringstream faults;
+        int checked = 0;
+        for (const auto& item : dresser.catalogue().clothing) {
+            const bool bangs = item->type == C::TYPE_BANGS;
+            if ((!bangs && item->type != C::TYPE_HAIR) || overAnEye.count(item->tag)) continue;
+            if (!arts.insert(dresser.catalogue().formatTag(item->tag, gender)).second) continue;
+            const auto worn = bangs ? changedMask(*bare, *dresser.wearing(C::TYPE_BANGS, item->tag), 32)
+                                    : changedMask(*bald, *dresser.wearing(C::TYPE_HAIR, item->tag), 32);
+            int covered = 0;
+            for (std::size_t i = 0; i < worn.size(); ++i) covered += worn[i] && eyeArea[i];
+            ++checked;
+            // A hem may touch an eye's outline, never cross into it.
+            if (covered > 15) faults << "\n  " << item->tag << ": " << covered << " px of the eyes";
+        }
+        EXPECT_GT(checked, 10);
+        EXPECT_TRUE(faults.str().empty()) << "hair over the eyes of a " << gender << " Tavi:" << faults.str();
+    }
+}
+
 std::string nameOf(const ::testing::TestParamInfo<TypeAndGender>& info) {
     return std::get<0>(info.param) + "_" + std::get<1>(info.param);
 }

@@ -919,6 +919,23 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
             art.solidLayer(s2, st.second, K::slice(cape, hem - 6, hem + 3));
             if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(cape, hem - 10, hem - 7.6));
             if (row.tints(4)) art.solidLayer(4, st.accent, K::slice(cape, hem - 14, hem - 11.6));
+            if (st.says("lace")) {
+                // A lace cape ends in scallops, each pierced, below its border.
+                std::vector<Point> edge;
+                for (double x = -29 - out; x <= 28 + out; x += 2.6) {
+                    // The hem's lowest point near x.
+                    double bottom = -1e9;
+                    for (const Point& p : cape.points)
+                        if (std::abs(p.x - x) < 1.3) bottom = std::max(bottom, p.y);
+                    if (bottom > hem - 8) edge.push_back({x, bottom});
+                }
+                art.layers.push_back({s2, st.second, [edge](ShapeArt& a, const Tone& t) {
+                                          a.fill(t.base).outline(0.8);
+                                          for (const Point& p : edge) a.circle(p.x, p.y - 0.4, 1.5);
+                                          a.noOutline().fill(t.deep);
+                                          for (const Point& p : edge) a.circle(p.x, p.y - 0.2, 0.5);
+                                      }});
+            }
             break;
         }
         case Acc::Backpack: {
@@ -935,21 +952,42 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
             art.fillLayer(1, st.main, strap({9, -41}, {-18, -6}, 1.1), false);
             break;
         case Acc::Wings: {
-            // Wide wings behind the shoulders, feathered at their tips.
-            const Outline back = K::smooth({{-12, -38}, {-34, -58}, {-50, -48}, {-44, -32}, {-50, -20}, {-26, -22}}, 1.2);
-            const Outline front = K::smooth({{10, -38}, {30, -56}, {44, -46}, {38, -32}, {42, -20}, {22, -24}}, 1.2);
+            // Wide wings behind the shoulders, rising past the head and
+            // reaching well out beside the arms, so they show round the big
+            // head and the body: a rounded leading edge, and the flight
+            // feathers scalloped along the trailing edge, their tips in the
+            // second colour.
+            const auto wing = [](double side) {
+                std::vector<Point> p = {{side * 9, -40}, {side * 20, -56}, {side * 38, -66}, {side * 52, -62}, {side * 58, -48}};
+                // The trailing edge, feather by feather back towards the body.
+                static constexpr double FEATHERS[][2] = {{56, -36}, {50, -26}, {42, -18}, {33, -13}, {24, -12}};
+                double x = 58, y = -48;
+                for (const auto& f : FEATHERS) {
+                    p.push_back({side * (x + f[0]) / 2 + side * 2.5, (y + f[1]) / 2 + 1.5});
+                    p.push_back({side * f[0], f[1]});
+                    x = f[0], y = f[1];
+                }
+                p.push_back({side * 13, -20});
+                return BodyTemplate::smooth(p, 1.0);
+            };
+            const Outline back = wing(-1), front = wing(1);
             art.fillLayer(1, st.main, back);
             art.fillLayer(1, st.main, front);
             for (const Outline& w : {back, front}) {
+                // The flight feathers' tips: the band along the trailing edge.
                 const bool left = w.minX() < 0;
-                const Outline tips = left ? K::sliceX(w, w.minX() - 1, w.minX() + 12) : K::sliceX(w, w.maxX() - 12, w.maxX() + 1);
-                art.solidLayer(s2, st.second, tips);
-                if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(w, -31, -27));
+                art.solidLayer(s2, st.second, left ? K::sliceX(w, w.minX() - 1, w.minX() + 16) : K::sliceX(w, w.maxX() - 16, w.maxX() + 1));
+                if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(w, -62, -54));
             }
             art.details = [](ShapeArt& a) {
-                a.noFill().outline(0.9);
-                a.polyline({{-20, -33}, {-40, -42}}).polyline({{-22, -26}, {-42, -28}});
-                a.polyline({{18, -33}, {34, -42}}).polyline({{20, -27}, {36, -28}});
+                // Rows of coverts across each wing.
+                a.noFill().outline(0.9, Palette::INK, 0.8);
+                for (const double side : {-1.0, 1.0}) {
+                    a.polyline({{side * 18, -50}, {side * 30, -54}, {side * 44, -54}, {side * 52, -48}});
+                    a.polyline({{side * 16, -38}, {side * 28, -42}, {side * 42, -40}, {side * 50, -34}});
+                    for (const double x : {48.0, 40.0, 31.0})
+                        a.polyline({{side * (x - 3), -40 + (56 - x) * 0.2}, {side * (x + 1), -24 + (56 - x) * 0.5}});
+                }
             };
             return art;
         }

@@ -192,8 +192,16 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
     switch (arm) {
         case Arm::ElbowPad: {
             const double grow = flared ? 1.6 : (rolled ? 0.8 : 0);
+            // Padded arm sleeves (a gardener's) cover the forearm under the pad.
+            if (st.saysAny({"arm sleeves", "arm warmers"})) art.fillLayer(1, st.main, forearmBand(-1, 15.5, 0.9 + grow));
             art.fillLayer(1, st.main, forearmBand(-1, 4, 1.0 + grow));
-            art.fillLayer(s2, st.second, K::ellipse(0, -0.5, 5.2 + grow, 4.4, 20));
+            const Outline pad = K::ellipse(0, -0.5, 5.2 + grow, 4.4, 20);
+            if (s2 == 2) {
+                art.fillLayer(2, st.second, pad);
+            } else {
+                // One colour: the pad stands out from the sleeve in its deep shade, outlined.
+                art.layers.push_back({1, st.main, [pad](ShapeArt& a, const Tone& t) { a.fill(t.deep).outline(0.8).path(pad.svgPath()); }});
+            }
             break;
         }
         case Arm::Tattoo: {
@@ -339,6 +347,7 @@ PieceArt upperarmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm a
         return art;
     }
     if (arm == Arm::ElbowPad) {
+        if (st.saysAny({"arm sleeves", "arm warmers"})) art.fillLayer(1, st.main, K::sleeve(BodyTemplate::bicep(), 0.9, 6, 21.5));
         art.fillLayer(1, st.main, K::sleeve(BodyTemplate::bicep(), 1.0, 14, 19));
         return art;
     }

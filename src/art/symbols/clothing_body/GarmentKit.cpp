@@ -394,6 +394,23 @@ bool GarmentKit::inside(const Outline& o, const Point& q) {
     return in;
 }
 
+double GarmentKit::lowestAt(const Outline& o, double x) {
+    double y = -1e9;
+    const auto& p = o.points;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Point& a = p[i];
+        const Point& b = p[(i + 1) % p.size()];
+        if ((a.x - x) * (b.x - x) > 0 || a.x == b.x) continue;
+        y = std::max(y, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
+    }
+    return y;
+}
+
+void GarmentKit::buttonRow(ShapeArt& a, double x, double y0, double y1, int n) {
+    a.fill(Palette::WHITE).outline(1.0);
+    for (int i = 0; i < n; ++i) a.circle(x, y0 + (y1 - y0) * (n == 1 ? 0 : static_cast<double>(i) / (n - 1)), 0.9);
+}
+
 Outline GarmentKit::poly(std::initializer_list<Point> points) { return Outline{std::vector<Point>(points)}; }
 
 Outline GarmentKit::smooth(std::initializer_list<Point> points, double step) {

@@ -131,6 +131,10 @@ public:
     // Vertical slice of an outline between two lines.
     static Outline sliceX(const Outline& outline, double x0, double x1);
     static bool inside(const Outline& outline, const Point& p);
+    // The lowest point of an outline on the vertical line at x (its hem there).
+    static double lowestAt(const Outline& outline, double x);
+    // A row of n white buttons from (x, y0) down to (x, y1).
+    static void buttonRow(ShapeArt& art, double x, double y0, double y1, int n);
 
     static Outline poly(std::initializer_list<Point> points);
     static Outline smooth(std::initializer_list<Point> points, double step = 1.0);

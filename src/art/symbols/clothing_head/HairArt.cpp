@@ -39,7 +39,7 @@ struct Style {
     int tufts = 0;            // small rounded tufts round the outline of a textured crop
     double tuftLen = 0;
     bool coversEar = false;   // long styles come down over the ear
-    double cheekGap = 1.5;    //   keeping this far back from the near eye's outer corner
+    double cheekGap = 4.5;    //   keeping this far back from the near eye's outer corner
     double arcFrom = 190;     // where the outer edge starts on the face side (degrees)
     double sideLen = -12;     // lowest point of the front hair at the back
     double lockLen = 0;       // 0: no lock in front of the face; else its lowest y
@@ -127,11 +127,11 @@ constexpr Cut SHORT_CUTS[] = {
     {"slick",             3.5, -45,    0,    0,  0,    0,   2,    240, 0,    Fade::None,   1,   0,     0},
     {"comb over",         3,   -39,   -8,    0,  0,    0,   0,    0,   2,    Fade::Low,    3,   0,     0},
     {"side sweep",        4.5, -34,  -14,    0,  0,    0,   0,    0,   0,    Fade::None,   2,   0,     0},
-    {"bowl",              5.5, -30,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
+    {"bowl",              5.5, -32,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
     {"bedhead",           6,   -33,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   10,    6},
     {"messy",             4,   -35,    0,    0,  4,    4,   0,    0,   0,    Fade::Low,    0,   7,     4},
     {"tousled",           5.5, -35,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   9,     5.5},
-    {"skater",            6.5, -31,    9,    0,  5,    4,   0,    0,   0,    Fade::None,   0,   0,     0},
+    {"skater",            6.5, -35,    5,    0,  5,    3,   0,    0,   0,    Fade::None,   0,   0,     0},
     {"wavy crop",         4.5, -36,    0,    0,  0,    0,   0,    0,   0,    Fade::None,   0,   0,     0},
     {"layered crop",      5,   -37,    0,    0,  3,    7,   5,    250, 0,    Fade::Taper,  0,   0,     0},
     {"textured fringe",   4.5, -32,    0,    0,  7,  4.5,   0,    0,   0,    Fade::Taper,  0,   0,     0},
@@ -260,7 +260,7 @@ Style styleOf(const HeadwearRow& row) {
         if (has({"man bun"})) st.bunAt = 318;
         if (has({"top knot"})) st.bunAt = 268, st.fadeSides = true, st.fadeCut = -38, st.fadeTilt = -20;
         if (has({"beehive"})) st.buns = 0, st.bump = 22, st.bumpAt = 268, st.bumpWidth = 42;
-    } else if (has({"braid", "cornrow", "twist", "loc", "dread"}) && !has({"twist fade"})) {
+    } else if (has({"braid", "cornrow", "twist", "locs", "dread"}) && !has({"twist fade"})) {
         st.family = Family::Braids;
     } else if (has({"spike", "spiky", "punk", "brush up", "tips"})) {
         st.family = Family::Spiky;
@@ -349,7 +349,7 @@ Style styleOf(const HeadwearRow& row) {
             st.vol = 1.8, st.rows = true;
         } else if (has({"crown"})) {
             st.vol = 2.5, st.crownBraid = true;
-        } else if (has({"twist", "loc", "dread", "box"})) {
+        } else if (has({"twist", "locs", "dread", "box"})) {
             st.vol = 5 + 2 * size;
             st.strands = true;
             st.coversEar = size >= 1 || row.backHair;
@@ -421,6 +421,8 @@ Style styleOf(const HeadwearRow& row) {
         if (has({"center part"})) st.part = -20;
         if (has({"side", "swoop", "windswept"})) st.fringeSlope = -8, st.part = -30;
         if (has({"feather", "shag", "layers"})) st.fringeTeeth = 3, st.toothDepth = 3;
+        // Feathered hair flicks out at the ends, winged back from the face.
+        if (has({"feather"})) st.flip = true, st.fringeArch = 9, st.vol += 1.5;
         if (has({"mullet"})) st.lockLen = 0, st.vol = 3, st.backLen = 24;
         if (has({"surfer", "shag", "mullet", "rocker"}) && !row.backHair) st.sideLen = has({"mullet"}) ? 14 : 4;
         if (has({"half up"})) st.buns = 1, st.bunR = 6, st.bunHigh = false;
@@ -433,6 +435,12 @@ Style styleOf(const HeadwearRow& row) {
         default: st.fringeTeeth = std::max(st.fringeTeeth, 3), st.toothDepth = 4; break;
         }
         if (has({"center part"})) st.fringeArch = 10, st.fringeSlope = 0;
+        // Beach waves fall smooth from a middle parting; rocker waves are
+        // teased up at the crown over a choppy fringe.
+        if (has({"beach"})) st.fringeArch = 9, st.fringeSlope = 0, st.fringeTeeth = 0, st.part = -20;
+        // A mane is wild: a ragged edge all round.
+        if (has({"mane"})) st.spikes = 12, st.spikeLen = 3.5;
+        if (has({"rocker wave"})) st.vol = 6.5, st.bump = 6, st.bumpAt = 262, st.bumpWidth = 36, st.fringeTeeth = 5, st.toothDepth = 5, st.fringeArch = 0;
         // Sleek hair lies flat to the head from a middle parting.
         if (has({"sleek"})) st.vol = 1.6, st.fringeArch = 13, st.fringeSlope = 0, st.fringeTeeth = 0, st.part = -20;
         break;
@@ -809,8 +817,8 @@ void drawCurlMarks(ShapeArt& a, const Points& mass, double fromY, double toY, do
         }
 }
 
-// Locs and braids: ropes hanging from the crown, each a line down the hair
-// with the ticks of its twist, only where the hair is.
+// Locs and braids: ropes hanging from the crown, each a line down the hair,
+// only where the hair is.
 void drawRopes(ShapeArt& a, const Points& mass, double vol, double toY, bool plaited) {
     const double far = 1e9;
     int n = 0;
@@ -818,17 +826,17 @@ void drawRopes(ShapeArt& a, const Points& mass, double vol, double toY, bool pla
         Points rope;
         const Point top = K::around(deg, vol - 1.5);
         const double out = deg < 270 ? -1 : 1;  // the ropes fall outwards with the round of the head
-        for (double y = top.y; y <= toY; y += 1.5) rope.push_back({top.x + out * 0.12 * (y - top.y), y});
+        // A loc twists as it hangs: its line wavers from side to side.
+        for (double y = top.y; y <= toY; y += 1.5)
+            rope.push_back({top.x + out * 0.12 * (y - top.y) + (plaited ? 0 : 0.9 * std::sin(y * 0.8 + n)), y});
         a.noFill().outline(1.2, Palette::TINT_DEEP_SHADE);
         drawInside(a, rope, mass, far);
         a.outline(1, Palette::TINT_DEEP_SHADE);
-        // The twist shows where the ropes hang, not over the crown; a
-        // plait is a chain of small chevrons.
-        for (size_t k = 2 + (n % 2) * 2; k < rope.size(); k += plaited ? 2 : 5) {
+        // A plait is a chain of small chevrons where it hangs.
+        for (size_t k = 2 + (n % 2) * 2; plaited && k < rope.size(); k += 2) {
             if (rope[k].y < -40) continue;
-            const Point c = rope[k] + Point{-out * (plaited ? 1.7 : 2.6), 0};
-            if (plaited) drawInside(a, {c + Point{-1.3, -0.9}, c + Point{0, 0.3}, c + Point{1.3, -0.9}}, mass, far);
-            else drawInside(a, {c + Point{-1.5, -1.2}, c + Point{1.5, 0.6}}, mass, far);
+            const Point c = rope[k] + Point{-out * 1.7, 0};
+            drawInside(a, {c + Point{-1.3, -0.9}, c + Point{0, 0.3}, c + Point{1.3, -0.9}}, mass, far);
         }
     }
 }
@@ -895,14 +903,16 @@ PathData tailPath(const Style& st) {
     const double L = st.tailLen;
     if (st.tail == 2)
         return K::smooth({{2, -60}, {18, -66}, {34, -54}, {40, -34}, {38, -34 + L}, {32, -20 + L}, {30, -40}, {18, -54}});
+    // A side ponytail is gathered below the near ear and brought forward
+    // over the near shoulder.
     if (st.tail == 3)
-        return K::smooth({{14, -30}, {26, -28}, {30, -10}, {30, -20 + L}, {24, -8 + L}, {20, -10}, {14, -20}});
+        return K::smooth({{10, -24}, {22, -22}, {25, -8}, {21, -8 + L}, {13, 1 + L}, {9, -6}, {7, -18}});
     return K::smooth({{14, -46}, {28, -46}, {36, -30}, {36, -30 + L}, {30, -18 + L}, {26, -24}, {20, -36}});
 }
 
 Point tailRoot(const Style& st) {
     if (st.tail == 2) return {22, -58};
-    if (st.tail == 3) return {20, -26};
+    if (st.tail == 3) return {13, -20};
     return {24, -42};
 }
 
@@ -1020,7 +1030,7 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
     const Style st = fitted(base, fit);
     // Pieces behind the main mass come first so the mass covers their roots.
     if (st.buns > 0) drawBuns(a, st);
-    if (!withBackPieces) {
+    if (!withBackPieces || st.tail == 3) {
         if (st.tail > 0) drawTail(a, st);
         if (st.braids > 0) braidChain(a, {20, -30}, {24, 8}, 4, 5, st.fishtail);
         if (st.braids > 1) braidChain(a, {-46, -30}, {-49, 6}, 4, 5);
@@ -1159,7 +1169,7 @@ void drawShine(ShapeArt& a, const Style& st, int fit) {
 
 void drawBackFit(ShapeArt& a, const Style& base, int fit) {
     const Style st = fitted(base, fit);
-    if (st.tail > 0) drawTail(a, st);
+    if (st.tail > 0 && st.tail != 3) drawTail(a, st);
     if (st.braids > 0) {
         braidChain(a, {20, -30}, {26, 24}, 4.2, 7, st.fishtail);
         if (st.braids > 1) braidChain(a, {-46, -30}, {-50, 20}, 4.0, 6);
@@ -1202,6 +1212,8 @@ void drawBackFit(ShapeArt& a, const Style& base, int fit) {
 // Hair ties take the outfit's colour: on the piece that holds the tail or
 // the braids, and on the front for pigtails.
 void drawTies(SymbolBuilder& s, const Style& base, bool holdsHanging, bool front, int fits) {
+    // A side ponytail hangs in front, so its tie is on the front piece.
+    if (base.tail == 3) holdsHanging = front;
     const bool tie = (holdsHanging && (base.tail > 0 || base.braids > 0)) || (front && base.pigtails);
     if (!tie) return;
     s.clip("tintable", [&](SymbolBuilder& c) {

@@ -307,14 +307,22 @@ void drawWrap(Hat& h, Look look) {
             // The front fold crossing over.
             fill(a, t, K::smooth({{-44, -38}, {-34, -52}, {-20, -60}, {-12, -56}, {-24, -44}, {-30, -37}}, 0.9));
         });
+        // A brooch pins the fold at its upper end, with a plume for the
+        // grander one: a faceted stone in a ring of beads (a round stone in
+        // the middle of the fold would read as an eye).
+        const Point pin{-19, -57};
         h.paint.layer(3, [&](ShapeArt& a, const Tone& t) {
-            // A brooch, with a plume for the grander one.
-            a.fill(t.base).outline(1.6).circle(-30, -50, 4.2);
-            a.fill(t.deep).noOutline().circle(-30, -50, 2);
             if (cut.style == 1 || h.has({"velvet", "royal"}))
-                fill(a, t, K::smooth({{-30, -54}, {-34, -66}, {-28, -78}, {-26, -64}}, 0.8));
+                fill(a, t, K::smooth({pin + Point{0, -4}, pin + Point{-4, -16}, pin + Point{2, -28}, pin + Point{4, -14}}, 0.8));
+            a.fill(t.base).outline(1.0);
+            for (int i = 0; i < 8; ++i) {
+                const double an = i * 0.785398;
+                a.circle(pin.x + 4.6 * std::cos(an), pin.y + 4.6 * std::sin(an), 1.4);
+            }
+            a.fill(t.base).outline(1.4).path(K::polygon({pin + Point{0, -3.8}, pin + Point{3.2, 0}, pin + Point{0, 3.8}, pin + Point{-3.2, 0}}));
+            a.fill(t.deep).noOutline().path(K::polygon({pin, pin + Point{3.2, 0}, pin + Point{0, 3.8}}));
         });
-        h.overlay([&](ShapeArt& a) { gloss(a, {-31.2, -51.2}, 1.3, 0.8, 0.9); });
+        h.overlay([&](ShapeArt& a) { gloss(a, pin + Point{-1, -1.4}, 1.2, 0.7, 0.9); });
         return;
     }
     if (look == Look::Bandana) {

@@ -145,9 +145,17 @@ void drawCrown(Hat& h, Look look) {
         }
         rim.push_back({r, base + 4});
         h.paint.layer(2, [&](ShapeArt& a, const Tone& given) {
-            // The velvet cap inside the crown.
+            // The velvet cap inside the crown, gathered in folds so that in a
+            // light colour it still reads as cloth and not as a bare scalp.
             const Tone t = toneFor(h, 2, given, VELVET);
             fill(a, t, K::smooth({{l + 3, base}, {l + 6, top + 8}, {MID, top + 2}, {r - 6, top + 8}, {r - 3, base}}, 1.0));
+            // Where it shows, over each dip of the rim, two folds fan down.
+            a.noFill().outline(1.5, t.deep);
+            for (int i = 1; i < 2 * points; i += 2) {
+                const double x = l + (r - l) * i / (2 * points);
+                for (const double k : {-1.0, 1.0})
+                    a.path(K::polyline({{x + k * 1.2 * big, top + 4 * big}, {x + k * 3.2 * big, top + 13 * big}}));
+            }
         });
         h.paint.layer(1, [&](ShapeArt& a, const Tone& given) {
             const Tone t = toneFor(h, 1, given, GOLD);
