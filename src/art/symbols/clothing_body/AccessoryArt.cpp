@@ -295,12 +295,13 @@ PieceArt necklaceFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc a
     PieceArt art;
     const bool chain = st.says("chain");
     const bool beaded = st.says("beaded");
+    const bool woven = st.says("woven") && acc != Acc::Choker;
     // A printed motif hangs as the pendant: the chain runs down to it.
     const bool motif = row.has(ClothingBodyRow::DECAL);
     // A choker hugs the neck, which the big chin hides: it is drawn low
     // enough that its band shows as a crescent just under the chin.
     const double low = acc == Acc::Choker ? -25.5 : pendantY(st) + (motif ? 2 : 0);
-    const double width = acc == Acc::Choker ? 3 : (chain || motif ? 2.4 : 1.8);
+    const double width = acc == Acc::Choker ? 3 : (woven ? 2.8 : chain || motif ? 2.4 : 1.8);
     const Outline cord = acc == Acc::Choker ? drape({-13, -36}, {11, -36}, low, width) : drape({-8, -42}, {7, -42}, low, width);
     art.fillLayer(1, acc == Acc::Choker ? st.main : metalOf(st), cord, false);
     if (acc == Acc::Necklace && detail(st, 3) == 1) {
@@ -314,6 +315,24 @@ PieceArt necklaceFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc a
                                   const auto& p = cord.points;
                                   for (std::size_t i = 1; i + 1 < p.size() / 2; i += 2) a.circle(p[i].x, p[i].y + 0.8, 1.8);
                               }});
+    }
+    if (chain || woven) {
+        // A chain's links, or a woven cord's braid, along the cord.
+        art.details = [cord, chain](ShapeArt& a) {
+            const auto& p = cord.points;
+            const std::size_t n = p.size() / 2;  // points along each edge
+            a.noFill().outline(0.55, Palette::INK, 0.75);
+            for (std::size_t i = 1; i + 1 < n; ++i) {
+                const Point top = p[i], bottom = p[p.size() - 1 - i];
+                const Point mid = (top + bottom) * 0.5;
+                if (chain) {
+                    a.ellipse(mid.x, mid.y, 0.7, 0.5);
+                } else {
+                    const Point along = p[i + 1] - p[i];
+                    a.polyline({top, bottom + along * 0.6});
+                }
+            }
+        };
     }
     if (acc != Acc::Choker || st.variant(2) == 0 || row.tints(2) || row.tints(3))
         addPendant(art, row, st, -0.5, low + (acc == Acc::Choker ? 4.5 : 3.5));
@@ -703,6 +722,8 @@ BagShape bagOf(const GarmentStyle& st, Acc acc) {
     b.y = (tote ? -6 : -2) + 2 * detail(st, 2);
     b.halfWidth = (tote ? 8 : 7) + detail(st, 0) - 1;
     b.halfHeight = (tote ? 9 : 7) + detail(st, 0) - 1;
+    // A slim purse is a flat clutch, wide and shallow.
+    if (!tote && st.says("slim")) b.halfWidth += 1.5, b.halfHeight = 4.2, b.y += 1.5;
     return b;
 }
 
@@ -734,11 +755,40 @@ PieceArt bagFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
                          : flapShape == 0 ? K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw, by}, {bx, by + 2.5}, {bx - bw, by}}, 0.8)
                          : flapShape == 1 ? K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw, by - 1}, {bx - bw, by - 1}}, 0.8)
                                           : K::smooth({{bx - bw, by - bh}, {bx + bw, by - bh}, {bx + bw * 0.6, by + 1}, {bx - bw * 0.6, by + 1}}, 0.8);
+    // What the name says of the bag's body, below the flap: argyle
+    // diamonds, a padded bag's quilting, an athletic one's band.
+    const Outline body = K::slice(bag, by + 1.5, by + bh + 1);
+    if (st.says("argyle") && body.points.size() >= 3) {
+        GarmentStyle argyle = st;
+        argyle.pattern = GarmentStyle::Pattern::Argyle;
+        art.layers.push_back({s2, st.second, [body, argyle, s2](ShapeArt& a, const Tone& t) {
+                                  K::pattern(a, body, argyle, s2 == 2 ? Tone{t.base, t.base, t.base} : t, 0.6);
+                              }});
+    }
+    const bool padded = st.says("padded"), athletic = st.saysAny({"athletic", "sport"});
+    if (athletic) art.solidLayer(s2, st.second, K::slice(bag, by + bh - 3.2, by + bh - 1.6));
     art.solidLayer(s2, st.second, flap);
     const GarmentStyle style = st;
     // A printed motif covers the middle of the bag, where the clasp would be.
     const bool motif = row.has(ClothingBodyRow::DECAL);
     art.details = [=](ShapeArt& a) {
+        if (padded) {
+            // Quilted: stitched diagonals both ways across the body, inside its edges.
+            const double x0 = bx - bw + 0.8, x1 = bx + bw - 0.8, y0 = by + 1.5, y1 = by + bh - 0.6;
+            a.noFill().outline(0.6, Palette::INK, 0.6);
+            for (const double slope : {1.0, -1.0})
+                for (double d = -(x1 - x0) - (y1 - y0); d <= (x1 - x0) + (y1 - y0); d += 3.2) {
+                    // The line x = xm + d + slope * (y - y0), cut to the body's box.
+                    const double xm = (x0 + x1) / 2;
+                    double ya = y0, yb = y1;
+                    const auto xAt = [&](double y) { return xm + d + slope * (y - y0); };
+                    // Keep the part of it whose x lies between x0 and x1.
+                    const double yLo = y0 + (x0 - xm - d) / slope, yHi = y0 + (x1 - xm - d) / slope;
+                    ya = std::max(ya, std::min(yLo, yHi));
+                    yb = std::min(yb, std::max(yLo, yHi));
+                    if (yb - ya > 0.5) a.polyline({{xAt(ya), ya}, {xAt(yb), yb}});
+                }
+        }
         if (!motif) a.fill(0xE8C65A).outline(0.8).circle(bx, tote ? by + 5 : by + 1.6, 1.1);
         if (style.pattern == GarmentStyle::Pattern::Emblem) K::emblem(a, style.emblem, bx, by + 4, 4, style.accent);
     };
@@ -942,8 +992,32 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
             // The pack behind the back, showing past the back shoulder.
             const Outline pack = K::smooth({{-30, -38}, {-14, -41}, {-12, -8}, {-31, -7}}, 1.2);
             art.fillLayer(1, st.main, pack);
-            art.fillLayer(s2, st.second, K::smooth({{-31, -24}, {-22, -25}, {-22, -12}, {-32, -11}}, 1));
+            const bool safari = st.says("safari"), floral = st.says("floral");
+            // A safari pack's pocket has a flap and a buckled strap.
+            const Outline pocket = safari ? K::smooth({{-31, -26}, {-21, -27}, {-21, -11}, {-32, -10}}, 1)
+                                          : K::smooth({{-31, -24}, {-22, -25}, {-22, -12}, {-32, -11}}, 1);
+            art.fillLayer(s2, st.second, pocket);
             if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(pack, -42, -35));
+            if (safari) {
+                art.details = [](ShapeArt& a) {
+                    a.noFill().outline(0.8).polyline({{-31.2, -21.5}, {-26.5, -20.5}, {-21.2, -22}});  // the flap's edge
+                    a.fill(0x7A5A3A).outline(0.7).path(K::poly({{-27.6, -27}, {-25.4, -27.2}, {-25.4, -16}, {-27.6, -15.8}}).svgPath());
+                    a.fill(0xC9D1D9).outline(0.6).rect(-28.2, -18.6, 3.4, 2.4);
+                };
+            }
+            if (floral) {
+                // Flowers over the pack where it shows past the arm.
+                art.layers.push_back({s2 == 2 ? 2 : 1, st.second, [s2](ShapeArt& a, const Tone& t) {
+                                          for (const Point& c : {Point{-26, -34}, Point{-20.5, -30}, Point{-27.5, -17}, Point{-24, -9.5}}) {
+                                              a.fill(s2 == 2 ? t.base : Palette::WHITE).outline(0.6);
+                                              for (int i = 0; i < 5; ++i) {
+                                                  const double ang = i * 2 * std::numbers::pi / 5;
+                                                  a.circle(c.x + 1.5 * std::cos(ang), c.y + 1.5 * std::sin(ang), 1.1);
+                                              }
+                                              a.fill(0xF5C542).outline(0.5).circle(c.x, c.y, 0.8);
+                                          }
+                                      }});
+            }
             break;
         }
         case Acc::Bag:

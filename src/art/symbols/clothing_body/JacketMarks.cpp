@@ -215,6 +215,7 @@ void JacketMarks::draw(ShapeArt& a, JacketKind kind, const JacketFront& f) {
             // Suede fringe hanging from the hem.
             a.noFill().outline(0.9, Palette::INK, 0.8);
             for (double x = l + 1.2; x < r - 0.8; x += 1.6) {
+                if (open && x > edgeL - 0.4 && x < edgeR + 0.4) continue;  // none across an open front
                 const double y = K::lowestAt(f.body, x);
                 a.polyline({{x, y - 0.8}, {x + 0.2, y + 4.2}});
             }

@@ -1217,6 +1217,12 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
         if (row.has(ClothingBodyRow::FLARED_SLEEVES)) flare = 0.8;
         if (row.has(ClothingBodyRow::ROLLED_SLEEVES) || pushedUp(st, cut)) to = 8;
         if (cut == Cut::Poncho || cut == Cut::Robe) flare = 0.6;
+        // Boleros show little of their fronts, so those of no named make
+        // differ in their sleeves: full, three-quarter, or a flounce at the elbow.
+        if (cut == Cut::Bolero && jacketKindOf(st, cut) == JacketKind::Plain) {
+            if (detailsOf(st).sleeve == 1) to = 10.5;
+            if (detailsOf(st).sleeve == 2) to = 5, flare = std::max(flare, 0.45);
+        }
         sl = K::sleeve(BodyTemplate::forearm(), off, -6, to, flare);
     }
     const bool wholeSleeve = row.tints(2) && (second == Second::Raglan || second == Second::Block);

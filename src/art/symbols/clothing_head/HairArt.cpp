@@ -35,6 +35,8 @@ struct Style {
     double fringeArch = 0;    // a middle parting lifts the fringe's middle
     int fringeTeeth = 0;
     double toothDepth = 0;
+    bool forelock = false;    // a loose curl falling from the front of the top onto the forehead
+    double sideburn = -21;    // how low the sideburn in front of the ear comes
     bool bluntFringe = false; // the fringe cut dead level straight across, square at the front
     int tufts = 0;            // small rounded tufts round the outline of a textured crop
     double tuftLen = 0;
@@ -64,6 +66,8 @@ struct Style {
     bool rolls = false;       // victory rolls: the two buns are rolls over the front
     bool fishtail = false;    // braids plaited in a fine herringbone
     bool swirls = false;      // curls drawn as big swirls
+    bool ringlets = false;    // spiral ringlets hanging by the face and behind the ear
+    bool pinnedBack = false;  // curls pinned back off the face, pins at the temple
     bool bunHigh = true;
     int tail = 0;             // 0 none, 1 low ponytail, 2 high ponytail, 3 side ponytail
     double tailLen = 30;
@@ -174,6 +178,8 @@ void applyShortCut(Style& st, const Has& has, bool fadedRow, double u1, double u
         if (has({"flat top"})) st.flatTop = true;
         if (has({"wav"})) st.wave = 1.6;
         if (has({"pompadour", "quiff"})) st.bumpWidth = has({"quiff"}) ? 22 : 34;
+        // A rockabilly cut drops a curl onto the forehead, over long sideburns.
+        if (has({"rockabilly"})) st.forelock = true, st.sideburn = -12;
         // A skater cut grows long and floppy over the ears.
         if (has({"skater"})) st.coversEar = true, st.sideLen = -2;
         // A Caesar is brushed forward into a short fringe cut straight across.
@@ -313,6 +319,12 @@ Style styleOf(const HeadwearRow& row) {
         if (size >= 1 || has({"ringlet", "long", "pin"})) st.coversEar = true, st.sideLen = 4 + 10 * size, st.lockLen = -2 + 8 * size;
         st.backLen = row.backHair ? 14 + 10 * size : 0;
         if (has({"swirl"})) st.swirls = true, st.curls -= 4, st.curlR += 1.8;
+        if (has({"ringlet"})) st.ringlets = true;
+        if (has({"pinned"})) {
+            // Swept back behind the ear and pinned there, the length falling behind.
+            st.pinnedBack = true, st.coversEar = false, st.lockLen = 0, st.sideLen = -14, st.fringeY = -42, st.fringeArch = 4;
+            st.backLen = row.backHair ? 26 + 10 * size : 0;
+        }
         if (has({"curly top"})) {
             // Curls piled on top, the sides kept short.
             st.vol = 6, st.curls = 9, st.curlR = 5, st.coversEar = false, st.sideLen = -14, st.lockLen = 0;
@@ -481,7 +493,6 @@ Style fitted(Style st, int fit) {
     // takes the bun away.
     if (st.buns > 0 && (st.bunHigh || st.buns > 1)) st.buns = 1, st.bunHigh = false, st.rolls = false, st.bunR = std::min(st.bunR, 8.0);
     if (st.tail == 2) st.tail = 1;
-    st.crownBraid = false;
     st.curls = fit == 3 ? 0 : st.curls;
     st.curlR = std::min(st.curlR, 3.0);
     if (fit == 3) st.fringeY = std::max(st.fringeY, -33.0);
@@ -544,8 +555,8 @@ Points innerEdge(const Style& st) {
         pts.push_back({19, std::max(st.sideLen, -15.0)});
         pts.push_back({15, -28});
         pts.push_back({12.5, -29});
-        pts.push_back({11, -21});
-        pts.push_back({7.5, -22.5});
+        pts.push_back({11, st.sideburn});
+        pts.push_back({7.5, st.sideburn - 1.5});
         pts.push_back({4.5, -31});
     }
     pts.push_back({0.5, -32});
@@ -804,8 +815,8 @@ void drawCurlMarks(ShapeArt& a, const Points& mass, double fromY, double toY, do
         for (double x = -70 + (row % 2) * step * 0.5; x < 50; x += step) {
             const Point c{x, y};
             // Keep the whole mark inside, clear of the outline.
-            if (!K::inside(mass, c + Point{-r - 1.5, 0}) || !K::inside(mass, c + Point{r + 1.5, 0}) ||
-                !K::inside(mass, c + Point{0, -r - 1.5}) || !K::inside(mass, c + Point{0, r + 1.5}))
+            if (!K::inside(mass, c + Point{-r - 0.8, 0}) || !K::inside(mass, c + Point{r + 0.8, 0}) ||
+                !K::inside(mass, c + Point{0, -r - 0.8}) || !K::inside(mass, c + Point{0, r + 0.8}))
                 continue;
             const double turn = ((row * 7 + static_cast<int>(x)) % 3) * 0.7;
             Points hook;
@@ -964,6 +975,23 @@ void drawPigtail(ShapeArt& a, Point root, double dir, double len) {
                            root + Point{8 * dir, len}, root + Point{2 * dir, len * 0.6}, root + Point{-2 * dir, 4}}));
 }
 
+// The turn of one curl of radius r: a short hook inside it, in the current stroke.
+void drawCurlTurn(ShapeArt& a, Point c, double r) {
+    a.path(K::polyline({c + Point{-r * 0.45, r * 0.1}, c + Point{-r * 0.1, -r * 0.45}, c + Point{r * 0.4, -r * 0.1}, c + Point{0, r * 0.3}}));
+}
+
+// Spiral ringlets: a hanging chain of small curls, each with its turn.
+void drawRinglet(ShapeArt& a, Point from, double toY) {
+    const int n = std::max(3, static_cast<int>((toY - from.y) / 4.2));
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n, r = 3.6 - 0.8 * t;
+        const Point c = from + Point{(i % 2 == 0 ? -0.9 : 0.9), (toY - from.y) * t};
+        a.fill(Palette::TINT_BASE).outline(1.6).circle(c.x, c.y, r);
+        a.noFill().outline(1, Palette::TINT_DEEP_SHADE);
+        drawCurlTurn(a, c, r);
+    }
+}
+
 // A mohawk's stripe under a hat: combed back in a few short locks along
 // the crown, widest over the top of the head, and on below the hat's edge
 // down the back (further under a helmet or a beanie, which come down lower).
@@ -1017,13 +1045,9 @@ void drawCurlyCrest(ShapeArt& a, const Style& st) {
     a.fill(Palette::TINT_BASE).noOutline().path(K::smooth(ridge(flat ? -3.2 : -1.6, -0.05), 1.0));
     // The turn of each curl, and a row of curls inside the mass.
     a.noFill().outline(flat ? 0.8 : 1.0, Palette::TINT_DEEP_SHADE);
-    const auto swirl = [&](Point c, double r) {
-        a.path(K::polyline({c + Point{-r * 0.45, r * 0.1}, c + Point{-r * 0.1, -r * 0.45}, c + Point{r * 0.4, -r * 0.1},
-                            c + Point{0, r * 0.3}}));
-    };
-    for (int i = 0; i < n; i += flat ? 2 : 1) swirl(centre(i), radiusOf(i));
+    for (int i = 0; i < n; i += flat ? 2 : 1) drawCurlTurn(a, centre(i), radiusOf(i));
     if (!flat)
-        for (int i = 1; i < n - 1; i += 2) swirl((centre(i) + K::around(from + (to - from) * (i + 0.5) / n, -1)) * 0.5, 3);
+        for (int i = 1; i < n - 1; i += 2) drawCurlTurn(a, (centre(i) + K::around(from + (to - from) * (i + 0.5) / n, -1)) * 0.5, 3);
 }
 
 void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) {
@@ -1047,10 +1071,10 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
             // A cut short at the sides has its curls on top, none by the ear.
             if (!st.coversEar && c.y > -36) continue;
             a.fill(Palette::TINT_BASE).outline(LINE).circle(c.x, c.y, st.curlR);
-            if (st.swirls)
-                a.noFill().outline(1, Palette::TINT_DEEP_SHADE)
-                    .path(K::polyline({c + Point{-st.curlR * 0.5, 0}, c + Point{0, -st.curlR * 0.5}, c + Point{st.curlR * 0.4, 0},
-                                       c + Point{0, st.curlR * 0.25}}));
+            if (st.swirls) {
+                a.noFill().outline(1, Palette::TINT_DEEP_SHADE);
+                drawCurlTurn(a, c, st.curlR * 1.1);
+            }
         }
     }
     if (st.mohawk && st.crest > 0 && st.curlyCrest) {
@@ -1066,8 +1090,10 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         hairBlob(a, K::polygon(crest));
     }
     if (st.crownBraid) {
+        // Under a hat only the braid's ends show, below the hat's edge.
         for (int i = 0; i < 9; ++i) {
-            const Point c = K::around(200 + 140.0 * i / 8, st.vol + 2.5);
+            const Point c = K::around(200 + 140.0 * i / 8, st.vol + (st.capped ? 1.5 : 2.5));
+            if (st.capped && c.y < st.hatEdge + 2) continue;
             a.fill(Palette::TINT_BASE).outline(1.6).ellipse(c.x, c.y, 4.2, 3.2);
         }
     }
@@ -1138,6 +1164,16 @@ void drawFrontFit(ShapeArt& a, const Style& base, int fit, bool withBackPieces) 
         drawInside(a, line, K::smoothPoints(outline, 1.0), 0);
     }
     if (st.rows || st.ripples) drawRowsOrRipples(a, st, outline);
+    if (st.forelock) {
+        // Hanging from the front of the quiff and curling back on itself.
+        const Point root{-28, st.fringeY - 4};
+        hairBlob(a, K::smooth({root + Point{-4, 0}, root + Point{4, 0}, root + Point{3, 6}, root + Point{-1, 10}, root + Point{-6, 8.5},
+                               root + Point{-2.5, 7}, root + Point{-1.5, 4}}, 0.8));
+    }
+    if (st.ringlets) {
+        drawRinglet(a, {-50, -24}, st.lockLen + 8);
+        drawRinglet(a, {25, -20}, st.sideLen + 10);
+    }
     if (st.curls > 0) {
         const Points mass = K::smoothPoints(outline, 1.0);
         drawCurlMarks(a, st.fadeSides ? K::aboveTilted(mass, st.fadeCut, st.fadeTilt) : mass, -80, 40, st.capped ? 1.8 : 2.2);
@@ -1243,7 +1279,14 @@ void drawBunPins(ShapeArt& a, const Style& st, std::uint32_t color) {
         a.outline(1.6, color).path(K::polyline({b + Point{-st.bunR - 3, 2}, b + Point{st.bunR + 2, -5}}));
         a.fill(color).outline(1.2).circle(b.x + st.bunR + 2, b.y - 5, 1.8);
     }
-    if (st.crownBraid) a.fill(color).outline(1.2).circle(K::around(300, st.vol + 3).x, K::around(300, st.vol + 3).y, 2.4);
+    if (st.pinnedBack) {
+        // Two pins hold the curls back above the ear.
+        for (const auto& [from, to] : {std::pair{Point{2, -43}, Point{11, -38}}, std::pair{Point{4, -39}, Point{13, -34}}}) {
+            a.noFill().outline(3, Palette::INK).path(K::polyline({from, to}));
+            a.outline(1.5, color).path(K::polyline({from, to}));
+        }
+    }
+    if (st.crownBraid && !st.capped) a.fill(color).outline(1.2).circle(K::around(300, st.vol + 3).x, K::around(300, st.vol + 3).y, 2.4);
 }
 
 // Frosted tips keep their own pale colour whatever the hair's.
