@@ -12,7 +12,7 @@
 //                                         (a default Tavi wearing each item of a type, and the worn items,
 //                                          on one pose or on each listed pose; only the items whose tag
 //                                          holds one of the texts; --head: the head and neck only;
-//                                          --legs: from the hips down)
+//                                          --legs: from the hips down; --seated: seated as in a scene)
 //   artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]  (Tavis from record strings, on chosen rig frames)
 //   artsheet --grips OUT.png [--customer ID] [--frame POSE | --frames LIST] [--flipped] [--seated]
 //                [--types T,T,...] [--props SKU,SKU,...]
@@ -36,6 +36,7 @@
 
 #include "art/ArtLibrary.h"
 #include "art/ArtSheet.h"
+#include "art/symbols/rig/SeatedBody.h"
 #include "art/symbols/rig/workerModel.h"
 #include "customerGame/core/GameModule.h"
 #include "customerGame/data/ClothingData.h"
@@ -65,7 +66,7 @@ int usage() {
                  "       artsheet --names NAME,NAME,... OUT.png\n"
                  "       artsheet --thumbs TYPE OUT.png [--gender G] [--match TEXT,...] [--boxes]\n"
                  "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...]\n"
-                 "                [--match TEXT,...] [--head | --legs]\n"
+                 "                [--match TEXT,...] [--head | --legs] [--seated]\n"
                  "       artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]\n"
                  "       artsheet --grips OUT.png [--customer ID] [--frame POSE | --frames LIST] [--flipped] [--seated]\n"
                  "                [--types T,T,...] [--props SKU,SKU,...]\n"
@@ -501,6 +502,11 @@ int main(int argc, char** argv) {
                     figure.clip->gotoAndStop(cell.frame);
                     figure.updateHeadForTurning();
                     figure.animateModel();
+                    if (gripRequest.seated) {
+                        // As a scene seats a figure: the feet go to the seat and the body bends.
+                        figure.updateSitting(true);
+                        art::symbols::rig::SeatedBody::seat(*figure.clip, true);
+                    }
                     if (headOnly) return headOf(*figure.clip, options.scale);
                     return legsOnly ? legsOf(*figure.clip, options.scale) : figure.clip;
                 },

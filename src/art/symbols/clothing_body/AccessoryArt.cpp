@@ -731,13 +731,14 @@ PieceArt bagFront(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) {
     PieceArt art;
     const int s2 = row.tints(2) ? 2 : 1;
     if (acc == Acc::Backpack) {
-        // Shoulder straps over the chest, and a chest strap between them.
+        // Shoulder straps over the chest, and a chest strap between them;
+        // the far strap runs nearer the middle, clear of the far arm.
         art.fillLayer(1, st.main, strap({-10, -41}, {-11, -16}, 1.8));
-        art.fillLayer(1, st.main, strap({9, -41}, {10.5, -16}, 1.8));
-        art.fillLayer(s2, st.second, K::poly({{-11, -30}, {10, -30}, {10, -27.6}, {-11, -27.6}}));
+        art.fillLayer(1, st.main, strap({6.5, -41}, {6, -16}, 1.8));
+        art.fillLayer(s2, st.second, K::poly({{-11, -30}, {7, -30}, {7, -27.6}, {-11, -27.6}}));
         if (row.tints(3)) {
             art.solidLayer(3, st.accent, K::poly({{-13.3, -24}, {-8.7, -24}, {-8.7, -20}, {-13.3, -20}}));
-            art.solidLayer(3, st.accent, K::poly({{8, -24}, {12.6, -24}, {12.6, -20}, {8, -20}}));
+            art.solidLayer(3, st.accent, K::poly({{3.8, -24}, {8.4, -24}, {8.4, -20}, {3.8, -20}}));
         }
         return art;
     }
@@ -873,15 +874,16 @@ PieceArt frontPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc,
             const Outline bib = K::poly({{-9, top}, {8, top}, {9, K::waistY(g) + 2}, {-10, K::waistY(g) + 2}});
             art.fillLayer(1, st.main, legs);
             art.fillLayer(1, st.main, bib);
+            // The far strap nearer the middle, clear of the far arm.
             art.fillLayer(1, st.main, strap({-8, top + 1}, {-10, -42}, 1.6), false);
-            art.fillLayer(1, st.main, strap({7, top + 1}, {9, -42}, 1.6), false);
+            art.fillLayer(1, st.main, strap({5.5, top + 1}, {6.5, -42}, 1.6), false);
             const int pocket = detail(st, 1);
             art.fillLayer(s2, st.second, pocket == 0 ? K::poly({{-5, top + 3}, {4, top + 3}, {4, top + 10}, {-0.5, top + 11.5}, {-5, top + 10}})
                                          : pocket == 1 ? K::smooth({{-5.5, top + 3}, {4.5, top + 3}, {4.5, top + 9}, {-5.5, top + 9}}, 0.8)
                                                        : K::ellipse(-0.5, top + 7, 5, 4, 18));
             if (row.tints(3)) art.solidLayer(3, st.accent, K::slice(legs, hem - 4, hem + 1.5));
             art.details = [top](ShapeArt& a) {
-                a.fill(0xE8C65A).outline(0.8).circle(-8, top + 1.5, 1.2).circle(7, top + 1.5, 1.2);
+                a.fill(0xE8C65A).outline(0.8).circle(-8, top + 1.5, 1.2).circle(5.5, top + 1.5, 1.2);
             };
             return art;
         }
@@ -897,17 +899,38 @@ PieceArt frontPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc,
         }
         case Acc::Suspenders: {
             // Down the shirt from the shoulders to the trousers' waistband.
+            // The figure is turned a little, so the far strap runs nearer
+            // the middle, where the far arm does not hang over it.
             const double y = K::HIP_HEM + 1;
-            const double w = 1.0 + 0.35 * detail(st, 0), slant = 2.0 * detail(st, 1);
-            const Outline left = strap({-9 - slant, -42}, {-8 + slant * 0.5, y}, w), right = strap({8 + slant, -42}, {7 - slant * 0.5, y}, w);
+            const double w = 1.3 + 0.3 * detail(st, 0), slant = 2.0 * detail(st, 1);
+            const Point farTop{5.5 + slant, -42}, farFoot{4 - slant * 0.5, y};
+            const Point nearTop{-9 - slant, -42}, nearFoot{-8 + slant * 0.5, y};
+            const Outline left = strap(nearTop, nearFoot, w), right = strap(farTop, farFoot, w);
             art.fillLayer(1, st.main, left, false);
             art.fillLayer(1, st.main, right, false);
             if (row.tints(3)) {
-                art.solidLayer(3, st.accent, strap({-9 - slant, -42}, {-8 + slant * 0.5, y}, 0.45));
-                art.solidLayer(3, st.accent, strap({8 + slant, -42}, {7 - slant * 0.5, y}, 0.45));
+                art.solidLayer(3, st.accent, strap(nearTop, nearFoot, 0.45));
+                art.solidLayer(3, st.accent, strap(farTop, farFoot, 0.45));
+            }
+            // Named straps carry their pattern: checks, glitter, studs.
+            const bool checks = st.saysAny({"checkered", "plaid"}), glitter = st.says("glitter"), studs = st.says("punk");
+            if (checks || glitter || studs) {
+                art.details = [=](ShapeArt& a) {
+                    for (const auto& [top, foot] : {std::pair{nearTop, nearFoot}, std::pair{farTop, farFoot}}) {
+                        const Point d = foot - top;
+                        const double len = std::hypot(d.x, d.y);
+                        const int n = static_cast<int>(len / (checks ? w : 3.2));
+                        for (int i = 1; i < n; ++i) {
+                            const Point p = top + d * (static_cast<double>(i) / n);
+                            if (checks && i % 2) a.noOutline().fill(Palette::INK, 0.55).rect(p.x - w * 0.5, p.y - w * 0.5, w, w);
+                            if (glitter) a.noOutline().fill(Palette::WHITE, 0.9).circle(p.x + (i % 2 ? 0.4 : -0.4), p.y, 0.45);
+                            if (studs) a.fill(0xC9D1D9).outline(0.4).circle(p.x, p.y, 0.6);
+                        }
+                    }
+                };
             }
             const double clip = detail(st, 2) == 0 ? 2.2 : 1.6;
-            for (const double x : {-8 + slant * 0.5, 7 - slant * 0.5})
+            for (const double x : {nearFoot.x, farFoot.x})
                 art.fillLayer(2, 0xC9D1D9, K::poly({{x - clip, y - 4}, {x + clip, y - 4}, {x + clip, y}, {x - clip, y}}), false);
             return art;
         }

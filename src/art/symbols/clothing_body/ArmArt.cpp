@@ -319,10 +319,38 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
             const double top = 10.4 - 1.2 * st.detail({3, 3}, 0);
             const double mid = top + (15 - top) * (0.3 + 0.2 * st.detail({3, 3}, 1));
             art.fillLayer(1, st.main, forearmBand(top, 15, 1.0));
-            art.fillLayer(2, st.second, forearmBand(mid, mid + 2.4, 1.05), false);
+            const Outline stripe = forearmBand(mid, mid + 2.4, 1.05);
+            art.fillLayer(2, st.second, stripe, false);
             if (row.tints(3)) {
                 art.fillLayer(3, st.accent, forearmBand(top, top + 1, 1.05), false);
                 art.fillLayer(3, st.accent, forearmBand(14, 15, 1.05), false);
+            }
+            // Named bands carry what their names say along the stripe: a
+            // floral band small flowers, a racer's a chequered flag.
+            const bool floral = st.says("floral"), racer = st.says("racer");
+            if (floral || racer) {
+                const double y = mid + 1.2;
+                double l = 0, r = 0;
+                if (K::span(stripe, y, l, r)) {
+                    art.details = [floral, l, r, y](ShapeArt& a) {
+                        if (floral) {
+                            for (int i = 0; i < 3; ++i) {
+                                const double x = l + (r - l) * (i + 0.5) / 3;
+                                a.fill(Palette::WHITE).outline(0.4);
+                                for (int k = 0; k < 5; ++k) {
+                                    const double ang = k * 2 * 3.14159265358979 / 5;
+                                    a.circle(x + 0.75 * std::cos(ang), y + 0.75 * std::sin(ang), 0.55);
+                                }
+                                a.fill(0xF5C542).noOutline().circle(x, y, 0.4);
+                            }
+                            return;
+                        }
+                        a.noOutline().fill(Palette::INK);
+                        const double cell = (r - l) / 8;
+                        for (int i = 0; i < 8; ++i)
+                            a.rect(l + i * cell, i % 2 ? y - 1.2 : y, cell, 1.2);
+                    };
+                }
             }
             break;
         }

@@ -1,6 +1,8 @@
 #include "art/symbols/clothing_body/JacketMarks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "art/Palette.h"
 
@@ -11,6 +13,9 @@ using K = GarmentKit;
 namespace {
 
 // An open stroke through computed points, in the current outline.
+// A round collar's lace shows from this line down, below the chin.
+constexpr double COLLAR_LACE = -28;
+
 void strokeThrough(ShapeArt& a, const std::vector<Point>& points) {
     for (std::size_t i = 1; i < points.size(); ++i) a.polyline({points[i - 1], points[i]});
 }
@@ -84,6 +89,50 @@ void JacketMarks::addPiping(PieceArt& art, const JacketFront& f) {
                                   for (const auto& cord : cords) strokeThrough(a, cord);
                               }
                           }});
+}
+
+std::vector<Outline> JacketMarks::roundCollar(const JacketFront& f) {
+    const double top = f.top, edge = f.gap > 0 ? -1 - f.gap : -1;
+    // Deep enough to lie on the chest below the chin.
+    const Outline left = K::smooth({{-11, top + 0.2}, {-4.5, top + 1.2}, {edge - 0.3, COLLAR_LACE - 1}, {edge - 0.6, -23.5},
+                                    {-6, -19.5}, {-12, -21}, {-16, -26.5}}, 1.2);
+    // The other half mirrored about the middle of the front (x = -1).
+    Outline right = left;
+    for (Point& p : right.points) p.x = -2 - p.x;
+    std::reverse(right.points.begin(), right.points.end());
+    return {left, right};
+}
+
+void JacketMarks::addNeonPiping(PieceArt& art, const JacketFront& f) {
+    double l = 0, r = 0;
+    if (!K::span(f.body, f.hem - 2, l, r)) return;
+    std::vector<std::vector<Point>> cords;
+    std::vector<Point> hemLine;
+    for (double x = l + 1; x <= r - 1; x += 1.5) {
+        // Broken where the open front shows the shirt.
+        if (f.gap > 0 && std::abs(x + 1) < f.gap) {
+            if (!hemLine.empty()) cords.push_back(std::move(hemLine)), hemLine.clear();
+            continue;
+        }
+        // Above the lace edging that hangs from the hem.
+        hemLine.push_back({x, K::lowestAt(f.body, x) - 2.6});
+    }
+    if (!hemLine.empty()) cords.push_back(std::move(hemLine));
+    if (f.gap > 0)
+        for (const double side : {-1.0, 1.0}) {
+            const double x = -1 + side * (f.gap + 0.9);
+            cords.push_back({f.onV(side, 0.15), {x, f.top + f.neckDepth + 0.6}, {x, K::lowestAt(f.body, x) - 2.6}});
+        }
+    art.layers.push_back({2, NEON, [cords](ShapeArt& a, const Tone& t) { glow(a, t, cords); }});
+}
+
+void JacketMarks::glow(ShapeArt& a, const Tone& t, const std::vector<std::vector<Point>>& cords) {
+    // A wide soft glow, then the bright tube with a white core.
+    for (const auto& [width, color, alpha] : {std::tuple{4.2, t.base, 0.3}, std::tuple{1.7, t.base, 1.0},
+                                              std::tuple{0.6, Palette::WHITE, 0.85}}) {
+        a.noFill().outline(width, color, alpha);
+        for (const auto& cord : cords) strokeThrough(a, cord);
+    }
 }
 
 void JacketMarks::draw(ShapeArt& a, JacketKind kind, const JacketFront& f) {
@@ -207,6 +256,24 @@ void JacketMarks::draw(ShapeArt& a, JacketKind kind, const JacketFront& f) {
                     a.fill(0xF2B53A).noOutline().circle(x, y, 0.6);
                 }
             break;
+        case JacketKind::Collared: {
+            // The collar's edge scalloped in lace, and pearl buttons down the front.
+            for (const Outline& half : roundCollar(f)) {
+                a.noFill().outline(1.0).path(half.svgPath());
+                // Along its outer and lower edge, clear of the opening.
+                const double inner = half.maxX() < 0 ? half.maxX() : half.minX();
+                Point last{1e9, 1e9};
+                for (const Point& p : half.points) {
+                    if (p.y < COLLAR_LACE || std::abs(p.x - inner) < 1.2 || std::hypot(p.x - last.x, p.y - last.y) < 2.1) continue;
+                    a.fill(0xFBF6EE).outline(0.6).circle(p.x, p.y + 0.3, 1.1);
+                    a.fill(Palette::INK, 0.45).noOutline().circle(p.x, p.y + 0.3, 0.3);
+                    last = p;
+                }
+            }
+            a.fill(0xF7F2E6).outline(0.7);
+            for (double y = top + 14; y < hem - 3; y += 5.5) a.circle(edgeL - 1.5, y, 1.05);
+            break;
+        }
         case JacketKind::Spooky:
             a.fill(Palette::INK).noOutline();
             for (int i = 0; i < 3; ++i) a.circle(1.2, -24 + i * 7, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "art/ShapeArt.h"
@@ -26,6 +27,8 @@ enum class JacketKind {
     Chevron,   // two chevrons across the chest
     Festival,  // cropped, trimmed with flowers down the fronts
     Spooky,    // a hem cut in points
+    Collared,  // a round lace-edged collar and a row of pearl buttons
+    Neon,      // short, piped round its edges and cuffs in a glowing colour
     // Coats and parkas.
     Pea,       // a sailor's coat: double-breasted, gold buttons
     Boxy,      // straight and wide, bellows pockets, a drawstring waist
@@ -85,6 +88,12 @@ public:
     static void draw(ShapeArt& a, JacketKind kind, const JacketFront& f);
     // Contrast piping round a V neck and along the hem, as a layer of the piece.
     static void addPiping(PieceArt& art, const JacketFront& f);
+    // Glowing piping down an open front's edges and along the hem, in the
+    // second colour where the item offers one.
+    static void addNeonPiping(PieceArt& art, const JacketFront& f);
+    // The neon tube along each cord, in the tone's colour.
+    static void glow(ShapeArt& a, const Tone& t, const std::vector<std::vector<Point>>& cords);
+    static constexpr std::uint32_t NEON = 0x38F2C8;  // the tube's colour where the item offers no second one
     // Fleece or fur trim as one fluffy edge through the points.
     static void fleece(ShapeArt& a, const std::vector<Point>& tufts, double radius);
 
@@ -93,6 +102,8 @@ public:
     static std::vector<Outline> patchPockets(JacketKind kind, double hem);
     static std::vector<Outline> scoutFlaps(double hem);
     static Outline bikerLapel();
+    // A round collar's two halves either side of the opening.
+    static std::vector<Outline> roundCollar(const JacketFront& f);
 };
 
 }  // namespace art::symbols::clothing_body

@@ -48,6 +48,8 @@ constexpr MakeWords MAKES[] = {
     {Cut::Jacket, {"chevron"}, JacketKind::Chevron},
     {Cut::Jacket, {"midsummer", "festival"}, JacketKind::Festival},
     {Cut::Jacket, {"spooky"}, JacketKind::Spooky},
+    {Cut::Jacket, {"yarrowin lace"}, JacketKind::Collared},
+    {Cut::Jacket, {"neon"}, JacketKind::Neon},
     {Cut::Coat, {"sailor"}, JacketKind::Pea},
     {Cut::Coat, {"boxy"}, JacketKind::Boxy},
     {Cut::Coat, {"rocker"}, JacketKind::Badges},
@@ -368,6 +370,7 @@ Torso torsoOf(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, bool 
                 case JacketKind::Biker: tc.hemY = 0.5; break;
                 case JacketKind::Zip: case JacketKind::Coach: tc.hemY = 3; break;
                 case JacketKind::Festival: tc.hemY = -4; tc.hemCurve = -1.5; break;
+                case JacketKind::Neon: tc.hemY = -2; break;
                 default: break;
             }
             break;
@@ -664,6 +667,9 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
                 mark(K::slice(body, hem - 3.6, hem + 5), true);
             }
             if (kind == JacketKind::Spooky && K::span(body, hem - 1, l, r)) mark(K::slice(body, hem - 2.5, hem + 5), false);
+            if (kind == JacketKind::Collared)
+                for (const Outline& o : JacketMarks::roundCollar({body, top, hem, wy, open ? openingGap(cut) : 0}))
+                    mark(o, false);
             break;
         }
         case Second::Bands:
@@ -677,6 +683,8 @@ PieceArt bodyPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, 
             break;
     }
     if (kind == JacketKind::Piping) JacketMarks::addPiping(art, {body, top, hem, wy, 0, tc.neckHalfWidth, tc.neckDepth});
+    if (kind == JacketKind::Neon)
+        JacketMarks::addNeonPiping(art, {body, top, hem, wy, open ? openingGap(cut) : 0, tc.neckHalfWidth, tc.neckDepth});
     // A hood, down, behind the neck: its crown shows past the back of the head.
     // A parka's hood is trimmed with fur round its opening.
     const bool parka = cut == Cut::Coat && st.says("parka") && !alternate;
@@ -1253,6 +1261,12 @@ PieceArt armPiece(const ClothingBodyRow& row, const GarmentStyle& st, Cut cut, c
             art.layers.push_back({wholeSleeve ? 2 : 1, st.main, [band](ShapeArt& a, const Tone& t) {
                                       a.noOutline().fill(t.shade).path(band.svgPath());
                                   }});
+        double l = 0, r = 0;
+        if (kind == JacketKind::Neon && K::span(sl, bottom - 3, l, r)) {
+            // The front's glowing piping, round the cuff too.
+            const std::vector<std::vector<Point>> cuff{{{l + 0.5, bottom - 3}, {r - 0.5, bottom - 3}}};
+            art.layers.push_back({2, JacketMarks::NEON, [cuff](ShapeArt& a, const Tone& t) { JacketMarks::glow(a, t, cuff); }});
+        }
         if (hockey && row.tints(3)) {
             // Hockey stripes: a second band above the cuff.
             art.solidLayer(3, st.accent, K::slice(sl, bottom - 9, bottom - 7));

@@ -921,7 +921,7 @@ void hingeStuds(ShapeArt& a, const Tone& t, const Fit& f, int slot) {
     a.fill(t.base).outline(1.1).roundRect(L.x - 13, L.y - 5 + dy, 3.6, 3.6, 1).roundRect(R.x + 9, R.y - 5 + dy, 3.6, 3.6, 1);
 }
 
-// A moustache on the upper lip, the disguise that comes with a monocle.
+// A moustache on the upper lip, for a mask or patch that asks for a mouth piece.
 void moustacheArt(ShapeArt& a, const Tone& t) {
     const Point m = K::mouth() + Point{-3, -5.5};
     blob(a, t, K::smoothPoints({m + Point{0, -2}, m + Point{4, -3.4}, m + Point{9, -2}, m + Point{11.5, 1.5}, m + Point{7, 0.6},
@@ -929,12 +929,6 @@ void moustacheArt(ShapeArt& a, const Tone& t) {
                                 m + Point{-9, -2}, m + Point{-4, -3.4}},
                                1),
          1.6);
-}
-
-void moustachePattern(ShapeArt& a, const Tone& t, bool second) {
-    const Point m = K::mouth() + Point{-3, -5.5};
-    const Points spots = second ? Points{{-4.5, -1}, {1, -2}, {6, -1.2}} : Points{{-7, -0.8}, {-2, -1.6}, {3.5, -1}, {8, -0.6}};
-    for (const Point& q : spots) a.fill(t.base).noOutline().ellipse(m.x + q.x, m.y + q.y, 1.7, 1.1);
 }
 
 void drawEyewear(const HeadwearRow& row, const Design& d, SymbolBuilder& s, int frames) {
@@ -984,16 +978,10 @@ void drawEyewear(const HeadwearRow& row, const Design& d, SymbolBuilder& s, int 
 
     if (row.hasMouth) {
         // The piece that stays on the mouth while the rest follows the eyes.
-        s.clip("mouth", [&](SymbolBuilder& c) {
-            c.frames(frames).stopOnEveryFrame();
-            Layers mouth(c, row, frames);
-            const Colours mc{d, mouth};
-            mouth.add(mc.slot(Part::Frame), mc.color(Part::Frame), [](ShapeArt& a, const Tone& t, const Fit&) { moustacheArt(a, t); });
-            mouth.add(mc.slot(Part::Pattern), mc.color(Part::Pattern), [](ShapeArt& a, const Tone& t, const Fit&) { moustachePattern(a, t, false); });
-            if (d.pattern == Pattern::Camo)
-                mouth.add(0, CAMO_BROWN, [](ShapeArt& a, const Tone& t, const Fit&) { moustachePattern(a, t, true); });
-            mouth.emit([](ShapeArt&, const Tone&, const Fit&, int) {});
-        });
+        // Eyewear puts nothing on the mouth (a moustache there made a monocle
+        // read as a beard); the empty piece is kept so the mouth is placed
+        // and tinted as for any other accessory with one.
+        s.clip("mouth", [frames](SymbolBuilder& c) { c.frames(frames).stopOnEveryFrame(); });
     }
 }
 

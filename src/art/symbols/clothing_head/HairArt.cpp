@@ -354,7 +354,9 @@ Style styleOf(const HeadwearRow& row) {
     case Family::Pigtails:
         st.vol = 2.5;
         st.part = -18;
-        st.tailLen = 16 + 21 * size;  // long pigtails hang past the shoulders
+        // Short pigtails are bunches, plain ones reach the shoulders, long
+        // ones hang past them.
+        st.tailLen = 16 + 21 * (has({"short"}) ? 0 : has({"long"}) ? 2 : 1);
         break;
     case Family::Braids:
         if (has({"cornrow"})) {
@@ -762,11 +764,11 @@ void drawRowsOrRipples(ShapeArt& a, const Style& st, const Points& outline) {
         return;
     }
     // Ripples: rippling lines round the head, one above another.
-    a.noFill().outline(1.3, Palette::TINT_DEEP_SHADE);
-    for (int k = 1; k <= 4; ++k) {
+    a.noFill().outline(1.5, Palette::TINT_DEEP_SHADE);
+    for (int k = 1; k <= 5; ++k) {
         Points ring;
         for (double deg = 192; deg <= 350; deg += 2)
-            ring.push_back(K::around(deg, st.vol - 0.5 - 3.6 * k + 0.9 * std::sin(deg * PI / 9 + k)));
+            ring.push_back(K::around(deg, st.vol - 0.5 - 3.3 * k + 1.3 * std::sin(deg * PI / 9 + k)));
         drawInside(a, ring, mass, st.fringeY);
     }
 }
@@ -810,6 +812,7 @@ void drawStipple(ShapeArt& a, const Points& cap) {
 void drawCurlMarks(ShapeArt& a, const Points& mass, double fromY, double toY, double r) {
     a.noFill().outline(1.1, Palette::TINT_DEEP_SHADE);
     const double step = r * 3.4;
+    PathData marks;  // one stroke for them all, so a head of curls draws in one go
     int row = 0;
     for (double y = fromY; y < toY; y += step * 0.8, ++row)
         for (double x = -70 + (row % 2) * step * 0.5; x < 50; x += step) {
@@ -824,8 +827,9 @@ void drawCurlMarks(ShapeArt& a, const Points& mass, double fromY, double toY, do
                 const double ang = turn + PI * (0.2 + 1.25 * k / 5.0);
                 hook.push_back(c + Point{r * std::cos(ang), r * std::sin(ang)});
             }
-            a.path(K::polyline(hook));
+            marks += K::polyline(hook);
         }
+    if (!marks.empty()) a.path(marks);
 }
 
 // Locs and braids: ropes hanging from the crown, each a line down the hair,
