@@ -41,7 +41,8 @@ BENCHMARK(BM_PlainSquareBitmap)->Unit(benchmark::kMillisecond);
 
 // One item's picture: a plain tee; a pack shirt, drawn whole as the chooser
 // drew it before it kept clear of the badge (the same shirt as below); a
-// hoodie, measured once its hood is laid down.
+// hoodie, its hood laid down (what that leaves is measured on its first
+// picture and remembered).
 void BM_ThumbBitmap(benchmark::State& state, const char* sku) {
     Thumbs t;
     for (auto _ : state) {

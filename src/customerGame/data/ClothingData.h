@@ -11,6 +11,7 @@
 #include "customerGame/data/ClothingItem.h"
 #include "customerGame/data/RecordObject.h"
 #include "runtime/geom/ColorTransform.h"
+#include "runtime/geom/Rectangle.h"
 
 namespace customerGame::core {
 class GameModule;
@@ -256,6 +257,9 @@ private:
     std::unordered_map<std::string, std::size_t> rowByTag_;
     std::unordered_map<std::uint32_t, std::size_t> codeRowByColor_;
     std::unordered_map<std::string, std::size_t> codeRowByCode_;
+    // What a torso picture whose hood is laid down shows, by its body part
+    // and gender, once measured: the outline is the same in any colours.
+    mutable std::unordered_map<std::string, runtime::geom::Rectangle> trimmedBounds_;
 };
 
 }  // namespace customerGame::data

@@ -296,7 +296,10 @@ std::shared_ptr<Clip> ClothingData::generateClothingThumb(const std::string& sku
         if (art::symbols::rig::HoodTrim::reaches(bodyPart->getBounds(bodyHolder.get()))) {
             bodyHolder->addChild(std::make_shared<art::symbols::rig::HoodTrim>(
                 female ? art::symbols::rig::BodyTemplate::Gender::Female : art::symbols::rig::BodyTemplate::Gender::Male));
-            piece->setClipRect(shownBounds(*piece));
+            const std::string key = base + "_body|" + gender;
+            auto known = trimmedBounds_.find(key);
+            if (known == trimmedBounds_.end()) known = trimmedBounds_.emplace(key, shownBounds(*piece)).first;
+            piece->setClipRect(known->second);
         }
     } else if (item->type == C::TYPE_PANTS || item->type == C::TYPE_ACC_BELT) {
         piece = ClipUtility::getNewMovieClip("worker_mannequin_pants", false, false);

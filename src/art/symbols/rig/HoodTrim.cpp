@@ -92,20 +92,25 @@ bool HoodTrim::reaches(const runtime::geom::Rectangle& content) {
 }
 
 void HoodTrim::paint(cairo_t* cr) const {
-    // What may be cut: above the chest, outside the hood lying down and
-    // outside the torso and upper arms.
+    // What may be cut: above the chest (all the drawing below stays inside
+    // that band), outside the hood lying down and outside the torso and
+    // upper arms.
     const auto spare = [&] {
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
         for (const Outline& o : kept_) {
             trace(cr, o);
             cairo_fill(cr);
         }
-        double x0, y0, x1, y1;
-        cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-        cairo_rectangle(cr, x0, CHEST_Y, x1 - x0, std::max(0.0, y1 - CHEST_Y));
-        cairo_fill(cr);
     };
     cairo_save(cr);
+    double x0, y0, x1, y1;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    if (y0 >= CHEST_Y || x1 <= x0) {
+        cairo_restore(cr);
+        return;
+    }
+    cairo_rectangle(cr, x0, y0, x1 - x0, CHEST_Y - y0);
+    cairo_clip(cr);
     cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_paint(cr);
