@@ -405,7 +405,7 @@ Style styleOf(const HeadwearRow& row) {
             st.fadeSides = true, st.fadeCut = -40, st.fadeTilt = -18, st.fadeAlpha = 0.4;
         } else {
             // A mohawk's sides are shaved to a dark, even stubble under the crest.
-            st.vol = 0, st.shaved = 0.6, st.crest = has({"fro"}) ? 14 : 15;
+            st.vol = 0, st.shaved = 0.6, st.crest = has({"fro"}) ? 17 : 15;
             if (has({"fro"})) st.curlyCrest = true, st.curlR = 4.6;
         }
         break;
@@ -1042,12 +1042,14 @@ void drawCurlyCrest(ShapeArt& a, const Style& st) {
     const bool flat = st.flatCrest > 0;
     // Under a helmet or a beanie, which come down lower at the back, the
     // strip runs on further down the nape.
-    const double from = flat ? 206 : 212, to = !flat ? 344 : st.flatCrest < 1 ? 362 : 354;
-    const int n = flat ? 14 : 10;
-    const auto height = [&](double t) { return flat ? st.flatCrest - 1.0 : st.crest * (0.25 + 0.75 * std::sin(t * PI)); };
+    // Worn bare the strip keeps to the middle of the head, well clear of the
+    // stubbled sides, and rises steeply to its tallest over the crown.
+    const double from = flat ? 206 : 240, to = !flat ? 318 : st.flatCrest < 1 ? 362 : 354;
+    const int n = flat ? 14 : 9;
+    const auto height = [&](double t) { return flat ? st.flatCrest - 1.0 : st.crest * (0.1 + 0.9 * std::pow(std::sin(t * PI), 0.7)); };
     const auto radiusOf = [&](int i) {
         const double t = (i + 0.5) / n;
-        return flat ? (i % 2 == 0 ? 3.3 : 2.7) : st.curlR * (0.75 + 0.4 * std::sin(t * PI));
+        return flat ? (i % 2 == 0 ? 3.3 : 2.7) : st.curlR * (0.7 + 0.5 * std::sin(t * PI));
     };
     const auto centre = [&](int i) {
         const double t = (i + 0.5) / n;
