@@ -783,11 +783,57 @@ TEST(HairUnderHats, EveryCutStillShowsUnderEachHatFit) {
                 }
             }
         }
-        if (!tags.empty()) EXPECT_GT(solid.size(), tags.size() / 2);
-        for (const std::string& tag : stripes)
-            if (std::find(tags.begin(), tags.end(), tag) != tags.end()) EXPECT_TRUE(solid.count(tag)) << tag;
+        if (!tags.empty()) {
+            EXPECT_GT(solid.size(), tags.size() / 2);
+        }
+        for (const std::string& tag : stripes) {
+            if (std::find(tags.begin(), tags.end(), tag) != tags.end()) {
+                EXPECT_TRUE(solid.count(tag)) << tag;
+            }
+        }
         EXPECT_TRUE(faults.str().empty()) << "hair a hat hides on a " << gender << " Tavi:" << faults.str();
     }
+}
+
+// A frohawk worn bare is a strip of curls down the middle of the head with
+// the sides cut close: its solid hair spans much less of the head's width
+// than an afro's, and stands clearly above the head at the strip's middle.
+TEST(HairCrests, AFrohawkIsANarrowStripNotARoundAfro) {
+    constexpr std::uint32_t GREEN = 0x2E9E3E;
+    Dresser dresser("male");
+    dresser.record.hairColor = GREEN;
+    const auto bald = dresser.wearing(C::TYPE_HAIR, "");
+    const auto head = changedMask(*bald, *dresser.without("head"), 8);
+    const int w = bald->width();
+    int headLeft = w, headRight = -1, headTop = bald->height();
+    for (std::size_t i = 0; i < head.size(); ++i)
+        if (head[i]) {
+            const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
+            headLeft = std::min(headLeft, x), headRight = std::max(headRight, x), headTop = std::min(headTop, y);
+        }
+    ASSERT_GT(headRight, headLeft);
+    // The columns the solid hair spans above the head's widest half, and its top.
+    const auto spanOf = [&](const std::string& tag, int& top) {
+        const auto worn = dresser.wearing(C::TYPE_HAIR, tag);
+        int left = w, right = -1;
+        top = worn->height();
+        for (int y = 0; y < worn->height(); ++y) {
+            const std::uint8_t* p = worn->data() + static_cast<std::ptrdiff_t>(y) * worn->stride();
+            for (int x = 0; x < w; ++x) {
+                int most = 0;
+                for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(int(p[4 * x + k]) - int((GREEN >> (8 * k)) & 0xFF)));
+                if (most > 6) continue;
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y);
+            }
+        }
+        return right - left + 1;
+    };
+    const int headWidth = headRight - headLeft + 1;
+    int frohawkTop = 0, afroTop = 0;
+    const int frohawk = spanOf("hair_frohawk", frohawkTop), afro = spanOf("hair_afroM", afroTop);
+    EXPECT_LT(frohawk, headWidth * 2 / 3) << "afro " << afro << " px, head " << headWidth << " px wide";
+    EXPECT_GT(afro, headWidth * 4 / 5) << "head " << headWidth << " px wide";
+    EXPECT_LT(frohawkTop, headTop - static_cast<int>(8 * EDITOR_SCALE)) << "head top " << headTop;
 }
 
 // Hair frames the face without hiding it: on the editor's figure no fringe,
