@@ -985,8 +985,32 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
             const double hem = (st.says("cloak") ? 38 : 24) + (st.says("cloak") ? 0 : detail(st, 0) * 3);
             const double out = 4 * detail(st, 1);  // how far it flares
             // It rises behind the neck into a collar that frames the head.
-            const Outline cape = K::smooth({{-26, -46}, {-12, -52}, {10, -53}, {23, -47}, {27 + out * 0.3, -20},
-                                            {30 + out, hem - 3}, {2, hem + 1}, {-31 - out, hem - 1}, {-30 - out * 0.3, -20}}, 1.2);
+            Outline cape = K::smooth({{-26, -46}, {-12, -52}, {10, -53}, {23, -47}, {27 + out * 0.3, -20},
+                                      {30 + out, hem - 3}, {2, hem + 1}, {-31 - out, hem - 1}, {-30 - out * 0.3, -20}}, 1.2);
+            if (st.says("grunge")) {
+                // Worn ragged: the hem torn into uneven points. The outline
+                // runs round from the collar down the right side; where it
+                // reaches the hem it is torn back along to the left side.
+                std::vector<Point> torn;
+                bool bottom = false;
+                for (const Point& q : cape.points) {
+                    if (q.y >= hem - 6) {
+                        if (!bottom) {
+                            bottom = true;
+                            const double x0 = 30 + out, x1 = -31 - out;
+                            const int teeth = 9;
+                            for (int i = 0; i <= 2 * teeth; ++i) {
+                                const double t = static_cast<double>(i) / (2 * teeth);
+                                const double x = x0 + (x1 - x0) * t, base = hem - 3 + 4 * std::sin(std::numbers::pi * t) - 2 * t;
+                                torn.push_back({x, i % 2 ? base + 2.2 + (i % 4 == 1 ? 1.4 : 0) : base - 1.6});
+                            }
+                        }
+                        continue;
+                    }
+                    torn.push_back(q);
+                }
+                cape = Outline{torn};
+            }
             art.fillLayer(1, st.main, cape);
             // Its lining shows inside the front edges; a border runs round its hem.
             art.solidLayer(s2, st.second, K::slice(cape, hem - 6, hem + 3));
@@ -1031,14 +1055,9 @@ PieceArt backPiece(const ClothingBodyRow& row, const GarmentStyle& st, Acc acc) 
             if (floral) {
                 // Flowers over the pack where it shows past the arm.
                 art.layers.push_back({s2 == 2 ? 2 : 1, st.second, [s2](ShapeArt& a, const Tone& t) {
-                                          for (const Point& c : {Point{-26, -34}, Point{-20.5, -30}, Point{-27.5, -17}, Point{-24, -9.5}}) {
-                                              a.fill(s2 == 2 ? t.base : Palette::WHITE).outline(0.6);
-                                              for (int i = 0; i < 5; ++i) {
-                                                  const double ang = i * 2 * std::numbers::pi / 5;
-                                                  a.circle(c.x + 1.5 * std::cos(ang), c.y + 1.5 * std::sin(ang), 1.1);
-                                              }
-                                              a.fill(0xF5C542).outline(0.5).circle(c.x, c.y, 0.8);
-                                          }
+                                          constexpr int FLOWER = 3;  // GarmentKit's emblem
+                                          for (const Point& c : {Point{-26, -34}, Point{-20.5, -30}, Point{-27.5, -17}, Point{-24, -9.5}})
+                                              K::emblem(a, FLOWER, c.x, c.y, 5.4, s2 == 2 ? t.base : Palette::WHITE, 0.6);
                                       }});
             }
             break;

@@ -18,6 +18,8 @@ namespace {
 // trims readable, and still covers the hand's own line.
 constexpr double GLOVE_LINE = 1.5;
 
+constexpr int FLOWER = 3;  // GarmentKit's emblem
+
 enum class Arm { Wristband, Bracelet, Watch, Cuff, Armband, Warmer, Glove, Mitten, Gauntlet, Ring, ElbowPad, Tattoo };
 
 Arm armOf(const ClothingBodyRow& row, const GarmentStyle& st) {
@@ -334,15 +336,7 @@ PieceArt forearmPiece(const ClothingBodyRow& row, const GarmentStyle& st, Arm ar
                 if (K::span(stripe, y, l, r)) {
                     art.details = [floral, l, r, y](ShapeArt& a) {
                         if (floral) {
-                            for (int i = 0; i < 3; ++i) {
-                                const double x = l + (r - l) * (i + 0.5) / 3;
-                                a.fill(Palette::WHITE).outline(0.4);
-                                for (int k = 0; k < 5; ++k) {
-                                    const double ang = k * 2 * 3.14159265358979 / 5;
-                                    a.circle(x + 0.75 * std::cos(ang), y + 0.75 * std::sin(ang), 0.55);
-                                }
-                                a.fill(0xF5C542).noOutline().circle(x, y, 0.4);
-                            }
+                            for (int i = 0; i < 3; ++i) K::emblem(a, FLOWER, l + (r - l) * (i + 0.5) / 3, y, 2.7, Palette::WHITE, 0.4);
                             return;
                         }
                         a.noOutline().fill(Palette::INK);

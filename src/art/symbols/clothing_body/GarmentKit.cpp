@@ -530,9 +530,9 @@ void GarmentKit::pattern(ShapeArt& art, const Outline& region, const GarmentStyl
     }
 }
 
-void GarmentKit::emblem(ShapeArt& art, int kind, double x, double y, double size, std::uint32_t color) {
+void GarmentKit::emblem(ShapeArt& art, int kind, double x, double y, double size, std::uint32_t color, double line) {
     const double s = size / 2;
-    art.fill(color).outline(1.2);
+    art.fill(color).outline(line);
     switch (kind % 12) {
         case 0: {  // star
             Outline st;

@@ -148,8 +148,8 @@ public:
     static void pattern(ShapeArt& art, const Outline& region, const GarmentStyle& style, const Tone& tone,
                         double scale = 1);
     // A small emblem (star, heart, bolt, flower, circle badge, diamond,
-    // anchor, moon) centred at (x, y).
-    static void emblem(ShapeArt& art, int kind, double x, double y, double size, std::uint32_t color);
+    // anchor, moon) centred at (x, y), outlined `line` wide.
+    static void emblem(ShapeArt& art, int kind, double x, double y, double size, std::uint32_t color, double line = 1.2);
 
     // Adds the piece to the symbol: the outline under everything, then the
     // layers (tint slots as "color<n>" children with the symbol's frames),
