@@ -149,7 +149,7 @@ std::vector<Point> box(double x0, double y0, double x1, double y1) { return {{x0
 // skirts and trousers leave the background (trouser legs may touch at the
 // knee, not below it; wide ones drawn as one piece are filled like a skirt
 // and hang the same way).
-bool coversLegs(const Clip& body) {
+bool fillsBetweenTheLegs(const Clip& body) {
     // A few points down the middle of that space, one pixel each.
     constexpr Point SAMPLES[] = {{-3.6, 20}, {-3, 22}, {-4, 25}, {-4.5, 27}};
     constexpr int N = sizeof(SAMPLES) / sizeof(SAMPLES[0]);
@@ -236,6 +236,15 @@ void SeatedBody::seat(Container& rig, bool seated) {
     }
 }
 
+bool SeatedBody::coversLegs() const {
+    const std::uint64_t signature = signatureOf(*body_);
+    if (signature == 0 || signature != coveredSignature_) {
+        covered_ = fillsBetweenTheLegs(*body_);
+        coveredSignature_ = signature;
+    }
+    return covered_;
+}
+
 std::vector<SeatedBody::Piece> SeatedBody::pieces() const {
     std::vector<Piece> out;
     const Container* rig = parent();
@@ -265,7 +274,7 @@ std::vector<SeatedBody::Piece> SeatedBody::pieces() const {
         return b;
     };
     const Bent back = bend(BACK_LEG), front = bend(FRONT_LEG);
-    if (coversLegs(*body_)) {
+    if (coversLegs()) {
         // Under both legs, the clothing between the standing legs hangs
         // from the lap over the knees down between the shins, so a long
         // skirt or coat reads as one piece of cloth over the lap rather

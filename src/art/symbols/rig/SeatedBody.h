@@ -68,7 +68,13 @@ public:
     std::vector<Piece> pieces() const;
 
 private:
+    // Whether the clothing covers the legs, worked out by drawing a few
+    // points of it, so kept for as long as the body's content is the same.
+    bool coversLegs() const;
+
     runtime::display::Clip* body_;
+    mutable std::uint64_t coveredSignature_ = 0;
+    mutable bool covered_ = false;
 };
 
 }  // namespace art::symbols::rig
