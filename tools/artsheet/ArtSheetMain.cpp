@@ -5,10 +5,10 @@
 //   artsheet NAME OUT.png --labels [N]      (the first N frames, default 1, of every label)
 //   artsheet --family FAMILY OUT.png
 //   artsheet --names NAME,NAME,... OUT.png
-//   artsheet --thumbs TYPE OUT.png [--gender G] [--match TEXT,...] [--boxes]  (the chooser picture of every
+//   artsheet --thumbs TYPE OUT.png [--gender male|female] [--match TEXT,...] [--boxes]  (the chooser picture of every
 //                                         item of a clothing type, or of the items whose tag holds one of the
 //                                         texts; --boxes: in the chooser's box, with a pack item's badge)
-//   artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...] [--match TEXT,...]
+//   artsheet --wardrobe TYPE OUT.png [--gender male|female] [--frame N | --frames LIST] [--wear SKU,...] [--match TEXT,...]
 //                                         (a default Tavi wearing each item of a type, and the worn items,
 //                                          on one pose or on each listed pose; only the items whose tag
 //                                          holds one of the texts; --head: the head and neck only;
@@ -64,8 +64,8 @@ int usage() {
                  "       artsheet NAME OUT.png --labels [N]    (the first N frames of every label)\n"
                  "       artsheet --family FAMILY OUT.png\n"
                  "       artsheet --names NAME,NAME,... OUT.png\n"
-                 "       artsheet --thumbs TYPE OUT.png [--gender G] [--match TEXT,...] [--boxes]\n"
-                 "       artsheet --wardrobe TYPE OUT.png [--gender G] [--frame N | --frames LIST] [--wear SKU,...]\n"
+                 "       artsheet --thumbs TYPE OUT.png [--gender male|female] [--match TEXT,...] [--boxes]\n"
+                 "       artsheet --wardrobe TYPE OUT.png [--gender male|female] [--frame N | --frames LIST] [--wear SKU,...]\n"
                  "                [--match TEXT,...] [--head | --legs] [--seated]\n"
                  "       artsheet --tavi RECORD [--tavi RECORD]... OUT.png [--frames LIST]\n"
                  "       artsheet --grips OUT.png [--customer ID] [--frame POSE | --frames LIST] [--flipped] [--seated]\n"
