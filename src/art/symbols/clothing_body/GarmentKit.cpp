@@ -211,6 +211,67 @@ std::vector<const Outline*> silhouettesOf(char gender) {
     return {&BodyTemplate::silhouette(G::Male), &BodyTemplate::silhouette(G::Female)};
 }
 
+
+// Checked clothes are told apart by their title: gingham (the
+// plain checks), a checkerboard, a tartan of crossing bands and fine lines,
+// or houndstooth's broken checks joined corner to corner.
+enum class Checks { Gingham, Checkerboard, Tartan, Houndstooth };
+
+Checks checksOf(const GarmentStyle& st) {
+    if (st.says("houndstooth")) return Checks::Houndstooth;
+    if (st.saysAny({"plaid", "tartan"})) return Checks::Tartan;
+    if (st.saysAny({"checkered", "checkerboard"})) return Checks::Checkerboard;
+    return Checks::Gingham;
+}
+
+// Fills the cells of a square grid of `pitch` that `dark(column, row)` names,
+// clipped to the region (runs along a row in one piece).
+template <typename Dark>
+void gridCells(ShapeArt& a, const Outline& region, double pitch, Dark dark) {
+    const int i0 = static_cast<int>(std::floor(region.minX() / pitch)), i1 = static_cast<int>(std::ceil(region.maxX() / pitch));
+    const int j0 = static_cast<int>(std::floor(region.minY() / pitch)), j1 = static_cast<int>(std::ceil(region.maxY() / pitch));
+    for (int j = j0; j < j1; ++j) {
+        const Outline band = GarmentKit::slice(region, j * pitch, (j + 1) * pitch);
+        if (band.points.size() < 3) continue;
+        for (int i = i0; i < i1; ++i) {
+            if (!dark(i, j)) continue;
+            int k = i;
+            while (k + 1 < i1 && dark(k + 1, j)) ++k;
+            const Outline cell = GarmentKit::sliceX(band, i * pitch, (k + 1) * pitch);
+            if (cell.points.size() >= 3) a.path(cell.svgPath());
+            i = k;
+        }
+    }
+}
+
+void drawChecks(ShapeArt& a, const Outline& region, Checks kind, std::uint32_t ink, double scale) {
+    const auto mod = [](int v, int m) { return ((v % m) + m) % m; };
+    a.noOutline();
+    switch (kind) {
+        case Checks::Checkerboard:
+            a.fill(ink, 0.9);
+            gridCells(a, region, 4.0 * scale, [&](int i, int j) { return mod(i + j, 2) == 0; });
+            break;
+        case Checks::Houndstooth: {
+            // A check with a diagonal point off two corners, on a 4 by 4 tile.
+            static const char* const tile[4] = {"XX.X", "XXX.", ".X..", "X..."};
+            a.fill(ink, 0.95);
+            gridCells(a, region, 1.5 * scale, [&](int i, int j) { return tile[mod(j, 4)][mod(i, 4)] == 'X'; });
+            break;
+        }
+        case Checks::Tartan:
+            // Broad see-through bands both ways, and a fine line between them.
+            a.fill(ink, 0.4);
+            gridCells(a, region, 2.0 * scale, [&](int i, int) { return mod(i, 5) < 2; });
+            gridCells(a, region, 2.0 * scale, [&](int, int j) { return mod(j, 5) < 2; });
+            a.fill(ink, 0.9);
+            gridCells(a, region, 0.5 * scale, [&](int i, int) { return mod(i, 20) == 13; });
+            gridCells(a, region, 0.5 * scale, [&](int, int j) { return mod(j, 20) == 13; });
+            break;
+        case Checks::Gingham: break;
+    }
+}
+
 }  // namespace
 
 Outline GarmentKit::torso(char gender, const TorsoCut& cut) {
@@ -460,6 +521,10 @@ void GarmentKit::pattern(ShapeArt& art, const Outline& region, const GarmentStyl
             break;
         }
         case P::Checks: {
+            if (const Checks kind = checksOf(style); kind != Checks::Gingham) {
+                drawChecks(art, region, kind, tone.deep, scale);
+                break;
+            }
             const double pitch = 5.0 * scale, width = 2.5 * scale;
             art.fill(tone.deep, 0.45);
             for (double y = std::floor(y0 / pitch) * pitch; y < y1; y += pitch) {

@@ -32,66 +32,6 @@ Leg legOf(const ClothingBodyRow& row, const GarmentStyle& st) {
 
 bool isSkirt(Leg l) { return l >= Leg::Skort; }
 
-// Checked trousers and skirts are told apart by their title: gingham (the
-// plain checks), a checkerboard, a tartan of crossing bands and fine lines,
-// or houndstooth's broken checks joined corner to corner.
-enum class Checks { Gingham, Checkerboard, Tartan, Houndstooth };
-
-Checks checksOf(const GarmentStyle& st) {
-    if (st.says("houndstooth")) return Checks::Houndstooth;
-    if (st.saysAny({"plaid", "tartan"})) return Checks::Tartan;
-    if (st.saysAny({"checkered", "checkerboard"})) return Checks::Checkerboard;
-    return Checks::Gingham;
-}
-
-// Fills the cells of a square grid of `pitch` that `dark(column, row)` names,
-// clipped to the region (runs along a row in one piece).
-template <typename Dark>
-void gridCells(ShapeArt& a, const Outline& region, double pitch, Dark dark) {
-    const int i0 = static_cast<int>(std::floor(region.minX() / pitch)), i1 = static_cast<int>(std::ceil(region.maxX() / pitch));
-    const int j0 = static_cast<int>(std::floor(region.minY() / pitch)), j1 = static_cast<int>(std::ceil(region.maxY() / pitch));
-    for (int j = j0; j < j1; ++j) {
-        const Outline band = K::slice(region, j * pitch, (j + 1) * pitch);
-        if (band.points.size() < 3) continue;
-        for (int i = i0; i < i1; ++i) {
-            if (!dark(i, j)) continue;
-            int k = i;
-            while (k + 1 < i1 && dark(k + 1, j)) ++k;
-            const Outline cell = K::sliceX(band, i * pitch, (k + 1) * pitch);
-            if (cell.points.size() >= 3) a.path(cell.svgPath());
-            i = k;
-        }
-    }
-}
-
-void drawChecks(ShapeArt& a, const Outline& region, Checks kind, std::uint32_t ink) {
-    const auto mod = [](int v, int m) { return ((v % m) + m) % m; };
-    a.noOutline();
-    switch (kind) {
-        case Checks::Checkerboard:
-            a.fill(ink, 0.9);
-            gridCells(a, region, 4.0, [&](int i, int j) { return mod(i + j, 2) == 0; });
-            break;
-        case Checks::Houndstooth: {
-            // A check with a diagonal point off two corners, on a 4 by 4 tile.
-            static const char* const tile[4] = {"XX.X", "XXX.", ".X..", "X..."};
-            a.fill(ink, 0.95);
-            gridCells(a, region, 1.5, [&](int i, int j) { return tile[mod(j, 4)][mod(i, 4)] == 'X'; });
-            break;
-        }
-        case Checks::Tartan:
-            // Broad see-through bands both ways, and a fine line between them.
-            a.fill(ink, 0.4);
-            gridCells(a, region, 2.0, [&](int i, int) { return mod(i, 5) < 2; });
-            gridCells(a, region, 2.0, [&](int, int j) { return mod(j, 5) < 2; });
-            a.fill(ink, 0.9);
-            gridCells(a, region, 0.5, [&](int i, int) { return mod(i, 20) == 13; });
-            gridCells(a, region, 0.5, [&](int, int j) { return mod(j, 20) == 13; });
-            break;
-        case Checks::Gingham: break;
-    }
-}
-
 Outline skirtShape(char g, double top, double hem, double flare, double curve) {
     // A trapezoid from the waist, as wide as the hips, flaring to the hem.
     const Outline sil = BodyTemplate::offset(BodyTemplate::silhouette(g == 'F' ? BodyTemplate::Gender::Female
@@ -223,10 +163,8 @@ void LowerArt::drawPants(const ClothingBodyRow& row, SymbolBuilder& s) {
             const Outline region = pst.pattern == GarmentStyle::Pattern::Block
                                        ? K::slice(shape, K::BELT_LINE + K::BELT_HALF_HEIGHT, hem + 1.5)
                                        : shape;
-            const Checks checks = pst.pattern == GarmentStyle::Pattern::Checks ? checksOf(st) : Checks::Gingham;
-            art.layers.push_back({slot2 ? 2 : 1, st.second, [region, pst, slot2, checks](ShapeArt& a, const Tone& t) {
-                                      if (checks != Checks::Gingham) drawChecks(a, region, checks, slot2 ? t.base : t.deep);
-                                      else K::pattern(a, region, pst, slot2 ? Tone{t.base, t.base, t.base} : t);
+            art.layers.push_back({slot2 ? 2 : 1, st.second, [region, pst, slot2](ShapeArt& a, const Tone& t) {
+                                      K::pattern(a, region, pst, slot2 ? Tone{t.base, t.base, t.base} : t);
                                   }});
         }
         // The garment's parts that take the second and third colours: a hem
